@@ -1,0 +1,16 @@
+# game_layer(NAME <lib> [DEPS <targets>...])
+# Builds every .cpp below the calling folder into the static library <lib>. Sources are found
+# by glob (re-checked on every build), so adding a file needs no CMake edit. A folder with no
+# sources yet becomes an interface library with the same name and links.
+function(game_layer)
+  cmake_parse_arguments(L "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
+  if(_sources)
+    add_library(${L_NAME} STATIC ${_sources})
+    target_link_libraries(${L_NAME} PUBLIC project_options ${L_DEPS} PRIVATE project_warnings)
+  else()
+    add_library(${L_NAME} INTERFACE)
+    target_link_libraries(${L_NAME} INTERFACE project_options ${L_DEPS})
+  endif()
+endfunction()

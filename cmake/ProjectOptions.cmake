@@ -1,0 +1,26 @@
+# Compiler warnings, sanitizers and ccache for every target of the project.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic>)
+
+add_library(project_options INTERFACE)
+target_include_directories(project_options INTERFACE "${PROJECT_SOURCE_DIR}")
+target_compile_definitions(project_options INTERFACE
+  GAME_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
+  GAME_GENERATED_RESOURCES="${CMAKE_BINARY_DIR}/generated_resources"
+  $<$<OR:$<CONFIG:Debug>,$<BOOL:${GAME_DEBUG_TOOLS}>>:GAME_DEBUG_TOOLS=1>)
+
+if(SANITIZE)
+  string(REPLACE "," ";" _sanitizers "${SANITIZE}")
+  foreach(_s IN LISTS _sanitizers)
+    target_compile_options(project_options INTERFACE -fsanitize=${_s} -fno-omit-frame-pointer)
+    target_link_options(project_options INTERFACE -fsanitize=${_s})
+  endforeach()
+endif()

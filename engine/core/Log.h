@@ -1,0 +1,66 @@
+#pragma once
+// The game's log: one line per message to stderr and, once a file is opened, to the log file
+// of the data folder. Tests install a sink to read what was logged.
+//
+//   Engine::Log::Info("[客户端]初始化完成");
+//   Engine::Log::Error("table ", name, " row ", row, ": missing column ", column);
+//
+// Arguments are streamed one after another with operator<<. Logging is main-thread only in
+// spirit but is guarded by a mutex, so a worker thread (the stand-in host) may log too.
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace Engine::Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+// Writes one finished line. Prefer the typed helpers below.
+void Write(Level level, std::string_view message);
+
+// Opens (appends to) the log file; lines before this call reach only stderr and the sinks.
+bool OpenFile(const std::string& path);
+void CloseFile();
+
+// Lines below this level are dropped (default: Info; Debug with --verbose).
+void SetMinimumLevel(Level level);
+// stderr output can be silenced (tests keep it on unless noisy).
+void SetConsoleEnabled(bool enabled);
+
+using Sink = std::function<void(Level, std::string_view)>;
+// Adds a sink that sees every line; returns an id for RemoveSink.
+int AddSink(Sink sink);
+void RemoveSink(int id);
+
+template <typename... Args>
+std::string Concat(const Args&... args) {
+  std::ostringstream out;
+  (out << ... << args);
+  return out.str();
+}
+
+template <typename... Args> void Debug(const Args&... args) { Write(Level::Debug, Concat(args...)); }
+template <typename... Args> void Info(const Args&... args) { Write(Level::Info, Concat(args...)); }
+template <typename... Args> void Warning(const Args&... args) { Write(Level::Warning, Concat(args...)); }
+template <typename... Args> void Error(const Args&... args) { Write(Level::Error, Concat(args...)); }
+
+// Collects every line logged while it lives; for tests.
+class Capture {
+ public:
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  const std::string& Text() const { return text_; }
+  bool Contains(std::string_view needle) const { return text_.find(needle) != std::string::npos; }
+  void Clear() { text_.clear(); }
+
+ private:
+  int sinkId_;
+  std::string text_;
+};
+
+}  // namespace Engine::Log
