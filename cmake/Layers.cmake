@@ -14,3 +14,15 @@ function(game_layer)
     target_link_libraries(${L_NAME} INTERFACE project_options ${L_DEPS})
   endif()
 endfunction()
+
+# game_layer_link(<lib> <deps>...): links layers that call each other (the client creates the
+# modules of the platform, menu and progression layers, which build on the client). Static
+# libraries may depend on each other in a cycle; CMake repeats them on the link line.
+function(game_layer_link lib)
+  get_target_property(_type ${lib} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${lib} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${lib} PUBLIC ${ARGN})
+  endif()
+endfunction()
