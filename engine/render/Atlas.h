@@ -1,0 +1,60 @@
+#pragma once
+// Sprite atlases: every SVG in a resource folder ("Atlas/Hero" is resources/Atlas/Hero/*.svg)
+// rasterised at the current pixels-per-unit and packed into pages, on first use.
+//
+//   auto gold = Engine::Sprites::Load("Atlas/RewardIcon/Gold");        // path + name
+//   auto hero = Engine::Sprites::GetAtlas("Atlas/Hero")->GetSprite("200003_4");
+//
+// File names are sprite names. A 9-slice carries its borders (reference units) in the name:
+// "Panel.9s24.svg" (24 on every side) or "Bar.9s10_20_30_40.svg" (left_top_right_bottom);
+// the sprite is still called "Panel" / "Bar".
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class Atlas {
+ public:
+  // Loads folder `path` (no extension, e.g. "Atlas/Common") at `pixelsPerUnit` texels per
+  // reference unit. A missing folder gives an empty atlas and logs an error.
+  static std::shared_ptr<Atlas> Load(const std::string& path, float pixelsPerUnit);
+
+  // The sprite called `name`, or null with the error "Atlas <path>: no sprite <name>".
+  std::shared_ptr<const Sprite> GetSprite(const std::string& name) const;
+  bool HasSprite(const std::string& name) const { return sprites_.count(name) != 0; }
+  std::vector<std::string> SpriteNames() const;
+  const std::string& Path() const { return path_; }
+  size_t PageCount() const { return pages_.size(); }
+
+ private:
+  std::string path_;
+  std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  std::vector<std::shared_ptr<Texture>> pages_;
+};
+
+// The process-wide atlas cache.
+class Sprites {
+ public:
+  // Texels per reference unit for atlases loaded from now on (the canvas scale, default 1).
+  // Changing it drops the cache so that art is rasterised again at the new density.
+  static void SetPixelsPerUnit(float pixelsPerUnit);
+  static float PixelsPerUnit();
+
+  static std::shared_ptr<Atlas> GetAtlas(const std::string& path);
+  // "Atlas/Common/Panel": atlas "Atlas/Common", sprite "Panel"; null (logged) when missing.
+  static std::shared_ptr<const Sprite> Load(const std::string& spritePath);
+  // A loose picture "Textures/Splash" (.svg at its intrinsic size x pixels-per-unit, or .png).
+  static std::shared_ptr<Texture> LoadTexture(const std::string& path);
+  static void Clear();
+};
+
+// The folder or file of a resource path: resources/ first, then the build's generated
+// resources. `extension` includes the dot ("" for folders). Empty when nothing exists.
+std::string FindResourceFile(const std::string& path, const std::string& extension);
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+// Drawing onto one SDL_Renderer: uploads Textures on first use (and again when their pixels
+// change), keeps a stack of clip rectangles, and draws textured quads, triangles and rects.
+// Coordinates are window pixels, y down. Axis-aligned quads take SDL_RenderCopyF (fast in the
+// software renderer); rotated or skewed ones and fills go through SDL_RenderGeometry.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class DrawContext {
+ public:
+  explicit DrawContext(SDL_Renderer* renderer);
+  ~DrawContext();
+  DrawContext(const DrawContext&) = delete;
+  DrawContext& operator=(const DrawContext&) = delete;
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // Output size in pixels.
+  SDL_Point OutputSize() const;
+
+  // The renderer's copy of `texture`, uploaded when missing or out of date; null on failure.
+  SDL_Texture* Upload(Texture& texture);
+
+  // Clipping: each push intersects with the current clip; PopClip restores the previous one.
+  void PushClip(const SDL_Rect& rect);
+  void PopClip();
+  // The current clip, or nothing when drawing is unclipped.
+  const std::optional<SDL_Rect>& Clip() const { return clip_; }
+
+  // Draws `src` (texels) of `texture` onto the quad with corners top-left, top-right,
+  // bottom-right, bottom-left (pixels), tinted by `tint` (alpha multiplies).
+  void DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
+                const Color& tint);
+  // Textured (texture may be null: flat colour) triangles; tex_coord in 0..1 of the texture.
+  void DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  void FillRect(const SDL_FRect& rect, const Color& color);
+
+  // Per-frame figures for tests and the benchmark.
+  struct Stats {
+    int drawCalls = 0;
+    int uploads = 0;
+  };
+  const Stats& FrameStats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
+  // Called by ~Texture: every live context drops its copy of that texture.
+  static void ForgetTexture(uint64_t serial);
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+  };
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, Uploaded> uploaded_;
+  std::vector<std::optional<SDL_Rect>> clipStack_;
+  std::optional<SDL_Rect> clip_;
+  Stats stats_;
+};
+
+}  // namespace Engine

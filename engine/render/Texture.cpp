@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/render/DrawContext.h"
+
+namespace Engine {
+namespace {
+std::atomic<uint64_t> gNextSerial{1};
+
+uint32_t PixelAt(const SDL_Surface& s, int x, int y) {
+  x = std::clamp(x, 0, s.w - 1);
+  y = std::clamp(y, 0, s.h - 1);
+  return static_cast<const uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
+}
+}  // namespace
+
+SurfacePtr ToArgb(SurfacePtr surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+Texture::Texture(SurfacePtr surface) : serial_(gNextSerial++) {
+  surface_ = ToArgb(std::move(surface));
+  if (!surface_) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface_.get(), nullptr, 0);
+  }
+}
+
+Texture::~Texture() { DrawContext::ForgetTexture(serial_); }
+
+void Texture::MarkChanged() {
+  ++version_;
+  grey_.reset();
+}
+
+float Texture::AlphaAt(float x, float y) const {
+  const SDL_Surface& s = *surface_;
+  float fx = x - 0.5f, fy = y - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - x0, ty = fy - y0;
+  auto alpha = [&](int px, int py) { return (PixelAt(s, px, py) >> 24) / 255.0f; };
+  float top = alpha(x0, y0) * (1 - tx) + alpha(x0 + 1, y0) * tx;
+  float bottom = alpha(x0, y0 + 1) * (1 - tx) + alpha(x0 + 1, y0 + 1) * tx;
+  return top * (1 - ty) + bottom * ty;
+}
+
+const std::shared_ptr<Texture>& Texture::Grey() {
+  if (!grey_) grey_ = std::make_shared<Texture>(Desaturate(*surface_));
+  return grey_;
+}
+
+SurfacePtr Desaturate(const SDL_Surface& source) {
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888));
+  if (!copy) return copy;
+  for (int y = 0; y < source.h; ++y) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(source.pixels) + y * source.pitch);
+    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) +
+                                                y * copy->pitch);
+    for (int x = 0; x < source.w; ++x) {
+      uint32_t p = in[x];
+      uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      uint32_t l = (r * 299 + g * 587 + b * 114) / 1000;
+      out[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+    }
+  }
+  return copy;
+}
+
+}  // namespace Engine
