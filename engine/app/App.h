@@ -1,0 +1,100 @@
+#pragma once
+// The game's host: SDL, a window with an SDL_Renderer (or a headless software canvas), the
+// event pump, and the loop that steps the Runtime.
+//
+//   Engine::AppConfig config;
+//   config.headless = true;                   // tests: no window, software renderer, 1080x1920
+//   Engine::App app(config);
+//   if (!app.Init()) return 1;
+//   Engine::SceneManager::LoadScene("Menu");
+//   app.RunFrames(3, 1.0 / 60.0);             // step by hand (headless)
+//   app.SaveScreenshot("/tmp/frame.png");
+//
+// Drawing: everything is drawn in reference units (1080 x 1920, y down). In the Draw phase the
+// App first clears the output with the bar colour, sets the viewport to the letterbox and the
+// render scale to Viewport::Scale(), clears the canvas with the clear colour, then the Draw
+// hooks run (order < 0 below, >= 0 above; the App's own clear is at order INT_MIN). After the
+// frame the App presents. Drawing layers take the renderer from App::Current()->Renderer().
+// Headless: the renderer draws into a 1080 x 1920 surface, scale 1, no bars; SDL's video
+// driver is "offscreen" (or what SDL_VIDEODRIVER says), audio "dummy".
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/app/FramePhases.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Viewport.h"
+
+namespace Engine {
+
+struct AppConfig {
+  bool headless = false;
+  std::string title = "Merge Defence";
+  int windowWidth = 540;    // points; the window is resizable
+  int windowHeight = 960;
+  bool vsync = true;
+  double headlessFrameSeconds = 1.0 / 60.0;  // dt of each frame of Run() when headless
+  Color clearColor = Color::Hex(0xF6E7C1);   // parchment
+  Color barColor = Color::Hex(0x2B1D14);
+};
+
+class App {
+ public:
+  explicit App(AppConfig config = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The App alive now, or nullptr (tests without a window).
+  static App* Current();
+
+  // Initialises SDL video and events, the window (or headless canvas) and the renderer.
+  // Returns false with a logged reason on failure.
+  bool Init();
+  bool IsHeadless() const { return config_.headless; }
+
+  // Runs frames until quit, or until `maxFrames` frames (when > 0) have run. Windowed: real
+  // time between frames; headless: headlessFrameSeconds per frame. Returns 0.
+  int Run(int maxFrames = 0);
+  // One frame of `realSeconds`: input, the Runtime's phases, present, screenshot requests.
+  void RunFrame(double realSeconds);
+  void RunFrames(int frames, double realSeconds);
+
+  // Saves the most recently drawn frame as PNG (the canvas only, at output resolution).
+  // Headless: at once. Windowed: at the end of the next frame's Draw phase (so the frame is
+  // still in the back buffer); returns true when it was queued.
+  bool SaveScreenshot(const std::string& path);
+
+  Runtime& GetRuntime() { return runtime_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Window* Window() const { return window_; }
+  const Viewport& GetViewport() const { return viewport_; }
+  const AppConfig& Config() const { return config_; }
+
+ private:
+  void PumpEvents();
+  void HandleWindowEvent(const SDL_Event& event);
+  void BeginDraw();
+  void FinishDraw();
+  bool WriteCanvasPng(const std::string& path);
+
+  AppConfig config_;
+  Runtime runtime_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* canvas_ = nullptr;  // headless target
+  Viewport viewport_;
+  PhaseHook inputHook_;
+  PhaseHook drawHook_;
+  PhaseHook drawEndHook_;
+  std::string pendingScreenshot_;
+  App* previous_ = nullptr;
+  bool sdlStarted_ = false;
+  bool minimized_ = false;
+  bool focused_ = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+// Where the game keeps its files and finds its resources.
+//
+// Data folder (saves, preferences, the log, downloaded patches): --data-dir DIR, else
+// $XDG_DATA_HOME/MergeDefence/, else ~/.local/share/MergeDefence/. The log is game.log in it.
+// Resource roots, searched in order: resources/ of the source tree (GAME_SOURCE_RESOURCES) when
+// it exists, else resources/ next to the executable; then the build's generated resources
+// (GAME_GENERATED_RESOURCES). Loaders may put a root in front (a patch folder).
+//
+//   auto file = Engine::Paths::ResolveResource("UI/BlackBg", {".svg", ".png"});
+//   if (!file) ...;   // logged already: bad path or not found
+//
+// A resource path is relative, "/"-separated plain names: no "", ".", ".." segment, no leading
+// "/", no "\\", ":" or control characters. Anything else is refused and logged.
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Paths {
+ public:
+  static constexpr const char* kGameFolderName = "MergeDefence";
+
+  // Sets the data folder (empty: the default) and creates it; remembers the executable's folder
+  // for the resource roots. Returns false (logged) when the folder cannot be created.
+  static bool Configure(const std::string& dataDir, const std::string& executablePath = "");
+
+  // The data folder, configured or default (created on first use).
+  static const std::filesystem::path& DataDir();
+  static std::filesystem::path LogFile();
+  // A file in the data folder; `name` follows the resource-path rules (refused: empty path).
+  static std::filesystem::path DataFile(std::string_view name);
+
+  static const std::vector<std::filesystem::path>& ResourceRoots();
+  static void SetResourceRoots(std::vector<std::filesystem::path> roots);
+  static void PrependResourceRoot(std::filesystem::path root);
+
+  // The path with its separators tidied ("a//b" is refused, not tidied), or nullopt (logged)
+  // when it breaks the rules above.
+  static std::optional<std::string> NormalizeResourcePath(std::string_view path);
+  // The first existing regular file root/path+extension, roots in order, then extensions in
+  // order ("" means the path as it stands). nullopt when the path is refused or nothing
+  // exists (logged unless quiet). A file reached through a link leading out of its root is
+  // refused.
+  static std::optional<std::filesystem::path> ResolveResource(
+      std::string_view path, std::initializer_list<std::string_view> extensions, bool quiet = false);
+  static std::optional<std::filesystem::path> ResolveResource(
+      std::string_view path, const std::vector<std::string>& extensions, bool quiet = false);
+};
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+// The scene tree of one Runtime: the root objects, the update lists, and the queues of
+// pending starts and destroys. Game code uses GameObject and SceneManager; the frame loop
+// (Runtime) calls the Run/Apply functions below in its fixed order.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Runtime;
+
+class World {
+ public:
+  explicit World(Runtime& runtime);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Runtime& GetRuntime() const { return runtime_; }
+
+  GameObject* CreateObject(std::string name, GameObject* parent);
+  int RootCount() const { return static_cast<int>(roots_.size()); }
+  GameObject* GetRoot(int index) const;
+  GameObject* FindRoot(std::string_view name) const;
+  std::size_t ObjectCount() const { return objectCount_; }
+
+  void RequestDestroy(GameObject* object);
+  void RequestDestroy(Component* component);
+  bool HasPendingDestroys() const { return !pendingObjects_.empty() || !pendingComponents_.empty(); }
+
+  // Frame steps, called by Runtime::Step.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  // Deletes everything destroyed so far (and what their OnDestroy destroys in turn).
+  void ApplyDestroys();
+  // Destroys at once every root not kept by DontDestroyOnLoad (a scene change).
+  void DestroySceneObjects();
+  // Destroys at once every object (the Runtime shutting down).
+  void Clear();
+
+  // Calls `visit` for every awake component of every active object, roots in order, depth first.
+  void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+
+  // Book-keeping used by GameObject and Component.
+  void ComponentBecameLive(Component& component);
+  void ComponentBecameDead(Component& component);
+  void ObjectCreated() { ++objectCount_; }
+  void ObjectDeleted() { --objectCount_; }
+  std::vector<std::unique_ptr<GameObject>>& Roots() { return roots_; }
+
+ private:
+  void DestroyObjectNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void Unlist(Component& component);
+  void CompactUpdateLists();
+
+  Runtime& runtime_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> updates_;       // null entries are removed in CompactUpdateLists
+  std::vector<Component*> lateUpdates_;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> startBatch_;  // reused buffer
+  std::vector<Handle<GameObject>> pendingObjects_;
+  std::vector<Handle<Component>> pendingComponents_;
+  std::vector<Handle<GameObject>> destroyBatch_;
+  std::vector<Handle<Component>> destroyComponentBatch_;
+  std::size_t objectCount_ = 0;
+  bool updatesHaveHoles_ = false;
+};
+
+}  // namespace Engine
