@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/TweenSystem.h"
+
 namespace Engine {
 
 TweenManager& TweenManager::Instance() {
@@ -10,7 +12,9 @@ TweenManager& TweenManager::Instance() {
 }
 
 void TweenManager::Add(TweenPtr tween) {
-  if (tween) tweens_.push_back(std::move(tween));
+  if (!tween) return;
+  TweenSystem::EnsureInstalled();
+  tweens_.push_back(std::move(tween));
 }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {

@@ -1,0 +1,43 @@
+#pragma once
+// UResources: the static face of ResManager that game code loads resources through.
+//
+//   if (Framework::ResourcePtr r = Framework::UResources::Load("UI/MainBoard")) Use(r->Text());
+//   Framework::UResources::LoadAsync("Atlas/Hero", [](Framework::ResourcePtr r) { ... });
+//
+// A missing resource gives nullptr (callers log and go on).
+
+#include "framework/update/ResManager.h"
+
+namespace Framework::UResources {
+
+inline ResourcePtr Load(const std::string& path, std::string_view extension = {}) {
+  return ResManager::Ins().Load(path, extension);
+}
+inline void LoadAsync(const std::string& path, ResManager::LoadCallback onDone,
+                      std::string_view extension = {}) {
+  ResManager::Ins().LoadAsync(path, std::move(onDone), extension);
+}
+inline std::optional<std::string> ReqFile(const std::string& name) {
+  return ResManager::Ins().ReqFile(name);
+}
+inline WebRead LoadStreamingAsset(const std::string& path) {
+  return ResManager::Ins().LoadStreamingAsset(path);
+}
+inline void LoadStreamingAssetAsync(const std::string& path, ResManager::ReadCallback onDone) {
+  ResManager::Ins().LoadStreamingAssetAsync(path, std::move(onDone));
+}
+inline WebRead LoadAsset(const std::string& dir, const std::string& url) {
+  return ResManager::Ins().LoadAsset(dir, url);
+}
+inline void LoadAssetAsync(const std::string& dir, const std::string& url,
+                           ResManager::ReadCallback onDone) {
+  ResManager::Ins().LoadAssetAsync(dir, url, std::move(onDone));
+}
+inline bool SaveAsset(const std::string& dir, const std::string& url, const WebRead& read) {
+  return ResManager::Ins().SaveAsset(dir, url, read);
+}
+inline bool RemoveAsset(const std::string& dir, const std::string& url) {
+  return ResManager::Ins().RemoveAsset(dir, url);
+}
+
+}  // namespace Framework::UResources
