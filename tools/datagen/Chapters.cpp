@@ -1,0 +1,264 @@
+// The Chapter, Troop and Level tables: twenty chapters, every day's waves and multipliers.
+//
+// Index
+//   1. Difficulty curve (multipliers by chapter and day)
+//   2. Wave plan of a normal day and of a boss day
+//   3. Goal rewards and chapter titles
+//   4. Table building (troops are shared between days when their contents are equal)
+//
+// Balance rules (docs/balance.md explains them for designers)
+// - Chapter 1 lasts 20 days, every later chapter 30; every tenth day is a boss day.
+// - A wave's strength is a budget of base hit points, split over one or two monster kinds;
+//   a kind with more hit points simply comes in smaller numbers, so new kinds change the
+//   tactics, not the difficulty.
+// - Hit points rise 20 % of day 1 with every day and 10 % from chapter to chapter; castle
+//   damage rises gently, so mistakes stay forgivable.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "tools/datagen/GameData.h"
+
+namespace DataGen {
+namespace {
+
+// 1. Difficulty curve.
+int TotalDays(int chapter) { return chapter == 1 ? 20 : 30; }
+bool IsBossDay(int day) { return day % 10 == 0; }
+double MulHp(int chapter, int day) {
+  return 0.8 * std::pow(1.10, chapter - 1) * (1.0 + 0.2 * (day - 1));
+}
+double MulAttack(int chapter, int day) {
+  return (1.0 + 0.04 * (chapter - 1)) * (1.0 + 0.01 * (day - 1));
+}
+double Round2(double value) { return std::round(value * 100.0) / 100.0; }
+
+// 2. Wave plan.
+struct Wave {
+  std::map<int, int> monsters;  // monster id -> count
+  std::string area;             // birth rows
+  double birthTime;             // seconds over which the wave is released
+};
+
+struct DayPlan {
+  std::vector<Wave> waves;
+  std::vector<double> intervals;  // pause after each wave
+};
+
+// Slime-equivalents per wave (a slime has 40 base hit points).
+int WaveUnits(int chapter, int day) {
+  return std::min(8, 3 + (day - 1) / 6 + (chapter - 1) / 7);
+}
+int WaveCount(int chapter, int day) {
+  return std::min(5, 2 + (day - 1) / 7 + (chapter >= 8 ? 1 : 0));
+}
+
+std::vector<MonsterInfo> WalkersOf(int chapter) {
+  std::vector<MonsterInfo> kinds;
+  for (const MonsterInfo& m : MonsterRoster()) {
+    if (!m.boss && !m.summoned && m.firstChapter <= chapter) kinds.push_back(m);
+  }
+  return kinds;
+}
+
+std::vector<MonsterInfo> BossesOf(int chapter) {
+  std::vector<MonsterInfo> kinds;
+  for (const MonsterInfo& m : MonsterRoster()) {
+    if (m.boss && m.firstChapter <= chapter) kinds.push_back(m);
+  }
+  return kinds;
+}
+
+DayPlan NormalDay(int chapter, int day) {
+  const std::vector<MonsterInfo> kinds = WalkersOf(chapter);
+  const int n = static_cast<int>(kinds.size());
+  DayPlan plan;
+  const int waves = WaveCount(chapter, day);
+  for (int w = 0; w < waves; ++w) {
+    const double budget = 40.0 * WaveUnits(chapter, day);
+    // The newest kind of the chapter leads every other wave, so it is met early and often.
+    const MonsterInfo& lead =
+        (w % 2 == 0 && day > 1) ? kinds.back() : kinds[(chapter * 3 + day + w) % n];
+    const MonsterInfo& second = kinds[(chapter + day * 2 + w * 5) % n];
+    Wave wave;
+    if (lead.id == second.id || day <= 2) {
+      wave.monsters[lead.id] = std::max(1, static_cast<int>(std::lround(budget / lead.hp)));
+    } else {
+      wave.monsters[lead.id] =
+          std::max(1, static_cast<int>(std::lround(budget * 0.6 / lead.hp)));
+      wave.monsters[second.id] =
+          std::max(1, static_cast<int>(std::lround(budget * 0.4 / second.hp)));
+    }
+    int count = 0;
+    for (const auto& [id, c] : wave.monsters) count += c;
+    wave.area = "1|3";
+    wave.birthTime = Round2(0.7 * count);
+    plan.waves.push_back(wave);
+    plan.intervals.push_back(Round2(std::max(3.0, 6.0 - 0.1 * day)));
+  }
+  return plan;
+}
+
+DayPlan BossDay(int chapter, int day) {
+  const std::vector<MonsterInfo> bosses = BossesOf(chapter);
+  const bool finalDay = day == TotalDays(chapter);
+  const int n = static_cast<int>(bosses.size());
+  const MonsterInfo& boss = finalDay ? bosses.back() : bosses[(chapter + day / 10) % n];
+  DayPlan plan;
+  plan.waves.push_back({{{boss.id, 1}}, "1", 0.0});
+  plan.intervals.push_back(25.0);
+  // From chapter 10 the last day brings a second boss once the first has had its time.
+  if (finalDay && chapter >= 10) {
+    const MonsterInfo& other = bosses[(chapter + 1) % n];
+    plan.waves.push_back({{{other.id, 1}}, "1", 0.0});
+    plan.intervals.push_back(25.0);
+  }
+  return plan;
+}
+
+DayPlan PlanOf(int chapter, int day) {
+  return IsBossDay(day) ? BossDay(chapter, day) : NormalDay(chapter, day);
+}
+
+// 3. Goal rewards: entries of reward type and amount joined by ",", a hero id third for the
+//    pieces of one hero. Goal heroes are the next heroes to join the team.
+std::string GoalReward(int chapter, int goal) {
+  std::string cell;
+  auto add = [&cell](const std::string& entry) {
+    if (!cell.empty()) cell += '|';
+    cell += entry;
+  };
+  auto n = [](int value) { return std::to_string(value); };
+  if (goal == 1) {
+    add("1," + n(200 + 50 * chapter));
+    add("32," + n(5 + chapter));
+  } else if (goal == 2) {
+    add("1," + n(400 + 100 * chapter));
+    add("2," + n(20 + 5 * chapter));
+    if (chapter == 1) add("30,5,200005");  // the Boxer: enough pieces to summon him
+  } else {
+    add("1," + n(800 + 150 * chapter));
+    add("2," + n(40 + 5 * chapter));
+    add((chapter >= 8 ? "34," : "33,") + n(3 + chapter / 3));
+    add("3,1");
+    if (chapter >= 12) add("4,1");
+    static const std::map<int, std::string> kGoalHeroes = {
+        {2, "30,5,200006"}, {4, "30,5,200007"}, {6, "30,3,200009"},
+        {9, "30,3,200010"}, {12, "30,3,200008"}};
+    if (auto it = kGoalHeroes.find(chapter); it != kGoalHeroes.end()) add(it->second);
+  }
+  return cell;
+}
+
+void AddChapterTitles(Texts& texts) {
+  struct Title {
+    const char* en;
+    const char* zh;
+    const char* zht;
+  };
+  static const Title kTitles[kChapterCount] = {
+      {"Green Meadow", "青青草原", "青青草原"},
+      {"Whispering Woods", "低语森林", "低語森林"},
+      {"Old Graveyard", "古老墓地", "古老墓地"},
+      {"Wolf Hills", "群狼山丘", "群狼山丘"},
+      {"Shaman Marsh", "萨满沼泽", "薩滿沼澤"},
+      {"Orc Frontier", "兽人边境", "獸人邊境"},
+      {"Haunted Manor", "幽灵庄园", "幽靈莊園"},
+      {"Spider Caves", "蜘蛛洞窟", "蜘蛛洞窟"},
+      {"Ember Canyon", "余烬峡谷", "餘燼峽谷"},
+      {"Giants' Pass", "巨人隘口", "巨人隘口"},
+      {"Frozen Lake", "冰封湖泊", "冰封湖泊"},
+      {"Black Fortress", "黑色要塞", "黑色要塞"},
+      {"Bone Fields", "白骨荒原", "白骨荒原"},
+      {"Harpy Cliffs", "鹰身悬崖", "鷹身懸崖"},
+      {"Desert of Kings", "王者沙漠", "王者沙漠"},
+      {"Storm Coast", "风暴海岸", "風暴海岸"},
+      {"Sunken Temple", "沉没神殿", "沉沒神殿"},
+      {"Volcano Heart", "火山之心", "火山之心"},
+      {"Gates of the Abyss", "深渊之门", "深淵之門"},
+      {"Throne of Night", "永夜王座", "永夜王座"},
+  };
+  for (int c = 1; c <= kChapterCount; ++c) {
+    const Title& title = kTitles[c - 1];
+    const std::string n = std::to_string(c);
+    texts.Add("UI_CHAPTER_TITLE_" + n, "Chapter " + n + ": " + title.en,
+              "第" + n + "章 " + title.zh, "第" + n + "章 " + title.zht);
+  }
+}
+
+std::string LevelKey(int chapter, int day) {
+  return std::to_string(chapter) + "0" + (day < 10 ? "0" : "") + std::to_string(day);
+}
+
+}  // namespace
+
+// 4. Tables.
+ChapterTables BuildChapters(Texts& texts) {
+  ChapterTables out{
+      {"Chapter",
+       {"ChapterID", "GoalDay1", "GoalDay2", "GoalDay3", "GoalReward1", "GoalReward2",
+        "GoalReward3", "MaxExp"},
+       {}},
+      {"Troop", {"ID", "MonsterID", "MonsterCount", "Area", "BirthTime"}, {}},
+      {"Level",
+       {"LevelID", "Step", "Troop", "Intervals", "MulHp", "MulResistance", "MulAttack", "SumHp",
+        "SumResistance", "SumAttack", "ExpResistance"},
+       {}}};
+  std::map<std::string, long long> troopIds;  // troop contents -> id
+  long long nextTroopId = 400001;
+  std::map<int, int> expOfMonster;
+  for (const MonsterInfo& m : MonsterRoster()) expOfMonster[m.id] = m.exp;
+
+  for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+    long long normalDayExp = 0;
+    int normalDays = 0;
+    for (int day = 1; day <= TotalDays(chapter); ++day) {
+      const DayPlan plan = PlanOf(chapter, day);
+      std::vector<long long> troops;
+      for (const Wave& wave : plan.waves) {
+        std::vector<long long> ids, counts;
+        for (const auto& [id, count] : wave.monsters) {
+          ids.push_back(id);
+          counts.push_back(count);
+          if (!IsBossDay(day)) normalDayExp += static_cast<long long>(expOfMonster[id]) * count;
+        }
+        const std::string key =
+            JoinInts(ids) + "/" + JoinInts(counts) + "/" + wave.area + "/" +
+            DecimalText(wave.birthTime);
+        auto [it, added] = troopIds.emplace(key, nextTroopId);
+        if (added) {
+          out.troops.AddRow({nextTroopId, JoinInts(ids), JoinInts(counts), wave.area,
+                             Decimal{wave.birthTime}});
+          ++nextTroopId;
+        }
+        troops.push_back(it->second);
+      }
+      if (!IsBossDay(day)) ++normalDays;
+      const double mulHp = Round2(MulHp(chapter, day));
+      const double mulAttack = Round2(MulAttack(chapter, day));
+      out.levels.AddRow({LevelKey(chapter, day), 6LL, JoinInts(troops),
+                         JoinDecimals(plan.intervals), Decimal{mulHp}, Decimal{1.0},
+                         Decimal{mulAttack}, Decimal{Round2(mulHp * 0.8)}, Decimal{1.0},
+                         Decimal{mulAttack}, Decimal{1.0}});
+    }
+    // The experience bar fills about 1.25 times on an average normal day of the chapter.
+    const double averageExp = static_cast<double>(normalDayExp) / normalDays;
+    const long long maxExp = std::max(30LL, std::llround(averageExp * 0.8 / 10.0) * 10);
+    const bool threeGoals = chapter > 1;
+    out.chapters.AddRow({static_cast<long long>(chapter), 10LL, 20LL,
+                         threeGoals ? 30LL : 0LL, GoalReward(chapter, 1),
+                         GoalReward(chapter, 2),
+                         threeGoals ? GoalReward(chapter, 3) : std::string(), maxExp});
+  }
+  AddChapterTitles(texts);
+  return out;
+}
+
+std::vector<Table> BuildAllTables(Texts& texts) {
+  ChapterTables chapters = BuildChapters(texts);
+  return {BuildItems(texts),        BuildRewardBoxes(texts), std::move(chapters.chapters),
+          BuildSkills(texts),       BuildHeroes(texts),      BuildMonsters(texts),
+          std::move(chapters.troops), std::move(chapters.levels)};
+}
+
+}  // namespace DataGen
