@@ -3,7 +3,7 @@
 // GameObject::StartRoutine or Runtime::StartRoutine (no owner) instead of using this directly.
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -46,7 +46,9 @@ class RoutineScheduler {
   void Finish(Entry& entry);
   void Compact();
 
-  std::vector<Entry> entries_;
+  // A deque: references stay valid while a resumed routine starts others (compaction only
+  // happens outside resumes).
+  std::deque<Entry> entries_;
   RoutineId nextId_ = 1;
   int resumeDepth_ = 0;
   bool needsCompact_ = false;

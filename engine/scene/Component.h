@@ -21,7 +21,7 @@
 //   LateUpdate   every frame after routines and tweens      (not called at all unless overridden)
 //   OnDisable    each time it stops being enabled and active (also before OnDestroy)
 //   OnDestroy    once, when the deferred destroy deletes it (only if Awake ran)
-//   OnApplicationPause(paused) / OnApplicationQuit: application notices, on every awake
+//   OnApplicationPause(paused) / OnApplicationQuit: application notices, on every enabled
 //                component of an active object.
 // An exception thrown from a hook is logged with the object's name and the hook; the frame
 // goes on.
@@ -32,11 +32,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
 class GameObject;
-class Transform;
 class World;
 
 class Component : public Object {
@@ -49,7 +49,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Enabled, its object active in the hierarchy, and awake.
+  // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
   // True from the call of Destroy (on it or its object) until it is deleted.
   bool IsDestroying() const { return destroying_; }

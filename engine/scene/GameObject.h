@@ -105,6 +105,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   GameObject(World& world, std::string name);
   Component* AttachComponent(std::unique_ptr<Component> component);
 

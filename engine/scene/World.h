@@ -51,9 +51,13 @@ class World {
   // Calls `visit` for every awake component of every active object, roots in order, depth first.
   void ForEachLiveComponent(const std::function<void(Component&)>& visit);
 
-  // Book-keeping used by GameObject and Component.
-  void ComponentBecameLive(Component& component);
-  void ComponentBecameDead(Component& component);
+  // Life-cycle steps used by GameObject and Component.
+  // Wakes `component` if needed and enables it if it is enabled (its object must be active).
+  void ActivateComponent(Component& component);
+  // OnDisable if it was live; stops its routines.
+  void DeactivateComponent(Component& component);
+  // Sets activeInHierarchy of `object` and its subtree and runs the hooks.
+  void PropagateActive(GameObject& object, bool active);
   void ObjectCreated() { ++objectCount_; }
   void ObjectDeleted() { --objectCount_; }
   std::vector<std::unique_ptr<GameObject>>& Roots() { return roots_; }
@@ -62,6 +66,11 @@ class World {
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void Unlist(Component& component);
+  void List(Component& component);
+  void MarkDestroying(GameObject& object);
+  void DeactivateTree(GameObject& object);
+  void CallOnDestroy(GameObject& object);
+  void StopRoutinesOfTree(GameObject& object);
   void CompactUpdateLists();
 
   Runtime& runtime_;
