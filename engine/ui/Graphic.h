@@ -1,0 +1,62 @@
+#pragma once
+// The base of everything a canvas draws (Image, RawImage, Text, and drawables of other layers
+// such as particles): a colour, the raycast-target switch of the input rule, and grey mode.
+//
+// Input rule (see EventSystem.h): a graphic with raycastTarget on is hit where it covers the
+// point; the topmost such graphic wins and blocks everything below it. Decorative graphics
+// (raycastTarget off: labels, icons, particles) are never hit and pass the point through.
+
+#include <SDL.h>
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawContext.h"
+#include "engine/scene/Component.h"
+
+namespace UI {
+
+class RectTransform;
+
+struct DrawArgs {
+  Engine::DrawContext& context;
+  float alpha = 1.0f;        // canvas-group alpha of the subtree, 0..1
+  float pixelsPerUnit = 1;   // output pixels per world unit (text and art are rasterised so)
+};
+
+class Graphic : public Engine::Component {
+ public:
+  Engine::Color color = Engine::Color::Hex(0xFFFFFF);
+  bool raycastTarget = true;
+
+  // Grey mode: drawn from a desaturated copy of the texture (the disabled look).
+  void SetGrey(bool grey) { grey_ = grey; }
+  bool IsGrey() const { return grey_; }
+
+  RectTransform& rectTransform() const;
+
+  // Draws the graphic; called by the canvas in drawing order with the subtree's alpha.
+  virtual void Draw(DrawArgs& args) = 0;
+  // Whether `worldPoint` hits the graphic (inside its rectangle by default).
+  virtual bool HitTest(Engine::Vec2 worldPoint) const;
+  // The size the graphic would like (native sprite size, text size); (0,0) when none.
+  virtual Engine::Vec2 PreferredSize() const { return {}; }
+
+  void Awake() override;
+
+ protected:
+  // Local-rectangle coordinates to world corners as SDL points.
+  static std::array<SDL_FPoint, 4> Corners(const Engine::Affine2& toWorld, const Engine::Rect& local);
+
+ private:
+  bool grey_ = false;
+  mutable RectTransform* rect_ = nullptr;
+};
+
+// A graphic that draws nothing but catches hits (a full-screen blocker, a larger touch area).
+class EmptyGraphic : public Graphic {
+ public:
+  void Draw(DrawArgs&) override {}
+};
+
+}  // namespace UI

@@ -1,0 +1,245 @@
+#include "engine/ui/UISystem.h"
+
+// Index: 1. service and hooks  2. canvases  3. layout pass and drawing list  4. drawing
+//        5. hit tests
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/App.h"
+#include "engine/app/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace UI {
+
+// ---- 1. service and hooks -----------------------------------------------------------------
+
+UISystem::UISystem(Engine::Runtime& runtime)
+    : runtime_(runtime), events_(std::make_unique<EventSystem>(*this)) {
+  auto& phases = runtime.Phases();
+  (void)phases;
+  inputHook_ = Engine::PhaseHook(Engine::FramePhase::Input, [this] {
+    if (Engine::App::Current()) events_->ProcessEngineInput();
+  });
+  layoutHook_ = Engine::PhaseHook(Engine::FramePhase::Layout, [this] { UpdateLayout(); });
+  drawHook_ = Engine::PhaseHook(
+      Engine::FramePhase::Draw,
+      [this] {
+        Engine::App* app = Engine::App::Current();
+        if (!autoDraw_ || !app || !app->Renderer()) return;
+        if (appRenderer_ != app->Renderer()) {
+          appContext_ = std::make_unique<Engine::DrawContext>(app->Renderer());
+          appRenderer_ = app->Renderer();
+        }
+        Draw(*appContext_);
+      },
+      1000);
+}
+
+UISystem::~UISystem() = default;
+
+UISystem& UISystem::Get() { return Engine::Runtime::Get().Service<UISystem>(); }
+
+UISystem* UISystem::Find() {
+  Engine::Runtime* runtime = Engine::Runtime::Current();
+  return runtime ? runtime->FindService<UISystem>() : nullptr;
+}
+
+float UISystem::PixelsPerUnit() const {
+  if (pixelsPerUnit_ > 0) return pixelsPerUnit_;
+  if (Engine::App* app = Engine::App::Current()) return app->GetViewport().Scale();
+  return 1.0f;
+}
+
+// ---- 2. canvases --------------------------------------------------------------------------
+
+void UISystem::RegisterCanvas(Canvas* canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) {
+    canvases_.push_back(canvas);
+  }
+}
+
+void UISystem::UnregisterCanvas(Canvas* canvas) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+}
+
+// ---- 3. layout pass and drawing list ------------------------------------------------------
+
+struct UISystem::WalkState {
+  float alpha = 1.0f;
+  bool blocks = true;
+  bool interactable = true;
+  bool clipped = false;
+  Engine::Rect clip{};
+};
+
+struct UISystem::Batch {
+  int layer = 0;
+  int order = 0;
+  long long sequence = 0;
+  std::vector<DrawEntry> entries;
+};
+
+namespace {
+Engine::Rect Intersect(const Engine::Rect& a, const Engine::Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+void UISystem::UpdateLayout() {
+  drawList_.clear();
+  walkSequence_ = 0;
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : canvases_) {
+    if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) roots.push_back(canvas);
+  }
+  std::sort(roots.begin(), roots.end(),
+            [](Canvas* a, Canvas* b) { return a->Sequence() < b->Sequence(); });
+  std::vector<Batch> batches;
+  for (Canvas* canvas : roots) {
+    Engine::GameObject* object = canvas->gameObject();
+    auto* rect = object->GetComponent<RectTransform>();
+    if (!rect) rect = object->AddComponent<RectTransform>();
+    float factor = 1.0f;
+    if (auto* scaler = object->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+      factor = scaler->ScaleFor(screenSize_);
+    }
+    rect->isRootCanvas_ = true;
+    rect->rootSize_ = screenSize_ / factor;
+    rect->pivot = {0, 0};
+    Engine::Transform& t = object->transform();
+    if (!(t.LocalScale() == Engine::Vec2{factor, factor})) t.SetLocalScale({factor, factor});
+    if (!(t.LocalPosition() == Engine::Vec2{})) t.SetLocalPosition({});
+    Walk(*object, WalkState{}, batches, -1);
+  }
+  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+  for (Batch& batch : batches) {
+    drawList_.insert(drawList_.end(), batch.entries.begin(), batch.entries.end());
+  }
+}
+
+void UISystem::Walk(Engine::GameObject& object, WalkState state, std::vector<Batch>& batches,
+                    int batchIndex) {
+  if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
+  auto* rect = object.GetComponent<RectTransform>();
+  if (rect) rect->ApplyLayout();
+  if (auto* canvas = object.GetComponent<Canvas>();
+      canvas && canvas->enabled() && (batchIndex < 0 || canvas->overrideSorting)) {
+    Batch batch;
+    batch.layer = SortingLayers::IndexOf(canvas->sortingLayer);
+    batch.order = canvas->sortingOrder;
+    batch.sequence = walkSequence_++;
+    batches.push_back(std::move(batch));
+    batchIndex = static_cast<int>(batches.size()) - 1;
+  }
+  for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    if (!group->enabled()) continue;
+    if (group->ignoreParentGroups) {
+      state.alpha = group->alpha;
+      state.blocks = group->blocksRaycasts;
+      state.interactable = group->interactable;
+    } else {
+      state.alpha *= group->alpha;
+      state.blocks = state.blocks && group->blocksRaycasts;
+      state.interactable = state.interactable && group->interactable;
+    }
+  }
+  if (rect) {
+    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
+      group->Arrange(*rect);
+    }
+  }
+  for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->enabled()) continue;
+    batches[batchIndex].entries.push_back(
+        {graphic, state.alpha, state.blocks, state.interactable, state.clipped, state.clip});
+  }
+  if (rect) {
+    if (auto* mask = object.GetComponent<Mask>(); mask && mask->enabled()) {
+      Engine::Rect bounds = rect->WorldRect();
+      state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+      state.clipped = true;
+    }
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    Walk(*object.GetChild(i), state, batches, batchIndex);
+  }
+}
+
+// ---- 4. drawing ---------------------------------------------------------------------------
+
+void UISystem::Draw(Engine::DrawContext& context) {
+  drawnLastFrame_ = 0;
+  bool clipActive = false;
+  Engine::Rect activeClip{};
+  float ppu = PixelsPerUnit();
+  for (const DrawEntry& entry : drawList_) {
+    if (entry.alpha <= 0.0f) continue;
+    if (entry.clipped != clipActive || (entry.clipped && !(entry.clip == activeClip))) {
+      if (clipActive) context.PopClip();
+      clipActive = entry.clipped;
+      activeClip = entry.clip;
+      if (clipActive) {
+        int x0 = static_cast<int>(std::floor(activeClip.x));
+        int y0 = static_cast<int>(std::floor(activeClip.y));
+        int x1 = static_cast<int>(std::ceil(activeClip.x + activeClip.w));
+        int y1 = static_cast<int>(std::ceil(activeClip.y + activeClip.h));
+        context.PushClip({x0, y0, x1 - x0, y1 - y0});
+      }
+    }
+    if (entry.clipped && (entry.clip.w <= 0 || entry.clip.h <= 0)) continue;
+    DrawArgs args{context, entry.alpha, ppu};
+    entry.graphic->Draw(args);
+    ++drawnLastFrame_;
+  }
+  if (clipActive) context.PopClip();
+}
+
+// ---- 5. hit tests -------------------------------------------------------------------------
+
+bool UISystem::EntryHits(const DrawEntry& entry, Engine::Vec2 p) const {
+  const Graphic* graphic = entry.graphic;
+  if (!graphic->raycastTarget || !entry.blocksRaycasts || !graphic->IsActiveAndEnabled()) {
+    return false;
+  }
+  if (entry.clipped) {
+    const Engine::Rect& c = entry.clip;
+    if (p.x < c.x || p.y < c.y || p.x > c.x + c.w || p.y > c.y + c.h) return false;
+  }
+  return graphic->HitTest(p);
+}
+
+Graphic* UISystem::Raycast(Engine::Vec2 worldPoint) const {
+  for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
+    if (EntryHits(*it, worldPoint)) return it->graphic;
+  }
+  return nullptr;
+}
+
+std::vector<Graphic*> UISystem::RaycastAll(Engine::Vec2 worldPoint) const {
+  std::vector<Graphic*> hits;
+  for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
+    if (EntryHits(*it, worldPoint)) hits.push_back(it->graphic);
+  }
+  return hits;
+}
+
+bool UISystem::IsInteractable(const Graphic* graphic) const {
+  for (const DrawEntry& entry : drawList_) {
+    if (entry.graphic == graphic) return entry.interactable;
+  }
+  return true;
+}
+
+}  // namespace UI

@@ -1,0 +1,109 @@
+#pragma once
+// The UI of one Runtime: the canvases, the layout pass, the drawing order and hit tests.
+//
+// Each frame, in the engine's Layout phase, UpdateLayout walks every root canvas once: it
+// sizes root canvases by their scalers, arranges layout groups, places every RectTransform and
+// records the drawing list (graphics by canvas sorting, then hierarchy order, each with its
+// canvas-group alpha, its raycast switches and its mask clip). In the Draw phase (order 1000,
+// above world drawing) the list is drawn onto the App's renderer. Logic and tests read
+// rectangles after UpdateLayout without drawing anything.
+//
+//   auto& ui = UI::UISystem::Get();    // created on first use, lives with the Runtime
+//   ui.UpdateLayout();                 // or let Runtime::Step run the Layout phase
+//   ui.Draw(context);                  // tests with their own renderer
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/FramePhases.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawContext.h"
+
+namespace Engine {
+class Runtime;
+class GameObject;
+}  // namespace Engine
+
+namespace UI {
+
+class Canvas;
+class EventSystem;
+class Graphic;
+
+struct DrawEntry {
+  Graphic* graphic = nullptr;
+  float alpha = 1.0f;            // canvas-group alpha product
+  bool blocksRaycasts = true;    // every canvas group above lets hits through
+  bool interactable = true;      // every canvas group above is interactable
+  bool clipped = false;
+  Engine::Rect clip{};           // world units, when clipped
+};
+
+class UISystem {
+ public:
+  explicit UISystem(Engine::Runtime& runtime);
+  ~UISystem();
+  UISystem(const UISystem&) = delete;
+  UISystem& operator=(const UISystem&) = delete;
+
+  // The current Runtime's UI (created on first use); Find does not create it.
+  static UISystem& Get();
+  static UISystem* Find();
+
+  // The screen in draw units (default the 1080x1920 reference canvas of the App).
+  void SetScreenSize(Engine::Vec2 size) { screenSize_ = size; }
+  Engine::Vec2 ScreenSize() const { return screenSize_; }
+  // Size of the canvas that elements outside any RectTransform parent are laid in.
+  Engine::Vec2 CanvasSize() const { return screenSize_; }
+  // Output pixels per draw unit (text and art are rasterised at this density); the App's
+  // viewport scale when there is an App.
+  void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }
+  float PixelsPerUnit() const;
+
+  // The layout pass (see above). Safe to call any number of times.
+  void UpdateLayout();
+  // Draws the list of the last layout pass.
+  void Draw(Engine::DrawContext& context);
+  // Draw every frame in the Draw phase (on by default; tests drawing by hand turn it off).
+  void SetAutoDraw(bool on) { autoDraw_ = on; }
+
+  const std::vector<DrawEntry>& DrawList() const { return drawList_; }
+  // Topmost raycast-target graphic at `worldPoint` that no mask or canvas group hides from
+  // hits, or null. Uses the last layout pass.
+  Graphic* Raycast(Engine::Vec2 worldPoint) const;
+  // Every graphic hit at the point, topmost first (for tools and tests).
+  std::vector<Graphic*> RaycastAll(Engine::Vec2 worldPoint) const;
+  // Whether a graphic's entry in the last pass is interactable (canvas groups allow it).
+  bool IsInteractable(const Graphic* graphic) const;
+
+  EventSystem& Events() { return *events_; }
+
+  void RegisterCanvas(Canvas* canvas);
+  void UnregisterCanvas(Canvas* canvas);
+
+  int GraphicsDrawnLastFrame() const { return drawnLastFrame_; }
+
+ private:
+  struct Batch;
+  struct WalkState;
+  void Walk(Engine::GameObject& object, WalkState state, std::vector<Batch>& batches,
+            int batchIndex);
+  bool EntryHits(const DrawEntry& entry, Engine::Vec2 worldPoint) const;
+
+  Engine::Runtime& runtime_;
+  std::vector<Canvas*> canvases_;
+  std::vector<DrawEntry> drawList_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<Engine::DrawContext> appContext_;
+  SDL_Renderer* appRenderer_ = nullptr;
+  Engine::PhaseHook inputHook_;
+  Engine::PhaseHook layoutHook_;
+  Engine::PhaseHook drawHook_;
+  Engine::Vec2 screenSize_{1080.0f, 1920.0f};
+  float pixelsPerUnit_ = 0;  // 0: take the App's viewport scale (1 without an App)
+  long long walkSequence_ = 0;
+  int drawnLastFrame_ = 0;
+  bool autoDraw_ = true;
+};
+
+}  // namespace UI
