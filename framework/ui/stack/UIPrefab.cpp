@@ -1,0 +1,44 @@
+#include "framework/ui/stack/UIPrefab.h"
+
+#include <map>
+
+namespace UI {
+namespace {
+
+struct Registry {
+  std::map<std::string, UIPrefabPtr> code;
+  std::map<std::string, UIPrefabPtr> loaded;
+  UIPrefabs::Loader loader;
+};
+
+Registry& Prefabs() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+void UIPrefabs::Register(const std::string& name, Factory factory) {
+  Prefabs().code[name] = std::make_shared<UIPrefab>(UIPrefab{name, std::move(factory)});
+}
+
+void UIPrefabs::Unregister(const std::string& name) { Prefabs().code.erase(name); }
+
+UIPrefabPtr UIPrefabs::Find(const std::string& name) {
+  Registry& registry = Prefabs();
+  if (auto found = registry.code.find(name); found != registry.code.end()) return found->second;
+  if (auto found = registry.loaded.find(name); found != registry.loaded.end()) return found->second;
+  if (!registry.loader) return nullptr;
+  UIPrefabPtr prefab = registry.loader(name);
+  if (prefab) registry.loaded[name] = prefab;
+  return prefab;
+}
+
+void UIPrefabs::SetLoader(Loader loader) {
+  Prefabs().loader = std::move(loader);
+  Prefabs().loaded.clear();
+}
+
+void UIPrefabs::ClearCache() { Prefabs().loaded.clear(); }
+
+}  // namespace UI
