@@ -251,7 +251,8 @@ class JToken {
            rep_.v.kind == Kind::Object || rep_.v.kind == Kind::Array;
   }
   void Retain() const noexcept;
-  void Release() noexcept;
+  void Release() noexcept { if (HasHeap()) ReleaseHeap(); }
+  void ReleaseHeap() noexcept;
   Detail::JObjectRep* ObjectRep() const noexcept;
   Detail::JArrayRep* ArrayRep() const noexcept;
   [[noreturn]] void ThrowType(std::string_view operation) const;
@@ -260,7 +261,7 @@ class JToken {
 
   friend class JObject;
   friend class JArray;
-  friend class JsonTreeBuilder;
+  friend struct JTokenAccess;
 };
 
 // One member of an object, as enumerated: `for (const JMember& m : obj) m.Name, m.Value`.
@@ -309,7 +310,7 @@ class JObject : public JToken {
 
  private:
   friend class JToken;
-  friend class JsonTreeBuilder;
+  friend struct JTokenAccess;
   explicit JObject(Detail::JObjectRep* rep) noexcept;  // takes over one reference
   Detail::JObjectRep* Rep() const noexcept { return ObjectRep(); }
 };
@@ -366,7 +367,7 @@ class JArray : public JToken {
 
  private:
   friend class JToken;
-  friend class JsonTreeBuilder;
+  friend struct JTokenAccess;
   explicit JArray(Detail::JArrayRep* rep) noexcept;  // takes over one reference
   Detail::JArrayRep* Rep() const noexcept { return ArrayRep(); }
 };
