@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace Engine::Tweens {
 namespace {
@@ -202,6 +203,13 @@ TweenerPtr Fade(UI::CanvasGroup* group, float alpha, float d) {
   FloatAccess access{[h] { auto* g = h.Get(); return g ? g->alpha : 0.0f; },
                      [h](float a) { if (auto* g = h.Get()) g->alpha = std::clamp(a, 0.0f, 1.0f); }};
   return FloatTo(group ? group->gameObject() : nullptr, access, alpha, d);
+}
+
+TweenerPtr Fill(UI::Image* image, float amount, float d) {
+  Handle<UI::Image> h(image);
+  FloatAccess access{[h] { auto* i = h.Get(); return i ? i->fillAmount : 0.0f; },
+                     [h](float a) { if (auto* i = h.Get()) i->fillAmount = std::clamp(a, 0.0f, 1.0f); }};
+  return FloatTo(image ? image->gameObject() : nullptr, access, amount, d);
 }
 
 }  // namespace Engine::Tweens

@@ -20,6 +20,7 @@
 namespace UI {
 class Graphic;
 class CanvasGroup;
+class Image;
 }  // namespace UI
 
 namespace Engine {
@@ -78,6 +79,8 @@ TweenerPtr FloatTo(GameObject* owner, FloatAccess access, float value, float dur
 TweenerPtr ColorTo(UI::Graphic* graphic, Color color, float duration);
 TweenerPtr Fade(UI::Graphic* graphic, float alpha, float duration);
 TweenerPtr Fade(UI::CanvasGroup* group, float alpha, float duration);
+// Image fill amount, 0..1.
+TweenerPtr Fill(UI::Image* image, float amount, float duration);
 
 }  // namespace Tweens
 }  // namespace Engine
