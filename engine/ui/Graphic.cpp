@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,8 @@ RectTransform& Graphic::rectTransform() const {
   }
   return *rect_;
 }
+
+Engine::Color Graphic::DrawColor() const { return Engine::Multiply(color, stateTint); }
 
 bool Graphic::HitTest(Engine::Vec2 worldPoint) const {
   return rectTransform().ContainsWorldPoint(worldPoint);

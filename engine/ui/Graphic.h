@@ -28,6 +28,10 @@ class Graphic : public Engine::Component {
  public:
   Engine::Color color = Engine::Color::Hex(0xFFFFFF);
   bool raycastTarget = true;
+  // A second colour multiplied in when drawing: the state tint of buttons (normal, pressed,
+  // disabled), kept apart so that code and tweens own `color`.
+  Engine::Color stateTint = Engine::Color::Hex(0xFFFFFF);
+  Engine::Color DrawColor() const;
 
   // Grey mode: drawn from a desaturated copy of the texture (the disabled look).
   void SetGrey(bool grey) { grey_ = grey; }

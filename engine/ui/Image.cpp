@@ -69,7 +69,7 @@ void Image::Draw(DrawArgs& args) {
   Rect r = rectTransform().LocalRect();
   if (r.w <= 0 || r.h <= 0) return;
   const Engine::Affine2& m = transform().LocalToWorld();
-  Engine::Color tint = Tinted(color, args.alpha);
+  Engine::Color tint = Tinted(DrawColor(), args.alpha);
   if (tint.a == 0) return;
   if (!sprite) {
     Engine::Color flat = tint;
@@ -214,7 +214,7 @@ bool Image::HitTest(Engine::Vec2 worldPoint) const {
 
 void RawImage::Draw(DrawArgs& args) {
   Rect r = rectTransform().LocalRect();
-  Engine::Color tint = Tinted(color, args.alpha);
+  Engine::Color tint = Tinted(DrawColor(), args.alpha);
   if (r.w <= 0 || r.h <= 0 || tint.a == 0) return;
   const Engine::Affine2& m = transform().LocalToWorld();
   if (!texture) {

@@ -12,7 +12,8 @@ Engine::TextStyle Text::StyleAt(float pixelsPerUnit, float widthUnits) const {
   Engine::TextStyle style;
   style.pixelSize = std::max(2, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
   style.bold = bold;
-  style.color = {color.r, color.g, color.b, 255};  // alpha is applied when drawing
+  Engine::Color c = DrawColor();
+  style.color = {c.r, c.g, c.b, 255};  // alpha is applied when drawing
   int column = static_cast<int>(alignment) % 3;
   style.align = column == 0   ? Engine::TextHAlign::Left
                 : column == 1 ? Engine::TextHAlign::Center
@@ -74,7 +75,7 @@ void Text::Draw(DrawArgs& args) {
   x = std::round(x * ppu) / ppu;
   y = std::round(y * ppu) / ppu;
   const Engine::Affine2& m = transform().LocalToWorld();
-  Engine::Color tint = Engine::FadeAlpha({255, 255, 255, color.a}, args.alpha);
+  Engine::Color tint = Engine::FadeAlpha({255, 255, 255, DrawColor().a}, args.alpha);
   SDL_FRect src{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
   if (outline_.texture) {
     Engine::Texture& ring = IsGrey() ? *outline_.texture->Grey() : *outline_.texture;

@@ -1,0 +1,98 @@
+#include "engine/ui/InputField.h"
+
+#include <cmath>
+
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+
+namespace UI {
+
+int Utf8Length(const std::string& text) {
+  int count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+void InputField::SetText(const std::string& text) {
+  bool changed = text != text_;
+  SetTextWithoutNotify(text);
+  if (changed) onValueChanged.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& text) {
+  text_ = text;
+  Refresh();
+}
+
+std::string InputField::DisplayText() const {
+  if (contentType != ContentType::Password) return text_;
+  return std::string(static_cast<size_t>(Utf8Length(text_)), '*');
+}
+
+void InputField::OnSelect() {
+  if (!IsInteractable()) return;
+  focused_ = true;
+  SDL_StartTextInput();
+  Refresh();
+}
+
+void InputField::OnDeselect() {
+  if (!focused_) return;
+  focused_ = false;
+  SDL_StopTextInput();
+  Refresh();
+  onEndEdit.Invoke(text_);
+}
+
+void InputField::OnTextInput(const std::string& utf8) {
+  if (!focused_) return;
+  std::string next = text_;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t length = 1;
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c >= 0xF0) length = 4; else if (c >= 0xE0) length = 3; else if (c >= 0xC0) length = 2;
+    std::string one = utf8.substr(i, length);
+    i += length;
+    if (one == "\n" || one == "\r") continue;
+    if (contentType == ContentType::IntegerNumber &&
+        !(one.size() == 1 && (std::isdigit(static_cast<unsigned char>(one[0])) ||
+                              (one == "-" && next.empty())))) {
+      continue;
+    }
+    if (characterLimit > 0 && Utf8Length(next) >= characterLimit) break;
+    next += one;
+  }
+  SetText(next);
+}
+
+void InputField::OnKeyDown(SDL_Keycode key) {
+  if (!focused_) return;
+  if (key == SDLK_BACKSPACE && !text_.empty()) {
+    std::string next = text_;
+    size_t end = next.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(next[end]) & 0xC0) == 0x80) --end;
+    next.erase(end);
+    SetText(next);
+  } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+    OnDeselect();
+  }
+}
+
+void InputField::Refresh() {
+  if (Text* shown = textComponent.Get()) {
+    shown->richText = false;
+    std::string display = DisplayText();
+    // The caret blinks twice a second while focused.
+    if (focused_ && std::fmod(Engine::Time::UnscaledTime(), 1.0) < 0.5) display += "|";
+    shown->text = display;
+  }
+  if (Text* hint = placeholder.Get()) hint->SetEnabled(text_.empty() && !focused_);
+}
+
+void InputField::LateUpdate() {
+  Refresh();
+  Selectable::LateUpdate();
+}
+
+}  // namespace UI
