@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "framework/update/Digest.h"
+#include "framework/update/ResourceSystem.h"
 
 namespace Framework {
 namespace fs = std::filesystem;
@@ -55,7 +57,8 @@ ResManager& ResManager::Ins() {
 ResManager::ResManager() { Reset(); }
 
 void ResManager::Reset() {
-  roots_ = {GAME_SOURCE_RESOURCES, GAME_GENERATED_RESOURCES};
+  roots_.clear();
+  for (const fs::path& root : Engine::Paths::ResourceRoots()) roots_.push_back(root.string());
   dataDir_.clear();
   updatingEnabled_ = false;
   verified_.clear();
@@ -82,6 +85,7 @@ std::string ResManager::FullDownloadDir() const {
 
 void ResManager::SetUpdatingEnabled(bool enabled) {
   updatingEnabled_ = enabled;
+  if (enabled && dataDir_.empty()) dataDir_ = Engine::Paths::DataDir().string();
   ReadDownloadDir();
 }
 
@@ -236,6 +240,7 @@ void ResManager::LoadAsync(const std::string& path, LoadCallback onDone,
     if (onDone) onDone(cached->second);
     return;
   }
+  ResourceSystem::EnsureInstalled();
   auto& queue = asyncLoadingQueue_[path];
   const bool running = !queue.empty();
   queue.push_back(std::move(onDone));
@@ -294,6 +299,7 @@ WebRead ResManager::LoadStreamingAsset(const std::string& path) {
 }
 
 void ResManager::LoadStreamingAssetAsync(const std::string& path, ReadCallback onDone) {
+  ResourceSystem::EnsureInstalled();
   readyReads_.emplace_back(LoadStreamingAsset(path), std::move(onDone));
 }
 
@@ -318,6 +324,7 @@ WebRead ResManager::LoadAsset(const std::string& dir, const std::string& url) {
 
 void ResManager::LoadAssetAsync(const std::string& dir, const std::string& url,
                                 ReadCallback onDone) {
+  ResourceSystem::EnsureInstalled();
   const std::string cache = CacheFilePath(dir, url);
   std::error_code ec;
   if (fs::is_regular_file(cache, ec) || !IsWebAddress(url)) {

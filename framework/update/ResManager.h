@@ -60,14 +60,14 @@ class ResManager {
   static ResManager& Ins();
 
   // --- Set-up ---
-  // Built-in resource folders, searched in order (default: the source resources, then the
-  // generated ones).
+  // Built-in resource folders, searched in order (default: Engine::Paths::ResourceRoots()).
   void SetResourceRoots(std::vector<std::string> roots);
   const std::vector<std::string>& ResourceRoots() const { return roots_; }
   // The persistent data folder; the download folder is it + "/Update/". Re-reads the folder.
   void SetPersistentDataPath(const std::string& dataDir);
   std::string FullDownloadDir() const;
-  // Off by default: the download folder is then ignored entirely.
+  // Off by default: the download folder is then ignored entirely. Switching it on without a
+  // data path takes Engine::Paths::DataDir().
   void SetUpdatingEnabled(bool enabled);
   bool UpdatingEnabled() const { return updatingEnabled_; }
   // The replacements the update manager verified (by stored file name); re-reads the folder.
@@ -77,7 +77,8 @@ class ResManager {
   void ReadDownloadDir();
   // Scene change: cached replacements are dropped.
   void OnSceneChanged();
-  // Delivers finished asynchronous loads and web reads; called once per frame.
+  // Delivers finished asynchronous loads and web reads; called once per frame by
+  // ResourceSystem (tests call it by hand).
   void Update();
   // Forgets all state and settings (tests).
   void Reset();

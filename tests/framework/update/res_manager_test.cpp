@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/update/Digest.h"
 #include "framework/update/UResources.h"
 
@@ -147,6 +149,20 @@ TEST_F(ResManagerTest, ConcurrentAsyncLoadsShareOneLoadAndAnswerInOrder) {
   EXPECT_EQ(answers[0].second, answers[1].second);  // one load, one asset
   EXPECT_EQ(answers[2].first, 3);
   EXPECT_FALSE(answers[2].second);
+}
+
+TEST_F(ResManagerTest, FrameLoopAnswersAsyncLoadsAndSceneLoadsDropTheCache) {
+  Engine::Runtime runtime;
+  static Engine::SceneRegistrar scene("ResManagerTestScene", [] {});
+  TrustPatches();
+  ResourcePtr answered;
+  UResources::LoadAsync("UI/MainBoard", [&](ResourcePtr r) { answered = r; });
+  runtime.Step(0.016);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(UResources::Load("UI/MainBoard"), answered);  // cached
+  Engine::SceneManager::LoadScene("ResManagerTestScene");
+  runtime.StepFrames(2, 0.016);
+  EXPECT_NE(UResources::Load("UI/MainBoard"), answered);  // read again after the scene change
 }
 
 TEST_F(ResManagerTest, WebCacheRefusesNonWebAddressesAndNamesFilesByDigest) {
