@@ -1,0 +1,205 @@
+#include "framework/storage/CacheFile.h"
+
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "framework/storage/AtomicFile.h"
+#include "framework/storage/Base64.h"
+#include "framework/storage/KeySettings.h"
+
+namespace Framework {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StoreState {
+  fs::path dataDir;
+  fs::path root;
+  std::string key;  // 32 bytes
+  bool initialized = false;
+};
+
+StoreState& State() {
+  static StoreState state;
+  return state;
+}
+
+std::string Scramble(std::string_view bytes, const std::string& key) {
+  std::string out(bytes);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key[i % 32]);
+  return out;
+}
+
+bool NotReady(const char* operation) {
+  if (State().initialized) return false;
+  Engine::Log::Error("[存储]CacheFile::", operation, " before CacheFile::Init");
+  return true;
+}
+
+bool FolderIsEmpty(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_empty(folder, ec) && !ec;
+}
+
+}  // namespace
+
+bool CacheFile::Init(const fs::path& dataDir, std::string_view scrambleKey) {
+  StoreState& state = State();
+  state.initialized = false;
+  if (scrambleKey.size() != 32) {
+    Engine::Log::Error("[存储]the save key must be 32 bytes (key asset \"SaveKey\")");
+    return false;
+  }
+  std::error_code ec;
+  fs::path absolute = fs::absolute(dataDir, ec);
+  if (ec || dataDir.empty()) {
+    Engine::Log::Error("[存储]no data folder for the save store");
+    return false;
+  }
+  state.dataDir = absolute.lexically_normal();
+  state.root = state.dataDir / kFolderName;
+  state.key = std::string(scrambleKey);
+  bool existed = fs::exists(state.root, ec);
+  fs::create_directories(state.root, ec);
+  if (ec) {
+    Engine::Log::Error("[存储]cannot create the save folder ", state.root.string(), ": ",
+                       ec.message());
+    return false;
+  }
+  if (!existed || FolderIsEmpty(state.root)) {
+    AtomicFile::Write(state.root / kMarkerName, "save folder\n", false);
+  }
+  state.initialized = true;
+  return true;
+}
+
+bool CacheFile::InitDefault() {
+  const auto& key = KeySettings::SaveKey();
+  if (!key) {
+    Engine::Log::Error("[存储]key asset \"SaveKey\" is not loaded: the save store is unavailable");
+    return false;
+  }
+  return Init(Engine::Paths::DataDir(), *key);
+}
+
+bool CacheFile::IsInitialized() { return State().initialized; }
+const fs::path& CacheFile::RootDir() { return State().root; }
+
+fs::path CacheFile::PathOf(std::string_view file) { return State().root / fs::path(file); }
+
+std::string CacheFile::Encrypt(std::string_view text) {
+  return Base64::Encode(Scramble(text, State().key));
+}
+
+std::optional<std::string> CacheFile::Decrypt(std::string_view text) {
+  std::optional<std::string> bytes = Base64::Decode(text);
+  if (!bytes) return std::nullopt;
+  return Scramble(*bytes, State().key);
+}
+
+bool CacheFile::IsEncrypted(std::string_view text) noexcept { return Base64::IsValid(text); }
+
+bool CacheFile::Save(std::string_view file, std::string_view text) {
+  if (NotReady("Save")) return false;
+  // Always scrambled: a text that happens to be Base64 must read back as itself.
+  return SaveBytes(file, Encrypt(text));
+}
+
+bool CacheFile::SaveBytes(std::string_view file, std::string_view bytes) {
+  if (NotReady("SaveBytes")) return false;
+  std::string error;
+  if (!AtomicFile::Write(PathOf(file), bytes, true, &error)) {
+    Engine::Log::Error("[存储]save ", file, " (", bytes.size(), " bytes) failed: ", error);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> CacheFile::Read(std::string_view file) {
+  if (NotReady("Read")) return std::nullopt;
+  fs::path path = PathOf(file);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  std::string error;
+  std::optional<std::string> content = AtomicFile::ReadAll(path, &error);
+  if (!content) {
+    Engine::Log::Error("[存储]read ", file, " failed: ", error);
+    return std::nullopt;
+  }
+  if (IsEncrypted(*content)) {
+    content = Decrypt(*content);
+    Engine::Log::Info("Get Decrypt ", file, " (", content->size(), " bytes)");
+  }
+  return content;
+}
+
+bool CacheFile::Read(std::string_view file, std::string& text) {
+  std::optional<std::string> content = Read(file);
+  text = content ? std::move(*content) : std::string();
+  return content.has_value();
+}
+
+JObject CacheFile::ReadJson(std::string_view file) {
+  if (NotReady("ReadJson")) return JObject();
+  auto decode = [](std::string content) -> std::optional<std::string> {
+    if (!IsEncrypted(content)) return content;
+    return Decrypt(content);
+  };
+  return AtomicFile::LoadObject(PathOf(file), decode, "save");
+}
+
+bool CacheFile::Clear() {
+  if (NotReady("Clear")) return false;
+  const StoreState& state = State();
+  std::error_code ec;
+  bool ours = state.root == state.dataDir / kFolderName && state.root.has_parent_path() &&
+              state.dataDir != state.dataDir.root_path() &&
+              fs::is_regular_file(state.root / kMarkerName, ec);
+  if (!ours) {
+    Engine::Log::Error("[存储]Clear refused: ", state.root.string(),
+                       " is not the save folder of this game's data folder");
+    return false;
+  }
+  for (const auto& entry : fs::directory_iterator(state.root, ec)) {
+    if (entry.path().filename() == kMarkerName) continue;
+    std::error_code removeError;
+    fs::remove_all(entry.path(), removeError);
+    if (removeError) {
+      Engine::Log::Warning("[存储]Clear could not delete ", entry.path().filename().string(), ": ",
+                           removeError.message());
+    }
+  }
+  fs::create_directories(state.root, ec);
+  return true;
+}
+
+bool CacheFile::IsFileExist(std::string_view file) {
+  std::error_code ec;
+  return State().initialized && fs::is_regular_file(PathOf(file), ec);
+}
+
+bool CacheFile::IsDirExist(std::string_view dir) {
+  std::error_code ec;
+  return State().initialized && fs::is_directory(PathOf(dir), ec);
+}
+
+bool CacheFile::DeleteFile(std::string_view file) {
+  if (NotReady("DeleteFile")) return false;
+  std::error_code ec;
+  fs::remove(PathOf(file), ec);
+  if (ec) Engine::Log::Error("[存储]delete ", file, " failed: ", ec.message());
+  return !ec;
+}
+
+bool CacheFile::DeleteDir(std::string_view dir) {
+  if (NotReady("DeleteDir")) return false;
+  std::error_code ec;
+  fs::remove_all(PathOf(dir), ec);
+  if (ec) Engine::Log::Error("[存储]delete folder ", dir, " failed: ", ec.message());
+  return !ec;
+}
+
+}  // namespace Framework
