@@ -1,6 +1,78 @@
-#include "engine/core/Log.h"
+// The game executable: reads the command line, sets up the log and the data folder, opens the
+// App and boots the "Menu" scene (or the --scene given). The boot itself is the scene
+// registered as "Menu" (see docs/engine.md, "Scenes and dev scenes").
 
-int main() {
-  Engine::Log::Info("game starting");
-  return 0;
+#include <cstdio>
+
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+constexpr const char* kBootScene = "Menu";
+
+void ListScenes() {
+  std::fprintf(stderr, "registered scenes:");
+  for (const std::string& name : Engine::SceneRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
+  std::fprintf(stderr, "\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Engine::CommandLine line = Engine::CommandLine::Parse(argc, argv);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "game: %s\n%s", line.error.c_str(), Engine::CommandLine::Usage());
+    return 2;
+  }
+  if (line.help) {
+    std::fputs(Engine::CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (line.verbose) Engine::Log::SetMinimumLevel(Engine::Log::Level::Debug);
+  if (!Engine::Paths::Configure(line.dataDir, argc > 0 ? argv[0] : "")) return 1;
+  if (!Engine::Log::OpenFile(Engine::Paths::LogFile().string())) {
+    Engine::Log::Warning("the log file ", Engine::Paths::LogFile().string(), " could not be opened");
+  }
+  Engine::Log::Info("game starting; data folder ", Engine::Paths::DataDir().string());
+  if (line.seed) Engine::Random::Shared().Seed(*line.seed);
+  Engine::Log::Info("random seed ", Engine::Random::Shared().SeedValue());
+
+  const std::string scene = line.scene.empty() ? kBootScene : line.scene;
+  if (!Engine::SceneRegistry::Contains(scene)) {
+    Engine::Log::Error("no scene named '", scene, "'");
+    ListScenes();
+    return 2;
+  }
+
+  Engine::AppConfig config;
+  config.headless = line.headless;
+  Engine::App app(config);
+  if (!app.Init()) return 1;
+  Engine::SceneManager::LoadScene(scene);
+
+  int status = 0;
+  if (!line.screenshot.empty() && !line.headless) {
+    // The window's frame is only readable before it is presented: ask during the last frame.
+    Engine::Application::Subscribe([&](Engine::AppNotice notice) {
+      if (notice == Engine::AppNotice::Quit) app.SaveScreenshot(line.screenshot);
+    });
+  }
+  if (line.frames > 0 && !line.screenshot.empty() && !line.headless) {
+    app.Run(line.frames - 1);
+    app.SaveScreenshot(line.screenshot);
+    app.RunFrames(1, 1.0 / 60.0);
+  } else {
+    status = app.Run(line.frames);
+  }
+  if (!line.screenshot.empty() && line.headless && !app.SaveScreenshot(line.screenshot)) status = 1;
+  app.GetRuntime().NotifyQuit();  // every way out saves: OnApplicationQuit runs once
+  Engine::Log::Info("game stopped after ", app.GetRuntime().Clocks().frameCount, " frames");
+  Engine::Log::CloseFile();
+  return status;
 }

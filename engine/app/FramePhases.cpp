@@ -106,11 +106,11 @@ std::size_t FramePhases::Count(FramePhase phase) const {
   return n;
 }
 
-PhaseHook::PhaseHook(FramePhase phase, PhaseCallback callback, int order) {
-  Runtime& runtime = Runtime::Get();
-  runtimeSerial_ = runtime.Serial();
-  id_ = runtime.Phases().Add(phase, std::move(callback), order);
-}
+PhaseHook::PhaseHook(FramePhase phase, PhaseCallback callback, int order)
+    : PhaseHook(Runtime::Get(), phase, std::move(callback), order) {}
+
+PhaseHook::PhaseHook(Runtime& runtime, FramePhase phase, PhaseCallback callback, int order)
+    : runtimeSerial_(runtime.Serial()), id_(runtime.Phases().Add(phase, std::move(callback), order)) {}
 
 PhaseHook::PhaseHook(PhaseHook&& other) noexcept
     : runtimeSerial_(std::exchange(other.runtimeSerial_, 0)), id_(std::exchange(other.id_, 0)) {}

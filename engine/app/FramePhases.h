@@ -72,6 +72,7 @@ class PhaseHook {
  public:
   PhaseHook() = default;
   PhaseHook(FramePhase phase, PhaseCallback callback, int order = 0);
+  PhaseHook(Runtime& runtime, FramePhase phase, PhaseCallback callback, int order = 0);
   PhaseHook(PhaseHook&& other) noexcept;
   PhaseHook& operator=(PhaseHook&& other) noexcept;
   PhaseHook(const PhaseHook&) = delete;

@@ -9,7 +9,8 @@
 // "Down"/"Up" are true only in the frame the change happened; Mouse/Key report the held state.
 // Layers that need the raw events (text editing, the debug GUI) subscribe to them; raw
 // listeners run before the snapshot is updated with the event. Tests feed events with
-// Input::HandleEvent (or SDL_PushEvent before a headless App frame).
+// Input::HandleEvent before Runtime::Step: queued events are applied at the start of the next
+// Input phase, right after the per-frame flags are cleared (then the App pumps SDL's queue).
 //
 // SDL also reports touches as mouse events (event.button.which == SDL_TOUCH_MOUSEID); the
 // snapshot keeps both, so read either the mouse or the touches, not both.
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FramePhases.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Viewport.h"
 
@@ -40,9 +42,17 @@ class InputState {
   explicit InputState(Runtime& runtime);
   ~InputState();
 
-  // Called at the start of each frame's Input phase: clears the per-frame flags.
+  // Order of its Input hook: first of the frame (clears the flags, applies queued events).
+  static constexpr int kBeginFrameOrder = -1'000'000;
+  // Order of the App's event pump hook, right after.
+  static constexpr int kPumpOrder = kBeginFrameOrder + 1;
+
+  // Clears the per-frame flags and applies queued events (its own Input hook calls it).
   void BeginFrame();
+  // Applies an event now (the event pump).
   void HandleEvent(const SDL_Event& event);
+  // Applies an event at the start of the next Input phase (tests, other threads' posts).
+  void Queue(const SDL_Event& event) { queued_.push_back(event); }
   void SetViewport(const Viewport& viewport) { viewport_ = viewport; }
   const Viewport& GetViewport() const { return viewport_; }
 
@@ -63,6 +73,8 @@ class InputState {
 
  private:
   Viewport viewport_;
+  std::vector<SDL_Event> queued_;
+  PhaseHook beginFrame_;
   std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> rawListeners_;
   int nextListenerId_ = 1;
   int dispatchDepth_ = 0;
@@ -83,7 +95,8 @@ class Input {
   static const std::string& TextInput();
   static const std::vector<TouchPoint>& Touches();
 
-  // Feeds one event as the event pump would (tests; positions in window points).
+  // Queues one event for the next frame, as the event pump would see it (positions in window
+  // points).
   static void HandleEvent(const SDL_Event& event);
   static int SubscribeRaw(std::function<void(const SDL_Event&)> listener);
   static void UnsubscribeRaw(int id);

@@ -1,0 +1,80 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+
+namespace Engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: game [options]\n"
+         "  --help             show this help and exit\n"
+         "  --headless         no window: offscreen video, software renderer, no sound card\n"
+         "  --scene NAME       start the development scene NAME instead of the game\n"
+         "  --frames N         run N frames, then exit\n"
+         "  --data-dir DIR     keep saves, preferences and the log in DIR\n"
+         "                     (default $XDG_DATA_HOME/MergeDefence or ~/.local/share/MergeDefence)\n"
+         "  --screenshot FILE  save the last frame as PNG\n"
+         "  --seed N           seed of the random source\n"
+         "  --verbose          log debug lines too\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size() && line.error.empty(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        line.error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--verbose") {
+      line.verbose = true;
+    } else if (arg == "--scene") {
+      value(line.scene);
+    } else if (arg == "--data-dir") {
+      value(line.dataDir);
+    } else if (arg == "--screenshot") {
+      value(line.screenshot);
+    } else if (arg == "--frames") {
+      if (value(text) && (!ParseNumber(text, line.frames) || line.frames < 1)) {
+        line.error = "--frames needs a whole number of at least 1, not \"" + text + "\"";
+      }
+    } else if (arg == "--seed") {
+      std::uint64_t seed = 0;
+      if (value(text)) {
+        if (ParseNumber(text, seed)) {
+          line.seed = seed;
+        } else {
+          line.error = "--seed needs a whole number >= 0, not \"" + text + "\"";
+        }
+      }
+    } else {
+      line.error = "unknown option \"" + arg + "\"";
+    }
+  }
+  return line;
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Parse(args);
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// The game's command line.
+//
+//   game [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--screenshot FILE]
+//        [--seed N] [--verbose] [--help]
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  bool verbose = false;
+  std::string scene;         // empty: the game's boot scene ("Menu")
+  int frames = 0;            // 0: until the game quits
+  std::string dataDir;       // empty: the default data folder
+  std::string screenshot;    // empty: none
+  std::optional<std::uint64_t> seed;
+  std::string error;         // set when the line could not be read
+
+  // Reads argv[1..]; on a bad option `error` says why.
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static CommandLine Parse(int argc, char** argv);
+  static const char* Usage();
+};
+
+}  // namespace Engine
