@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/JToken.h"
+
 namespace Game {
 
 struct BlockInfo {
@@ -16,10 +18,12 @@ struct BlockInfo {
 
   bool operator==(const BlockInfo&) const = default;
 
-  // Compact JSON text of the object, as the save writes it.
-  std::string ToJsonText() const;
-  // Reads the object from JSON text; missing members read as 0 / none. None on a syntax error
-  // or when the text is not an object.
+  Framework::JObject ToJson() const;
+  // Missing or mistyped members read as 0 / none; a non-number list entry reads as 0.
+  static BlockInfo FromJson(const Framework::JToken& blockInfo);
+
+  // Compact JSON text, and back; none when the text is not a JSON object.
+  std::string ToJsonText() const { return ToJson().ToString(); }
   static std::optional<BlockInfo> FromJsonText(const std::string& text);
 };
 
