@@ -1,0 +1,445 @@
+#include "client/core/Client.h"
+
+// Index: statics | life cycle | start-up | saving | frames and notices
+
+#include <stdexcept>
+
+#include "client/core/Modules.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "framework/json/JException.h"
+#include "framework/tabledb/JsonLiteDB.h"
+#include "framework/update/UResources.h"
+
+namespace GameClient {
+
+using Framework::JObject;
+using Framework::JToken;
+
+// ---- statics -----------------------------------------------------------------------------------
+
+namespace {
+Client* gIns = nullptr;
+std::shared_ptr<ISaveStore> gSaveStore;
+std::optional<std::string> gDataOverride;
+Client::ModuleFactory gModuleFactory;
+constexpr const char* kSaveFile = "SaveData";
+
+std::string Describe(std::exception_ptr error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "non-standard exception";
+  }
+}
+}  // namespace
+
+double Client::ModuleTimeoutSeconds = 12.0;
+std::function<void()> Client::RestartHook;
+std::function<void(const std::string&, const char*)> Client::StepObserver;
+
+void Client::SetSaveStore(std::shared_ptr<ISaveStore> store) { gSaveStore = std::move(store); }
+
+ISaveStore& Client::GetSaveStore() {
+  if (!gSaveStore) gSaveStore = std::make_shared<FileSaveStore>();
+  return *gSaveStore;
+}
+
+void Client::SetDataOverride(std::optional<std::string> text) { gDataOverride = std::move(text); }
+
+void Client::SetModuleFactory(ModuleFactory factory) { gModuleFactory = std::move(factory); }
+
+// ---- life cycle --------------------------------------------------------------------------------
+
+Client::Client() : db_(std::make_unique<Framework::JsonLiteDB>()) {}
+
+Client::~Client() {
+  if (gIns == this) gIns = nullptr;
+}
+
+Client* Client::Create() {
+  Engine::GameObject* object = Engine::GameObject::Create("Client");
+  Engine::GameObject::DontDestroyOnLoad(object);
+  Client* client = object->AddComponent<Client>();
+  gIns = client;
+  return client;
+}
+
+Client* Client::Ins() { return gIns; }
+
+bool Client::IsInited() { return gIns != nullptr && gIns->Inited; }
+
+Framework::JsonLiteDB& Client::Database() { return *db_; }
+
+void Client::Awake() {
+  Config = ClientConfig::Load();
+  Config.ReportEvent = [](const std::string& name) {
+    if (Client* client = Client::Ins(); client && client->Analytcs) client->Analytcs->Event(name);
+  };
+  endOfFrame_ = Engine::PhaseHook(Engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+}
+
+void Client::Init(InitCallback onDone) {
+  Engine::Log::Info("客户端开始初始化");
+  if (modList_.empty()) {
+    AddModules();
+  } else {
+    Engine::Log::Warning("[客户端]Init called again: the ", modList_.size(),
+                         " modules already exist and are kept");
+  }
+  if (Inited) return;
+  if (stage_ != Stage::Created) {
+    Engine::Log::Warning("[客户端]start-up is already running; the new callback replaces the old");
+    onDone_ = std::move(onDone);
+    return;
+  }
+  onDone_ = std::move(onDone);
+  stage_ = Stage::WaitingFrame;
+  startFrame_ = Engine::Time::FrameCount();
+}
+
+void Client::AddModules() {
+  if (gModuleFactory) {
+    gModuleFactory(*this);
+    return;
+  }
+  AddModule(Native);
+  AddModule(Event);
+  AddModule(Ads);
+  AddModule(Analytcs);
+  AddModule(Item);
+  AddModule(Login);
+  AddModule(IAP);
+  AddModule(Notification);
+  AddModule(WordFilter);
+  AddModule(Game);
+  AddModule(Bag);
+  AddModule(Player);
+  AddModule(Shop);
+  AddModule(CommonPass);
+  AddModule(Task);
+  AddModule(BeginTask);
+  AddModule(Fund);
+}
+
+BaseModule* Client::AddModule(std::unique_ptr<BaseModule> module) {
+  BaseModule* raw = module.get();
+  ownedModules_.push_back(std::move(module));
+  modList_.push_back(raw);
+  return raw;
+}
+
+void Client::RestartGame() {
+  if (RestartHook) {
+    RestartHook();
+    return;
+  }
+  // Loading "Menu" destroys every root of the loaded scenes; the client lives outside them and
+  // is destroyed first (deferred destroys run before the scene load at the end of the frame).
+  if (Client* client = Ins()) client->Destroy();
+  Engine::SceneManager::LoadScene("Menu");
+}
+
+void Client::Destroy() { Engine::GameObject::Destroy(gameObject()); }
+
+void Client::OnDestroy() {
+  endOfFrame_.Reset();
+  for (BaseModule* module : modList_) {
+    try {
+      module->Destroy();
+    } catch (const std::exception& error) {
+      Engine::Log::Error("[客户端]", module->Name(), ".Destroy threw: ", error.what());
+    }
+  }
+  ClearPendingSaves();
+  if (gIns == this) gIns = nullptr;
+}
+
+// ---- start-up ----------------------------------------------------------------------------------
+
+void Client::BeginStartUp() {
+  exception = nullptr;
+  if (!LoadTables()) return;
+
+  std::optional<std::string> saveText = GetSaveStore().Read(kSaveFile);
+  std::optional<JObject> root;
+  if (saveText) {
+    try {
+      root = JObject::Parse(*saveText);
+    } catch (const std::exception& error) {
+      Engine::Log::Error("[客户端]SaveData does not parse (", error.what(), ")");
+    }
+    if (!root) {
+      // Kept aside so that the player's data can still be recovered by hand.
+      GetSaveStore().Write(std::string(kSaveFile) + ".unreadable", *saveText);
+      Engine::Log::Error("[客户端]SaveData is not a JSON object; kept as SaveData.unreadable, "
+                         "starting from defaults");
+    }
+  }
+  saveRoot_ = root ? *root : JObject();
+  stage_ = Stage::Initialising;
+  current_ = -1;
+  currentDone_ = true;
+  RunInits();
+}
+
+bool Client::LoadTables() {
+  std::string text;
+  if (gDataOverride) {
+    text = *gDataOverride;
+  } else if (Framework::ResourcePtr resource = Framework::UResources::Load("Data")) {
+    text = std::string(resource->Text());
+  } else {
+    Engine::Log::Error("[客户端]the resource \"Data\" is missing; every table is empty");
+    text = "{}";
+  }
+  std::optional<JObject> data;
+  try {
+    data = JObject::Parse(text);
+  } catch (const std::exception& error) {
+    Fail(std::string("\"Data\" is not valid JSON: ") + error.what());
+    return false;
+  }
+  if (!data) {
+    Fail("\"Data\" is not a JSON object of tables");
+    return false;
+  }
+  // Name the table and row of the first malformed part before the database refuses it.
+  for (const Framework::JMember& table : *data) {
+    const std::string where = "\"Data\" table \"" + table.Name + "\"";
+    if (!table.Value.IsObject()) {
+      Fail(where + " is not an object");
+      return false;
+    }
+    const JToken columns = table.Value["Columes"];
+    if (!columns.IsArray()) {
+      Fail(where + ": \"Columes\" is missing or not an array");
+      return false;
+    }
+    for (int i = 0; i < columns.Count(); ++i) {
+      if (!columns[i].IsString()) {
+        Fail(where + ": column " + std::to_string(i) + " is not a text");
+        return false;
+      }
+    }
+    const JToken rows = table.Value["Values"];
+    if (!rows.IsArray()) {
+      Fail(where + ": \"Values\" is missing or not an array");
+      return false;
+    }
+    for (int i = 0; i < rows.Count(); ++i) {
+      if (!rows[i].IsArray()) {
+        Fail(where + " row " + std::to_string(i) + " is not an array of cells");
+        return false;
+      }
+    }
+  }
+  try {
+    db_->Load(*data);
+  } catch (const std::exception& error) {
+    Fail(std::string("\"Data\" cannot be loaded: ") + error.what());
+    return false;
+  }
+  return true;
+}
+
+void Client::RunInits() {
+  inRunInits_ = true;
+  while (stage_ == Stage::Initialising && currentDone_) {
+    ++current_;
+    if (current_ >= static_cast<int>(modList_.size())) {
+      inRunInits_ = false;
+      FinishStartUp();
+      return;
+    }
+    currentDone_ = false;
+    const std::uint64_t ticket = ++ticket_;
+    const int index = current_;
+    currentStartedAt_ = Engine::Time::UnscaledTime();
+    BaseModule* module = modList_[index];
+    Engine::Handle<Client> self(this);
+    if (StepObserver) StepObserver(module->Name(), "Init");
+    try {
+      module->Init(*db_, *saveRoot_, [self, index, ticket] {
+        if (Client* client = self.Get()) client->OnModuleDone(index, ticket);
+      });
+    } catch (const std::exception& error) {
+      Engine::Log::Error("[客户端]", module->Name(), ".Init threw: ", error.what(),
+                         "; going on with the next module");
+      if (ticket == ticket_) currentDone_ = true;
+    } catch (...) {
+      Engine::Log::Error("[客户端]", module->Name(), ".Init threw; going on with the next module");
+      if (ticket == ticket_) currentDone_ = true;
+    }
+  }
+  inRunInits_ = false;
+}
+
+void Client::OnModuleDone(int index, std::uint64_t ticket) {
+  if (stage_ != Stage::Initialising || ticket != ticket_ || index != current_ || currentDone_) {
+    const std::string name = index >= 0 && index < static_cast<int>(modList_.size())
+                                 ? modList_[index]->Name()
+                                 : std::to_string(index);
+    Engine::Log::Warning("[客户端]", name, " called back late or twice; ignored");
+    return;
+  }
+  currentDone_ = true;
+  if (!inRunInits_) RunInits();
+}
+
+void Client::FinishStartUp() {
+  for (BaseModule* module : modList_) {
+    if (StepObserver) StepObserver(module->Name(), "Ready");
+    try {
+      module->Ready();
+    } catch (const std::exception& error) {
+      Engine::Log::Error("[客户端]", module->Name(), ".Ready threw: ", error.what());
+    }
+  }
+  saveRoot_.reset();
+  if (exception) {
+    Engine::Log::Error("[客户端]", Describe(exception));
+  } else {
+    Engine::Log::Info("[客户端]初始化完成");
+  }
+  Inited = true;
+  stage_ = Stage::Done;
+  if (InitCallback done = std::move(onDone_)) {
+    onDone_ = nullptr;
+    done(exception);
+  }
+}
+
+void Client::Fail(const std::string& message) {
+  fatalError_ = message;
+  stage_ = Stage::Failed;
+  Engine::Log::Error("[客户端]start-up stopped: ", message);
+  exception = std::make_exception_ptr(std::runtime_error(message));
+  if (InitCallback done = std::move(onDone_)) {
+    onDone_ = nullptr;
+    done(exception);
+  }
+}
+
+// ---- saving ------------------------------------------------------------------------------------
+
+void Client::NewSave() {
+  if (!Inited) return;
+  JObject root;
+  for (BaseModule* module : modList_) {
+    try {
+      const std::string key = module->ToJsonKey();
+      if (key.empty()) continue;
+      std::optional<JObject> value = module->ToJsonValue();
+      if (!value) continue;
+      root.Set(key, *value);
+    } catch (...) {
+      exception = std::current_exception();
+      lastError_ = module->Name() + ": " + Describe(exception);
+      Engine::Log::Error("[Save Data] not written: ", lastError_);
+      return;  // the file keeps its last complete content
+    }
+  }
+  try {
+    if (!GetSaveStore().Write(kSaveFile, root.ToString())) {
+      throw std::runtime_error("the save store refused \"SaveData\"");
+    }
+    Engine::Log::Info("[Save Data]");
+  } catch (...) {
+    exception = std::current_exception();
+    lastError_ = Describe(exception);
+    Engine::Log::Error("[Save Data] ", lastError_);
+  }
+  dirty_ = false;
+  lastSaveAt_ = Engine::Time::UnscaledTime();
+}
+
+void Client::Save(std::function<void()> onDone) {
+  dirty_ = true;
+  if (onDone) pendingSaveCallbacks_.push_back(std::move(onDone));
+}
+
+void Client::ClearData() {
+  Inited = false;
+  dirty_ = false;
+  ClearPendingSaves();
+  try {
+    if (!GetSaveStore().Write(kSaveFile, "{}")) {
+      throw std::runtime_error("the save store refused \"SaveData\"");
+    }
+  } catch (...) {
+    exception = std::current_exception();
+    lastError_ = Describe(exception);
+    Engine::Log::Error("[Save Data] ", lastError_);
+  }
+  // Running on would leave the player's progress unsaved; start again from the empty save.
+  RestartGame();
+}
+
+void Client::ClearPendingSaves() { pendingSaveCallbacks_.clear(); }
+
+void Client::EndOfFrame() {
+  if (!Inited) return;
+  if (dirty_ && Engine::Time::UnscaledTime() - lastSaveAt_ >= kSaveIntervalSeconds) NewSave();
+  if (!dirty_ && !pendingSaveCallbacks_.empty()) {
+    auto callbacks = std::exchange(pendingSaveCallbacks_, {});
+    for (auto& callback : callbacks) {
+      try {
+        callback();
+      } catch (const std::exception& error) {
+        Engine::Log::Error("[Save Data] a save callback threw: ", error.what());
+      }
+    }
+  }
+}
+
+// ---- frames and notices ------------------------------------------------------------------------
+
+void Client::Update() {
+  if (stage_ == Stage::WaitingFrame && Engine::Time::FrameCount() > startFrame_) BeginStartUp();
+  if (stage_ == Stage::Initialising && !currentDone_ &&
+      Engine::Time::UnscaledTime() - currentStartedAt_ > ModuleTimeoutSeconds) {
+    Engine::Log::Warning("[客户端]", modList_[current_]->Name(), " did not call back within ",
+                         ModuleTimeoutSeconds, " s; going on without it");
+    currentDone_ = true;
+    ++ticket_;  // its late callback is ignored
+    RunInits();
+  }
+  for (BaseModule* module : modList_) {
+    if (dynamic_cast<Engine::Component*>(module)) continue;  // it has its own hooks
+    try {
+      module->OnUpdate();
+    } catch (const std::exception& error) {
+      Engine::Log::Error("[客户端]", module->Name(), ".OnUpdate threw: ", error.what());
+    }
+  }
+}
+
+void Client::OnApplicationPause(bool paused) {
+  for (BaseModule* module : modList_) {
+    if (dynamic_cast<Engine::Component*>(module)) continue;
+    module->OnApplicationPause(paused);
+  }
+  if (!IsInited()) return;
+  if (paused) {
+    if (Analytcs) Analytcs->OnEnd();
+    if (Notification) Notification->Register();
+  } else {
+    if (Analytcs) Analytcs->OnStart();
+    if (Notification) Notification->Clean();
+  }
+}
+
+void Client::OnApplicationQuit() {
+  for (BaseModule* module : modList_) {
+    if (dynamic_cast<Engine::Component*>(module)) continue;
+    module->OnApplicationQuit();
+  }
+}
+
+}  // namespace GameClient

@@ -1,0 +1,215 @@
+#pragma once
+// The client: one object for the whole run of the process (it survives scene loads) that owns
+// the seventeen modules, starts them in their fixed order and writes the save file.
+//
+//   Client* client = Client::Create();              // object "Client", kept across loads
+//   client->Init([](std::exception_ptr) { ShowHome(); });
+//   ...
+//   Client::Ins()->Bag->...;                          // every module through the one client
+//   Client::Ins()->Save();                            // "my state changed": one write at the
+//                                                     // end of the frame, at most ~1 per second
+//   Client::Ins()->NewSave();                         // write now (bag amounts, purchases)
+//
+// Start-up: Init creates the modules (once per client), then in the next frame loads "Data"
+// into a JsonLiteDB, reads "SaveData" (or "{}"), and initialises the modules strictly one after
+// another; then every Ready runs in module order, "[客户端]初始化完成" is logged, Inited
+// becomes true and the completion callback runs. A module that does not call back within
+// ModuleTimeoutSeconds (unscaled time) is logged and skipped; an exception from Init or Ready
+// is logged with the module's name. A malformed "Data" stops start-up with FatalError() set
+// (naming the table and row) and the callback run with that error.
+//
+// Saving: the root is rebuilt from the modules in module order at every write and written
+// through the save store (CacheFile by default). Nothing is written before start-up finished.
+//
+// Index: life cycle | modules | saving | settings for tests
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "client/core/BaseModule.h"
+#include "client/core/ClientConfig.h"
+#include "client/core/SaveStore.h"
+#include "engine/app/FramePhases.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace Framework {
+class JsonLiteDB;
+}
+
+namespace GameClient {
+
+class NativeModule;
+class EventModule;
+class AdsModule;
+class AnalytcsModule;
+class ItemModule;
+class LoginModule;
+class IAPModule;
+class NotificationModule;
+class WordFilterModule;
+class GameModule;
+class BagModule;
+class PlayerModule;
+class ShopModule;
+class CommonPassModule;
+class TaskModule;
+class BeginTaskModule;
+class FundModule;
+
+class Client final : public Engine::Component {
+ public:
+  using InitCallback = std::function<void(std::exception_ptr)>;
+
+  // ---- life cycle
+  // Creates the object "Client" (kept across scene loads) with this component and returns it.
+  static Client* Create();
+  // The current client, or nullptr.
+  static Client* Ins();
+  // A client exists and has finished start-up.
+  static bool IsInited();
+
+  Client();
+  ~Client() override;
+
+  // Logs "客户端开始初始化", creates the modules (only the first time) and, unless start-up has
+  // finished already, starts it; `onDone` runs once when it finishes.
+  void Init(InitCallback onDone);
+  // Destroys every root object of the loaded scenes and the client, then loads "Menu" again
+  // (at the end of the current frame), which boots a new client.
+  static void RestartGame();
+  // Destroys the client's object (every module's Destroy runs, in module order).
+  void Destroy();
+
+  // True once start-up has finished; false again after ClearData.
+  bool Inited = false;
+  ClientConfig Config;
+
+  // ---- modules (filled by Init, in this order)
+  NativeModule* Native = nullptr;
+  EventModule* Event = nullptr;
+  AdsModule* Ads = nullptr;
+  AnalytcsModule* Analytcs = nullptr;
+  ItemModule* Item = nullptr;
+  LoginModule* Login = nullptr;
+  IAPModule* IAP = nullptr;
+  NotificationModule* Notification = nullptr;
+  WordFilterModule* WordFilter = nullptr;
+  GameModule* Game = nullptr;
+  BagModule* Bag = nullptr;
+  PlayerModule* Player = nullptr;
+  ShopModule* Shop = nullptr;
+  CommonPassModule* CommonPass = nullptr;
+  TaskModule* Task = nullptr;
+  BeginTaskModule* BeginTask = nullptr;
+  FundModule* Fund = nullptr;
+  const std::vector<BaseModule*>& ModList() const { return modList_; }
+
+  // ---- saving
+  // Writes the whole save file now when Inited; otherwise does nothing. A module whose
+  // ToJsonKey/ToJsonValue throws aborts this write (the file keeps its previous content); the
+  // error is logged and kept in LastError().
+  void NewSave();
+  // Marks the state changed: one NewSave at the end of a frame, at most once per
+  // kSaveIntervalSeconds and never before start-up finished; `onDone` runs after that write.
+  void Save(std::function<void()> onDone = {});
+  // Inited false, "{}" written as "SaveData", then the game restarts.
+  void ClearData();
+  // The last failure of a save write (or of a module's save object); none when fine.
+  std::exception_ptr exception;
+  std::string LastError() const { return lastError_; }
+  // Set when start-up stopped because "Data" is unusable; names the table and row.
+  const std::string& FatalError() const { return fatalError_; }
+  // The table database loaded at start-up (empty before).
+  Framework::JsonLiteDB& Database();
+
+  // ---- settings for tests and tools (process-wide)
+  static constexpr double kSaveIntervalSeconds = 1.0;
+  static double ModuleTimeoutSeconds;  // unscaled seconds a module may take to call back; 12
+  // Where "SaveData" goes (default: the scrambled file store of the data folder).
+  static void SetSaveStore(std::shared_ptr<ISaveStore> store);
+  static ISaveStore& GetSaveStore();
+  // Replaces the text of "Data" (tests); nullopt: load the resource.
+  static void SetDataOverride(std::optional<std::string> text);
+  // Called instead of the scene reload by RestartGame (tests); empty: the real restart.
+  static std::function<void()> RestartHook;
+  // Replaces how the seventeen modules are made (tests); the factory must fill every field.
+  using ModuleFactory = std::function<void(Client&)>;
+  static void SetModuleFactory(ModuleFactory factory);
+  // Told the module name and "Init" / "Ready" just before each call (tests, diagnostics).
+  static std::function<void(const std::string& module, const char* step)> StepObserver;
+
+  // Adds a module as the next one (used by the factory).
+  template <typename T>
+  T* AddModule(T*& field);
+  // Adds a plain module made elsewhere as the next one (tests).
+  BaseModule* AddModule(std::unique_ptr<BaseModule> module);
+
+  // ---- engine hooks
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  enum class Stage { Created, WaitingFrame, Initialising, Done, Failed };
+
+  void AddModules();
+  void BeginStartUp();
+  bool LoadTables();
+  void RunInits();
+  void OnModuleDone(int index, std::uint64_t ticket);
+  void FinishStartUp();
+  void EndOfFrame();
+  void WriteSave();
+  void ClearPendingSaves();
+  void Fail(const std::string& message);
+
+  std::vector<BaseModule*> modList_;
+  std::vector<std::unique_ptr<BaseModule>> ownedModules_;
+  std::unique_ptr<Framework::JsonLiteDB> db_;
+  std::optional<Framework::JObject> saveRoot_;  // held only during start-up
+  InitCallback onDone_;
+  Stage stage_ = Stage::Created;
+  int current_ = -1;          // module being initialised
+  bool currentDone_ = false;  // it has called back
+  std::uint64_t ticket_ = 0;  // tells a stale callback (after a time-out) from the live one
+  double currentStartedAt_ = 0.0;
+  std::int64_t startFrame_ = 0;
+  bool inRunInits_ = false;
+  bool dirty_ = false;
+  double lastSaveAt_ = -1e9;
+  std::vector<std::function<void()>> pendingSaveCallbacks_;
+  std::string lastError_;
+  std::string fatalError_;
+  Engine::PhaseHook endOfFrame_;
+};
+
+namespace ClientDetail {
+template <typename T>
+constexpr bool kIsComponent = std::is_base_of_v<Engine::Component, T>;
+}
+
+template <typename T>
+T* Client::AddModule(T*& field) {
+  T* module = nullptr;
+  if constexpr (ClientDetail::kIsComponent<T>) {
+    module = gameObject()->AddComponent<T>();
+  } else {
+    auto owned = std::make_unique<T>();
+    module = owned.get();
+    ownedModules_.push_back(std::move(owned));
+  }
+  field = module;
+  modList_.push_back(module);
+  return module;
+}
+
+}  // namespace GameClient

@@ -1,0 +1,168 @@
+#include "platform/native/DesktopHost.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "platform/native/NativeModule.h"
+
+namespace GameClient {
+
+namespace {
+
+constexpr int kActivityClass = 1;
+constexpr int kBridgeClass = 2;
+constexpr int kBridgeObject = 3;
+constexpr const char* kBridgeClassName = "DesktopBridge";
+constexpr const char* kCallbackInterface = "DesktopBridge$Callback";
+
+std::string Describe(const std::vector<HostValue>& args) {
+  std::ostringstream text;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) text << ", ";
+    text << HostValueKind(args[i]);
+    if (const auto* s = std::get_if<std::string>(&args[i])) text << " \"" << *s << '"';
+    if (const auto* n = std::get_if<std::int32_t>(&args[i])) text << ' ' << *n;
+  }
+  return text.str();
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+const std::set<std::string>& DesktopHost::OfferedOperations() {
+  static const std::set<std::string> kOffered = {
+      "ins", "setCallback", "reportEvent", "getChannelName", "getPkgType", "getDeviceID",
+      "getDeviceInfo", "init", "quit", "vibrator", "initAds", "isVideoAdsReady",
+      "hideBannerAds", "localNotification", "cleanNotification",
+  };
+  return kOffered;
+}
+
+std::string DesktopHost::ReadHostFile() {
+  const std::filesystem::path local = Engine::Paths::DataDir() / "DesktopHost.json";
+  if (auto text = ReadText(local)) return *text;
+  if (auto resource = Engine::Paths::ResolveResource("Host/DesktopHost", {".json"}, true)) {
+    if (auto text = ReadText(*resource)) return *text;
+  }
+  return "{}";
+}
+
+DesktopHost::DesktopHost(double answerDelaySeconds)
+    : answerDelaySeconds_(answerDelaySeconds), worker_([this] { WorkerLoop(); }) {}
+
+DesktopHost::~DesktopHost() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void DesktopHost::Post(double delaySeconds, std::function<void()> run) {
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back({std::chrono::steady_clock::now() +
+                          std::chrono::microseconds(static_cast<long long>(delaySeconds * 1e6)),
+                      std::move(run)});
+  }
+  wake_.notify_all();
+}
+
+void DesktopHost::WorkerLoop() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (tasks_.empty()) {
+      wake_.wait(lock);
+      continue;
+    }
+    auto next = std::min_element(tasks_.begin(), tasks_.end(),
+                                 [](const Task& a, const Task& b) { return a.due < b.due; });
+    if (next->due > std::chrono::steady_clock::now()) {
+      wake_.wait_until(lock, next->due);
+      continue;
+    }
+    Task task = std::move(*next);
+    tasks_.erase(next);
+    lock.unlock();
+    task.run();
+    lock.lock();
+  }
+}
+
+HostRef DesktopHost::FindClass(const std::string& name) {
+  if (name == NativeModule::ApplicationId + ".AppActivity") return {kActivityClass};
+  if (name == kBridgeClassName) return {kBridgeClass};
+  return {};
+}
+
+HostValue DesktopHost::CallStatic(HostRef cls, const std::string& method,
+                                  const std::vector<HostValue>& args) {
+  if (cls.id == kActivityClass) {
+    if (method == "loadAll") return {};
+    if (method == "getV" && !args.empty()) {
+      const auto* which = std::get_if<std::int32_t>(&args[0]);
+      if (which && *which == 2) return std::string(kBridgeClassName);
+      if (which && *which == 3) return std::string(kCallbackInterface);
+    }
+    return {};
+  }
+  if (cls.id == kBridgeClass) {
+    if (method == "getFunc" && !args.empty()) {
+      const auto* id = std::get_if<std::int32_t>(&args[0]);
+      if (!id) return std::string();
+      for (const std::string& name : OfferedOperations()) {
+        if (NativeModule::FuncId(name) == *id) return "desktop_" + name;
+      }
+      return std::string();
+    }
+    if (method == "desktop_ins") return HostRef{kBridgeObject};
+  }
+  return {};
+}
+
+HostValue DesktopHost::Call(HostRef object, const std::string& method,
+                            const std::vector<HostValue>& args) {
+  if (object.id != kBridgeObject) return {};
+  Engine::Log::Info("[DesktopHost] ", method, "(", Describe(args), ")");
+  if (method == "desktop_setCallback" && !args.empty()) {
+    if (const auto* proxy = std::get_if<HostProxy>(&args[0])) {
+      std::lock_guard lock(mutex_);
+      callback_ = proxy->target;
+    }
+    return {};
+  }
+  if (method == "desktop_init" && !args.empty()) {
+    const auto* id = std::get_if<std::int32_t>(&args.back());
+    if (!id || *id < 0) return {};
+    const int callbackId = *id;
+    std::string answer = hasInitAnswer_ ? initAnswer_ : ReadHostFile();
+    Post(answerDelaySeconds_, [this, callbackId, answer] {
+      std::shared_ptr<IHostCallback> callback;
+      {
+        std::lock_guard lock(mutex_);
+        callback = callback_;
+      }
+      if (callback) callback->onCallback(callbackId, answer);
+    });
+    return {};
+  }
+  if (method == "desktop_getPkgType") return std::string("desktop");
+  if (method == "desktop_getChannelName") return std::string("desktop");
+  if (method == "desktop_getDeviceID") return std::string();  // the game makes its own
+  if (method == "desktop_getDeviceInfo") return std::string("{\"platform\":\"desktop\"}");
+  if (method == "desktop_isVideoAdsReady") return false;
+  return {};
+}
+
+}  // namespace GameClient

@@ -1,0 +1,414 @@
+#include "platform/native/NativeModule.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "client/core/Client.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "platform/login/LoginModule.h"
+#include "platform/native/DesktopHost.h"
+#include "platform/native/HostSettings.h"
+
+namespace GameClient {
+
+using Framework::JObject;
+using Framework::JToken;
+
+// ---- process-wide state ----------------------------------------------------------------------
+
+namespace {
+
+const std::unordered_map<std::string_view, int>& FuncIdMap() {
+  static const std::unordered_map<std::string_view, int> kMap = {
+      {"ins", 0}, {"setCallback", 1}, {"reportEvent", 2}, {"getChannelName", 3},
+      {"getPkgType", 4}, {"getDeviceID", 5}, {"getDeviceInfo", 6}, {"init", 10}, {"login", 11},
+      {"logout", 12}, {"order", 13}, {"restore", 14}, {"openUserCenter", 15}, {"quit", 16},
+      {"openWebView", 17}, {"review", 18}, {"moreGame", 19}, {"initAds", 20},
+      {"isVideoAdsReady", 21}, {"showVideoAds", 22}, {"showInterAds", 23},
+      {"showBannerAds", 24}, {"hideBannerAds", 25}, {"showNativeAds", 26},
+      {"hideNativeAds", 27}, {"showFloatAds", 28}, {"hideFloatAds", 29},
+      {"initLeaderboard", 30}, {"showLeaderboard", 31}, {"reportLeaderboard", 32},
+      {"share", 33}, {"vibrator", 34}, {"connectSNS", 35}, {"localNotification", 36},
+      {"cleanNotification", 37}, {"updatePrice", 38}, {"home", 39}, {"showBoxAds", 41},
+      {"hideBoxAds", 42}, {"cameraScan", 43}, {"savePhoto", 44}, {"checkCloudArchive", 45},
+      {"uploadCloudArchive", 46}, {"downloadCloudArchive", 47}, {"updateAdsConfig", 48},
+      {"queryAuthInfo", 49}, {"fetchAppLinkData", 50}, {"showDastroStore", 51},
+      {"removeCloudArchive", 52}, {"clearGoogleAccount", 54}, {"openOtherApp", 55},
+      {"openStore", 56},
+  };
+  return kMap;
+}
+
+struct HostState {
+  std::shared_ptr<IHostRuntime> runtime;
+  HostRef nativeClass;
+  HostRef ins;
+  bool looked = false;
+};
+HostState& Host() {
+  static HostState state;
+  return state;
+}
+
+std::string gDeviceId;      // found once per process
+int gLastCallbackId = 0;    // callback numbers, process-wide
+
+// What the host's thread hands to the main thread.
+struct Arrival {
+  bool isEvent = false;
+  int id = 0;
+  std::string evt;
+  std::string content;
+};
+
+class HostInbox {
+ public:
+  void Push(Arrival arrival) {
+    std::lock_guard lock(mutex_);
+    arrivals_.push_back(std::move(arrival));
+  }
+  std::deque<Arrival> TakeAll() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(arrivals_, {});
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    arrivals_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::deque<Arrival> arrivals_;
+};
+HostInbox& Inbox() {
+  static HostInbox inbox;
+  return inbox;
+}
+
+// The object the host calls back; it only queues (any thread).
+class AndroidDelegate final : public IHostCallback {
+ public:
+  void onCallback(int id, const std::string& content) override {
+    Inbox().Push({false, id, {}, content});
+  }
+  void onEvent(const std::string& evt, const std::string& content) override {
+    Inbox().Push({true, 0, evt, content});
+  }
+};
+
+std::optional<JObject> ParseAnswer(const std::string& content) {
+  return JObject::OptParse(content, std::nullopt);
+}
+
+std::string MakeDeviceUuid() {
+  std::random_device device;
+  std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
+  std::uniform_int_distribution<int> hex(0, 15);
+  static const char* kDigits = "0123456789abcdef";
+  std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+  for (char& c : id) {
+    if (c == 'x') c = kDigits[hex(generator)];
+    if (c == 'y') c = kDigits[8 + hex(generator) % 4];
+  }
+  return id;
+}
+
+std::string AsText(const HostValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return {};
+}
+
+}  // namespace
+
+const char* HostValueKind(const HostValue& value) {
+  static const char* kKinds[] = {"none",  "string", "int",    "long",     "bool",
+                                 "double", "bytes", "object", "callback", "map"};
+  return kKinds[value.index()];
+}
+
+// ---- NativeDelegate ----------------------------------------------------------------------------
+
+int NativeDelegate::RegisterEvent(const std::string& evt, HostHandler handler) {
+  const int id = nextEventId_++;
+  evtList_[evt].push_back({id, std::move(handler)});
+  return id;
+}
+
+void NativeDelegate::RemoveEvent(const std::string& evt, int id) {
+  auto it = evtList_.find(evt);
+  if (it == evtList_.end()) return;
+  std::erase_if(it->second, [id](const EventEntry& entry) { return entry.id == id; });
+}
+
+int NativeDelegate::WrapCallback(HostHandler handler) {
+  if (!handler) return -1;
+  const int id = ++gLastCallbackId;
+  cbList_[id] = std::move(handler);
+  return id;
+}
+
+void NativeDelegate::OnCallback(int id, const std::string& content) {
+  auto it = cbList_.find(id);
+  if (it == cbList_.end()) return;  // never handed out, or answered before
+  HostHandler handler = std::move(it->second);
+  cbList_.erase(it);
+  handler(ParseAnswer(content));
+}
+
+void NativeDelegate::OnEvent(const std::string& evt, const std::string& content) {
+  auto it = evtList_.find(evt);
+  if (it == evtList_.end() || it->second.empty()) return;
+  const auto handlers = it->second;  // a handler may register or remove others
+  const std::optional<JObject> payload = ParseAnswer(content);
+  for (const EventEntry& entry : handlers) {
+    if (entry.handler) entry.handler(payload);
+  }
+}
+
+// ---- NativeModule ------------------------------------------------------------------------------
+
+struct NativeModule::Staged {
+  Arrival arrival;
+  std::int64_t frame = 0;
+};
+
+std::string NativeModule::ApplicationId = "com.studio.mergedefence";
+std::function<std::string(const std::string&)> NativeModule::ReadSetting = HostSettings::Read;
+std::function<void(const std::string&, const std::string&)> NativeModule::WriteSetting =
+    HostSettings::Write;
+
+NativeModule::NativeModule() = default;
+NativeModule::~NativeModule() = default;
+
+void NativeModule::SetHostRuntime(std::shared_ptr<IHostRuntime> runtime) {
+  HostState& host = Host();
+  host.runtime = std::move(runtime);
+  host.nativeClass = {};
+  host.ins = {};
+  host.looked = false;
+}
+
+IHostRuntime& NativeModule::HostRuntime() {
+  HostState& host = Host();
+  if (!host.runtime) host.runtime = std::make_shared<DesktopHost>();
+  return *host.runtime;
+}
+
+HostRef NativeModule::GetJavaIns() {
+  HostState& host = Host();
+  if (host.looked) return host.ins;
+  host.looked = true;
+  IHostRuntime& runtime = HostRuntime();
+  const std::string activityName = ApplicationId + ".AppActivity";
+  const HostRef activity = runtime.FindClass(activityName);
+  if (!activity) {
+    Engine::Log::Error("[Native] host class ", activityName, " not found");
+    return {};
+  }
+  runtime.CallStatic(activity, "loadAll", {});
+  const std::string bridgeName = AsText(runtime.CallStatic(activity, "getV", {HostValue(2)}));
+  host.nativeClass = runtime.FindClass(bridgeName);
+  if (!host.nativeClass) {
+    Engine::Log::Error("[Native] host bridge class \"", bridgeName, "\" not found");
+    return {};
+  }
+  try {
+    const HostValue ins = runtime.CallStatic(host.nativeClass, getFunc("ins"), {});
+    if (const auto* ref = std::get_if<HostRef>(&ins)) host.ins = *ref;
+  } catch (const std::exception& error) {
+    Engine::Log::Error("[Native] ", error.what());
+  }
+  if (!host.ins) Engine::Log::Error("[Native] the host gave no bridge object");
+  return host.ins;
+}
+
+int NativeModule::FuncId(std::string_view name) {
+  auto it = FuncIdMap().find(name);
+  return it == FuncIdMap().end() ? -1 : it->second;
+}
+
+std::string NativeModule::getFunc(std::string_view name) {
+  const int id = FuncId(name);
+  if (id < 0) throw std::runtime_error("NativeFunc " + std::string(name) + " not found in dict");
+  HostState& host = Host();
+  std::string method;
+  if (host.nativeClass) {
+    method = AsText(HostRuntime().CallStatic(host.nativeClass, "getFunc", {HostValue(id)}));
+  }
+  if (method.empty()) throw std::runtime_error("NativeFunc " + std::string(name) + " not found");
+  return method;
+}
+
+HostValue NativeModule::CallHost(std::string_view name, std::vector<HostValue> args,
+                                 HostHandler handler) {
+  const HostRef ins = GetJavaIns();
+  std::string method;
+  try {
+    method = getFunc(name);
+  } catch (const std::exception& error) {
+    Engine::Log::Error(error.what());
+    return {};
+  }
+  if (!ins) return {};
+  if (handler) {
+    if (!nativeDelegate_) nativeDelegate_ = std::make_unique<NativeDelegate>();
+    args.emplace_back(static_cast<std::int32_t>(nativeDelegate_->WrapCallback(std::move(handler))));
+  }
+  try {
+    return HostRuntime().Call(ins, method, args);
+  } catch (const std::exception& error) {
+    Engine::Log::Error("[Native] ", name, " failed: ", error.what());
+    return {};
+  }
+}
+
+int NativeModule::RegisterEvent(const std::string& evt, HostHandler handler) {
+  if (!nativeDelegate_) nativeDelegate_ = std::make_unique<NativeDelegate>();
+  return nativeDelegate_->RegisterEvent(evt, std::move(handler));
+}
+
+void NativeModule::RemoveEvent(const std::string& evt, int id) {
+  if (nativeDelegate_) nativeDelegate_->RemoveEvent(evt, id);
+}
+
+void NativeModule::OnEvent(const std::string& evt, const std::string& content) {
+  Inbox().Push({true, 0, evt, content});
+}
+
+void NativeModule::Init(Framework::JsonLiteDB&, const JObject&, std::function<void()> cb) {
+  nativeDelegate_ = std::make_unique<NativeDelegate>();
+  nativeDelegate_->RegisterEvent(Defines::ConfigUpdateEvent,
+                                 [](const std::optional<JObject>& payload) {
+                                   if (Client* client = Client::Ins()) {
+                                     client->Config.UpdateThirdConfig(payload);
+                                   }
+                                 });
+  if (!GetJavaIns()) {
+    Engine::Log::Warning("[Native] no host: going on with an empty host layer and no login");
+    if (cb) cb();
+    return;
+  }
+  const std::string callbackInterface =
+      AsText(HostRuntime().CallStatic(
+          HostRuntime().FindClass(ApplicationId + ".AppActivity"), "getV", {HostValue(3)}));
+  CallHost("setCallback", {HostValue(HostProxy{callbackInterface,
+                                               std::make_shared<AndroidDelegate>()})});
+  auto onAnswer = [this, cb](const std::optional<JObject>& answer) {
+    initAnswered_ = true;
+    const JObject config = answer ? (*answer)["Config"].OptObject() : JObject();
+    std::optional<JObject> loginData;
+    if (answer && (*answer)["LoginData"].IsObject()) loginData = (*answer)["LoginData"].AsObject();
+    if (Client* client = Client::Ins()) {
+      client->Config.UpdateNativeConfig(config);
+      if (client->Login) client->Login->LoginData = loginData;
+    }
+    if (cb) cb();
+  };
+  CallHost("init", {}, onAnswer);
+  if (nativeDelegate_->PendingCallbacks() == 0 && !initAnswered_) {
+    // "init" could not be sent at all (already logged): nothing will ever answer.
+    Engine::Log::Warning("[Native] \"init\" not sent: going on with an empty host layer");
+    if (cb) cb();
+  }
+}
+
+void NativeModule::Destroy() {
+  // Answers still on their way belong to this client: a new client must not receive them.
+  Inbox().Clear();
+  staged_.clear();
+}
+
+void NativeModule::OnUpdate() { Deliver(); }
+
+void NativeModule::Deliver() {
+  const std::int64_t frame = Engine::Time::FrameCount();
+  // Entries staged in an earlier frame are due now, in arrival order.
+  std::size_t due = 0;
+  while (due < staged_.size() && staged_[due].frame < frame) ++due;
+  std::vector<Staged> deliver(std::make_move_iterator(staged_.begin()),
+                              std::make_move_iterator(staged_.begin() + static_cast<long>(due)));
+  staged_.erase(staged_.begin(), staged_.begin() + static_cast<long>(due));
+  for (Arrival& arrival : Inbox().TakeAll()) staged_.push_back({std::move(arrival), frame});
+  for (Staged& entry : deliver) {
+    if (!nativeDelegate_) break;
+    try {
+      if (entry.arrival.isEvent) {
+        nativeDelegate_->OnEvent(entry.arrival.evt, entry.arrival.content);
+      } else {
+        nativeDelegate_->OnCallback(entry.arrival.id, entry.arrival.content);
+      }
+    } catch (const std::exception& error) {
+      Engine::Log::Error("[Native] handler of ",
+                         entry.arrival.isEvent ? entry.arrival.evt
+                                               : "callback " + std::to_string(entry.arrival.id),
+                         " threw: ", error.what());
+    }
+  }
+}
+
+// ---- device ------------------------------------------------------------------------------------
+
+std::string NativeModule::GetPkgType() { return AsText(CallHost("getPkgType")); }
+
+std::string NativeModule::GetChannelName() { return AsText(CallHost("getChannelName")); }
+
+JObject NativeModule::GetDeviceInfo() { return JObject::OptParse(AsText(CallHost("getDeviceInfo"))); }
+
+void NativeModule::ResetDeviceId() { gDeviceId.clear(); }
+
+std::string NativeModule::GetDeviceID() {
+  if (!gDeviceId.empty()) return gDeviceId;
+  std::string stored = ReadSetting ? ReadSetting(Defines::SettingUDID) : std::string();
+  if (!stored.empty()) {
+    gDeviceId = stored;
+    return gDeviceId;
+  }
+  std::string id = AsText(CallHost("getDeviceID"));
+  std::erase(id, ' ');
+  if (id.empty() || id == "00000000-0000-0000-0000-000000000000") id = MakeDeviceUuid();
+  gDeviceId = id;
+  if (WriteSetting) WriteSetting(Defines::SettingUDID, id);
+  return gDeviceId;
+}
+
+void NativeModule::ReportEvent(const std::string& platform, const std::string& actionId,
+                               const std::optional<JObject>& parameters) {
+  HostMap map;
+  map.capacity = parameters ? static_cast<std::size_t>(parameters->Count()) : 0;
+  if (parameters) {
+    for (const Framework::JMember& member : *parameters) {
+      const JToken& value = member.Value;
+      HostMap::Value converted;
+      if (value.IsString()) {
+        converted = value.AsString();
+      } else if (value.IsInt()) {
+        converted = value.AsInt();
+      } else if (value.IsBool()) {
+        converted = value.AsBool();
+      } else if (value.IsArray()) {
+        converted = HostJsonArray{value.ToString()};
+      } else if (value.IsNumber()) {
+        converted = value.AsDouble();
+      } else {
+        converted = std::string();  // a missing value converts as an empty text
+      }
+      map.entries.emplace_back(member.Name, std::move(converted));
+    }
+  }
+  CallHost("reportEvent", {HostValue(platform), HostValue(actionId), HostValue(std::move(map))});
+}
+
+void NativeModule::Vibrator(int duration, int amplitude) {
+  CallHost("vibrator", {HostValue(static_cast<std::int32_t>(duration)),
+                        HostValue(static_cast<std::int32_t>(amplitude))});
+}
+
+void NativeModule::Quit() { CallHost("quit"); }
+
+}  // namespace GameClient

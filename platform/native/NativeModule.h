@@ -1,0 +1,130 @@
+#pragma once
+// The host bridge: every service of the host application goes through this module.
+//
+// Calls go out by operation name ("init", "getPkgType", ...): the operation's number is looked
+// up, the host is asked for the method name of that number on every call ("getFunc"), and the
+// method is called with host values. Answers come back on the host's thread through our
+// callback interface: numbered callback answers and named events. Both are handed to the main
+// thread and delivered one frame after they arrived, as parsed JSON objects (nullopt when the
+// text is not a JSON object).
+//
+//   Native->CallHost("initAds");
+//   Native->CallHost("login", {HostValue(ext.ToString())}, [](std::optional<JObject> answer) {...});
+//   Native->RegisterEvent(Defines::IAPResultEvent, handler);
+//
+// Callback numbers count from 1 for the whole process (a restart does not reuse them, so a late
+// answer meant for an old client never reaches a new handler). Module 1 of the client; saves
+// nothing. Its Init calls back when the host answers "init" (host layer under "Config", login
+// data under "LoginData").
+//
+// Index: module | bridge calls | device | host selection | delivery
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/core/BaseModule.h"
+#include "platform/native/HostRuntime.h"
+
+namespace GameClient {
+
+using HostHandler = std::function<void(const std::optional<Framework::JObject>&)>;
+
+// The callback and event tables of one module instance (main thread only).
+class NativeDelegate {
+ public:
+  // Returns an id for RemoveEvent; several handlers of one name all run, in order.
+  int RegisterEvent(const std::string& evt, HostHandler handler);
+  // Removing a handler that is not there changes nothing.
+  void RemoveEvent(const std::string& evt, int id);
+  // -1 for no handler; else the next process-wide number, stored with the handler.
+  int WrapCallback(HostHandler handler);
+  // Main thread, at delivery time: runs and forgets the handler of `id` (unknown: nothing).
+  void OnCallback(int id, const std::string& content);
+  void OnEvent(const std::string& evt, const std::string& content);
+  std::size_t PendingCallbacks() const { return cbList_.size(); }
+
+ private:
+  struct EventEntry {
+    int id;
+    HostHandler handler;
+  };
+  std::map<std::string, std::vector<EventEntry>> evtList_;
+  std::map<int, HostHandler> cbList_;
+  int nextEventId_ = 1;
+};
+
+class NativeModule final : public BaseModule {
+ public:
+  NativeModule();
+  ~NativeModule() override;
+
+  // ---- module
+  std::string Name() const override { return "NativeModule"; }
+  void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
+            std::function<void()> cb) override;
+  void Destroy() override;
+  void OnUpdate() override;  // delivers host answers one frame after they arrived
+
+  // ---- bridge calls
+  // Calls operation `name` with `args`; with a handler, its callback number is appended as the
+  // last argument. An operation missing from the table or not offered by the host logs
+  // "NativeFunc <name> not found in dict" / "NativeFunc <name> not found", sends nothing, hands
+  // out no number and gives monostate.
+  HostValue CallHost(std::string_view name, std::vector<HostValue> args = {},
+                     HostHandler handler = {});
+  // The host method name of an operation; throws std::runtime_error with the messages above.
+  static std::string getFunc(std::string_view name);
+  // The operation number, or -1.
+  static int FuncId(std::string_view name);
+
+  // Handlers of pushed events; several under one name all run, in registration order.
+  int RegisterEvent(const std::string& evt, HostHandler handler);
+  void RemoveEvent(const std::string& evt, int id);
+  // Delivers a pushed event as if the host had sent it (one frame later).
+  void OnEvent(const std::string& evt, const std::string& content);
+
+  // ---- device
+  std::string GetPkgType();
+  std::string GetChannelName();
+  Framework::JObject GetDeviceInfo();
+  // Stored under "UDID" once found: the stored setting, else the host's id without blanks,
+  // else (empty or all zeros) an id made on this device.
+  std::string GetDeviceID();
+  // Analytics: values go as host strings, 32-bit integers, booleans, JSON arrays or doubles.
+  void ReportEvent(const std::string& platform, const std::string& actionId,
+                   const std::optional<Framework::JObject>& parameters);
+  void Vibrator(int duration, int amplitude);
+  void Quit();
+
+  NativeDelegate* Delegate() { return nativeDelegate_.get(); }
+  bool HostAnsweredInit() const { return initAnswered_; }
+
+  // ---- host selection (process-wide)
+  // The application identifier; the host class is this + ".AppActivity".
+  static std::string ApplicationId;
+  // Replaces the host (tests); resets the looked-up handles. nullptr: the desktop stand-in.
+  static void SetHostRuntime(std::shared_ptr<IHostRuntime> runtime);
+  static IHostRuntime& HostRuntime();
+  // The host bridge object (looked up once per host); none when the host cannot be found.
+  static HostRef GetJavaIns();
+  // Forgets the device id found so far (tests).
+  static void ResetDeviceId();
+  // Where the device id is stored ("UDID"); tests replace these.
+  static std::function<std::string(const std::string&)> ReadSetting;
+  static std::function<void(const std::string&, const std::string&)> WriteSetting;
+
+ private:
+  void Deliver();
+
+  std::unique_ptr<NativeDelegate> nativeDelegate_;
+  bool initAnswered_ = false;
+  struct Staged;
+  std::vector<Staged> staged_;
+};
+
+}  // namespace GameClient

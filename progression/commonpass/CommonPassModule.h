@@ -1,0 +1,32 @@
+#pragma once
+// The season pass (module 14, save key "CommonPass"). For now: keeps its save object and calls
+// back at once; points are counted but the pass itself comes with its own module.
+
+#include "client/core/ClientEvent.h"
+#include "client/core/ModuleShell.h"
+
+namespace GameClient {
+
+class CommonPassModule final : public ModuleShell {
+ public:
+  CommonPassModule() : ModuleShell("CommonPass") {}
+  std::string Name() const override { return "CommonPassModule"; }
+  void Init(Framework::JsonLiteDB&, const Framework::JObject& json,
+            std::function<void()> cb) override {
+    KeepSave(json);
+    if (cb) cb();
+  }
+
+  void AddPassPoint(int num) {
+    PendingPoints += num;
+    EventOnRefreshCommonPass.Trigger();
+  }
+  void CheckUnLock() {}
+
+  int PendingPoints = 0;  // points granted while the pass is not built yet (not saved)
+
+  inline static ClientEvent EventOnRefreshCommonPass;
+  inline static ClientEvent EventOnEndPass;
+};
+
+}  // namespace GameClient

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/client/core/ClientTestFixture.h"
+
+namespace GameClient {
+namespace {
+
+using Testing::ClientTest;
+
+// A module whose behaviour a test chooses.
+class ProbeModule final : public BaseModule {
+ public:
+  enum class Mode { CallBack, Never, ThrowInInit, ThrowInReady, ThrowInSave };
+  ProbeModule(std::string name, Mode mode, std::string key)
+      : name_(std::move(name)), mode_(mode), key_(std::move(key)) {}
+
+  std::string Name() const override { return name_; }
+  void Init(Framework::JsonLiteDB&, const Framework::JObject&, std::function<void()> cb) override {
+    ++inits;
+    if (mode_ == Mode::ThrowInInit) throw std::runtime_error("broken table");
+    if (mode_ == Mode::Never) {
+      late_ = cb;
+      return;
+    }
+    cb();
+  }
+  void Ready() override {
+    ++readies;
+    if (mode_ == Mode::ThrowInReady) throw std::runtime_error("not ready");
+  }
+  std::string ToJsonKey() const override { return key_; }
+  std::optional<Framework::JObject> ToJsonValue() override {
+    if (mode_ == Mode::ThrowInSave) throw std::runtime_error("cannot build save");
+    if (key_.empty()) return std::nullopt;
+    Framework::JObject value;
+    value.Set("v", 1);
+    return value;
+  }
+  void CallBackLate() {
+    if (late_) late_();
+  }
+
+  int inits = 0;
+  int readies = 0;
+
+ private:
+  std::string name_;
+  Mode mode_;
+  std::string key_;
+  std::function<void()> late_;
+};
+
+struct ProbeSpec {
+  const char* name;
+  ProbeModule::Mode mode;
+  const char* key;
+};
+
+class ClientFaultTest : public ClientTest {
+ protected:
+  // The modules: the event module, then one probe per spec.
+  void Use(std::vector<ProbeSpec> specs) {
+    Client::SetModuleFactory([this, specs](Client& client) {
+      probes.clear();
+      client.AddModule(client.Event);
+      for (const ProbeSpec& spec : specs) {
+        auto probe = std::make_unique<ProbeModule>(spec.name, spec.mode, spec.key);
+        probes.push_back(probe.get());
+        client.AddModule(std::move(probe));
+      }
+    });
+  }
+  std::vector<ProbeModule*> probes;
+};
+
+using Mode = ProbeModule::Mode;
+
+TEST_F(ClientFaultTest, ModuleThatNeverCallsBackTimesOutAndStartUpGoesOn) {
+  Use({{"Silent", Mode::Never, ""}, {"After", Mode::CallBack, ""}});
+  Client* client = Boot(3);
+  EXPECT_FALSE(client->Inited);
+  EXPECT_EQ(probes[1]->inits, 0);  // not started before its predecessor is done
+
+  // 12 s of unscaled time (frames are clamped to 1/3 s each).
+  runtime.StepFrames(40, 1.0 / 3.0);
+  EXPECT_TRUE(client->Inited);
+  EXPECT_EQ(probes[1]->inits, 1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(log.Contains("Silent did not call back"));
+
+  probes[0]->CallBackLate();  // a late answer changes nothing
+  runtime.Step(kFrame);
+  EXPECT_EQ(probes[1]->inits, 1);
+  EXPECT_EQ(probes[1]->readies, 1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ClientFaultTest, ExceptionsInInitAndReadyAreLoggedWithTheModuleName) {
+  Use({{"Broken", Mode::ThrowInInit, ""},
+       {"Grumpy", Mode::ThrowInReady, ""},
+       {"Fine", Mode::CallBack, ""}});
+  Client* client = Boot();
+  EXPECT_TRUE(client->Inited);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(log.Contains("Broken.Init threw: broken table"));
+  EXPECT_TRUE(log.Contains("Grumpy.Ready threw: not ready"));
+  EXPECT_EQ(probes[2]->inits, 1);
+  EXPECT_EQ(probes[2]->readies, 1);
+}
+
+TEST_F(ClientFaultTest, MalformedDataStopsStartUpWithAnErrorNamingTableAndRow) {
+  Use({{"Fine", Mode::CallBack, ""}});
+  Client::SetDataOverride(std::string(R"({"Hero":{"Columes":["ID"],"Values":[[1],{"ID":2}]}})"));
+  Client* client = Boot();
+  EXPECT_FALSE(client->Inited);
+  EXPECT_EQ(completions, 1);
+  ASSERT_TRUE(lastError);
+  EXPECT_NE(client->FatalError().find("\"Hero\" row 1"), std::string::npos) << client->FatalError();
+  EXPECT_EQ(probes[0]->inits, 0);
+
+  Client::SetDataOverride(std::string("{\"Hero\": [1, 2"));
+  Client* second = Boot();
+  EXPECT_NE(second->FatalError().find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(ClientFaultTest, SaveObjectThatThrowsKeepsTheFileAndTheError) {
+  Use({{"Good", Mode::CallBack, "ModGood"}, {"Bad", Mode::ThrowInSave, "ModBad"}});
+  Client* client = Boot();
+  client->NewSave();  // must not throw into the caller
+  EXPECT_EQ(SaveWrites(), 0u);
+  EXPECT_TRUE(client->exception);
+  EXPECT_NE(client->LastError().find("Bad: cannot build save"), std::string::npos);
+}
+
+TEST_F(ClientFaultTest, SaveRequestsWriteOnceAtTheEndOfTheFrameAtMostEverySecond) {
+  Use({{"Good", Mode::CallBack, "ModGood"}});
+  Client* client = Boot();
+  ASSERT_EQ(SaveWrites(), 0u);
+  int called = 0;
+  client->Save([&] { ++called; });
+  client->Save([&] { ++called; });
+  runtime.Step(kFrame);
+  EXPECT_EQ(SaveWrites(), 1u);
+  EXPECT_EQ(called, 2);
+
+  client->Save();
+  runtime.Step(kFrame);  // too soon after the last write
+  EXPECT_EQ(SaveWrites(), 1u);
+  runtime.StepFrames(70, kFrame);
+  EXPECT_EQ(SaveWrites(), 2u);
+  EXPECT_EQ(LastSaveKeys(), std::vector<std::string>{"ModGood"});
+}
+
+TEST_F(ClientFaultTest, ClearDataWritesAnEmptySaveAndRestarts) {
+  Use({{"Good", Mode::CallBack, "ModGood"}});
+  Client* client = Boot();
+  client->ClearData();
+  EXPECT_EQ(store->files["SaveData"], "{}");
+  EXPECT_FALSE(client->Inited);
+  EXPECT_EQ(restarts, 1);
+  client->NewSave();
+  client->Save();
+  runtime.StepFrames(90, kFrame);
+  EXPECT_EQ(store->files["SaveData"], "{}");
+}
+
+}  // namespace
+}  // namespace GameClient
