@@ -1,10 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/Paths.h"
 
 #include <SDL_mixer.h>
 
-#include <filesystem>
 #include <map>
 
 namespace Engine {
@@ -21,17 +21,9 @@ AudioClip::Resolver& CustomResolver() {
 }
 
 std::string DefaultResolve(std::string_view resourcePath) {
-  static const char* const kRoots[] = {GAME_SOURCE_RESOURCES, GAME_GENERATED_RESOURCES};
-  static const char* const kExtensions[] = {".wav", ".ogg"};
-  for (const char* root : kRoots) {
-    for (const char* extension : kExtensions) {
-      std::filesystem::path file = std::filesystem::path(root) / resourcePath;
-      file += extension;
-      std::error_code error;
-      if (std::filesystem::is_regular_file(file, error)) return file.string();
-    }
-  }
-  return {};
+  // Quiet: a clip path that does not resolve plays nothing and reports nothing.
+  auto file = Paths::ResolveResource(resourcePath, {".wav", ".ogg"}, /*quiet*/ true);
+  return file ? file->string() : std::string();
 }
 
 int BytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }

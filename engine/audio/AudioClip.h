@@ -4,8 +4,9 @@
 //   auto clip = Engine::AudioClip::Load("SoundEffect/Merge3");  // nullptr when missing
 //   float seconds = clip->Length();
 //
-// A resource path has no extension; ".wav" then ".ogg" are tried in the source resources,
-// then in the build's generated resources (where the synthesised clips are written).
+// A resource path has no extension; ".wav" then ".ogg" are tried in every resource root
+// (Engine::Paths: the source resources, then the build's generated resources, where the
+// synthesised clips are written).
 
 #include <functional>
 #include <memory>
