@@ -1,0 +1,165 @@
+#include "client/modules/BagModule.h"
+
+#include "client/core/Client.h"
+#include "client/modules/ItemModule.h"
+#include "client/rows/RowCells.h"
+#include "engine/core/Log.h"
+#include "progression/task/TaskModule.h"
+
+namespace GameClient {
+
+// ---- BagItemInfo ---------------------------------------------------------------------------
+
+bool BagItemInfo::ChangeAmount(int delta) {
+  if (delta == 0) return false;
+  const long long result = static_cast<long long>(Amount) + delta;
+  if (result < 0) return false;
+  SetAmount(result > INT32_MAX ? INT32_MAX : static_cast<int>(result));
+  if (Data) {
+    const bool gain = delta > 0;
+    const long long size = gain ? delta : -static_cast<long long>(delta);
+    if (Data->Type == ItemType::Gold) {
+      (gain ? TaskModule::EventOnGetGold : TaskModule::EventOnConsumeGold).Trigger({size});
+    } else if (Data->Type == ItemType::Diamond) {
+      (gain ? TaskModule::EventOnGetDiamond : TaskModule::EventOnConsumeDiamond).Trigger({size});
+    }
+  }
+  return true;
+}
+
+void BagItemInfo::SetAmount(int amount) {
+  const int before = Amount;
+  if (amount < 0) {
+    amount = 0;
+  } else if (Data && Data->MaxAmount >= 1 && amount > Data->MaxAmount) {
+    amount = Data->MaxAmount;
+  }
+  Amount = amount;
+  if (Amount != before) {
+    if (Client* client = Client::Ins()) client->NewSave();
+  }
+}
+
+void BagItemInfo::Use(int amount, const std::vector<int>& args, std::function<void(bool)> onDone) {
+  if (Data && Amount >= amount) {
+    const_cast<ItemData*>(Data)->OnUse(amount, args, std::move(onDone));
+  } else if (onDone) {
+    onDone(false);
+  }
+}
+
+Framework::JObject BagItemInfo::ToJson() const {
+  Framework::JObject json;
+  json.Set("Amount", Amount);
+  return json;
+}
+
+// ---- BagModule -----------------------------------------------------------------------------
+
+ItemModule* BagModule::Items() const {
+  if (items_) return items_;
+  Client* client = Client::Ins();
+  return client ? client->Item : nullptr;
+}
+
+void BagModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject& json,
+                     std::function<void()> cb) {
+  itemList.Clear();
+  ItemModule* items = Items();
+  const Framework::JObject save = json["ModBag"].OptObject();
+  for (const Framework::JMember& member : save) {
+    int itemId = 0;
+    if (!ParseCellInt(member.Name, itemId)) {
+      Engine::Log::Warning("[背包]ModBag member \"", member.Name, "\" is no item id; skipped");
+      continue;
+    }
+    const std::optional<int> amount =
+        member.Value.IsObject() ? member.Value["Amount"].GetInt() : std::nullopt;
+    if (!amount) {
+      Engine::Log::Warning("[背包]ModBag item ", itemId, " has no whole-number Amount; skipped");
+      continue;
+    }
+    if (BagItemInfo* record = (*this)[itemId]) {
+      record->SetAmount(*amount);
+    } else if (const ItemData* data = items ? (*items)[itemId] : nullptr) {
+      itemList.Add(itemId, std::make_unique<BagItemInfo>(data, *amount));  // as stored
+    } else {
+      Engine::Log::Warning("Can not find item with ID: ", itemId);
+    }
+  }
+  if (items) {
+    for (ItemData* data : items->GetEnumerator()) {
+      if (!itemList.Contains(data->ID)) {
+        itemList.Add(data->ID, std::make_unique<BagItemInfo>(data, data->InitAmount));
+      }
+    }
+  }
+  if (cb) cb();
+}
+
+std::optional<Framework::JObject> BagModule::ToJsonValue() {
+  Framework::JObject json;
+  for (const auto& [id, record] : itemList) {
+    const bool keep = record->Amount > 0 || (record->Data && record->Data->InitAmount > 0);
+    if (keep) json.Set(std::to_string(id), record->ToJson());
+  }
+  return json;
+}
+
+BagItemInfo* BagModule::operator[](int itemId) const {
+  const auto* found = itemList.Find(itemId);
+  return found ? found->get() : nullptr;
+}
+
+BagItemInfo* BagModule::AcquireItemInfo(int itemId) {
+  if (BagItemInfo* record = (*this)[itemId]) return record;
+  ItemModule* items = Items();
+  const ItemData* data = items ? (*items)[itemId] : nullptr;
+  if (!data) {
+    Engine::Log::Error("Item ", itemId, " not exist !");
+    return nullptr;
+  }
+  itemList.Add(itemId, std::make_unique<BagItemInfo>(data, data->InitAmount));
+  return (*this)[itemId];
+}
+
+BagItemInfo* BagModule::AcquireItemInfo(ItemType type) {
+  ItemModule* items = Items();
+  const ItemData* data = items ? items->FindItemByType(type) : nullptr;
+  return data ? AcquireItemInfo(data->ID) : nullptr;
+}
+
+bool BagModule::AddItem(ItemType type, int amount) {
+  BagItemInfo* record = AcquireItemInfo(type);
+  return record && record->ChangeAmount(amount);
+}
+
+bool BagModule::AddItem(int itemId, int amount) {
+  BagItemInfo* record = AcquireItemInfo(itemId);
+  return record && record->ChangeAmount(amount);
+}
+
+std::vector<BagItemInfo*> BagModule::GetItems(ItemType type) const {
+  std::vector<BagItemInfo*> records;
+  for (const auto& [id, record] : itemList) {
+    if (record->Data && record->Data->Type == type) records.push_back(record.get());
+  }
+  return records;
+}
+
+std::vector<BagItemInfo*> BagModule::GetEnumerator() const {
+  std::vector<BagItemInfo*> records;
+  for (const auto& [id, record] : itemList) records.push_back(record.get());
+  return records;
+}
+
+void BagModule::RemoveItem(int itemId) { itemList.Remove(itemId); }
+
+bool BagModule::BuyProp(ItemType propType, int count) {
+  BagItemInfo* gold = AcquireItemInfo(ItemType::Gold);
+  if (!gold || !gold->ChangeAmount(-90)) return false;
+  AddItem(propType, count);
+  return true;
+}
+
+}  // namespace GameClient

@@ -1,0 +1,153 @@
+// GameModule: day roll-over, idle-reward timers, home unlocks, the new-player rule, switches
+// and guide flags.
+#include <algorithm>
+
+#include "client/core/Client.h"
+#include "client/core/SUtility.h"
+#include "client/modules/GameModule.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "framework/util/DateTimeExt.h"
+
+namespace GameClient {
+namespace {
+
+std::int64_t FixedNow() { return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now()); }
+constexpr double kDayCheckSeconds = 2.0;
+
+}  // namespace
+
+// ---- day roll-over -------------------------------------------------------------------------
+
+bool GameModule::isTomorrow() {
+  if (SUtility::Stamp_Today_00_00_00() < TodayTime235959) return false;
+  // However many days passed, one roll-over is announced.
+  TodayTime235959 = SUtility::Stamp_Today_23_59_59();
+  EventOnTomorrow.Trigger();
+  EventOnMainBoardTommorrow.Trigger();
+  EventOnOutGame.Trigger();
+  return true;
+}
+
+void GameModule::CheckTomorrow() {
+  isTomorrow();
+  TodayTime235959 = SUtility::Stamp_Today_23_59_59();
+}
+
+void GameModule::OnRefreshInfo(ClientEvent& /*evt*/, const EventArgs& /*args*/) {
+  OutGameADSTimes = 2;
+  OUtGameResourceTimes = 4;
+  FirstSetUnlockGrowthBundle = false;
+}
+
+void GameModule::OnUpdate() {
+  if (AdsColdTime > 0.0f) AdsColdTime = std::max(0.0f, AdsColdTime - 0.02f);
+  if (!Client::IsInited()) return;
+  const double now = static_cast<double>(Engine::Clock::NowMilliseconds()) / 1000.0;
+  // A clock set back restarts the wait instead of stopping the test for good.
+  if (now >= nextDayCheckAt_ || nextDayCheckAt_ - now > kDayCheckSeconds) {
+    nextDayCheckAt_ = now + kDayCheckSeconds;
+    isTomorrow();
+  }
+  // A clock set back before the idle start: the idle period starts again now.
+  if (UnLockOutGame && BeginTimes > FixedNow()) BeginTimes = FixedNow();
+}
+
+void GameModule::OnApplicationPause(bool paused) {
+  if (paused) CheckTomorrow();
+}
+
+void GameModule::OnApplicationQuit() { CheckTomorrow(); }
+
+// ---- home unlocks --------------------------------------------------------------------------
+
+void GameModule::CheckAfkUnlock() {
+  if (IsAfkUnlocked || CurMaxChapterID() < UnLockAfxChapterLevel) return;
+  IsAfkUnlocked = true;
+  if (OnAfkUnlocked) OnAfkUnlocked();
+}
+
+void GameModule::CheckGrowPackUnlock() {
+  if (IsGrowPackUnlocked || CurMaxChapterID() < UnLockGrowPackChapterLevel) return;
+  IsGrowPackUnlocked = true;
+  if (OnGrowPackUnlocked) OnGrowPackUnlocked();
+}
+
+// ---- idle timers ---------------------------------------------------------------------------
+
+void GameModule::SetBeginTime() { BeginTimes = FixedNow(); }
+
+void GameModule::SetGameDuration() {
+  if (StartPlayGameTime != 0) {
+    GameDuration += std::max<std::int64_t>(0, SUtility::Stamp_NowDateTime() - StartPlayGameTime);
+    StartPlayGameTime = 0;
+  }
+  if (!UnLockOutGame) GameDuration = 0;
+}
+
+std::int64_t GameModule::GetOutGameTime() const {
+  return std::max<std::int64_t>(0, FixedNow() - BeginTimes - GameDuration);
+}
+
+int GameModule::GetMinTimes() const {
+  if (!UnLockOutGame) return 0;
+  const std::int64_t units = GetOutGameTime() / 600;
+  return static_cast<int>(std::min<std::int64_t>(units, MaxOutGameTime * 6));
+}
+
+int GameModule::GetHourTimes() const {
+  const std::int64_t hours = std::max<std::int64_t>(0, FixedNow() - BeginTimes) / 3600;
+  return static_cast<int>(std::min<std::int64_t>(hours, MaxOutGameTime));
+}
+
+// ---- new player, ads, switches -------------------------------------------------------------
+
+int GameModule::SafeLevel() const {
+  Client* client = Client::Ins();
+  return client ? client->Config.is_safe_level : 4;
+}
+
+int GameModule::SafeTime() const {
+  Client* client = Client::Ins();
+  return client ? client->Config.is_safe_time : 240;
+}
+
+bool GameModule::IsNewPlayer() {
+  const bool stored = ReadIsNewPlayerPref ? ReadIsNewPlayerPref() : newPlayerPref_;
+  if (!stored) return false;
+  if (!Client::Ins()) return true;
+  if (PlayNum < SafeLevel() && SUtility::Stamp_NowDateTime() - RunAppTime < SafeTime()) return true;
+  newPlayerPref_ = false;
+  if (WriteIsNewPlayerPref) WriteIsNewPlayerPref(false);
+  return false;
+}
+
+void GameModule::AddPlayNum(int num) {
+  PlayNum += num;
+  LevelPlayNumInter += num;
+}
+
+bool GameModule::IsCanWatchVideo() const {
+  if (AdsColdTime != 0.0f) return false;
+  return IsVideoReady ? IsVideoReady() : false;
+}
+
+void GameModule::RemoveAds() {
+  EventOnRefreshRemoveAds.Trigger();
+  if (OnRemoveAds) OnRemoveAds();
+  if (Client* client = Client::Ins()) client->Save();
+}
+
+void GameModule::FinishGuide(int id) {
+  if (!CheckGuide(id)) guideIDs.push_back(id);
+}
+
+void GameModule::ResetGuide(int id) {
+  guideIDs.erase(std::remove(guideIDs.begin(), guideIDs.end(), id), guideIDs.end());
+}
+
+bool GameModule::CheckGuide(int id) const {
+  return std::find(guideIDs.begin(), guideIDs.end(), id) != guideIDs.end();
+}
+
+}  // namespace GameClient

@@ -1,0 +1,261 @@
+// GameModule: start-up and the save object "ModGame".
+#include <algorithm>
+
+#include "client/core/SUtility.h"
+#include "client/modules/GameModule.h"
+#include "engine/core/Log.h"
+#include "framework/util/DateTimeExt.h"
+
+namespace GameClient {
+namespace {
+
+constexpr int kDefaultBattleHeroes[4] = {200001, 200002, 200003, 200004};
+
+std::int64_t FixedNow() { return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now()); }
+
+// Booleans stored as 0 and 1 read as true only for 1.
+bool ReadFlag(const Framework::JToken& token) { return token.OptInt(0) == 1; }
+
+HeroState ReadState(const Framework::JToken& token, int heroId) {
+  const int value = token.OptInt(static_cast<int>(HeroState::Lock));
+  if (value < static_cast<int>(HeroState::UnKnown) || value > static_cast<int>(HeroState::Battle)) {
+    Engine::Log::Warning("[游戏]HeroInfo ", heroId, " has state ", value,
+                         ", which is no hero state; reading Lock");
+    return HeroState::Lock;
+  }
+  return static_cast<HeroState>(value);
+}
+
+int StartLevel(HeroRarity rarity) {
+  switch (rarity) {
+    case HeroRarity::UnCommon: return 3;
+    case HeroRarity::Rare: return 5;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+void GameModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
+                      std::function<void()> cb) {
+  LoadTables(db);
+  ReadSave(json);
+  nextDayCheckAt_ = 0.0;  // the first frame after start-up runs the day test
+  if (cb) cb();
+}
+
+void GameModule::Destroy() {
+  GameReset.RemoveAll();
+  EventOnTomorrow.Remove(EventListener::Bind(this, &GameModule::OnRefreshInfo));
+}
+
+void GameModule::ReadSave(const Framework::JObject& saveRoot) {
+  const Framework::JObject save = saveRoot["ModGame"].OptObject();
+  EventOnTomorrow.Register(EventListener::Bind(this, &GameModule::OnRefreshInfo));
+
+  playedDate = save["PlayedData"].OptInt(1);
+  IsNoADS = save["IsNoADS"].OptBool(false);
+  TodayTime235959 = save["TodayTime235959"].OptLong(SUtility::Stamp_Today_23_59_59());
+  RunAppTime = SUtility::Stamp_NowDateTime();
+  FirstOpenGameTime = save["FirstOpenGameTime"].OptLong(0);
+  if (FirstOpenGameTime == 0) FirstOpenGameTime = FixedNow();
+  IsNewPlayer();  // the stored "IsNewPlayer" is not used
+
+  BuildChapterRecords();
+  for (const Framework::JMember& member : save["ChapterInfo"].OptObject()) {
+    int id = 0;
+    ChapterInfo* info = ParseCellInt(member.Name, id) ? GetChapterInfo(id) : nullptr;
+    if (!info || !member.Value.IsObject()) continue;
+    const Framework::JToken& value = member.Value;
+    info->MaxRecord = std::max(0, value["MaxRecord"].OptInt(0));
+    info->GotRewardCount = std::max(0, value["GotRewardCount"].OptInt(0));
+    info->IsReward1Got = ReadFlag(value["Reward1"]);
+    info->IsReward2Got = ReadFlag(value["Reward2"]);
+    info->IsReward3Got = ReadFlag(value["Reward3"]);
+  }
+
+  IsPassTheFirstPass = save["IsPassTheFirstPass"].OptBool(false);
+  CompletedChapterCount = std::clamp(save["CompletedChapterCount"].OptInt(0), 0, ChapterCount());
+  CurrentLevelNumberOfChallenges = save["CurrentLevelNumberOfChallenges"].OptInt(0);
+
+  BuildHeroRecords(save);
+
+  ReserveSkillID = save["ReserveSkillID"].OptInt(0);
+  IsOpenMusic = save["IsOpenMusic"].OptBool(true);
+  GameSpeed = save["GameSpeed"].OptInt(1);
+  IsOpenSound = save["IsOpenSound"].OptBool(true);
+  IsLoginState = save["IsLoginState"].OptBool(false);
+  FirstSetUnlockHelpBUndle2 = save["FirstSetUnlockHelpBUndle2"].OptBool(false);
+  FirstSetUnlockGrowthBundle = save["FirstSetUnlockGrowthBundle"].OptBool(false);
+  HeroLevelUpNum = save["HeroLevelUpNum"].OptInt(0);
+  AllHeroMaxLevel = std::clamp(save["AllHeroMaxLevel"].OptInt(1), 1, HeroInfo::MAX_LEVEL);
+  IsExtraFinishReward = ReadFlag(save["IsExtraFinishReward"]);
+  OutGameADSTimes = save["OutGameADSTimes"].OptInt(2);
+  OUtGameResourceTimes = save["OUtGameResourceTimes"].OptInt(4);
+  UnLockOutGame = save["UnLockOutGame"].OptBool(false);
+  BeginTimes = save["BeginTimes"].OptLong(0);
+  guideIDs.clear();
+  for (const Framework::JToken& id : save["GuideIDs"].OptArray()) {
+    if (auto value = id.GetInt()) guideIDs.push_back(*value);
+  }
+  IsAfkUnlocked = ReadFlag(save["IsAfkUnlocked"]);
+  IsAfkShowGuideUnlock = ReadFlag(save["IsAfkShowGuideUnlock"]);
+  IsGrowPackUnlocked = ReadFlag(save["IsGrowPackUnlocked"]);
+  IsGrowPackShowGuideUnlock = ReadFlag(save["IsGrowPackShowGuideUnlock"]);
+  GameDuration = std::max<std::int64_t>(0, save["GameDuration"].OptLong(0));
+  const Framework::JToken gameData = save["GameData"];
+  if (gameData.IsObject()) {
+    SaveGameData = gameData.AsObject().Copy().AsObject();
+  } else {
+    SaveGameData.reset();
+  }
+
+  CheckAfkUnlock();
+  CheckGrowPackUnlock();
+}
+
+void GameModule::BuildChapterRecords() {
+  ChapterInfos.Clear();
+  for (int id = 1; id <= ChapterCount(); ++id) {
+    const ChapterData* data = GetChapterData(id);
+    if (!data) {
+      Engine::Log::Error("[游戏]chapter ids must run from 1 to ", ChapterCount(),
+                         " without gaps; chapter ", id, " is missing");
+      continue;
+    }
+    ChapterInfos.Add(id, std::make_unique<ChapterInfo>(data));
+  }
+}
+
+void GameModule::BuildHeroRecords(const Framework::JObject& save) {
+  HeroInfos.Clear();
+  UnlockHeroList.clear();
+  BattleHeroData.clear();
+  for (const auto& [id, row] : HeroDatas) {
+    HeroState state = HeroState::Lock;
+    if (row->IsNotOpen && row->attribute == AttackAttribute::UnKnown) state = HeroState::UnKnown;
+    HeroInfos.Add(id, std::make_unique<HeroInfo>(this, row.get(), state,
+                                                 row->IsNotOpen ? 1 : StartLevel(row->rarity)));
+  }
+  for (const Framework::JMember& member : save["HeroInfo"].OptObject()) {
+    int id = 0;
+    HeroInfo* info = ParseCellInt(member.Name, id) ? GetHeroInfo(id) : nullptr;
+    if (!info || !member.Value.IsObject()) continue;
+    info->State = ReadState(member.Value["State"], id);
+    info->SetPuzzleCount(std::max(0, member.Value["Puzzle"].OptInt(0)));
+    const int level = member.Value["Level"].OptInt(1);
+    if (level < 1 || level > HeroInfo::MAX_LEVEL) {
+      Engine::Log::Warning("[游戏]HeroInfo ", id, " has level ", level, "; kept within 1..15");
+    }
+    info->SetLevel(level);
+  }
+  for (auto& [id, info] : HeroInfos) info->_isInitEnd = true;
+
+  const Framework::JToken battle = save["BattleHero"];
+  if (battle.IsObject()) {
+    for (const Framework::JMember& member : battle.AsObject()) {
+      int slot = -1;
+      const std::optional<int> heroId = member.Value.GetInt();
+      const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr;
+      if (!ParseCellInt(member.Name, slot) || slot < 0 || slot > 3 || !row) {
+        Engine::Log::Warning("[游戏]BattleHero member ", member.Name, " = ",
+                             member.Value.ToString(), " names no slot 0-3 and hero; skipped");
+        continue;
+      }
+      BattleHeroData[slot] = row;
+    }
+  } else {
+    for (int slot = 0; slot < 4; ++slot) {
+      HeroInfo* info = GetHeroInfo(kDefaultBattleHeroes[slot]);
+      if (!info) {
+        Engine::Log::Error("[游戏]default battle hero ", kDefaultBattleHeroes[slot],
+                           " has no hero row");
+        continue;
+      }
+      info->State = HeroState::Battle;
+      BattleHeroData[slot] = info->Data;
+    }
+  }
+  for (const Framework::JToken& id : save["unlockHero"].OptArray()) {
+    const std::optional<int> heroId = id.GetInt();
+    if (const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr) UnlockHeroList.push_back(row);
+  }
+}
+
+std::optional<Framework::JObject> GameModule::ToJsonValue() {
+  Framework::JObject json;
+  json.Set("IsNoADS", IsNoADS);
+  json.Set("PlayedData", playedDate);
+  json.Set("TodayTime235959", static_cast<std::int64_t>(TodayTime235959));
+  json.Set("FirstOpenGameTime", static_cast<std::int64_t>(FirstOpenGameTime));
+  json.Set("IsNewPlayer", IsNewPlayer());
+  json.Set("IsPassTheFirstPass", IsPassTheFirstPass);
+  json.Set("CompletedChapterCount", CompletedChapterCount);
+  json.Set("CurrentLevelNumberOfChallenges", CurrentLevelNumberOfChallenges);
+  Framework::JObject chapters;
+  for (const auto& [id, info] : ChapterInfos) {
+    if (info->MaxRecord < 1) continue;
+    Framework::JObject record;
+    record.Set("MaxRecord", info->MaxRecord);
+    record.Set("GotRewardCount", info->GotRewardCount);
+    record.Set("Reward1", info->IsReward1Got ? 1 : 0);
+    record.Set("Reward2", info->IsReward2Got ? 1 : 0);
+    record.Set("Reward3", info->IsReward3Got ? 1 : 0);
+    chapters.Set(std::to_string(id), record);
+  }
+  json.Set("ChapterInfo", chapters);
+  Framework::JObject heroes;
+  for (const auto& [id, info] : HeroInfos) {
+    if (info->State == HeroState::UnKnown || info->State == HeroState::Lock) continue;
+    Framework::JObject record;
+    record.Set("State", static_cast<int>(info->State));
+    record.Set("Puzzle", info->PuzzleCount());
+    record.Set("Level", info->Level());
+    heroes.Set(std::to_string(id), record);
+  }
+  json.Set("HeroInfo", heroes);
+  if (!UnlockHeroList.empty()) {
+    Framework::JArray unlocked;
+    for (const HeroData* row : UnlockHeroList) unlocked.Add(row->ID);
+    json.Set("unlockHero", unlocked);
+  }
+  Framework::JObject battle;
+  for (const auto& [slot, row] : BattleHeroData) {
+    if (row) battle.Set(std::to_string(slot), row->ID);
+  }
+  json.Set("BattleHero", battle);
+  json.Set("HeroLevelUpNum", HeroLevelUpNum);
+  json.Set("ReserveSkillID", ReserveSkillID);
+  json.Set("AllHeroMaxLevel", AllHeroMaxLevel);
+  json.Set("IsOpenMusic", IsOpenMusic);
+  json.Set("IsOpenSound", IsOpenSound);
+  json.Set("IsLoginState", IsLoginState);
+  json.Set("FirstSetUnlockHelpBUndle2", FirstSetUnlockHelpBUndle2);
+  json.Set("FirstSetUnlockGrowthBundle", FirstSetUnlockGrowthBundle);
+  json.Set("GameSpeed", GameSpeed);
+  json.Set("IsExtraFinishReward", IsExtraFinishReward ? 1 : 0);
+  json.Set("OutGameADSTimes", OutGameADSTimes);
+  json.Set("OUtGameResourceTimes", OUtGameResourceTimes);
+  json.Set("UnLockOutGame", UnLockOutGame);
+  json.Set("BeginTimes", static_cast<std::int64_t>(BeginTimes));
+  if (!guideIDs.empty()) {
+    Framework::JArray guides;
+    for (int id : guideIDs) guides.Add(id);
+    json.Set("GuideIDs", guides);
+  }
+  json.Set("IsAfkUnlocked", IsAfkUnlocked ? 1 : 0);
+  json.Set("IsAfkShowGuideUnlock", IsAfkShowGuideUnlock ? 1 : 0);
+  json.Set("IsGrowPackUnlocked", IsGrowPackUnlocked ? 1 : 0);
+  json.Set("IsGrowPackShowGuideUnlock", IsGrowPackShowGuideUnlock ? 1 : 0);
+  json.Set("GameDuration", static_cast<std::int64_t>(GameDuration));
+  if (BattleSaveProvider) {
+    if (std::optional<Framework::JObject> battleSave = BattleSaveProvider()) {
+      json.Set("GameData", *battleSave);
+    }
+  } else if (SaveGameData) {
+    json.Set("GameData", *SaveGameData);
+  }
+  return json;
+}
+
+}  // namespace GameClient
