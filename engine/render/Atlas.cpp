@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/SvgRasterizer.h"
 
@@ -78,8 +79,9 @@ std::map<std::string, std::shared_ptr<Texture>>& TextureCache() {
 }  // namespace
 
 std::string FindResourceFile(const std::string& path, const std::string& extension) {
-  for (const char* root : {GAME_SOURCE_RESOURCES, GAME_GENERATED_RESOURCES}) {
-    fs::path candidate = fs::path(root) / (path + extension);
+  if (!Paths::NormalizeResourcePath(path)) return {};
+  for (const fs::path& root : Paths::ResourceRoots()) {
+    fs::path candidate = root / (path + extension);
     std::error_code error;
     if (fs::exists(candidate, error)) return candidate.string();
   }

@@ -53,8 +53,7 @@ class Sprites {
   static void Clear();
 };
 
-// The folder or file of a resource path: resources/ first, then the build's generated
-// resources. `extension` includes the dot ("" for folders). Empty when nothing exists.
+// The folder or file of a resource path in the resource roots (Engine::Paths), in order. `extension` includes the dot ("" for folders). Empty when nothing exists.
 std::string FindResourceFile(const std::string& path, const std::string& extension);
 
 }  // namespace Engine

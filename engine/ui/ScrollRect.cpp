@@ -72,7 +72,8 @@ void ScrollRect::OnBeginDrag(PointerEvent& event) {
   velocity_ = {};
   startOffset_ = Offset();
   RectTransform* v = View();
-  startPointer_ = v ? v->transform().InverseTransformPoint(event.position) : event.position;
+  // From the press point, so the content stays under the finger (no lost threshold).
+  startPointer_ = v ? v->transform().InverseTransformPoint(event.pressPosition) : event.pressPosition;
   lastPointer_ = startPointer_;
   lastDragTime_ = Engine::Time::UnscaledTime();
 }
