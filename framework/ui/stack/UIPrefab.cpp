@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/ui/template/Template.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+
 namespace UI {
 namespace {
 
@@ -16,6 +19,15 @@ Registry& Prefabs() {
   return registry;
 }
 
+// The screen templates of resources/UI (JSON files of the UI toolkit).
+UIPrefabPtr LoadTemplateFile(const std::string& name) {
+  EnsureScreenComponentTypes();
+  if (!Template::Exists(name)) return nullptr;
+  return std::make_shared<UIPrefab>(UIPrefab{name, [name](Engine::GameObject* parent) {
+                                               return Template::Instantiate(name, parent);
+                                             }});
+}
+
 }  // namespace
 
 void UIPrefabs::Register(const std::string& name, Factory factory) {
@@ -28,8 +40,7 @@ UIPrefabPtr UIPrefabs::Find(const std::string& name) {
   Registry& registry = Prefabs();
   if (auto found = registry.code.find(name); found != registry.code.end()) return found->second;
   if (auto found = registry.loaded.find(name); found != registry.loaded.end()) return found->second;
-  if (!registry.loader) return nullptr;
-  UIPrefabPtr prefab = registry.loader(name);
+  UIPrefabPtr prefab = registry.loader ? registry.loader(name) : LoadTemplateFile(name);
   if (prefab) registry.loaded[name] = prefab;
   return prefab;
 }

@@ -2,9 +2,9 @@
 // Screen templates by resource name ("UI/MainBoard", "UI/BlackBg").
 //
 // A template makes a fresh object tree under a parent. Templates come from two places:
-// code (Register, for screens built in C++ and for tests) and the template loader set with
-// SetLoader (the UI toolkit's JSON templates under resources/UI/). Find looks in that order
-// and caches what the loader gave.
+// code (Register, for screens built in C++ and for tests) and the loader: by default the UI
+// toolkit's JSON templates ("UI/BlackBg" is resources/UI/BlackBg.json), or one set with
+// SetLoader. Find looks in that order and caches what the loader gave.
 
 #include <functional>
 #include <memory>
@@ -34,6 +34,7 @@ class UIPrefabs {
   static void Unregister(const std::string& name);
   // The template of `name`, or nullptr (logged by the caller, which knows who asked).
   static UIPrefabPtr Find(const std::string& name);
+  // nullptr restores the default (JSON templates).
   static void SetLoader(Loader loader);
   // Drops the loader's cached templates (code templates stay).
   static void ClearCache();

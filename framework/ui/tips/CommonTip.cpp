@@ -10,7 +10,9 @@ void CommonTip::OnAwake() {
   CanvasGroup = gameObject()->GetComponent<UI::CanvasGroup>();
   if (CanvasGroup == nullptr) CanvasGroup = gameObject()->AddComponent<UI::CanvasGroup>();
   CanvasGroup->blocksRaycasts = false;  // a toast never takes a tap
-  Content = gameObject()->GetComponentInChildren<UI::Text>(true);
+  if (Engine::GameObject* content = gameObject()->Find("Content"))
+    Content = content->GetComponent<UI::Text>();
+  if (Content == nullptr) Content = gameObject()->GetComponentInChildren<UI::Text>(true);
 }
 
 void CommonTip::OnDestroy() {

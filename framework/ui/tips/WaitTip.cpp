@@ -3,10 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
+#include "framework/ui/stack/UITypeRegistry.h"
 
 namespace UI {
 namespace {
@@ -20,17 +18,13 @@ Engine::Routine ShowLater(WaitTip* tip, Engine::TweenPtr* fade) {
 }  // namespace
 
 WaitTip* WaitTip::Create(Engine::GameObject* parent) {
-  Engine::GameObject* object = Engine::GameObject::Create("WaitTip", parent);
-  object->AddComponent<RectTransform>()->Stretch();
-  auto* dim = object->AddComponent<Image>();  // the blocker: takes every tap
-  dim->color = Engine::Color::Hex(0x000000, 0x66);
-  Engine::GameObject* label = Engine::GameObject::Create("Content", object);
-  label->AddComponent<RectTransform>()->sizeDelta = {600.0f, 120.0f};
-  auto* text = label->AddComponent<Text>();
-  text->text = "...";
-  text->alignment = Text::Anchor::MiddleCenter;
-  text->raycastTarget = false;
-  auto* tip = object->AddComponent<WaitTip>();
+  EnsureScreenComponentTypes();
+  Engine::GameObject* object = Template::Instantiate(kTemplate, parent);
+  WaitTip* tip = object ? object->GetComponent<WaitTip>() : nullptr;
+  if (tip == nullptr) {
+    Engine::Log::Error("WaitTip: template ", kTemplate, " did not make a WaitTip");
+    return nullptr;
+  }
   object->SetActive(false);
   return tip;
 }

@@ -13,8 +13,9 @@ class WaitTip : public Framework::Singleton<WaitTip> {
  public:
   static constexpr float kShowAfter = 1.0f;  // real seconds
   static constexpr float kFadeIn = 0.1f;
+  static constexpr const char* kTemplate = "UI/WaitTip";
 
-  // Builds the overlay under `parent` (a full-screen input blocker, hidden).
+  // Builds the overlay from its template under `parent` (a full-screen input blocker, hidden).
   static WaitTip* Create(Engine::GameObject* parent);
   static void Show();
   static void Hide();

@@ -15,6 +15,7 @@ class TestDialog : public UI::UIDialog, public UI::UIQueueDialog {};
 
 // "UI/TestDialog": a dialog object whose first child is its content.
 void RegisterDialog(const std::string& name) {
+  StackTest::RegisteredScreens().push_back(name);
   UI::UIPrefabs::Register(name, [name](Engine::GameObject* parent) {
     Engine::GameObject* root = Engine::GameObject::Create(name, parent);
     Engine::GameObject::Create("Content", root);
@@ -25,6 +26,7 @@ void RegisterDialog(const std::string& name) {
 
 class UIDialogTest : public ::testing::Test {
  protected:
+  static void TearDownTestSuite() { StackTest::UnregisterScreens(); }
   static void SetUpTestSuite() {
     RegisterScreen("Home", "Home");
     RegisterScreen("P", "P");

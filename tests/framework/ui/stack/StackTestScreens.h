@@ -49,9 +49,22 @@ class TypedScreen : public LogScreen,
 
 class TestMenu final : public UI::UIMod<TestMenu> {};
 
+// Code templates registered by the tests, dropped again by UnregisterScreens (the registry is
+// process-wide and would otherwise hide the JSON templates from later suites).
+inline std::vector<std::string>& RegisteredScreens() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+inline void UnregisterScreens() {
+  for (const std::string& name : RegisteredScreens()) UI::UIPrefabs::Unregister(name);
+  RegisteredScreens().clear();
+}
+
 // Registers a code template whose root object carries a LogScreen (or Screen) named `logName`.
 template <typename Screen = LogScreen>
 void RegisterScreen(const std::string& templateName, const std::string& logName) {
+  RegisteredScreens().push_back(templateName);
   UI::UIPrefabs::Register(templateName, [templateName, logName](Engine::GameObject* parent) {
     Engine::GameObject* object = Engine::GameObject::Create(templateName, parent);
     object->AddComponent<Screen>(logName);

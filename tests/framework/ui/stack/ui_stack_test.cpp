@@ -13,6 +13,7 @@ using Strings = std::vector<std::string>;
 
 class UIStackTest : public ::testing::Test {
  protected:
+  static void TearDownTestSuite() { StackTest::UnregisterScreens(); }
   static void SetUpTestSuite() {
     for (const char* name : {"Home", "B", "P", "X", "Y"}) RegisterScreen(name, name);
     RegisterScreen("UI/BlackBg", "BlackBg");

@@ -8,7 +8,6 @@
 #include "framework/ui/tips/CommonTip.h"
 #include "framework/ui/tips/MenuBackBtn.h"
 #include "framework/ui/tips/ModTip.h"
-#include "framework/ui/tips/TipTemplates.h"
 #include "framework/ui/tips/UIFadeIn.h"
 #include "framework/ui/tips/WaitTip.h"
 #include "tests/framework/ui/stack/StackTestScreens.h"
@@ -19,7 +18,7 @@ using StackTest::StackFixture;
 
 class TipsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { UI::RegisterTipTemplates(); }
+  static void TearDownTestSuite() { StackTest::UnregisterScreens(); }
   void SetUp() override {
     Engine::GameObject* tipRoot = Engine::GameObject::Create("ModTip");
     tipRoot->AddComponent<UI::Canvas>()->sortingOrder = 1000;
@@ -123,6 +122,7 @@ TEST_F(TipsTest, BlackFadeRunsOnScaledTimeAndRestartsFromBlack) {
 
 TEST_F(TipsTest, FadeInScreenFadesOnShowAndOnReturnFromCover) {
   UI::Black* black = UI::Black::Create(nullptr);
+  StackTest::RegisteredScreens().push_back("FadeScreen");
   UI::UIPrefabs::Register("FadeScreen", [](Engine::GameObject* parent) {
     auto* o = Engine::GameObject::Create("FadeScreen", parent);
     o->AddComponent<UI::UIFadeIn>()->onlyOnResume = true;
@@ -139,6 +139,7 @@ TEST_F(TipsTest, FadeInScreenFadesOnShowAndOnReturnFromCover) {
 
 // A screen with a back button child.
 void RegisterWithBackButton(const std::string& name) {
+  StackTest::RegisteredScreens().push_back(name);
   UI::UIPrefabs::Register(name, [name](Engine::GameObject* parent) {
     auto* o = Engine::GameObject::Create(name, parent);
     o->AddComponent<StackTest::LogScreen>(name);
