@@ -378,8 +378,9 @@ void JsonReader::ReadNumber() {
   if (IsOverflow(number)) {
     throw JsonException("Number '" + std::string(number) + "' is out of range in input string");
   }
-  double_ = *first == '-' ? -0.0 : 0.0;
-  token_ = JsonToken::Double;
+  // Too close to zero even for a double: zero, which a float holds.
+  float_ = *first == '-' ? -0.0f : 0.0f;
+  token_ = JsonToken::Float;
 }
 
 void JsonReader::ReadLiteral() {

@@ -55,6 +55,7 @@ void JsonLiteDB::Load(const JObject& json) {
 }
 
 void JsonLiteDB::Load(std::string_view json) {
+  Reset();
   Load(JToken::Parse(json).AsObject());
 }
 
