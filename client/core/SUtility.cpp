@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "engine/ui/Text.h"
 
 namespace GameClient {
 
@@ -123,6 +124,10 @@ std::string SUtility::Kit_NumToTime(float seconds) {
 std::string SUtility::Kit_FormatHMS(float seconds) {
   const Hms hms = SplitHms(seconds);
   return TwoDigits(hms.h) + ":" + TwoDigits(hms.m) + ":" + TwoDigits(hms.s);
+}
+
+void SUtility::Kit_NumToTimeHMS(UI::Text& element, float seconds) {
+  element.text = Kit_FormatHMS(seconds);
 }
 
 }  // namespace GameClient

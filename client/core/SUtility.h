@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <string>
 
+namespace UI {
+class Text;
+}
+
 namespace GameClient {
 
 class SUtility {
@@ -39,11 +43,8 @@ class SUtility {
   static std::string Kit_NumToTime(float seconds);
   // Always "hh:mm:ss": 0 -> "00:00:00", 168 h -> "168:00:00".
   static std::string Kit_FormatHMS(float seconds);
-  // Writes Kit_FormatHMS into any text element with SetText(std::string).
-  template <typename TextElement>
-  static void Kit_NumToTimeHMS(TextElement& element, float seconds) {
-    element.SetText(Kit_FormatHMS(seconds));
-  }
+  // Writes Kit_FormatHMS into the text element.
+  static void Kit_NumToTimeHMS(UI::Text& element, float seconds);
 };
 
 }  // namespace GameClient

@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "platform/login/LoginModule.h"
 #include "platform/native/DesktopHost.h"
-#include "platform/native/HostSettings.h"
+#include "client/core/Settings.h"
 
 namespace GameClient {
 
@@ -179,9 +179,10 @@ struct NativeModule::Staged {
 };
 
 std::string NativeModule::ApplicationId = "com.studio.mergedefence";
-std::function<std::string(const std::string&)> NativeModule::ReadSetting = HostSettings::Read;
+std::function<std::string(const std::string&)> NativeModule::ReadSetting =
+    [](const std::string& key) { return Settings::GetString(key); };
 std::function<void(const std::string&, const std::string&)> NativeModule::WriteSetting =
-    HostSettings::Write;
+    [](const std::string& key, const std::string& value) { Settings::SetString(key, value); };
 
 NativeModule::NativeModule() = default;
 NativeModule::~NativeModule() = default;

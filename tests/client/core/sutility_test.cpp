@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/ui/Text.h"
 
 namespace GameClient {
 namespace {
@@ -38,13 +39,8 @@ TEST(SUtilityTest, NumToTimeShowsMinutesBelowAnHourAndHoursAbove) {
   EXPECT_EQ(SUtility::Kit_NumToTime(360000.0f), "100:00:00");
 }
 
-struct FakeText {
-  std::string text;
-  void SetText(const std::string& value) { text = value; }
-};
-
 TEST(SUtilityTest, NumToTimeHmsAlwaysShowsHours) {
-  FakeText element;
+  UI::Text element;
   SUtility::Kit_NumToTimeHMS(element, 0.0f);
   EXPECT_EQ(element.text, "00:00:00");
   SUtility::Kit_NumToTimeHMS(element, 168.0f * 3600.0f);

@@ -1,0 +1,76 @@
+#pragma once
+// The boot screen of the menu scene and, once the game runs, the menu screen stack on which
+// every page and dialog opens (UI::UIMod<GameClient::ModMenu>::Ins()).
+//
+// Its start step boots the game: the language (stored "lang", else the system language when
+// it is zh, zht or en, else en), the three text tables, the client, the update manager
+// (switched off), then Client::Init. When start-up finishes it shows the home screen, asks for
+// an update check and hides the loading screen; when "Data" is unusable it shows the error on
+// the loading screen instead.
+//
+// Index: boot | home | update check | listener
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "framework/localization/LanguageEnum.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/update/IUpdateListener.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace GameClient {
+
+class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListener {
+ public:
+  static constexpr std::int64_t kRecheckSeconds = 10801;
+  static constexpr const char* kHomePlaceholder = "UI/HomePlaceholder";
+
+  // The language to boot with: a stored value (a member name or number, any case) is used as
+  // it stands; none, or an unreadable one, takes the system language if it is zh, zht or en,
+  // else en.
+  static Framework::LanguageEnum PickLanguage(const std::string& stored,
+                                              Framework::LanguageEnum system);
+
+  // Opens the home screen: the home board's own opener when one is set, else the "UI/MainBoard"
+  // page, else a placeholder page.
+  static void ShowHome();
+  static std::function<void()> ShowHomeHook;
+
+  void CheckUpdateIfNeed();
+  void RestartIfUpdate();
+
+  Engine::Handle<Engine::GameObject> goLoading;  // hidden when start-up completes
+  int hasPatch = 0;                              // 0 none, 1 fetching, 2 ready to restart
+  static std::int64_t passUpdateTime;            // Unix seconds of the last check that passed
+  const std::string& BootError() const { return bootError_; }
+
+  // ---- engine hooks
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  // ---- update listener
+  void OnPassUpdate() override;
+  void OnFindMainUpdate(const std::string& info) override;
+  void OnFindPatchUpdate(const std::string& info, float size) override;
+  void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+  void OnPatchDownloadFail(const std::string&) override {}
+  void OnPatchDownloadFinish() override {}
+  void OnVerifyStart() override {}
+  void OnVerifyFail() override {}
+  void OnVerifySuccess() override {}
+  void OnError(const std::string& error) override;
+
+ private:
+  void OnStartUpDone();
+  void ShowBootError(const std::string& message);
+
+  std::string bootError_;
+};
+
+}  // namespace GameClient
