@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto line = Engine::CommandLine::Parse(
+      std::vector<std::string>{"--headless", "--scene", "Gallery", "--frames", "120", "--data-dir",
+                               "/tmp/d", "--screenshot", "out.png", "--seed", "7", "--verbose"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_TRUE(line.headless);
+  EXPECT_TRUE(line.verbose);
+  EXPECT_EQ(line.scene, "Gallery");
+  EXPECT_EQ(line.frames, 120);
+  EXPECT_EQ(line.dataDir, "/tmp/d");
+  EXPECT_EQ(line.screenshot, "out.png");
+  EXPECT_EQ(line.seed, 7u);
+  EXPECT_TRUE(Engine::CommandLine::Parse(std::vector<std::string>{"--help"}).help);
+}
+
+TEST(CommandLine, ReportsBadOptions) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"}, {"--frames", "0"}, {"--frames", "ten"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"}};
+  for (const auto& args : bad) {
+    EXPECT_FALSE(Engine::CommandLine::Parse(args).error.empty()) << args[0];
+  }
+}

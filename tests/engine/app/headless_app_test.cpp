@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Draws a gold square at the reference point (100, 200), 50 units wide.
+struct SquareView : Engine::Component {
+  Engine::PhaseHook hook;
+  int draws = 0;
+  void OnEnable() override {
+    hook = Engine::PhaseHook(Engine::FramePhase::Draw, [this] {
+      SDL_Renderer* r = Engine::App::Current()->Renderer();
+      SDL_SetRenderDrawColor(r, 0xFF, 0xC9, 0x3C, 0xFF);
+      const SDL_FRect rect{100, 200, 50, 50};
+      SDL_RenderFillRectF(r, &rect);
+      ++draws;
+    });
+  }
+  void OnDisable() override { hook.Reset(); }
+};
+
+Uint32 PixelAt(SDL_Surface* surface, int x, int y) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0);
+  const Uint32 pixel = static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x];
+  SDL_FreeSurface(rgba);
+  return pixel;
+}
+
+}  // namespace
+
+TEST(HeadlessApp, StepsFramesByHandAndSavesAPng) {
+  const fs::path dir = fs::temp_directory_path() / ("headless_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path png = dir / "frame.png";
+  {
+    Engine::AppConfig config;
+    config.headless = true;
+    Engine::App app(config);
+    ASSERT_TRUE(app.Init());
+    EXPECT_EQ(Engine::App::Current(), &app);
+    EXPECT_FLOAT_EQ(app.GetViewport().Scale(), 1.0f);
+    auto* view = Engine::GameObject::Create("Square")->AddComponent<SquareView>();
+
+    app.RunFrames(3, 0.5);
+    EXPECT_EQ(view->draws, 3);
+    EXPECT_EQ(Engine::Time::FrameCount(), 3);
+    EXPECT_NEAR(Engine::Time::TimeSinceStart(), 1.0, 1e-6);  // 3 x 0.5 s clamped to 1/3 s
+    ASSERT_TRUE(app.SaveScreenshot(png.string()));
+  }
+  SDL_Surface* shot = IMG_Load(png.string().c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1080);
+  EXPECT_EQ(shot->h, 1920);
+  EXPECT_EQ(PixelAt(shot, 120, 220), 0xFFC93CFFu);  // the square
+  EXPECT_EQ(PixelAt(shot, 10, 10), 0xF6E7C1FFu);    // the parchment clear colour
+  SDL_FreeSurface(shot);
+  fs::remove_all(dir);
+}
+
+TEST(HeadlessApp, PumpsQueuedSdlEventsIntoTheInputSnapshotAndNotices) {
+  Engine::AppConfig config;
+  config.headless = true;
+  Engine::App app(config);
+  ASSERT_TRUE(app.Init());
+  std::vector<Engine::AppNotice> notices;
+  Engine::Application::Subscribe([&](Engine::AppNotice n) { notices.push_back(n); });
+
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 300;
+  down.button.y = 400;
+  SDL_PushEvent(&down);
+  app.RunFrame(1.0 / 60.0);
+  EXPECT_TRUE(Engine::Input::MouseButtonDown(SDL_BUTTON_LEFT));
+  EXPECT_TRUE(Engine::Input::MouseButton(SDL_BUTTON_LEFT));
+  EXPECT_FLOAT_EQ(Engine::Input::MousePosition().x, 300.0f);
+  app.RunFrame(1.0 / 60.0);
+  EXPECT_FALSE(Engine::Input::MouseButtonDown(SDL_BUTTON_LEFT));  // only in its frame
+  EXPECT_TRUE(Engine::Input::MouseButton(SDL_BUTTON_LEFT));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(app.Run(100), 0);  // stops after the frame that saw the quit
+  EXPECT_EQ(Engine::Time::FrameCount(), 3);
+  EXPECT_EQ(notices, std::vector<Engine::AppNotice>{Engine::AppNotice::Quit});
+}

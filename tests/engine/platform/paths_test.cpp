@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourcePaths : ::testing::Test {
+  fs::path base = fs::temp_directory_path() / ("paths_test_" + std::to_string(::getpid()));
+  fs::path first = base / "first";
+  fs::path second = base / "second";
+  std::vector<fs::path> savedRoots = Engine::Paths::ResourceRoots();
+
+  void SetUp() override {
+    fs::create_directories(first / "UI");
+    fs::create_directories(second / "UI");
+    Write(first / "UI" / "Panel.svg");
+    Write(second / "UI" / "Panel.png");
+    Write(second / "UI" / "Only.json");
+    Write(base / "secret.txt");
+    Engine::Paths::SetResourceRoots({first, second});
+  }
+  void TearDown() override {
+    Engine::Paths::SetResourceRoots(savedRoots);
+    fs::remove_all(base);
+  }
+  static void Write(const fs::path& file) { std::ofstream(file) << "x"; }
+};
+
+}  // namespace
+
+TEST_F(ResourcePaths, RefusesPathsThatAreNotPlainNames) {
+  const char* refused[] = {"../secret", "UI/../../secret", "/etc/passwd", "", "UI//Panel",
+                           "UI/./Panel", "UI\\Panel", "C:/x", "UI/", "a\nb"};
+  for (const char* path : refused) {
+    Engine::Log::Capture capture;
+    EXPECT_FALSE(Engine::Paths::NormalizeResourcePath(path)) << path;
+    EXPECT_FALSE(Engine::Paths::ResolveResource(path, {".txt", ""}, true)) << path;
+    EXPECT_TRUE(capture.Contains("resource path refused")) << path;
+  }
+  EXPECT_EQ(Engine::Paths::NormalizeResourcePath("Atlas/Hero/200003_4"), "Atlas/Hero/200003_4");
+}
+
+TEST_F(ResourcePaths, FindsTheFirstRootThenTheFirstExtension) {
+  EXPECT_EQ(Engine::Paths::ResolveResource("UI/Panel", {".png", ".svg"}), first / "UI" / "Panel.svg");
+  EXPECT_EQ(Engine::Paths::ResolveResource("UI/Only", {".json"}), second / "UI" / "Only.json");
+  Engine::Log::Capture capture;
+  EXPECT_FALSE(Engine::Paths::ResolveResource("UI/Missing", {".json"}));
+  EXPECT_TRUE(capture.Contains("resource \"UI/Missing\" not found"));
+}
+
+TEST_F(ResourcePaths, RefusesALinkLeadingOutOfItsRoot) {
+  fs::create_symlink(base / "secret.txt", first / "UI" / "Link.txt");
+  Engine::Log::Capture capture;
+  EXPECT_FALSE(Engine::Paths::ResolveResource("UI/Link", {".txt"}, true));
+  EXPECT_TRUE(capture.Contains("leads out of"));
+}
+
+TEST(DataFolder, ConfiguredFolderIsCreatedAndHoldsTheLog) {
+  const fs::path dir = fs::temp_directory_path() / ("data_dir_test_" + std::to_string(::getpid())) / "nested";
+  ASSERT_TRUE(Engine::Paths::Configure(dir.string()));
+  EXPECT_TRUE(fs::is_directory(dir));
+  EXPECT_EQ(Engine::Paths::LogFile(), dir / "game.log");
+  EXPECT_EQ(Engine::Paths::DataFile("SaveData"), dir / "SaveData");
+  EXPECT_TRUE(Engine::Paths::DataFile("../escape").empty());
+  fs::remove_all(dir.parent_path());
+}
