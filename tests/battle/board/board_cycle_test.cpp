@@ -255,3 +255,52 @@ TEST(BoardCycle, ASwapIsRefusedWhileEitherBlockMoves) {
 
 }  // namespace
 }  // namespace Game::Testing
+
+#include "battle/board/model/CellBackground.h"
+
+namespace Game::Testing {
+namespace {
+
+TEST(CellBackground, CornersAndCheckerboardFollowTheTopRow) {
+  struct Case {
+    CellPos cell;
+    int minY;
+    const char* sprite;
+    int mirror;  // -1 keep, 0 no, 1 yes
+  } cases[] = {
+      {{3, 8}, 8, "1_1", 0},  {{8, 8}, 8, "2_1", 0},  {{3, 13}, 8, "2_3", 1}, {{8, 13}, 8, "1_3", 1},
+      {{4, 8}, 8, "2_2", -1}, {{5, 8}, 8, "1_2", -1}, {{3, 7}, 7, "2_1", 1},  {{8, 7}, 7, "1_1", 1},
+      {{3, 8}, 7, "1_2", -1},
+  };
+  for (const Case& c : cases) {
+    const CellBackground bg = GetCellBackground(c.cell, c.minY);
+    EXPECT_FALSE(bg.isNull);
+    EXPECT_EQ(bg.sprite, c.sprite) << c.cell.x << "," << c.cell.y;
+    EXPECT_EQ(bg.mirror.has_value() ? (*bg.mirror ? 1 : 0) : -1, c.mirror) << c.cell.x << "," << c.cell.y;
+  }
+  EXPECT_TRUE(GetCellBackground({2, 10}, 8).isNull);
+  EXPECT_TRUE(GetCellBackground({5, 7}, 8).isNull);  // a real cell above the play area
+  EXPECT_TRUE(GetCellBackground({5, 14}, 8).isNull);
+  EXPECT_EQ(BoardGrid::LocalPos({1, 1}), (BoardVec2{-666, 1036}));
+}
+
+}  // namespace
+}  // namespace Game::Testing
+
+#include "battle/board/model/BoardResourcePaths.h"
+
+namespace Game::Testing {
+namespace {
+
+TEST(BoardResourcePaths, IdsAreFormattedAsPlainIntegers) {
+  EXPECT_EQ(BoardResourcePaths::HeroSkeleton(200003), "Hero/200003");
+  EXPECT_EQ(BoardResourcePaths::HeroSkeleton(1), "Hero/1");
+  EXPECT_EQ(BoardResourcePaths::HeroSkeleton(0), "");
+  EXPECT_EQ(BoardResourcePaths::HeroSkeleton(-5), "");
+  EXPECT_EQ(BoardResourcePaths::ChapterAtlas(12), "Atlas/Map12");
+  EXPECT_EQ(BoardResourcePaths::ChapterAtlas(-1), "Atlas/Map1");
+  EXPECT_EQ(BoardResourcePaths::Skin(4), "4");
+}
+
+}  // namespace
+}  // namespace Game::Testing
