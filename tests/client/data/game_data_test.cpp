@@ -1,0 +1,130 @@
+// The authored data set: every table loads, the validator finds nothing, every text key the
+// rows reach exists in the three languages, and the validator names the cell of a fault.
+#include <gtest/gtest.h>
+
+#include "client/data/GameDataValidator.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/ItemModule.h"
+#include "tests/client/data/GameDataFiles.h"
+
+namespace GameClient {
+namespace {
+
+using Testing::LoadAuthoredData;
+
+std::string Describe(const std::vector<DataFault>& faults) {
+  std::string text;
+  for (const DataFault& fault : faults) text += fault.ToString() + "\n";
+  return text;
+}
+
+TEST(AuthoredData, EveryTableLoadsIntoItsRows) {
+  Framework::JsonLiteDB db;
+  LoadAuthoredData(db);
+  GameModule game;
+  ASSERT_NO_THROW(game.LoadTables(db));
+  ItemModule items;
+  ASSERT_NO_THROW(items.LoadTable(db));
+  EXPECT_EQ(items.itemList.Count(), 5);
+  EXPECT_EQ(game.ChapterCount(), 20);
+  EXPECT_EQ(game.HeroDatas.Count(), 10);
+  EXPECT_GE(game.RewardBoxDatas.Count(), 13);
+  EXPECT_GT(game.monsterDatas.Count(), 10);
+  EXPECT_GT(game.troopDatas.Count(), 20);
+  EXPECT_EQ(game.levelDatas.Count(), 20 + 19 * 30);
+  for (const auto& [id, hero] : game.HeroDatas) {
+    EXPECT_EQ(hero->skills.size(), 7u) << "hero " << id;
+    EXPECT_EQ(hero->allAttack.size(), 15u) << "hero " << id;
+  }
+  EXPECT_EQ(game.GetHeroData(200008)->skills[6]->SkillID, 100119);
+}
+
+TEST(AuthoredData, ValidatorFindsNoFault) {
+  Framework::JsonLiteDB db;
+  LoadAuthoredData(db);
+  const std::vector<DataFault> faults = GameDataValidator::Validate(db);
+  EXPECT_TRUE(faults.empty()) << Describe(faults);
+}
+
+TEST(AuthoredData, EveryReachedTextKeyExistsInEveryLanguage) {
+  Framework::JsonLiteDB db;
+  LoadAuthoredData(db);
+  const std::vector<std::string> keys = GameDataValidator::TextKeys(db);
+  ASSERT_GT(keys.size(), 150u);
+  for (const char* language : {"en", "zh", "zht"}) {
+    const Framework::JObject table = Framework::JObject::OptParse(
+        Testing::ReadText(Testing::SourceResource(std::string(language) + "/ScriptText.json")));
+    ASSERT_GT(table.Count(), 0) << language;
+    for (const std::string& key : keys) {
+      const Framework::JToken text = table[key];
+      EXPECT_TRUE(text.IsString() && !text.AsString().empty())
+          << "text key " << key << " is missing in " << language;
+    }
+  }
+}
+
+// A copy of the authored data with one cell replaced.
+std::string WithCell(const std::string& table, int row, const std::string& column,
+                     const Framework::JToken& value) {
+  Framework::JObject data = Framework::JObject::OptParse(Testing::AuthoredDataText());
+  Framework::JObject t = data[table].AsObject();
+  int col = -1;
+  const Framework::JArray columns = t["Columes"].AsArray();
+  for (int i = 0; i < columns.Count(); ++i) {
+    if (columns[i].AsString() == column) col = i;
+  }
+  t["Values"].AsArray()[row].AsArray().Set(col, value);
+  return data.ToString();
+}
+
+struct FaultCase {
+  std::string table;
+  int row;
+  std::string column;
+  Framework::JToken value;
+  std::string expectedTable;
+  std::string expectedColumn;
+};
+
+TEST(DataValidator, NamesTableAndColumnOfEachFault) {
+  const std::vector<FaultCase> cases = {
+      // A hero with 14 attack values.
+      {"Hero", 0, "Attack", "10|12|13|15|17|20|23|26|31|35|40|46|53|61", "Hero", "Attack"},
+      // A troop naming a monster that does not exist.
+      {"Troop", 0, "MonsterID", "399999", "Troop", "MonsterID"},
+      // An unparsable number stops loading, and the fault names the cell.
+      {"Monster", 2, "Resistance", "4#x", "Monster", "Resistance"},
+      // An effect row with a parameter too few.
+      {"Skill", 2, "Param", "0.5|0.3|3.0", "Skill", "Param"},
+      // A default battle hero that is not Common.
+      {"Hero", 1, "Rarity", 2, "Hero", "Rarity"},
+      // A day whose multiplier was left out (0 is the default of a missing cell).
+      {"Level", 4, "MulHp", 0.0, "Level", "MulHp"},
+  };
+  for (const FaultCase& fault : cases) {
+    Framework::JsonLiteDB db;
+    db.Load(WithCell(fault.table, fault.row, fault.column, fault.value));
+    const std::vector<DataFault> faults = GameDataValidator::Validate(db);
+    const bool named = std::any_of(faults.begin(), faults.end(), [&](const DataFault& f) {
+      return f.table == fault.expectedTable && f.column == fault.expectedColumn;
+    });
+    EXPECT_TRUE(named) << fault.table << "." << fault.column << " gave:\n" << Describe(faults);
+  }
+}
+
+TEST(DataValidator, MissingLevelRowAndUnknownBoxReferenceAreReported) {
+  Framework::JObject data = Framework::JObject::OptParse(Testing::AuthoredDataText());
+  Framework::JArray levels = data["Level"]["Values"].AsArray();
+  levels.RemoveAt(levels.Count() - 1);  // the last day of chapter 20
+  data.Set("CommonPass", Framework::JObject{{"Columes", Framework::JArray{"ID", "Reward"}},
+                                            {"Values", Framework::JArray{Framework::JArray{1, "50#999"}}}});
+  Framework::JsonLiteDB db;
+  db.Load(data.ToString());
+  const std::vector<DataFault> faults = GameDataValidator::Validate(db);
+  const std::string text = Describe(faults);
+  EXPECT_NE(text.find("table Level, level 20030"), std::string::npos) << text;
+  EXPECT_NE(text.find("table CommonPass, row 0, column Reward: box 999"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace GameClient
