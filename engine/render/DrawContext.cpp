@@ -107,7 +107,15 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     SDL_SetTextureAlphaMod(handle, tint.a);
     SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                      static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
-    SDL_FRect dst{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
+    // Edges snapped to whole output pixels, so that neighbouring quads (the parts of a 9-slice)
+    // share their edges and leave no seam.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    auto snap = [](float v, float scale) { return std::round(v * scale) / scale; };
+    float x0 = snap(tl.x, scaleX), x1 = snap(tr.x, scaleX);
+    float y0 = snap(tl.y, scaleY), y1 = snap(bl.y, scaleY);
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderCopyF(renderer_, handle, &srcRect, &dst);
     return;
   }

@@ -47,6 +47,8 @@ class Text : public Graphic {
 
   void Draw(DrawArgs& args) override;
 
+  // The texture of the last drawing (null before the first draw or for empty text).
+  const Engine::Texture* RenderedTexture() const { return rendered_.texture.get(); }
   // Times this element rasterised its text (the cache is working when it stays put).
   int RasterizeCount() const { return rasterizeCount_; }
 

@@ -117,6 +117,7 @@ void UISystem::UpdateLayout() {
     Engine::Transform& t = object->transform();
     if (!(t.LocalScale() == Engine::Vec2{factor, factor})) t.SetLocalScale({factor, factor});
     if (!(t.LocalPosition() == Engine::Vec2{})) t.SetLocalPosition({});
+    FitContent(*object);
     Walk(*object, WalkState{}, batches, -1);
   }
   std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
@@ -126,6 +127,17 @@ void UISystem::UpdateLayout() {
   });
   for (Batch& batch : batches) {
     drawList_.insert(drawList_.end(), batch.entries.begin(), batch.entries.end());
+  }
+}
+
+// Children first: a group that fits its content needs its children's final sizes, and those
+// children may be fitting groups themselves (a list of panels that each fit their rows).
+void UISystem::FitContent(Engine::GameObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  for (int i = 0; i < object.ChildCount(); ++i) FitContent(*object.GetChild(i));
+  auto* group = object.GetComponent<LayoutGroup>();
+  if (group && group->enabled() && group->fitContent) {
+    if (auto* rect = object.GetComponent<RectTransform>()) group->Arrange(*rect);
   }
 }
 

@@ -88,6 +88,7 @@ class UISystem {
   struct WalkState;
   void Walk(Engine::GameObject& object, WalkState state, std::vector<Batch>& batches,
             int batchIndex);
+  void FitContent(Engine::GameObject& object);
   bool EntryHits(const DrawEntry& entry, Engine::Vec2 worldPoint) const;
 
   Engine::Runtime& runtime_;
