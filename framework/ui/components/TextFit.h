@@ -1,0 +1,73 @@
+#pragma once
+// Text and layout helpers that screen templates attach to elements.
+//
+//   AutoWrapText           shrinks the font from maxFontSize until the text fits the box
+//   AutoText               middle-left when the element grew past one line, else centred
+//   LayoutRefreshAutoSize  re-runs its layout group one frame after enabling / on request
+//   UIFontDirty            one per scene; glyphs never vanish here, so it only keeps the rule
+//   RawImagePot            collapses the anchors and sets OriginSize
+//   FullScreen             stretches an element inside the safe area out to the game area
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace UI {
+
+class Text;
+
+class AutoWrapText : public Engine::Component {
+ public:
+  int maxFontSize = 40;
+  Engine::Handle<Text> textField;
+  float fixedWidth = 0.0f;
+  float fixedHeight = 0.0f;
+  // Canvas units per measured unit. Our text measures in canvas units already, so 1.
+  float size = 1.0f;
+
+  void Awake() override;
+  void OnEnable() override;
+  // Sets the text and shrinks the font size until it fits (never below 2).
+  void Refresh(const std::string& text);
+};
+
+class AutoText : public Engine::Component {
+ public:
+  int minHeight = 0;
+  void Awake() override;
+  void OnEnable() override;
+};
+
+class LayoutRefreshAutoSize : public Engine::Component {
+ public:
+  bool needAutoRefresh = true;
+  void OnEnable() override;
+  void RefreshLayout();
+};
+
+class UIFontDirty : public Engine::Component {
+ public:
+  static UIFontDirty* Ins();
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+class RawImagePot : public Engine::Component {
+ public:
+  Engine::Vec2 OriginSize{100.0f, 100.0f};
+  void SetOriginSize();
+};
+
+class FullScreen : public Engine::Component {
+ public:
+  bool ExtendToTop = true;
+  bool ExtendToBottom = true;
+  bool ExtendToLeft = true;
+  bool ExtendToRight = true;
+  void OnEnable() override { Apply(); }
+  void LateUpdate() override { Apply(); }
+  // Places the element from the current ScreenFit; false when there is none.
+  bool Apply();
+};
+
+}  // namespace UI
