@@ -1,6 +1,5 @@
 #include "framework/ui/stack/UITypeRegistry.h"
 
-#include "engine/ui/template/Template.h"
 #include "framework/ui/sound/AutoAudioBtn.h"
 #include "framework/ui/tips/Black.h"
 #include "framework/ui/tips/CommonTip.h"
@@ -10,28 +9,14 @@
 #include "framework/ui/tips/WaitTip.h"
 
 namespace UI {
-namespace {
-
-// Singletons find their parts when they wake, so they wait for the whole tree.
-template <typename T>
-void RegisterAfterTree(const char* type) {
-  Template::RegisterComponent(type, [](TemplateContext& c) {
-    Engine::Handle<Engine::GameObject> object(c.object);
-    c.Defer([object] {
-      if (Engine::GameObject* o = object.Get()) o->AddComponent<T>();
-    });
-  });
-}
-
-}  // namespace
 
 void EnsureScreenComponentTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterAfterTree<CommonTip>("CommonTip");
-  RegisterAfterTree<WaitTip>("WaitTip");
-  RegisterAfterTree<Black>("Black");
+  RegisterScreenComponent<CommonTip>("CommonTip");
+  RegisterScreenComponent<WaitTip>("WaitTip");
+  RegisterScreenComponent<Black>("Black");
   Template::RegisterComponent("MenuBackBtn", [](TemplateContext& c) {
     c.object->AddComponent<MenuBackBtn>()->destroy = c["destroy"].Bool(true);
   });

@@ -1,0 +1,5 @@
+// Development scene: the screen stack, dialogs, toasts and overlays (--scene stackdemo).
+#include "engine/scene/SceneManager.h"
+#include "framework/ui/demo/StackDemo.h"
+
+static Engine::SceneRegistrar gStackDemoScene("stackdemo", [] { UI::StackDemo::Build(); });
