@@ -10,24 +10,20 @@
 namespace UI {
 
 struct TransformExtensionMethods {
-  static void SetPositionX(Engine::Transform& t, float x) {
+  static void SetPositionX(Engine::Transform& t, float x) { SetWorld(t, 0, x); }
+  static void SetPositionY(Engine::Transform& t, float y) { SetWorld(t, 1, y); }
+  static void SetLocalPositionX(Engine::Transform& t, float x) { SetLocal(t, 0, x); }
+  static void SetLocalPositionY(Engine::Transform& t, float y) { SetLocal(t, 1, y); }
+
+ private:
+  static void SetWorld(Engine::Transform& t, int axis, float value) {
     Engine::Vec2 p = t.Position();
-    p.x = x;
+    (axis == 0 ? p.x : p.y) = value;
     t.SetPosition(p);
   }
-  static void SetPositionY(Engine::Transform& t, float y) {
-    Engine::Vec2 p = t.Position();
-    p.y = y;
-    t.SetPosition(p);
-  }
-  static void SetLocalPositionX(Engine::Transform& t, float x) {
+  static void SetLocal(Engine::Transform& t, int axis, float value) {
     Engine::Vec2 p = t.LocalPosition();
-    p.x = x;
-    t.SetLocalPosition(p);
-  }
-  static void SetLocalPositionY(Engine::Transform& t, float y) {
-    Engine::Vec2 p = t.LocalPosition();
-    p.y = y;
+    (axis == 0 ? p.x : p.y) = value;
     t.SetLocalPosition(p);
   }
 };
