@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/SvgRasterizer.h"
+
+namespace {
+
+TEST(SvgRasterizer, ReadsSizeFromAttributesOrViewBoxAndRasterisesAtTheAskedSize) {
+  EXPECT_EQ(Engine::ReadSvgSize(R"(<svg width="128" height="64px">)").width, 128);
+  Engine::SvgSize fromViewBox = Engine::ReadSvgSize(R"(<svg viewBox="0 0 240 120" width="100%">)");
+  EXPECT_EQ(fromViewBox.width, 240);
+  EXPECT_EQ(fromViewBox.height, 120);
+  EXPECT_EQ(Engine::ReadSvgSize("<g/>").width, 0);
+
+  const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                             R"(<rect width="10" height="10" fill="#FF0000"/></svg>)";
+  auto surface = Engine::RasterizeSvg(square, 40, 20, "test");
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(surface->w, 40);
+  EXPECT_EQ(surface->h, 20);
+  uint32_t centre = static_cast<uint32_t*>(surface->pixels)[10 * (surface->pitch / 4) + 20];
+  EXPECT_EQ(centre, 0xFFFF0000u);  // opaque red, ARGB
+
+  Engine::Log::Capture capture;
+  EXPECT_FALSE(Engine::RasterizeSvg("not svg at all", 8, 8, "Atlas/Bad/Broken.svg"));
+  EXPECT_TRUE(capture.Contains("Atlas/Bad/Broken.svg"));
+}
+
+TEST(AtlasPacker, PlacesEveryRectWithoutOverlapInsideItsPage) {
+  std::vector<std::pair<int, int>> sizes;
+  for (int i = 0; i < 60; ++i) sizes.push_back({20 + (i * 37) % 200, 10 + (i * 53) % 150});
+  sizes.push_back({3000, 40});  // larger than a page: a page of its own, still placed
+  auto packed = Engine::PackRects(sizes, 2, 512);
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto& a = packed.placements[i];
+    for (size_t j = i + 1; j < sizes.size(); ++j) {
+      const auto& b = packed.placements[j];
+      if (a.page != b.page) continue;
+      bool apart = a.x + sizes[i].first <= b.x || b.x + sizes[j].first <= a.x ||
+                   a.y + sizes[i].second <= b.y || b.y + sizes[j].second <= a.y;
+      EXPECT_TRUE(apart) << i << " overlaps " << j;
+    }
+    if (sizes[i].first <= 508) {
+      EXPECT_LE(a.x + sizes[i].first, 512);
+      EXPECT_LE(a.y + sizes[i].second, 512);
+    }
+  }
+  EXPECT_GT(packed.pageSizes.size(), 1u);
+}
+
+TEST(Atlas, LoadsTheCommonChromeWithNineSliceBordersFromFileNames) {
+  auto atlas = Engine::Sprites::GetAtlas("Atlas/Common");
+  ASSERT_TRUE(atlas);
+  auto panel = atlas->GetSprite("Panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->width, 160);
+  EXPECT_EQ(panel->border.left, 48);
+  EXPECT_EQ(panel->border.bottom, 48);
+  EXPECT_TRUE(atlas->GetSprite("IconCoin")->border.IsZero());
+  EXPECT_EQ(Engine::Sprites::Load("Atlas/Common/ButtonGreen")->border.right, 56);
+  // Sprites of one atlas share pages and do not overlap.
+  std::set<std::pair<int, int>> corners;
+  for (const std::string& name : atlas->SpriteNames()) {
+    auto sprite = atlas->GetSprite(name);
+    EXPECT_TRUE(corners.insert({sprite->rect.x, sprite->rect.y}).second) << name;
+    EXPECT_LE(sprite->rect.x + sprite->rect.w, sprite->page->Width());
+  }
+}
+
+TEST(Atlas, MissingSpritesAndFoldersAreLoggedByName) {
+  Engine::Log::Capture capture;
+  EXPECT_FALSE(Engine::Sprites::Load("Atlas/Common/NoSuchSprite"));
+  EXPECT_TRUE(capture.Contains("Atlas/Common: no sprite NoSuchSprite"));
+  EXPECT_FALSE(Engine::Sprites::Load("Atlas/NoSuchAtlas/Gold"));
+  EXPECT_TRUE(capture.Contains("Atlas/NoSuchAtlas"));
+  EXPECT_FALSE(Engine::Sprites::Load("../etc/passwd"));
+}
+
+TEST(Texture, GreyCopyIsDesaturatedAndKeepsAlpha) {
+  auto sprite = Engine::Sprites::Load("Atlas/Common/IconHeart");
+  ASSERT_TRUE(sprite);
+  Engine::Texture& grey = sprite->PageFor(true);
+  const SDL_Surface* colour = sprite->page->Surface();
+  int cx = sprite->rect.x + sprite->rect.w / 2, cy = sprite->rect.y + sprite->rect.h / 2;
+  uint32_t original = static_cast<uint32_t*>(colour->pixels)[cy * (colour->pitch / 4) + cx];
+  uint32_t desaturated = static_cast<uint32_t*>(grey.Surface()->pixels)[cy * (grey.Surface()->pitch / 4) + cx];
+  EXPECT_NE((original >> 16) & 0xFF, original & 0xFF);  // the heart is red
+  EXPECT_EQ((desaturated >> 16) & 0xFF, desaturated & 0xFF);
+  EXPECT_EQ((desaturated >> 8) & 0xFF, desaturated & 0xFF);
+  EXPECT_EQ(desaturated >> 24, original >> 24);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/ObjectPool.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/template/Template.h"
+
+namespace {
+
+const char* kDialog = R"({
+  "name": "Dialog",
+  "rect": { "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "size": [800, 600] },
+  "components": [ { "type": "Image", "sprite": "Atlas/Common/Panel", "imageType": "Sliced" } ],
+  "children": [
+    { "name": "TxtTitle", "stretch": [20, 20, 20, 500],
+      "components": [ { "type": "Text", "text": "标题 \u00e9", "fontSize": 48, "alignment": "MiddleCenter" } ] },
+    { "name": "Tabs", "components": [ { "type": "ToggleGroup" } ] },
+    { "name": "TabA", "components": [ { "type": "Image" },
+        { "type": "Toggle", "group": "../Tabs", "graphic": "Mark", "isOn": true } ],
+      "children": [ { "name": "Mark", "components": [ { "type": "Image" } ] } ] },
+    { "name": "Hp", "rect": { "size": [400, 40] },
+      "components": [ { "type": "Slider", "fill": "Fill", "min": 0, "max": 200, "value": 50, "interactable": false } ],
+      "children": [ { "name": "Fill", "components": [ { "type": "Image" } ] } ] },
+    { "name": "BtnClose", "active": false,
+      "components": [ { "type": "Image" }, { "type": "Button", "target": "/Dialog" } ] }
+  ]
+})";
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  Engine::Runtime runtime;
+  Engine::GameObject* canvas = UI::Factory::RootCanvas("Canvas");
+};
+
+TEST_F(TemplateTest, BuildsTheTreeWithPropertiesAndResolvesReferences) {
+  Engine::Log::Capture capture;
+  Engine::GameObject* dialog = UI::Template::InstantiateText(kDialog, "UI/TestDialog", canvas);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(capture.Contains("UI/TestDialog")) << capture.Text();
+  UI::UISystem::Get().UpdateLayout();
+  EXPECT_EQ(dialog->GetComponent<UI::RectTransform>()->WorldRect().x, 140);
+  EXPECT_EQ(dialog->Find("TxtTitle")->GetComponent<UI::Text>()->text, "标题 é");
+  auto* toggle = dialog->Find("TabA")->GetComponent<UI::Toggle>();
+  EXPECT_EQ(toggle->group.Get(), dialog->Find("Tabs")->GetComponent<UI::ToggleGroup>());
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(toggle->graphic.Get(), dialog->Find("TabA/Mark")->GetComponent<UI::Image>());
+  auto* hp = dialog->Find("Hp")->GetComponent<UI::Slider>();
+  EXPECT_FLOAT_EQ(hp->Value(), 50);
+  EXPECT_FALSE(hp->interactable());
+  EXPECT_FLOAT_EQ(hp->fillRect->anchorMax.x, 0.25f);
+  EXPECT_FALSE(dialog->Find("BtnClose")->ActiveSelf());
+  EXPECT_EQ(dialog->Find("BtnClose")->GetComponent<UI::Button>()->targetGraphic.Get(),
+            dialog->GetComponent<UI::Image>());
+}
+
+TEST_F(TemplateTest, MistakesAreReportedWithTheTemplateAndNodePath) {
+  Engine::Log::Capture capture;
+  const char* broken = R"({ "name": "Root", "children": [
+      { "name": "Box", "components": [ { "type": "Imag" },
+          { "type": "ScrollRect", "content": "Nowhere" },
+          { "type": "Text", "alignment": "Sideways" } ] } ] })";
+  ASSERT_NE(UI::Template::InstantiateText(broken, "UI/Broken", canvas), nullptr);
+  EXPECT_TRUE(capture.Contains("UI/Broken: node 'Canvas/Root/Box': unknown component type 'Imag'"));
+  EXPECT_TRUE(capture.Contains("reference 'Nowhere' names no node"));
+  EXPECT_TRUE(capture.Contains("'alignment' has an unknown value 'Sideways'"));
+
+  capture.Clear();
+  EXPECT_EQ(UI::Template::InstantiateText("{ \"name\": \"A\",\n  \"children\": [ }", "UI/Bad"), nullptr);
+  EXPECT_TRUE(capture.Contains("UI/Bad: line 2")) << capture.Text();
+  EXPECT_EQ(UI::Template::Instantiate("UI/DoesNotExist", canvas), nullptr);
+  EXPECT_TRUE(capture.Contains("UI/DoesNotExist"));
+}
+
+TEST_F(TemplateTest, BinderFindsChildrenByNameAndNamesWhatIsMissing) {
+  Engine::GameObject* dialog = UI::Template::InstantiateText(kDialog, "UI/TestDialog", canvas);
+  Engine::Log::Capture capture;
+  UI::Binder bind(dialog, "UI/TestDialog");
+  UI::Text* title = nullptr;
+  UI::Slider* hp = nullptr;
+  Engine::GameObject* mark = nullptr;
+  UI::Text* missing = nullptr;
+  UI::Button* wrongType = nullptr;
+  EXPECT_TRUE(bind.Bind(title, "TxtTitle"));
+  EXPECT_TRUE(bind.Bind(hp, "Hp"));
+  EXPECT_TRUE(bind.Bind(mark, "Mark"));  // found at any depth
+  EXPECT_TRUE(bind.Ok());
+  EXPECT_FALSE(bind.Bind(missing, "TxtStep"));
+  EXPECT_FALSE(bind.Bind(wrongType, "TxtTitle"));
+  EXPECT_FALSE(bind.Ok());
+  EXPECT_EQ(bind.MissingNames(), (std::vector<std::string>{"TxtStep", "TxtTitle"}));
+  EXPECT_TRUE(capture.Contains("UI/TestDialog: missing child 'TxtStep' under Canvas/Dialog "
+                               "(expected UI::Text)"))
+      << capture.Text();
+  EXPECT_TRUE(capture.Contains("child 'TxtTitle' under Canvas/Dialog has no UI::Button"));
+}
+
+TEST_F(TemplateTest, GalleryTemplateLoadsWithoutErrors) {
+  Engine::Log::Capture capture;
+  EXPECT_TRUE(UI::Template::Exists("UI/Gallery"));
+  Engine::GameObject* page = UI::Template::Instantiate("UI/Gallery", canvas);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(capture.Text().find("rror"), std::string::npos) << capture.Text();
+  EXPECT_NE(page->Find("Scroll")->GetComponent<UI::ScrollRect>()->content.Get(), nullptr);
+}
+
+TEST_F(TemplateTest, PoolReusesDespawnedObjectsAndSkipsOnesDestroyedElsewhere) {
+  UI::ObjectPool pool("UI/Gallery");
+  Engine::GameObject* first = pool.Spawn(canvas);
+  ASSERT_NE(first, nullptr);
+  pool.Despawn(first);
+  EXPECT_FALSE(first->ActiveSelf());
+  EXPECT_EQ(pool.ParkedCount(), 1u);
+  Engine::GameObject* again = pool.Spawn(canvas);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(again->ActiveSelf());
+  EXPECT_EQ(again->Parent(), canvas);
+
+  pool.Despawn(again);
+  Engine::GameObject::Destroy(again);
+  runtime.Step(1.0 / 60);  // the destroy happens at the end of the frame
+  Engine::Log::Capture capture;
+  Engine::GameObject* fresh = pool.Spawn(canvas);
+  EXPECT_NE(fresh, nullptr);
+  EXPECT_TRUE(capture.Contains("Pool UI/Gallery: a parked object was destroyed"));
+}
+
+}  // namespace
