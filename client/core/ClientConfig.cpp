@@ -42,7 +42,7 @@ void ReadPositive(const ClientConfig& config, const char* key, int& field) {
 
 ClientConfig ClientConfig::Load() {
   ClientConfig config;
-  Framework::ResourcePtr resource = Framework::UResources::Load("ClientConfig");
+  Framework::ResourcePtr resource = Framework::UResources::Load("ClientConfig", ".bytes");
   if (!resource) {
     Engine::Log::Error("[ClientConfig] the resource \"ClientConfig\" is missing; using defaults");
     config.Set(JObject());

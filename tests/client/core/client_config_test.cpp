@@ -82,3 +82,22 @@ TEST(ClientConfigTest, ResourceValuesComeFromSetAndDefaultWhenMissing) {
 
 }  // namespace
 }  // namespace GameClient
+
+namespace GameClient {
+namespace {
+
+TEST(ClientConfigResourceTest, TheBuiltResourceDeciphersIntoTheResourceValues) {
+  Engine::Log::Capture log;
+  const ClientConfig config = ClientConfig::Load();
+  EXPECT_FALSE(log.Contains("[ClientConfig]")) << log.Text();
+  EXPECT_GT(config.VersionCode, 0);
+  EXPECT_FALSE(config.Version.empty());
+  EXPECT_FALSE(config.PeltoAppID.empty());
+}
+
+TEST(ClientConfigResourceTest, TextThatIsNotCipherIsRefused) {
+  EXPECT_FALSE(ClientConfig::Decipher("{\"Version\":\"1\"}").has_value());
+}
+
+}  // namespace
+}  // namespace GameClient

@@ -1,0 +1,231 @@
+// Game progress: the fresh save object, tolerant save reading, hero unlocks, chapters, the
+// day roll-over and the idle timers, with a pinned clock.
+#include "tests/client/modules/GameClientFixture.h"
+
+#include "client/core/SUtility.h"
+#include "framework/util/DateTimeExt.h"
+
+namespace GameClient {
+namespace {
+
+using Testing::EventRecorder;
+
+class GameModuleTest : public Testing::GameClientFixture {
+ protected:
+  // Boots while `events` listens from the first frame on.
+  void BootListening(EventRecorder& events, const std::string& save) {
+    if (!save.empty()) store->files["SaveData"] = save;
+    Client* client = Client::Create();
+    client->Init([](std::exception_ptr) {});
+    events.Watch(GameModule::EventOnTomorrow, "tomorrow");
+    events.Watch(GameModule::EventOnMainBoardTommorrow, "mainBoard");
+    events.Watch(GameModule::EventOnOutGame, "outGame");
+    events.Watch(PlayerModule::EventOnRefreshDialog, "staminaDialog");
+    runtime.StepFrames(8, kFrame);
+    ASSERT_TRUE(Client::IsInited());
+  }
+  static std::int64_t FixedNow() {
+    return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now());
+  }
+};
+
+TEST_F(GameModuleTest, FreshSaveObjectHasEveryKeyInOrderWithItsKind) {
+  BootWith();
+  const Framework::JObject game = SaveNow()["ModGame"].AsObject();
+  const std::vector<std::pair<std::string, Framework::JType>> expected = {
+      {"IsNoADS", Framework::JType::Bool},
+      {"PlayedData", Framework::JType::Number},
+      {"TodayTime235959", Framework::JType::Number},
+      {"FirstOpenGameTime", Framework::JType::Number},
+      {"IsNewPlayer", Framework::JType::Bool},
+      {"IsPassTheFirstPass", Framework::JType::Bool},
+      {"CompletedChapterCount", Framework::JType::Number},
+      {"CurrentLevelNumberOfChallenges", Framework::JType::Number},
+      {"ChapterInfo", Framework::JType::Object},
+      {"HeroInfo", Framework::JType::Object},
+      {"BattleHero", Framework::JType::Object},
+      {"HeroLevelUpNum", Framework::JType::Number},
+      {"ReserveSkillID", Framework::JType::Number},
+      {"AllHeroMaxLevel", Framework::JType::Number},
+      {"IsOpenMusic", Framework::JType::Bool},
+      {"IsOpenSound", Framework::JType::Bool},
+      {"IsLoginState", Framework::JType::Bool},
+      {"FirstSetUnlockHelpBUndle2", Framework::JType::Bool},
+      {"FirstSetUnlockGrowthBundle", Framework::JType::Bool},
+      {"GameSpeed", Framework::JType::Number},
+      {"IsExtraFinishReward", Framework::JType::Number},
+      {"OutGameADSTimes", Framework::JType::Number},
+      {"OUtGameResourceTimes", Framework::JType::Number},
+      {"UnLockOutGame", Framework::JType::Bool},
+      {"BeginTimes", Framework::JType::Number},
+      {"IsAfkUnlocked", Framework::JType::Number},
+      {"IsAfkShowGuideUnlock", Framework::JType::Number},
+      {"IsGrowPackUnlocked", Framework::JType::Number},
+      {"IsGrowPackShowGuideUnlock", Framework::JType::Number},
+      {"GameDuration", Framework::JType::Number},
+  };
+  ASSERT_EQ(game.Count(), static_cast<int>(expected.size())) << game.ToString();
+  std::vector<std::string> keys = game.Keys();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(keys[i], expected[i].first);
+    EXPECT_EQ(game[expected[i].first].Type(), expected[i].second) << expected[i].first;
+  }
+  EXPECT_EQ(game["IsNoADS"].AsBool(), false);
+  EXPECT_EQ(game["PlayedData"].AsInt(), 1);
+  EXPECT_EQ(game["TodayTime235959"].AsLong(), SUtility::Stamp_Today_23_59_59());
+  EXPECT_EQ(game["FirstOpenGameTime"].AsLong(), FixedNow());
+  EXPECT_EQ(game["IsNewPlayer"].AsBool(), true);
+  EXPECT_EQ(game["ChapterInfo"].Count(), 0);
+  EXPECT_EQ(game["BattleHero"].ToString(),
+            R"({"0":200001,"1":200002,"2":200003,"3":200004})");
+  EXPECT_EQ(game["HeroInfo"].Keys(), (std::vector<std::string>{"200001", "200002", "200003", "200004"}));
+  EXPECT_EQ(game["HeroInfo"]["200001"].ToString(), R"({"State":3,"Puzzle":0,"Level":1})");
+  EXPECT_EQ(game["AllHeroMaxLevel"].AsInt(), 1);
+  EXPECT_EQ(game["GameSpeed"].AsInt(), 1);
+  EXPECT_EQ(game["IsExtraFinishReward"].AsInt(), 0);
+  EXPECT_EQ(game["OutGameADSTimes"].AsInt(), 2);
+  EXPECT_EQ(game["OUtGameResourceTimes"].AsInt(), 4);
+  EXPECT_TRUE(game["IsOpenMusic"].AsBool());
+  EXPECT_TRUE(game["IsOpenSound"].AsBool());
+  // Records behind the object.
+  EXPECT_EQ(Game().GetHeroInfo(200005)->State, HeroState::Lock);
+  EXPECT_EQ(Game().GetHeroInfo(200005)->Level(), 3);  // UnCommon start
+  EXPECT_EQ(Game().GetHeroInfo(200008)->Level(), 5);  // Rare start
+  EXPECT_EQ(Game().GetChapterInfo(1)->MaxRecord, 0);
+}
+
+TEST_F(GameModuleTest, UntrustedSaveValuesAreSkippedOrKeptInRange) {
+  BootWith(R"({"ModGame": {
+      "HeroInfo": {"200005": {"State": 7, "Puzzle": 3, "Level": 0},
+                   "200006": {"State": 2, "Puzzle": -4, "Level": 99},
+                   "999": {"State": 2}},
+      "BattleHero": {"0": 200001, "1": 123456, "7": 200002, "2": 200003, "x": 200004},
+      "unlockHero": [200006, 42],
+      "ChapterInfo": {"1": {"MaxRecord": 12, "Reward1": 1, "Reward2": true}, "99": {"MaxRecord": 3}},
+      "CompletedChapterCount": 1, "GuideIDs": [1, 3]}})");
+  HeroInfo* boxer = Game().GetHeroInfo(200005);
+  EXPECT_EQ(boxer->State, HeroState::Lock);
+  EXPECT_EQ(boxer->Level(), 1);
+  EXPECT_EQ(boxer->PuzzleCount(), 3);
+  HeroInfo* bomber = Game().GetHeroInfo(200006);
+  EXPECT_EQ(bomber->State, HeroState::CanUse);
+  EXPECT_EQ(bomber->Level(), 15);
+  EXPECT_EQ(bomber->PuzzleCount(), 0);
+  ASSERT_EQ(Game().BattleHeroData.size(), 2u);
+  EXPECT_EQ(Game().BattleHeroData.at(0)->ID, 200001);
+  EXPECT_EQ(Game().BattleHeroData.at(2)->ID, 200003);
+  ASSERT_EQ(Game().UnlockHeroList.size(), 1u);
+  EXPECT_EQ(Game().UnlockHeroList[0]->ID, 200006);
+  ChapterInfo* chapter = Game().GetChapterInfo(1);
+  EXPECT_EQ(chapter->MaxRecord, 12);
+  EXPECT_TRUE(chapter->IsReward1Got);
+  EXPECT_FALSE(chapter->IsReward2Got);  // 0/1 keys read true only for 1
+  EXPECT_TRUE(Game().CheckGuide(3));
+  EXPECT_EQ(Game().CurMaxChapterID(), 2);
+  // Reading pieces from the save unlocked nothing and fired nothing; pieces received now do.
+  EventRecorder events;
+  events.Watch(TaskModule::EventOnGetHeroPuzzle, "pieces");
+  boxer->SetPuzzleCount(8);
+  EXPECT_EQ(boxer->State, HeroState::UnLock);
+  EXPECT_EQ(events.firstArgs, (std::vector<long long>{5}));
+  EXPECT_EQ(Game().UnlockHeroList.back()->ID, 200005);
+}
+
+TEST_F(GameModuleTest, ChaptersRecordsAndGoalRewards) {
+  BootWith();
+  GameModule& game = Game();
+  EXPECT_EQ(game.CurMaxChapterID(), 1);
+  game.CompletedChapterCount = 19;
+  EXPECT_EQ(game.CurMaxChapterID(), 20);
+  game.CompletedChapterCount = 20;
+  EXPECT_EQ(game.CurMaxChapterID(), 20);
+  game.CurSelectChapterID = 2;  // goals 10, 20, 30
+  EXPECT_TRUE(game.UpdateChapterRecord(7));
+  EXPECT_FALSE(game.UpdateChapterRecord(7));
+  ChapterInfo& info = *game.GetChapterInfo(2);
+  EXPECT_FALSE(info.IsCanGetReward());
+  info.MaxRecord = 30;
+  EXPECT_TRUE(info.IsCanGetReward());
+  info.IsReward1Got = info.IsReward2Got = info.IsReward3Got = true;
+  EXPECT_FALSE(info.IsCanGetReward());
+  const std::vector<std::pair<int, int>> unlocked = {{1, 1}, {2, 1}, {3, 2}, {9, 5}, {11, 5},
+                                                     {12, 6}, {15, 7}};
+  for (const auto& [level, count] : unlocked) EXPECT_EQ(GameModule::GetUnlockSKillCount(level), count);
+}
+
+TEST_F(GameModuleTest, CompletedChaptersUnlockHeroesByGoal) {
+  BootWith();
+  EventRecorder events;
+  events.Watch(TaskModule::EventOnUnLockHero, "unlock");
+  Game().CompletedChapterCount = 3;
+  Game().CheckHeroUnlock();
+  std::vector<int> ids;
+  for (const HeroData* row : Game().UnlockHeroList) ids.push_back(row->ID);
+  EXPECT_EQ(ids, (std::vector<int>{200005, 200006}));  // goals 2 and 3
+  EXPECT_EQ(events.Count("unlock"), 2);
+  EXPECT_EQ(Game().GetHeroInfo(200008)->State, HeroState::Lock);  // pieces only
+}
+
+TEST_F(GameModuleTest, ThreeDayGapAnnouncesOneRollOverInOrderAndResetsDailyCounts) {
+  const std::int64_t threeDaysAgo = SUtility::Stamp_Today_23_59_59() - 3 * SUtility::ONE_DAY_SECONDS;
+  EventRecorder events;
+  BootListening(events, R"({"ModGame": {"TodayTime235959": )" + std::to_string(threeDaysAgo) +
+                            R"(, "OutGameADSTimes": 0, "OUtGameResourceTimes": 1,
+                            "FirstSetUnlockGrowthBundle": true},
+                            "ModPlayer": {"BuyStaminaLeftTimes": 0, "FreeStaminaLeftTimes": 1}})");
+  EXPECT_EQ(events.calls,
+            (std::vector<std::string>{"tomorrow", "staminaDialog", "mainBoard", "outGame"}));
+  EXPECT_EQ(Game().OutGameADSTimes, 2);
+  EXPECT_EQ(Game().OUtGameResourceTimes, 4);
+  EXPECT_FALSE(Game().FirstSetUnlockGrowthBundle);
+  EXPECT_EQ(Player().BuyStaminaLeftTimes, 3);
+  EXPECT_EQ(Player().GetFreeStaminaLeftTimes, 5);
+  EXPECT_EQ(Game().TodayTime235959, SUtility::Stamp_Today_23_59_59());
+  // Later checks of the same day announce nothing more.
+  Engine::Clock::Advance(10'000);
+  runtime.StepFrames(10, kFrame);
+  EXPECT_EQ(events.Count("tomorrow"), 1);
+}
+
+TEST_F(GameModuleTest, MidnightPassedWhilePausedIsAnnouncedOnceAndClockBackNever) {
+  EventRecorder events;
+  BootListening(events, "");
+  EXPECT_EQ(events.calls.size(), 0u);  // a first start announces no new day
+  const std::int64_t toMidnight = SUtility::GetRemainTimeToTomorrow();
+  Engine::Clock::Advance((toMidnight - 2) * 1000);  // 23:59:58
+  Client::Ins()->OnApplicationPause(true);
+  Engine::Clock::Advance(5000);  // 00:00:03
+  Client::Ins()->OnApplicationPause(false);
+  runtime.StepFrames(4, kFrame);
+  EXPECT_EQ(events.Count("tomorrow"), 1);
+  Engine::Clock::Advance(-3 * SUtility::ONE_DAY_SECONDS * 1000);  // the device clock goes back
+  runtime.StepFrames(4, kFrame);
+  Game().CheckTomorrow();
+  EXPECT_EQ(events.Count("tomorrow"), 1);
+}
+
+TEST_F(GameModuleTest, IdleTimersCountUnitsUpToTheCapAndNeverGoNegative) {
+  BootWith();
+  GameModule& game = Game();
+  EXPECT_EQ(game.GetMinTimes(), 0);  // the idle timer has not started
+  game.UnLockOutGame = true;
+  game.BeginTimes = FixedNow() - 20 * 3600;
+  game.GameDuration = 3600;
+  EXPECT_EQ(game.GetMinTimes(), 96);
+  EXPECT_EQ(game.GetHourTimes(), 16);
+  game.SetBeginTime();
+  game.GameDuration = 0;
+  Engine::Clock::Advance(-2 * 3600 * 1000);  // clock set back before the idle start
+  EXPECT_EQ(game.GetOutGameTime(), 0);
+  EXPECT_EQ(game.GetMinTimes(), 0);
+  EXPECT_EQ(game.GetHourTimes(), 0);
+  game.StartPlayGameTime = 0;
+  game.SetGameDuration();
+  EXPECT_EQ(game.GameDuration, 0);
+  game.FinishGuide(4);
+  game.FinishGuide(4);
+  EXPECT_EQ(game.guideIDs, (std::vector<int>{4}));
+}
+
+}  // namespace
+}  // namespace GameClient

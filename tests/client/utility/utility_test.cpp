@@ -1,0 +1,112 @@
+#include "client/utility/Utility.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "tests/client/core/ClientTestFixture.h"
+
+namespace GameClient {
+namespace {
+
+using Testing::ClientTest;
+
+class UtilityTest : public ClientTest {
+ protected:
+  Utility* MakeUtility() { return Engine::GameObject::Create("Utility")->AddComponent<Utility>(); }
+  // Steps whole seconds of unscaled time in frames of 0.25 s.
+  void Seconds(double seconds) { runtime.StepFrames(static_cast<int>(seconds * 4), 0.25); }
+};
+
+TEST_F(UtilityTest, TimersWaitForStartUpThenRunOnTheOneSecondTick) {
+  Utility* utility = MakeUtility();
+  int periodic = 0;
+  utility->AddUpdateTimer(2.0f, [&] { ++periodic; });
+  Seconds(3);
+  EXPECT_EQ(periodic, 0);  // no client yet
+
+  Boot();
+  ASSERT_TRUE(Client::IsInited());
+  EXPECT_EQ(periodic, 1);  // the clock is past 2 s: the first tick after start-up runs it
+  Seconds(1);
+  EXPECT_EQ(periodic, 1);
+  Seconds(1.5);
+  EXPECT_EQ(periodic, 2);  // then at least 2 s apart
+}
+
+TEST_F(UtilityTest, OneShotTimersDueTogetherRunEarliestFirstAndLaterOnesStay) {
+  Engine::Clock::ScopedPin pin(1'800'000'000'000, 0);
+  Boot();
+  Utility* utility = MakeUtility();
+  std::vector<int> order;
+  utility->AddTimer(1'800'000'000, [&] { order.push_back(2); });
+  utility->AddTimer(1'799'999'990, [&] { order.push_back(1); });
+  utility->AddTimer(1'800'000'100, [&] { order.push_back(3); });
+  Seconds(1.5);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(utility->TimerCount(), 1u);
+}
+
+TEST_F(UtilityTest, RemovingTheOnlyCallbackDropsTheEntry) {
+  Utility* utility = MakeUtility();
+  const int id = utility->AddUpdateTimer(2.0f, [] {});
+  utility->RemoveUpdateTimer(2.0f, id + 100);  // not there: nothing changes
+  utility->RemoveUpdateTimer(5.0f, id);
+  EXPECT_EQ(utility->UpdateTimerCount(), 1u);
+  utility->RemoveUpdateTimer(2.0f, id);
+  EXPECT_EQ(utility->UpdateTimerCount(), 0u);
+}
+
+TEST_F(UtilityTest, DelayNeverFiresWhileTheGameClockIsStopped) {
+  Utility* utility = MakeUtility();
+  int fired = 0;
+  Engine::Time::SetTimeScale(0.0f);
+  utility->Delay([&] { ++fired; }, 0.2f);
+  Seconds(5);
+  EXPECT_EQ(fired, 0);
+  Engine::Time::SetTimeScale(1.0f);
+  Seconds(0.5);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(UtilityTest, PauseSavesOnlyAfterStartUp) {
+  host = std::make_shared<RecordingHost>();  // it never answers "init" by itself
+  NativeModule::SetHostRuntime(host);
+  MakeUtility();
+  Boot();
+  ASSERT_FALSE(Client::IsInited());
+  runtime.NotifyPause(true);
+  runtime.NotifyPause(false);
+  EXPECT_EQ(SaveWrites(), 0u);
+
+  host->Answer(host->LastCallbackId("init"), "{}");
+  runtime.StepFrames(3, kFrame);
+  ASSERT_TRUE(Client::IsInited());
+  const std::size_t before = SaveWrites();
+  runtime.NotifyPause(true);
+  EXPECT_EQ(SaveWrites(), before + 1);
+}
+
+TEST_F(UtilityTest, QuitWithASavedBattleReportsItsSavedDay) {
+  store->files["SaveData"] =
+      R"({"ModGame":{"CurSelectChapterID":3,"GameData":{"Day":7,"CurSelectChapterID":3}}})";
+  MakeUtility();
+  Boot();
+  ASSERT_TRUE(Client::IsInited());
+  ASSERT_TRUE(Client::Ins()->Game->SaveGameData.has_value());
+  const std::size_t before = SaveWrites();
+  runtime.NotifyQuit();
+  EXPECT_EQ(SaveWrites(), before + 1);
+  ASSERT_GE(host->CountCalls("reportEvent"), 1u);
+  const auto& call = host->calls.back();
+  ASSERT_EQ(call.method, "rec_reportEvent");
+  EXPECT_EQ(std::get<std::string>(call.args[1]), "Level_Undone");
+  const auto& map = std::get<HostMap>(call.args[2]);
+  ASSERT_EQ(map.entries.size(), 2u);
+  EXPECT_EQ(map.entries[1].first, "undone_maxlevel");
+  EXPECT_EQ(std::get<std::int32_t>(map.entries[1].second), 7);
+}
+
+}  // namespace
+}  // namespace GameClient

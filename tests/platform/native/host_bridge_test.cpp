@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/native/DesktopHost.h"
+#include "tests/client/core/ClientTestFixture.h"
+
+namespace GameClient {
+namespace {
+
+using Framework::JObject;
+using Testing::ClientTest;
+
+class HostBridgeTest : public ClientTest {
+ protected:
+  NativeModule& Native() { return *Client::Ins()->Native; }
+  static HostHandler Counter(int& count) {
+    return [&count](const std::optional<JObject>&) { ++count; };
+  }
+};
+
+TEST_F(HostBridgeTest, HostIsFoundByTheApplicationIdAndEveryCallResolvesItsName) {
+  Boot();
+  ASSERT_FALSE(host->findClassNames.empty());
+  EXPECT_EQ(host->findClassNames.front(), NativeModule::ApplicationId + ".AppActivity");
+  EXPECT_EQ(host->loadAllCount, 1);
+  EXPECT_EQ(host->callbackInterfaceName, "RecordingBridge$Callback");
+  ASSERT_GE(host->calls.size(), 2u);
+  EXPECT_EQ(host->calls[0].method, "rec_setCallback");
+  EXPECT_EQ(host->calls[0].kinds, std::vector<std::string>{"callback"});
+  EXPECT_EQ(host->calls[1].method, "rec_init");
+  EXPECT_EQ(host->calls[1].kinds, std::vector<std::string>{"int"});
+
+  const std::size_t asked = host->resolvedIds.size();
+  Native().GetPkgType();
+  Native().GetPkgType();
+  EXPECT_EQ(host->resolvedIds.size(), asked + 2);  // asked again on every call, never kept
+  EXPECT_EQ(host->resolvedIds.back(), NativeModule::FuncId("getPkgType"));
+}
+
+TEST_F(HostBridgeTest, CallbackNumbersCountUpAndUnknownOrUsedNumbersDoNothing) {
+  Boot();
+  NativeDelegate& bridge = *Native().Delegate();
+  int calls = 0;
+  EXPECT_EQ(bridge.WrapCallback({}), -1);
+  const std::size_t pending = bridge.PendingCallbacks();
+  const int first = bridge.WrapCallback(Counter(calls));
+  const int second = bridge.WrapCallback(Counter(calls));
+  EXPECT_GE(first, 1);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_EQ(bridge.PendingCallbacks(), pending + 2);
+
+  host->Answer(first, "{}");
+  host->Answer(first, "{}");      // used number
+  host->Answer(second + 50, "{}");  // never handed out
+  host->Answer(-1, "{}");
+  runtime.StepFrames(2, kFrame);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HostBridgeTest, AnswersArriveOnTheNextFrameNeverInsideTheHostsCall) {
+  Boot();
+  int calls = 0;
+  Native().CallHost("login", {HostValue(std::string("{}"))}, Counter(calls));
+  const int id = host->LastCallbackId("login");
+  ASSERT_GT(id, 0);
+  std::thread hostThread([&] { host->Answer(id, R"({"ok":true})"); });
+  hostThread.join();
+  EXPECT_EQ(calls, 0);  // the host's call only queued it
+  runtime.Step(kFrame);
+  EXPECT_EQ(calls, 0);  // taken in by this frame
+  runtime.Step(kFrame);
+  EXPECT_EQ(calls, 1);  // delivered the frame after
+}
+
+TEST_F(HostBridgeTest, OperationTheHostDoesNotOfferIsLoggedAndNothingIsSent) {
+  Boot();
+  host->Withdraw("vibrator");
+  const std::size_t sent = host->calls.size();
+  const std::size_t pending = Native().Delegate()->PendingCallbacks();
+  Native().Vibrator(100, 5);
+  int calls = 0;
+  Native().CallHost("vibrator", {}, Counter(calls));
+  Native().CallHost("noSuchOperation");
+  EXPECT_TRUE(log.Contains("NativeFunc vibrator not found"));
+  EXPECT_TRUE(log.Contains("NativeFunc noSuchOperation not found in dict"));
+  EXPECT_EQ(host->calls.size(), sent);
+  EXPECT_EQ(Native().Delegate()->PendingCallbacks(), pending);  // no number handed out
+}
+
+TEST_F(HostBridgeTest, MalformedInitAnswerStillEndsStartUpWithAnEmptyHostLayer) {
+  host->Script("init", "[1,2]");
+  Client* client = Boot();
+  ASSERT_TRUE(client->Inited);
+  EXPECT_EQ(client->Config.NativeConfig().Count(), 0);
+  EXPECT_FALSE(client->Login->LoginData.has_value());
+}
+
+TEST_F(HostBridgeTest, SilentHostTimesOutAndStartUpGoesOnWithoutLogin) {
+  host = std::make_shared<RecordingHost>();
+  NativeModule::SetHostRuntime(host);
+  Client* client = Boot();
+  EXPECT_FALSE(client->Inited);
+  runtime.StepFrames(40, 1.0 / 3.0);
+  ASSERT_TRUE(client->Inited);
+  EXPECT_FALSE(client->Login->LoginData.has_value());
+  EXPECT_TRUE(log.Contains("NativeModule did not call back"));
+}
+
+TEST_F(HostBridgeTest, PushedEventsReachEveryHandlerInOrderOnTheNextFrames) {
+  Client* client = Boot();
+  std::vector<int> order;
+  Native().RegisterEvent("IAP.Result", [&](const auto&) { order.push_back(1); });
+  const int second = Native().RegisterEvent("IAP.Result", [&](const auto&) { order.push_back(2); });
+  host->PushEvent("IAP.Result", "{}");
+  host->PushEvent("Config.Update", R"({"is_time":77})");
+  host->PushEvent("Nobody.Listens", "{}");
+  runtime.StepFrames(2, kFrame);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(client->Config.is_time, 77);  // the remote layer
+
+  Native().RemoveEvent("IAP.Result", second);
+  host->PushEvent("IAP.Result", "{}");
+  runtime.StepFrames(2, kFrame);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(HostBridgeTest, LateAnswerAfterARestartNeverReachesTheNewClient) {
+  Client* first = Boot();
+  int oldCalls = 0;
+  first->Native->CallHost("login", {}, Counter(oldCalls));
+  const int oldId = host->LastCallbackId("login");
+  host->Answer(oldId, "{}");  // on its way while the client goes away
+  first->Destroy();
+  runtime.Step(kFrame);
+  ASSERT_EQ(Client::Ins(), nullptr);
+
+  Boot();
+  int newCalls = 0;
+  Native().CallHost("login", {}, Counter(newCalls));
+  const int newId = host->LastCallbackId("login");
+  EXPECT_GT(newId, oldId);  // numbers are never reused in one process
+  host->Answer(oldId, "{}");
+  runtime.StepFrames(2, kFrame);
+  EXPECT_EQ(oldCalls, 0);
+  EXPECT_EQ(newCalls, 0);
+}
+
+TEST_F(HostBridgeTest, DeviceIdPrefersTheStoredOneThenTheHostsWithoutBlanks) {
+  Boot();
+  std::map<std::string, std::string> settings;
+  NativeModule::ReadSetting = [&](const std::string& key) { return settings[key]; };
+  NativeModule::WriteSetting = [&](const std::string& key, const std::string& value) {
+    settings[key] = value;
+  };
+
+  NativeModule::ResetDeviceId();
+  host->Result("getDeviceID", HostValue(std::string(" ab cd ")));
+  EXPECT_EQ(Native().GetDeviceID(), "abcd");
+  EXPECT_EQ(settings["UDID"], "abcd");
+
+  NativeModule::ResetDeviceId();
+  settings["UDID"] = "stored-id";
+  EXPECT_EQ(Native().GetDeviceID(), "stored-id");
+
+  NativeModule::ResetDeviceId();
+  settings.clear();
+  host->Result("getDeviceID", HostValue(std::string("00000000-0000-0000-0000-000000000000")));
+  const std::string made = Native().GetDeviceID();
+  EXPECT_EQ(made.size(), 36u);
+  EXPECT_NE(made, "00000000-0000-0000-0000-000000000000");
+  EXPECT_EQ(settings["UDID"], made);
+
+  NativeModule::ResetDeviceId();
+  NativeModule::ReadSetting = [](const std::string&) { return std::string(); };
+  NativeModule::WriteSetting = [](const std::string&, const std::string&) {};
+}
+
+TEST_F(HostBridgeTest, ReportEventConvertsEachValueByItsKind) {
+  Boot();
+  JObject parameters;
+  parameters.Set("text", "a").Set("small", 5).Set("big", std::int64_t{5}).Set("ratio", 2.5);
+  parameters.Set("flag", true).Set("list", Framework::JArray{1, 2});
+  Native().ReportEvent("", "Level_Start", parameters);
+  const auto& call = host->calls.back();
+  ASSERT_EQ(call.kinds, (std::vector<std::string>{"string", "string", "map"}));
+  const HostMap& map = std::get<HostMap>(call.args[2]);
+  EXPECT_EQ(map.capacity, 6u);
+  ASSERT_EQ(map.entries.size(), 6u);
+  EXPECT_EQ(std::get<std::string>(map.entries[0].second), "a");
+  EXPECT_EQ(std::get<std::int32_t>(map.entries[1].second), 5);
+  EXPECT_EQ(std::get<double>(map.entries[2].second), 5.0);
+  EXPECT_EQ(std::get<double>(map.entries[3].second), 2.5);
+  EXPECT_TRUE(std::get<bool>(map.entries[4].second));
+  EXPECT_EQ(std::get<HostJsonArray>(map.entries[5].second).json, "[1,2]");
+
+  Native().ReportEvent("", "Empty", std::nullopt);
+  EXPECT_TRUE(std::get<HostMap>(host->calls.back().args[2]).entries.empty());
+}
+
+TEST_F(HostBridgeTest, DesktopStandInAnswersInitFromItsWorkerThread) {
+  auto desktop = std::make_shared<DesktopHost>(0.01);
+  desktop->SetInitAnswer(R"({"Config":{"is_level":9},"LoginData":{"name":"desk"}})");
+  NativeModule::SetHostRuntime(desktop);
+  Client* client = Boot(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!client->Inited && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    runtime.Step(kFrame);
+  }
+  ASSERT_TRUE(client->Inited);
+  EXPECT_EQ(client->Config.is_level, 9);
+  EXPECT_EQ((*client->Login->LoginData)["name"].OptString(), "desk");
+  EXPECT_TRUE(log.Contains("[DesktopHost] desktop_init(int"));
+  Native().Vibrator(10, 20);
+  EXPECT_TRUE(log.Contains("[DesktopHost] desktop_vibrator(int 10, int 20)"));
+  client->Destroy();
+  runtime.Step(kFrame);
+}
+
+}  // namespace
+}  // namespace GameClient
