@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/ui/template/Template.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 
 namespace UI {
@@ -19,13 +20,20 @@ Registry& Prefabs() {
   return registry;
 }
 
-// The screen templates of resources/UI (JSON files of the UI toolkit).
+// The screen templates of resources/UI (JSON files of the UI toolkit), localised like every
+// language-dependent resource: the current language's folder, then "en/", then the bare path.
 UIPrefabPtr LoadTemplateFile(const std::string& name) {
   EnsureScreenComponentTypes();
-  if (!Template::Exists(name)) return nullptr;
-  return std::make_shared<UIPrefab>(UIPrefab{name, [name](Engine::GameObject* parent) {
-                                               return Template::Instantiate(name, parent);
-                                             }});
+  const std::string candidates[] = {
+      Framework::Localization::CurrentPath() + name,
+      Framework::LanguagePath(Framework::LanguageEnum::en) + name, name};
+  for (const std::string& file : candidates) {
+    if (!Template::Exists(file)) continue;
+    return std::make_shared<UIPrefab>(UIPrefab{name, [file](Engine::GameObject* parent) {
+                                                 return Template::Instantiate(file, parent);
+                                               }});
+  }
+  return nullptr;
 }
 
 }  // namespace
