@@ -81,7 +81,7 @@ Toggle* MakeToggle(GameObject* parent, const std::string& name, const std::strin
   markImage->raycastTarget = false;
   GameObject* labelObject = Element("Label", object);
   labelObject->GetComponent<RectTransform>()->Stretch(size.y + 20, 0, 0, 0);
-  AddText(labelObject, label, 40, Engine::Palette::TextDark, Text::Anchor::MiddleLeft);
+  AddText(labelObject, label, 36, Engine::Palette::TextDark, Text::Anchor::MiddleLeft)->wrap = false;
   toggle->targetGraphic = boxImage;
   toggle->graphic = markImage;
   markImage->SetEnabled(false);

@@ -132,6 +132,13 @@ TEST_F(GalleryRender, EndOfThePageMatchesTheReference) {
   ExpectMatchesReference("gallery_end");
 }
 
+TEST_F(GalleryRender, MiddleOfThePageMatchesTheReference) {
+  ui_.UpdateLayout();
+  PageScroll()->SetVerticalNormalizedPosition(0.5f);
+  Render();
+  ExpectMatchesReference("gallery_middle");
+}
+
 TEST_F(GalleryRender, ChineseTextHasGlyphs) {
   Render();
   Engine::GameObject* label = root_->Find("Gallery/Scroll/Viewport/Content");
