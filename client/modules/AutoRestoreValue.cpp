@@ -1,5 +1,7 @@
 #include "client/modules/AutoRestoreValue.h"
 
+#include <algorithm>
+
 #include "client/modules/GameModule.h"
 #include "framework/util/DateTimeExt.h"
 
@@ -30,14 +32,18 @@ Framework::JObject AutoRestoreValue::ToJson() const {
 }
 
 void AutoRestoreValue::GuardClockBack(std::int64_t now) {
-  if (restoreStart_ != 0 && now < restoreStart_) {
-    restoreStart_ = now;
-    if (value_ < maxValue_) {
-      restoreEnd_ = restoreStart_ + static_cast<std::int64_t>(maxValue_ - value_) * restoreTime_;
-    } else {
-      restoreEnd_ = now;
+  if (restoreStart_ != 0 && (now < lastSeen_ || now < restoreStart_)) {
+    // Keep the points already shown, then count whole periods from the new now.
+    if (value_ < maxValue_ && lastSeen_ > restoreStart_) {
+      const std::int64_t restored = (lastSeen_ - restoreStart_) / restoreTime_;
+      value_ = static_cast<int>(std::min<std::int64_t>(maxValue_, value_ + restored));
     }
+    restoreStart_ = now;
+    restoreEnd_ = value_ < maxValue_
+                      ? now + static_cast<std::int64_t>(maxValue_ - value_) * restoreTime_
+                      : now;
   }
+  lastSeen_ = now;
 }
 
 int AutoRestoreValue::NowValue() {

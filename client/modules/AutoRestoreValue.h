@@ -54,7 +54,8 @@ class AutoRestoreValue {
 
  protected:
   void Recompute();
-  // A clock set back before restoreStart: the period restarts now, the value stays.
+  // A clock set back (before the last reading or the restore start): the points shown so far
+  // are kept and the period restarts at the new now.
   void GuardClockBack(std::int64_t now);
   void Tell(int before, bool isPlayAni);
 
@@ -64,6 +65,7 @@ class AutoRestoreValue {
   int value_ = 0;
   std::int64_t restoreStart_ = 0;
   std::int64_t restoreEnd_ = 0;
+  std::int64_t lastSeen_ = 0;  // the latest stamp the value was read at
 };
 
 // The stamina: fires GameModule::EventOnRefreshStamina when its visible value changes.

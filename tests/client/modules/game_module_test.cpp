@@ -78,7 +78,7 @@ TEST_F(GameModuleTest, FreshSaveObjectHasEveryKeyInOrderWithItsKind) {
   EXPECT_EQ(game["ChapterInfo"].Count(), 0);
   EXPECT_EQ(game["BattleHero"].ToString(),
             R"({"0":200001,"1":200002,"2":200003,"3":200004})");
-  EXPECT_EQ(game["HeroInfo"].Keys(), (std::vector<std::string>{"200001", "200002", "200003", "200004"}));
+  EXPECT_EQ(game["HeroInfo"].AsObject().Keys(), (std::vector<std::string>{"200001", "200002", "200003", "200004"}));
   EXPECT_EQ(game["HeroInfo"]["200001"].ToString(), R"({"State":3,"Puzzle":0,"Level":1})");
   EXPECT_EQ(game["AllHeroMaxLevel"].AsInt(), 1);
   EXPECT_EQ(game["GameSpeed"].AsInt(), 1);

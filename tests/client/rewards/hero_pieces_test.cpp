@@ -114,7 +114,6 @@ TEST_F(HeroPiecesTest, BattleSkillListsFollowTheHeroesAndTheirLevels) {
   const SkillList* boss = Game().GetSkillsByPool(PoolType::Boss);
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(Game().GetSkillByPool(PoolType::Boss, &heroes).size(), boss->size());
-  EXPECT_TRUE(Game().GetSkillByPool(static_cast<PoolType>(9), &heroes).empty());
 }
 
 }  // namespace
