@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "client/core/SUtility.h"
+#include "client/data/GameDataValidator.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
 #include "framework/util/DateTimeExt.h"
@@ -39,6 +40,9 @@ int StartLevel(HeroRarity rarity) {
 void GameModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
                       std::function<void()> cb) {
   LoadTables(db);
+  // Names the table, row and column of every fault of the data in the log (the game still
+  // starts when the rows load).
+  GameDataValidator::LogFaults(db);
   ReadSave(json);
   nextDayCheckAt_ = 0.0;  // the first frame after start-up runs the day test
   if (cb) cb();

@@ -116,5 +116,16 @@ TEST_F(HeroPiecesTest, BattleSkillListsFollowTheHeroesAndTheirLevels) {
   EXPECT_EQ(Game().GetSkillByPool(PoolType::Boss, &heroes).size(), boss->size());
 }
 
+TEST_F(HeroPiecesTest, AHeroListingFewerSkillsThanItsLevelUnlocksGivesWhatItHas) {
+  Framework::JObject data = Framework::JObject::OptParse(Testing::AuthoredDataText());
+  Framework::JArray archer = data["Hero"]["Values"].AsArray()[0].AsArray();
+  archer.Set(1, "100001|100002|100003");
+  BootWith(R"({"ModGame": {"HeroInfo": {"200001": {"State": 3, "Level": 9}}}})", data.ToString());
+  const std::vector<int> heroes = {200001};
+  EXPECT_EQ(Game().GetSkillByPool(PoolType::Hero, &heroes).size(), 3u);
+  EXPECT_TRUE(log.Contains("lists 3 skills but level 9 unlocks 5"));
+  EXPECT_TRUE(log.Contains("resolves 3 skills"));  // the start-up check named the cell
+}
+
 }  // namespace
 }  // namespace GameClient
