@@ -21,18 +21,31 @@ DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+DrawContext::DrawContext(SDL_Renderer* renderer, std::function<bool()> alive)
+    : DrawContext(renderer) {
+  alive_ = std::move(alive);
+}
+
 DrawContext::~DrawContext() {
   auto& live = LiveContexts();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (!RendererAlive()) return;
   for (auto& [serial, entry] : uploaded_) SDL_DestroyTexture(entry.texture);
+}
+
+bool DrawContext::RendererAlive() {
+  if (!alive_ || alive_()) return true;
+  uploaded_.clear();  // freed with the renderer
+  return false;
 }
 
 void DrawContext::ForgetTexture(uint64_t serial) {
   for (DrawContext* context : LiveContexts()) {
     auto it = context->uploaded_.find(serial);
     if (it == context->uploaded_.end()) continue;
-    SDL_DestroyTexture(it->second.texture);
+    SDL_Texture* texture = it->second.texture;
     context->uploaded_.erase(it);
+    if (context->RendererAlive()) SDL_DestroyTexture(texture);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,10 @@ namespace Engine {
 class DrawContext {
  public:
   explicit DrawContext(SDL_Renderer* renderer);
+  // For a renderer owned elsewhere that may be destroyed before this context: `alive` answers
+  // whether the renderer still exists; once it says no, the context drops its copies without
+  // touching SDL (SDL_DestroyRenderer has freed them).
+  DrawContext(SDL_Renderer* renderer, std::function<bool()> alive);
   ~DrawContext();
   DrawContext(const DrawContext&) = delete;
   DrawContext& operator=(const DrawContext&) = delete;
@@ -61,8 +66,10 @@ class DrawContext {
     uint32_t version = 0;
   };
   void ApplyClip();
+  bool RendererAlive();
 
   SDL_Renderer* renderer_;
+  std::function<bool()> alive_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;
   std::vector<std::optional<SDL_Rect>> clipStack_;
   std::optional<SDL_Rect> clip_;

@@ -21,8 +21,6 @@ namespace UI {
 
 UISystem::UISystem(Engine::Runtime& runtime)
     : runtime_(runtime), events_(std::make_unique<EventSystem>(*this)) {
-  auto& phases = runtime.Phases();
-  (void)phases;
   inputHook_ = Engine::PhaseHook(Engine::FramePhase::Input, [this] {
     if (Engine::App::Current()) events_->ProcessEngineInput();
   });
@@ -33,7 +31,11 @@ UISystem::UISystem(Engine::Runtime& runtime)
         Engine::App* app = Engine::App::Current();
         if (!autoDraw_ || !app || !app->Renderer()) return;
         if (appRenderer_ != app->Renderer()) {
-          appContext_ = std::make_unique<Engine::DrawContext>(app->Renderer());
+          SDL_Renderer* renderer = app->Renderer();
+          appContext_ = std::make_unique<Engine::DrawContext>(renderer, [renderer] {
+            Engine::App* current = Engine::App::Current();
+            return current && current->Renderer() == renderer;
+          });
           appRenderer_ = app->Renderer();
         }
         Draw(*appContext_);
