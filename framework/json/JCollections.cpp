@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
+#include <type_traits>
 
 #include "framework/json/JToken.h"
 #include "framework/json/JTokenDetail.h"
@@ -15,7 +17,7 @@ constexpr std::size_t kLinearMembers = 8;
 
 std::size_t HashName(std::string_view name) { return std::hash<std::string_view>()(name); }
 
-void IndexInsert(std::vector<uint32_t>& index, const std::vector<JMember>& members,
+void IndexInsert(std::vector<uint32_t>& index, const Detail::InlineList<JMember>& members,
                  uint32_t position) {
   std::size_t mask = index.size() - 1;
   std::size_t slot = HashName(members[position].Name) & mask;
@@ -44,6 +46,87 @@ JToken NoneToNull(JToken value) { return value.IsNone() ? JToken(nullptr) : std:
 
 }  // namespace
 
+// ---- Headers ---------------------------------------------------------------------------------------
+
+namespace Detail {
+
+void* JArena::Allocate(std::size_t bytes) {
+  bytes = (bytes + 7) & ~std::size_t{7};
+  if (static_cast<std::size_t>(limit - cursor) < bytes) {
+    constexpr std::size_t kBlockBytes = 64 * 1024;
+    std::size_t size = bytes + sizeof(Block) > kBlockBytes ? bytes + sizeof(Block) : kBlockBytes;
+    auto* block = static_cast<Block*>(::operator new(size));
+    block->next = blocks;
+    blocks = block;
+    cursor = reinterpret_cast<char*>(block) + sizeof(Block);
+    limit = reinterpret_cast<char*>(block) + size;
+  }
+  void* memory = cursor;
+  cursor += bytes;
+  return memory;
+}
+
+void JArena::Release(JArena* arena) noexcept {
+  if (__atomic_sub_fetch(&arena->refs, 1, __ATOMIC_ACQ_REL) != 0) return;
+  for (Block* block = arena->blocks; block != nullptr;) {
+    Block* next = block->next;
+    ::operator delete(block);
+    block = next;
+  }
+  delete arena;
+}
+
+void* AllocateNode(std::size_t bytes, JArena* arena) {
+  if (arena == nullptr) return ::operator new(bytes);
+  arena->Retain();
+  return arena->Allocate(bytes);
+}
+
+void FreeNode(JHeap* node) noexcept {
+  if (node->arena == nullptr) {
+    ::operator delete(node);
+  } else {
+    JArena::Release(node->arena);
+  }
+}
+
+template <typename Rep, typename T>
+Rep* NewRep(std::size_t capacity, JArena* arena) {
+  void* memory = AllocateNode(sizeof(Rep) + capacity * sizeof(T), arena);
+  Rep* rep = new (memory) Rep();
+  rep->arena = arena;
+  if (capacity > 0) {
+    T* tail = reinterpret_cast<T*>(static_cast<char*>(memory) + sizeof(Rep));
+    if constexpr (std::is_same_v<T, JMember>) {
+      rep->members.AttachInline(tail, capacity);
+    } else {
+      rep->items.AttachInline(tail, capacity);
+    }
+  }
+  return rep;
+}
+
+static_assert(sizeof(JObjectRep) % alignof(JMember) == 0 && sizeof(JArrayRep) % alignof(JToken) == 0);
+
+JObjectRep* NewObjectRep(std::size_t capacity, JArena* arena) {
+  return NewRep<JObjectRep, JMember>(capacity, arena);
+}
+JArrayRep* NewArrayRep(std::size_t capacity, JArena* arena) {
+  return NewRep<JArrayRep, JToken>(capacity, arena);
+}
+
+void DeleteRep(JObjectRep* rep) noexcept {
+  rep->~JObjectRep();
+  FreeNode(rep);
+}
+
+void DeleteRep(JArrayRep* rep) noexcept {
+  rep->~JArrayRep();
+  FreeNode(rep);
+}
+
+}  // namespace Detail
+
 // ---- Member index -------------------------------------------------------------------------------
 
 int JTokenAccess::FindMember(const Detail::JObjectRep& rep, std::string_view name) noexcept {
@@ -62,12 +145,26 @@ int JTokenAccess::FindMember(const Detail::JObjectRep& rep, std::string_view nam
   }
 }
 
+namespace {
+std::size_t IndexSizeFor(std::size_t count) {
+  std::size_t size = 16;
+  while (size < count * 2) size *= 2;
+  return size;
+}
+}  // namespace
+
 void JTokenAccess::RebuildIndex(Detail::JObjectRep& rep) {
   rep.index.clear();
   if (rep.members.size() <= kLinearMembers) return;
-  std::size_t size = 16;
-  while (size < rep.members.size() * 2) size *= 2;
-  rep.index.assign(size, 0);
+  rep.index.assign(IndexSizeFor(rep.members.size()), 0);
+  for (std::size_t i = 0; i < rep.members.size(); ++i) {
+    IndexInsert(rep.index, rep.members, static_cast<uint32_t>(i));
+  }
+}
+
+void JTokenAccess::ReserveIndex(Detail::JObjectRep& rep, std::size_t count) {
+  if (count <= kLinearMembers || rep.index.size() >= count * 2) return;
+  rep.index.assign(IndexSizeFor(count), 0);
   for (std::size_t i = 0; i < rep.members.size(); ++i) {
     IndexInsert(rep.index, rep.members, static_cast<uint32_t>(i));
   }
@@ -81,25 +178,40 @@ void JTokenAccess::SetCollectionName(const JToken& value, std::string_view name)
   }
 }
 
-void JTokenAccess::SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value) {
-  SetCollectionName(value, name);
-  int position = FindMember(rep, name);
+namespace {
+
+// Adds or replaces; `Name` is a string_view or a std::string to move from.
+template <typename Name>
+void SetMemberImpl(Detail::JObjectRep& rep, Name&& name, JToken&& value) {
+  JTokenAccess::SetCollectionName(value, name);
+  int position = JTokenAccess::FindMember(rep, name);
   if (position >= 0) {
     rep.members[position].Value = std::move(value);
     return;
   }
-  rep.members.push_back(JMember{std::string(name), std::move(value)});
-  if (rep.members.size() <= kLinearMembers) return;
-  if (rep.index.size() < rep.members.size() * 2) {
-    RebuildIndex(rep);
+  rep.members.push_back(JMember{std::string(std::forward<Name>(name)), std::move(value)});
+  std::size_t count = rep.members.size();
+  if (rep.index.empty() && count <= kLinearMembers) return;
+  if (rep.index.size() < count * 2) {
+    JTokenAccess::RebuildIndex(rep);
   } else {
-    IndexInsert(rep.index, rep.members, static_cast<uint32_t>(rep.members.size() - 1));
+    IndexInsert(rep.index, rep.members, static_cast<uint32_t>(count - 1));
   }
+}
+
+}  // namespace
+
+void JTokenAccess::SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value) {
+  SetMemberImpl(rep, name, std::move(value));
+}
+
+void JTokenAccess::SetMember(Detail::JObjectRep& rep, std::string&& name, JToken&& value) {
+  SetMemberImpl(rep, std::move(name), std::move(value));
 }
 
 // ---- JObject ------------------------------------------------------------------------------------
 
-JObject::JObject() : JToken(Kind::Object, new Detail::JObjectRep()) {}
+JObject::JObject() : JToken(Kind::Object, Detail::NewObjectRep(0)) {}
 
 JObject::JObject(Detail::JObjectRep* rep) noexcept : JToken(Kind::Object, rep) {}
 
@@ -180,7 +292,7 @@ JObject& JObject::Merge(const JObject& other) {
   if (Rep() == other.Rep()) return *this;
   // Members of `other` are read by position: merging may not change `other` (it could be a
   // member of this object), but a copy keeps the walk safe either way.
-  const std::vector<JMember> members = other.Rep()->members;
+  const std::vector<JMember> members(other.Rep()->members.begin(), other.Rep()->members.end());
   for (const auto& member : members) {
     JToken mine = (*this)[member.Name];
     if (!MergeInto(mine, member.Value)) Set(member.Name, member.Value.Copy());
@@ -202,7 +314,7 @@ std::optional<JObject> JObject::OptParse(std::string_view text, std::optional<JO
 
 // ---- JArray -------------------------------------------------------------------------------------
 
-JArray::JArray() : JToken(Kind::Array, new Detail::JArrayRep()) {}
+JArray::JArray() : JToken(Kind::Array, Detail::NewArrayRep(0)) {}
 
 JArray::JArray(Detail::JArrayRep* rep) noexcept : JToken(Kind::Array, rep) {}
 
@@ -276,7 +388,7 @@ JArray JArray::Copy() const {
 
 JArray& JArray::Merge(const JArray& other) {
   if (Rep() == other.Rep()) return *this;
-  const std::vector<JToken> items = other.Rep()->items;
+  const std::vector<JToken> items(other.Rep()->items.begin(), other.Rep()->items.end());
   for (std::size_t i = 0; i < items.size(); ++i) {
     auto& mine = Rep()->items;
     if (i < mine.size()) {

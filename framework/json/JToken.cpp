@@ -57,13 +57,19 @@ JIndexOutOfRangeException::JIndexOutOfRangeException(long long index, int count,
 
 // ---- 2. Storage ---------------------------------------------------------------------------------
 
-Detail::JStringHeap* JTokenAccess::NewStringHeap(std::string_view text) {
-  void* memory = ::operator new(sizeof(Detail::JStringHeap) + text.size() + 1);
+Detail::JStringHeap* JTokenAccess::NewStringHeap(std::string_view text, Detail::JArena* arena) {
+  void* memory = Detail::AllocateNode(sizeof(Detail::JStringHeap) + text.size() + 1, arena);
   auto* heap = new (memory) Detail::JStringHeap();
+  heap->arena = arena;
   heap->size = text.size();
   std::memcpy(heap->Data(), text.data(), text.size());
   heap->Data()[text.size()] = '\0';
   return heap;
+}
+
+JToken JTokenAccess::MakeText(std::string_view text, Detail::JArena* arena) {
+  if (text.size() <= JToken::kShortTextMax) return JToken(text);
+  return JToken(JToken::Kind::LongString, NewStringHeap(text, arena));
 }
 
 JToken::JToken(const char* text) : rep_{} {
@@ -103,17 +109,21 @@ std::string_view JToken::TextOf() const noexcept {
 
 void JToken::ReleaseHeap() noexcept {
   Detail::JHeap* heap = rep_.v.payload.heap;
-  if (__atomic_sub_fetch(&heap->refs, 1, __ATOMIC_ACQ_REL) != 0) return;
+  // The last holder needs no atomic step: nobody else can reach the node to change the count.
+  if (__atomic_load_n(&heap->refs, __ATOMIC_ACQUIRE) != 1 &&
+      __atomic_sub_fetch(&heap->refs, 1, __ATOMIC_ACQ_REL) != 0) {
+    return;
+  }
   switch (rep_.v.kind) {
     case Kind::NoneLongName:
     case Kind::LongString: {
       auto* text = static_cast<Detail::JStringHeap*>(heap);
       text->~JStringHeap();
-      ::operator delete(text);
+      Detail::FreeNode(text);
       break;
     }
-    case Kind::Object: delete static_cast<Detail::JObjectRep*>(heap); break;
-    case Kind::Array: delete static_cast<Detail::JArrayRep*>(heap); break;
+    case Kind::Object: Detail::DeleteRep(static_cast<Detail::JObjectRep*>(heap)); break;
+    case Kind::Array: Detail::DeleteRep(static_cast<Detail::JArrayRep*>(heap)); break;
     default: break;
   }
 }

@@ -35,6 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -298,7 +299,7 @@ class JObject : public JToken {
   void Reserve(int count);
   std::vector<std::string> Keys() const;
 
-  using const_iterator = std::vector<JMember>::const_iterator;
+  using const_iterator = const JMember*;
   const_iterator begin() const noexcept;
   const_iterator end() const noexcept;
 
@@ -357,7 +358,7 @@ class JArray : public JToken {
   JToken First() const noexcept;  // JNone when empty
   JToken Last() const noexcept;
 
-  using const_iterator = std::vector<JToken>::const_iterator;
+  using const_iterator = const JToken*;
   const_iterator begin() const noexcept;
   const_iterator end() const noexcept;
 
@@ -376,13 +377,88 @@ class JArray : public JToken {
 
 namespace Detail {
 
+struct JArena;
+
 struct JHeap {
-  mutable int refs = 1;  // changed with atomic builtins (handles may cross threads)
+  mutable int refs = 1;     // changed with atomic builtins (handles may cross threads)
+  JArena* arena = nullptr;  // the block it was parsed into, or nullptr for its own allocation
+};
+
+// The elements of a collection. A parsed collection keeps them right behind its header, in
+// the same allocation; a list that grows past that moves them to a buffer of its own.
+template <typename T>
+class InlineList {
+ public:
+  InlineList() = default;
+  InlineList(const InlineList&) = delete;
+  InlineList& operator=(const InlineList&) = delete;
+  ~InlineList() {
+    clear();
+    if (!inline_) ::operator delete(data_);
+  }
+  void AttachInline(T* buffer, std::size_t capacity) noexcept {
+    data_ = buffer;
+    capacity_ = capacity;
+    inline_ = true;
+  }
+
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  T* begin() noexcept { return data_; }
+  T* end() noexcept { return data_ + size_; }
+  const T* begin() const noexcept { return data_; }
+  const T* end() const noexcept { return data_ + size_; }
+  T& operator[](std::size_t i) noexcept { return data_[i]; }
+  const T& operator[](std::size_t i) const noexcept { return data_[i]; }
+  const T& front() const noexcept { return data_[0]; }
+  const T& back() const noexcept { return data_[size_ - 1]; }
+
+  void reserve(std::size_t capacity) {
+    if (capacity > capacity_) Grow(capacity);
+  }
+  void push_back(T&& value) {
+    if (size_ == capacity_) Grow(capacity_ < 4 ? 4 : capacity_ * 2);
+    new (data_ + size_) T(std::move(value));
+    ++size_;
+  }
+  void insert(const T* position, T&& value) {
+    std::size_t at = static_cast<std::size_t>(position - data_);
+    push_back(std::move(value));
+    for (std::size_t i = size_ - 1; i > at; --i) std::swap(data_[i], data_[i - 1]);
+  }
+  void erase(const T* position) {
+    for (std::size_t i = static_cast<std::size_t>(position - data_); i + 1 < size_; ++i) {
+      data_[i] = std::move(data_[i + 1]);
+    }
+    data_[--size_].~T();
+  }
+  void clear() noexcept {
+    for (std::size_t i = 0; i < size_; ++i) data_[i].~T();
+    size_ = 0;
+  }
+
+ private:
+  void Grow(std::size_t capacity) {
+    T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
+    for (std::size_t i = 0; i < size_; ++i) {
+      new (fresh + i) T(std::move(data_[i]));
+      data_[i].~T();
+    }
+    if (!inline_) ::operator delete(data_);
+    data_ = fresh;
+    capacity_ = capacity;
+    inline_ = false;
+  }
+
+  T* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+  bool inline_ = false;  // the buffer belongs to the header's allocation
 };
 
 struct JObjectRep : JHeap {
   std::string name;
-  std::vector<JMember> members;
+  InlineList<JMember> members;
   // Open-addressing index (member position + 1, 0 = empty), built once the object grows past
   // a few members; its size is a power of two.
   std::vector<uint32_t> index;
@@ -390,8 +466,15 @@ struct JObjectRep : JHeap {
 
 struct JArrayRep : JHeap {
   std::string name;
-  std::vector<JToken> items;
+  InlineList<JToken> items;
 };
+
+// Headers with room for `capacity` elements behind them, in `arena` when given; freed with
+// DeleteRep.
+JObjectRep* NewObjectRep(std::size_t capacity, JArena* arena = nullptr);
+JArrayRep* NewArrayRep(std::size_t capacity, JArena* arena = nullptr);
+void DeleteRep(JObjectRep* rep) noexcept;
+void DeleteRep(JArrayRep* rep) noexcept;
 
 }  // namespace Detail
 

@@ -16,6 +16,26 @@ struct JStringHeap : JHeap {
   char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
   std::string_view View() noexcept { return {Data(), size}; }
 };
+// The nodes of one parsed text share a few large blocks instead of one allocation each. The
+// arena lives while any of its nodes does: `refs` counts them (plus the parse while it runs).
+struct JArena {
+  int refs = 1;
+  struct Block {
+    Block* next;
+  };
+  Block* blocks = nullptr;
+  char* cursor = nullptr;
+  char* limit = nullptr;
+
+  // 8-byte aligned room for `bytes`; the caller counts the node with Retain().
+  void* Allocate(std::size_t bytes);
+  void Retain() noexcept { __atomic_add_fetch(&refs, 1, __ATOMIC_RELAXED); }
+  static void Release(JArena* arena) noexcept;
+};
+
+void* AllocateNode(std::size_t bytes, JArena* arena);
+void FreeNode(JHeap* node) noexcept;  // after its destructor ran
+
 }  // namespace Detail
 
 struct JTokenAccess {
@@ -27,11 +47,17 @@ struct JTokenAccess {
   static JObject AdoptObject(Detail::JObjectRep* rep) noexcept { return JObject(rep); }
   static JArray AdoptArray(Detail::JArrayRep* rep) noexcept { return JArray(rep); }
 
-  static Detail::JStringHeap* NewStringHeap(std::string_view text);
+  static Detail::JStringHeap* NewStringHeap(std::string_view text,
+                                            Detail::JArena* arena = nullptr);
+  // A text node (inline when short), its heap part in `arena`.
+  static JToken MakeText(std::string_view text, Detail::JArena* arena);
   // Position of the member, or -1.
   static int FindMember(const Detail::JObjectRep& rep, std::string_view name) noexcept;
   // Adds or replaces in place and names a collection value. `value` must not be none.
   static void SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value);
+  static void SetMember(Detail::JObjectRep& rep, std::string&& name, JToken&& value);
+  // Sizes the member index for `count` members up front (no-op for small objects).
+  static void ReserveIndex(Detail::JObjectRep& rep, std::size_t count);
   static void RebuildIndex(Detail::JObjectRep& rep);
   // Records `name` on a collection stored under it.
   static void SetCollectionName(const JToken& value, std::string_view name);

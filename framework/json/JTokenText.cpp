@@ -16,7 +16,7 @@ namespace {
 // Builds the tree of the collection the reader is positioned on, without recursion: members
 // and elements collect on two stacks and each collection is made, at its exact size, when it
 // closes.
-JToken BuildTree(JsonReader& reader) {
+JToken BuildTree(JsonReader& reader, Detail::JArena* arena) {
   struct Frame {
     bool object;
     std::size_t valueStart;
@@ -45,13 +45,13 @@ JToken BuildTree(JsonReader& reader) {
       case JsonToken::ObjectEnd: {
         Frame frame = frames.back();
         frames.pop_back();
-        auto* rep = new Detail::JObjectRep();
-        JObject object = JTokenAccess::AdoptObject(rep);
         std::size_t count = values.size() - frame.valueStart;
-        rep->members.reserve(count);
+        auto* rep = Detail::NewObjectRep(count, arena);
+        JObject object = JTokenAccess::AdoptObject(rep);
+        JTokenAccess::ReserveIndex(*rep, count);
         for (std::size_t i = 0; i < count; ++i) {
           // A repeated name replaces the earlier value in place.
-          JTokenAccess::SetMember(*rep, names[frame.nameStart + i],
+          JTokenAccess::SetMember(*rep, std::move(names[frame.nameStart + i]),
                                   std::move(values[frame.valueStart + i]));
         }
         values.resize(frame.valueStart);
@@ -62,21 +62,26 @@ JToken BuildTree(JsonReader& reader) {
       case JsonToken::ArrayEnd: {
         Frame frame = frames.back();
         frames.pop_back();
-        auto* rep = new Detail::JArrayRep();
+        auto* rep = Detail::NewArrayRep(values.size() - frame.valueStart, arena);
         JArray array = JTokenAccess::AdoptArray(rep);
-        rep->items.assign(std::make_move_iterator(values.begin() + frame.valueStart),
-                          std::make_move_iterator(values.end()));
+        for (std::size_t i = frame.valueStart; i < values.size(); ++i) {
+          rep->items.push_back(std::move(values[i]));
+        }
         values.resize(frame.valueStart);
         value = std::move(array);
         break;
       }
-      case JsonToken::Int: value = JToken(reader.IntValue()); break;
-      case JsonToken::Long: value = JToken(reader.LongValue()); break;
-      case JsonToken::Float: value = JToken(reader.FloatValue()); break;
-      case JsonToken::Double: value = JToken(reader.DoubleValue()); break;
-      case JsonToken::String: value = JToken(reader.StringValue()); break;
-      case JsonToken::Boolean: value = JToken(reader.BoolValue()); break;
-      case JsonToken::Null: value = JToken(nullptr); break;
+      // Scalars are made in place (they only occur inside a collection).
+      case JsonToken::Int: values.emplace_back(reader.IntValue()); reader.Read(); continue;
+      case JsonToken::Long: values.emplace_back(reader.LongValue()); reader.Read(); continue;
+      case JsonToken::Float: values.emplace_back(reader.FloatValue()); reader.Read(); continue;
+      case JsonToken::Double: values.emplace_back(reader.DoubleValue()); reader.Read(); continue;
+      case JsonToken::String:
+        values.push_back(JTokenAccess::MakeText(reader.StringValue(), arena));
+        reader.Read();
+        continue;
+      case JsonToken::Boolean: values.emplace_back(reader.BoolValue()); reader.Read(); continue;
+      case JsonToken::Null: values.emplace_back(nullptr); reader.Read(); continue;
       case JsonToken::None: return JToken();
     }
     if (frames.empty()) return value;
@@ -90,7 +95,12 @@ JToken BuildTree(JsonReader& reader) {
 JToken JToken::Parse(std::string_view text) {
   JsonReader reader(text);
   if (!reader.Read()) return JToken();
-  JToken root = BuildTree(reader);
+  // The parse holds the arena until it ends; the nodes keep it alive afterwards.
+  struct ArenaHold {
+    Detail::JArena* arena = new Detail::JArena();
+    ~ArenaHold() { Detail::JArena::Release(arena); }
+  } hold;
+  JToken root = BuildTree(reader, hold.arena);
   reader.Read();  // the look-ahead after the top-level value
   return root;
 }

@@ -316,13 +316,17 @@ void JsonReader::ReadNumber() {
     if (i >= size) Incomplete();
     if (!IsDigit(text_[i])) InvalidCharacter(text_[i]);
   };
-  if (text_[i] == '-') ++i;
+  const bool negative = text_[i] == '-';
+  if (negative) ++i;
   expectDigit();
+  const std::size_t digitsStart = i;
+  uint64_t magnitude = 0;  // exact while there are at most 18 digits
   if (text_[i] == '0') {
     ++i;
   } else {
-    while (i < size && IsDigit(text_[i])) ++i;
+    while (i < size && IsDigit(text_[i])) magnitude = magnitude * 10 + (text_[i++] - '0');
   }
+  const bool exact = i - digitsStart <= 18;
   bool decimal = false;
   if (i < size && text_[i] == '.') {
     decimal = true;
@@ -345,6 +349,11 @@ void JsonReader::ReadNumber() {
   const char* first = text_.data() + start;
   const char* last = text_.data() + i;
 
+  if (!decimal && exact) {
+    integer_ = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    token_ = integer_ >= INT32_MIN && integer_ <= INT32_MAX ? JsonToken::Int : JsonToken::Long;
+    return;
+  }
   if (!decimal) {
     int64_t value = 0;
     auto result = std::from_chars(first, last, value);
