@@ -27,8 +27,10 @@ StoreState& State() {
   return state;
 }
 
-std::string Scramble(std::string_view bytes, const std::string& key) {
+// XOR with the key repeated; the key is 32 bytes (checked where it is set).
+std::string Scramble(std::string_view bytes, std::string_view key) {
   std::string out(bytes);
+  if (key.size() != 32) return out;
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key[i % 32]);
   return out;
 }
@@ -90,14 +92,20 @@ const fs::path& CacheFile::RootDir() { return State().root; }
 
 fs::path CacheFile::PathOf(std::string_view file) { return State().root / fs::path(file); }
 
-std::string CacheFile::Encrypt(std::string_view text) {
-  return Base64::Encode(Scramble(text, State().key));
+std::string CacheFile::EncryptWithKey(std::string_view text, std::string_view key) {
+  return Base64::Encode(Scramble(text, key));
 }
 
-std::optional<std::string> CacheFile::Decrypt(std::string_view text) {
+std::optional<std::string> CacheFile::DecryptWithKey(std::string_view text, std::string_view key) {
   std::optional<std::string> bytes = Base64::Decode(text);
   if (!bytes) return std::nullopt;
-  return Scramble(*bytes, State().key);
+  return Scramble(*bytes, key);
+}
+
+std::string CacheFile::Encrypt(std::string_view text) { return EncryptWithKey(text, State().key); }
+
+std::optional<std::string> CacheFile::Decrypt(std::string_view text) {
+  return DecryptWithKey(text, State().key);
 }
 
 bool CacheFile::IsEncrypted(std::string_view text) noexcept { return Base64::IsValid(text); }

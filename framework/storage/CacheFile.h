@@ -48,6 +48,9 @@ class CacheFile {
   static bool IsEncrypted(std::string_view text) noexcept;  // the text is Base64
   static std::string Encrypt(std::string_view text);
   static std::optional<std::string> Decrypt(std::string_view text);  // nullopt: not Base64
+  // The same with an explicit 32-byte key (tools).
+  static std::string EncryptWithKey(std::string_view text, std::string_view key);
+  static std::optional<std::string> DecryptWithKey(std::string_view text, std::string_view key);
 
   // Empties the save folder. Refused (false, logged) unless the folder is the save folder this
   // store created under the data folder, so a wrong root can never wipe anything else.
