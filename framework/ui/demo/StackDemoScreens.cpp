@@ -18,14 +18,6 @@ void OnClick(Binder& bind, const char* name, std::function<void()> action) {
   if (Button* button = bind.Get<Button>(name)) button->onClick.AddListener(std::move(action));
 }
 
-// The dialog component of the group an Overlay just made (its last item).
-template <typename T>
-T* LastItemAs(const UIGroupPtr& group) {
-  if (!group || group->Items.empty()) return nullptr;
-  Engine::GameObject* object = group->Items.back().Instance.Get();
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 StackDemoMenu* Menu() { return StackDemoMenu::Ins(); }
 
 }  // namespace
@@ -80,8 +72,8 @@ void StackDemoHome::RefreshStatus() {
 
 StackDemoDialog* StackDemoDialog::Show(int number, const std::string& text) {
   if (Menu() == nullptr) return nullptr;
-  return LastItemAs<StackDemoDialog>(
-      Menu()->Overlay({kBlackBg, "UI/StackDemoDialog"}, MakeArgs(number, text)));
+  UIGroupPtr group = Menu()->Overlay({kBlackBg, "UI/StackDemoDialog"}, MakeArgs(number, text));
+  return group->GetScreen<StackDemoDialog>();
 }
 
 void StackDemoDialog::Awake() {
@@ -103,7 +95,7 @@ void StackDemoDialog::OnUIShowArgs(int number, std::string text) {
 
 StackDemoSecond* StackDemoSecond::Show() {
   if (Menu() == nullptr) return nullptr;
-  return LastItemAs<StackDemoSecond>(Menu()->Overlay({kBlackBg, "UI/StackDemoSecond"}));
+  return Menu()->Overlay({kBlackBg, "UI/StackDemoSecond"})->GetScreen<StackDemoSecond>();
 }
 
 void StackDemoSecond::Awake() {

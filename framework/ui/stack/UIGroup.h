@@ -40,6 +40,16 @@ class UIGroup {
   bool IsOnStack() const { return onStack_; }
   // The first item whose template has this name, or nullptr.
   const UIItem* FindItem(const std::string& prefabName) const;
+  // The first component T on the items' root objects, last item first (a dialog comes after
+  // its backdrop); nullptr when none. `auto* dialog = group->GetScreen<HeroDialog>();`
+  template <typename T>
+  T* GetScreen() const {
+    for (auto it = Items.rbegin(); it != Items.rend(); ++it) {
+      if (Engine::GameObject* object = it->Instance.Get())
+        if (T* screen = object->GetComponent<T>()) return screen;
+    }
+    return nullptr;
+  }
 
  private:
   friend class UIStack;
