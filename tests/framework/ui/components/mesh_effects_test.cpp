@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/ui/components/MeshEffects.h"
+#include "framework/ui/components/SceneEffects.h"
+#include "engine/ui/Image.h"
 
 namespace UI {
 namespace {
@@ -122,6 +124,43 @@ TEST_F(MeshEffectsTest, TextSpacingKeepsEachLinesAlignment) {
   Engine::Log::Capture capture;
   Make<TextSpacing>();  // no text element on its object
   EXPECT_TRUE(capture.Contains("Missing Text component"));
+}
+
+TEST_F(MeshEffectsTest, VerticalTextPutsLinesInColumnsFromTheRight) {
+  auto* pro = Make<TextPro>();
+  pro->m_Virtical = true;
+  pro->fontSize = 20;
+  pro->size = {100, 100};
+  pro->lineCharacterCounts = {2, 1};  // "AB" / "C"
+  std::vector<SDL_Vertex> v;
+  for (int i = 0; i < 3; ++i) AddQuad(v, -50 + i * 20.0f, -10, 20, 20);
+  pro->ModifyMesh(v, false);
+  auto centreOf = [&v](int ch) {
+    float x = 0, y = 0;
+    for (int j = 0; j < 6; ++j) {
+      x += v[ch * 6 + j].position.x / 6;
+      y += v[ch * 6 + j].position.y / 6;
+    }
+    return Engine::Vec2{x, y};
+  };
+  EXPECT_EQ(centreOf(0), (Engine::Vec2{40, -40}));  // first line: rightmost column, top
+  EXPECT_EQ(centreOf(1), (Engine::Vec2{40, -20}));  // runs downwards
+  EXPECT_EQ(centreOf(2), (Engine::Vec2{20, -40}));  // next line: one step left
+}
+
+TEST_F(MeshEffectsTest, HomeBackgroundDimsWhileCovered) {
+  auto* bg = Make<MainBGManager>();
+  auto* flower = Engine::GameObject::Create("Flower")->AddComponent<Image>();
+  Engine::GameObject* hidden = Engine::GameObject::Create("Clouds");
+  bg->flower = flower;
+  bg->hide = {hidden};
+  bg->onMainBoardCover();
+  EXPECT_EQ(flower->color.a, 148);
+  EXPECT_FALSE(hidden->ActiveSelf());
+  bg->onMainBoardResume();
+  EXPECT_EQ(flower->color, (Engine::Color{255, 255, 255, 255}));
+  EXPECT_TRUE(hidden->ActiveSelf());
+  EXPECT_EQ(MainBGManager::Ins(), bg);
 }
 
 }  // namespace
