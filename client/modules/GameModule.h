@@ -133,6 +133,9 @@ class GameModule final : public BaseModule {
   bool IsNewPlayer();
   void SetIsNewPlayer(bool /*ignored*/) { IsNewPlayer(); }
   void AddPlayNum(int num);
+  // The enciphered preference "FirstInEachTime" (default true); nothing in the client uses it.
+  bool FirstInEachTime() const;
+  void SetFirstInEachTime(bool value);
   bool IsCanWatchVideo() const;
   void RemoveAds();
   void FinishGuide(int id);
@@ -235,7 +238,7 @@ class GameModule final : public BaseModule {
       OnStatEvent;
   // The open battle's save object: set by the battle controller while it exists.
   inline static std::function<std::optional<Framework::JObject>()> BattleSaveProvider;
-  // The enciphered preference "IsNewPlayer" (an in-memory flag until the platform sets these).
+  // Replace the enciphered preference "IsNewPlayer" (tests); empty: PlayerPrefsAES.
   inline static std::function<bool()> ReadIsNewPlayerPref;
   inline static std::function<void(bool)> WriteIsNewPlayerPref;
   // Whether a rewarded video is ready (the ads service).
@@ -250,7 +253,6 @@ class GameModule final : public BaseModule {
 
   Engine::Random* random_ = nullptr;
   double nextDayCheckAt_ = 0.0;  // unscaled seconds
-  bool newPlayerPref_ = true;    // the in-memory preference
 };
 
 }  // namespace GameClient

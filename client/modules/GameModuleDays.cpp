@@ -7,6 +7,7 @@
 #include "client/modules/GameModule.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "framework/storage/PlayerPrefsAES.h"
 #include "framework/util/DateTimeExt.h"
 
 namespace GameClient {
@@ -113,13 +114,25 @@ int GameModule::SafeTime() const {
 }
 
 bool GameModule::IsNewPlayer() {
-  const bool stored = ReadIsNewPlayerPref ? ReadIsNewPlayerPref() : newPlayerPref_;
+  const bool stored = ReadIsNewPlayerPref ? ReadIsNewPlayerPref()
+                                          : Framework::PlayerPrefsAES::GetBool("IsNewPlayer", true);
   if (!stored) return false;
   if (!Client::Ins()) return true;
   if (PlayNum < SafeLevel() && SUtility::Stamp_NowDateTime() - RunAppTime < SafeTime()) return true;
-  newPlayerPref_ = false;
-  if (WriteIsNewPlayerPref) WriteIsNewPlayerPref(false);
+  if (WriteIsNewPlayerPref) {
+    WriteIsNewPlayerPref(false);
+  } else {
+    Framework::PlayerPrefsAES::SetBool("IsNewPlayer", false);
+  }
   return false;
+}
+
+bool GameModule::FirstInEachTime() const {
+  return Framework::PlayerPrefsAES::GetBool("FirstInEachTime", true);
+}
+
+void GameModule::SetFirstInEachTime(bool value) {
+  Framework::PlayerPrefsAES::SetBool("FirstInEachTime", value);
 }
 
 void GameModule::AddPlayNum(int num) {

@@ -31,9 +31,14 @@ class GameClientFixture : public ClientTest {
     Engine::Clock::Pin(kNoonUtcMs, kZone);
     host->Script("init", R"({"Config":{},"LoginData":{"uid":"7"}})");
     Client::SetDataOverride(AuthoredDataText());
+    newPlayer = true;
+    GameModule::ReadIsNewPlayerPref = [this] { return newPlayer; };
+    GameModule::WriteIsNewPlayerPref = [this](bool value) { newPlayer = value; };
   }
   void TearDown() override {
     ClientTest::TearDown();
+    GameModule::ReadIsNewPlayerPref = nullptr;
+    GameModule::WriteIsNewPlayerPref = nullptr;
     Engine::Clock::Unpin();
   }
 
@@ -46,6 +51,7 @@ class GameClientFixture : public ClientTest {
     return client;
   }
 
+  bool newPlayer = true;  // the stored "IsNewPlayer" preference
   GameModule& Game() { return *Client::Ins()->Game; }
   BagModule& Bag() { return *Client::Ins()->Bag; }
   PlayerModule& Player() { return *Client::Ins()->Player; }

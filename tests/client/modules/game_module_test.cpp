@@ -229,3 +229,23 @@ TEST_F(GameModuleTest, IdleTimersCountUnitsUpToTheCapAndNeverGoNegative) {
 
 }  // namespace
 }  // namespace GameClient
+
+namespace GameClient {
+namespace {
+
+class NewPlayerTest : public Testing::GameClientFixture {};
+
+TEST_F(NewPlayerTest, APlayerStaysNewForTheSafeTimeThenNeverAgain) {
+  BootWith();
+  EXPECT_TRUE(Game().IsNewPlayer());
+  Engine::Clock::Advance(239'000);
+  EXPECT_TRUE(Game().IsNewPlayer());
+  Engine::Clock::Advance(2'000);
+  EXPECT_FALSE(Game().IsNewPlayer());
+  EXPECT_FALSE(newPlayer);
+  Game().RunAppTime = SUtility::Stamp_NowDateTime();  // a new run of the app
+  EXPECT_FALSE(Game().IsNewPlayer());
+}
+
+}  // namespace
+}  // namespace GameClient
