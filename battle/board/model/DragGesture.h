@@ -25,6 +25,10 @@ class DragGesture {
   static DirState Classify(float dx, float dy, float e, bool allowDiagonal);
 
   explicit DragGesture(float width = 148, float holdTime = 1) : width_(width), holdTime_(holdTime) {}
+  void Configure(float width, float holdTime) {
+    width_ = width;
+    holdTime_ = holdTime;
+  }
 
   // Each handler takes `canNotMove`: the board refuses input now.
   void OnPointerDown(BoardVec2 pointer, BoardVec2 cellCentre, bool canNotMove);

@@ -333,6 +333,9 @@ def chapter(n, light, dark, sky):
 def main():
     for lv in range(1, 8):
         write(f"Atlas/Block/Block_{lv}.svg", frame_svg(lv))
+    write("Atlas/Block/Star.svg", svg(
+        f'<path d="M22 3 L28 16 L42 17 L31 26 L35 40 L22 32 L9 40 L13 26 L2 17 L16 16 Z" '
+        f'fill="#FFC93C" {stroke(3)}/>', 44, 44))
     for hid, name, colour, skin, hero, item in HEROES:
         parts = hero_part_svgs(colour, skin, hero, item)
         for part, body in parts.items():

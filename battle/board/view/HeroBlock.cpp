@@ -1,0 +1,64 @@
+#include "battle/board/view/HeroBlock.h"
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/time/Time.h"
+
+namespace Game {
+
+void HeroBlock::OnInitCompleted() {
+  if (IsCoin() || hero || !heroProvider.pop) return;
+  hero = heroProvider.pop(ID, *this);
+  if (hero) hero->OnAttack.Register({this, &HeroBlock::OnAttack});
+}
+
+void HeroBlock::OnDisable() {
+  MoveBlock::OnDisable();
+  if (!hero) return;
+  hero->OnAttack.Remove({this, &HeroBlock::OnAttack});
+  if (heroProvider.push) heroProvider.push(hero);
+  hero = nullptr;
+}
+
+void HeroBlock::Update() {
+  if (!isFighting || !isFighting() || level <= 1 || IsCoin() || isTrapped) return;
+  t += Engine::Time::DeltaTime();
+  if (t > 2.0f) {
+    t = 0;
+    Bottom();
+  }
+  if (hero) hero->Tick(Engine::Time::DeltaTime());
+}
+
+void HeroBlock::BeginFight() {
+  isTrapped = false;
+  if (level >= 2 && hero) {
+    hero->SetMergeGrade(level);
+    hero->BeginFight();
+  }
+}
+
+void HeroBlock::OnAttack() {
+  if (spineHero) spineHero->SetAnimation("attack", false);
+  Top();
+  t = 0;
+}
+
+void HeroBlock::TempAttackSpeedUp(float value) {
+  if (value != 0 && hero) hero->AddTempAttackSpeed(value);
+}
+
+void HeroBlock::TempAttackSpeedDown(float value) {
+  if (value != 0 && hero) hero->AddTempAttackSpeed(-value);
+}
+
+void HeroBlock::TempAttackSpeedChange(float value, float time) {
+  TempAttackSpeedUp(value);
+  if (time > 0) Wait(time, [this, value] { TempAttackSpeedChange(-value, 0); });
+}
+
+void HeroBlock::Trapped() {
+  isTrapped = true;
+  Bottom();
+}
+
+}  // namespace Game

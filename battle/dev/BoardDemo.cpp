@@ -1,0 +1,159 @@
+#include "battle/dev/BoardDemo.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "battle/board/model/BoardResourcePaths.h"
+#include "battle/board/view/BlockManager.h"
+#include "battle/board/view/BoardSpace.h"
+#include "battle/board/view/MapManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/sound/AudioPlayer.h"
+
+namespace Game::BoardDemo {
+namespace {
+
+constexpr int kChapter = 1;
+const std::vector<int> kHeroes{200001, 200002, 200003, 200004};
+
+// The battle's side of the board, reduced to what a lone board needs.
+class DemoHost : public BoardHost {
+ public:
+  UI::AudioPlayer* sound = nullptr;
+  BlockManager* board = nullptr;
+  int movesMade = 0;
+  int combos = 0;
+
+  int CurStep() const override { return 99; }  // unlimited steps
+  void SubStep() override { ++movesMade; }
+  void AddStep(int) override {}
+  void ShowStep(int steps, BoardVec2) override { Engine::Log::Info("[棋盘] combo +", steps); }
+  void OnMakeCombo() override { ++combos; }
+  void PlaySound(std::string_view path) override {
+    if (sound) sound->Play(path);
+  }
+  // No skill choice here: the box opens and the offer is answered when its animation ends.
+  void ShowBoxSkill(const BoxTicket& box, std::function<void()> done) override {
+    HeroBlock* view = board ? board->ViewOf(box.uid) : nullptr;
+    if (!view) {
+      done();
+      return;
+    }
+    view->PlayOpenBox(std::move(done));
+  }
+};
+
+class BoardDriver : public Engine::Component {
+ public:
+  DemoHost host;
+  FunctionRandom random{[](int a, int b) { return Engine::Random::Shared().RangeExclusive(a, b); }};
+  MapManager map;
+  std::unique_ptr<BlockManager> blocks;
+  bool started = false;
+  bool scripted = false;
+  float nextMove = 1.5f;
+  int scriptedMoves = 0;
+
+  void Update() override {
+    if (!started) {
+      started = true;
+      blocks->StartSign();
+    }
+    blocks->Update();
+    if (scripted) Play();
+  }
+
+  // The scripted player: drags the hinted block (or a random one) through the UI routing.
+  void Play() {
+    nextMove -= Engine::Time::DeltaTime();
+    if (nextMove > 0 || !blocks->Model().CanAcceptInput()) return;
+    nextMove = 1.0f;
+    TipsData tip;
+    CellPos cell;
+    DirState dir;
+    if (blocks->Model().CheckCanExchange(tip)) {
+      cell = tip.cur;
+      dir = tip.dir;
+    } else {
+      const auto line = blocks->Model().GetBestLine();
+      cell = {line.x, line.y};
+      dir = static_cast<DirState>(line.dir);
+    }
+    HeroBlock* view = blocks->BlockAt(cell);
+    if (!view) return;
+    const Engine::Vec2 from = view->GetGlobalPos();
+    const CellPos next = Neighbour(cell, dir);
+    const Engine::Vec2 delta = ToLayer(BoardGrid::LocalPos(next)) - ToLayer(BoardGrid::LocalPos(cell));
+    UI::UISystem::Get().Events().Drag(from, from + delta * 0.6f, 6);
+    ++scriptedMoves;
+    Engine::Log::Info("[棋盘] scripted move ", scriptedMoves, ": (", cell.x, ",", cell.y, ") ", DirName(dir));
+  }
+};
+
+int MaxLevelByRarity(int heroId) {
+  // Without the hero table here: the default heroes are Common, Pharaoh is Rare.
+  return heroId == 200004 ? 7 : (heroId == 200003 ? 6 : 5);
+}
+
+}  // namespace
+
+void Build() {
+  auto* canvas = UI::Factory::RootCanvas("Board Canvas");
+  const std::string atlas = BoardResourcePaths::ChapterAtlas(kChapter);
+  auto* bg = UI::Factory::Stretched("Background", canvas);
+  UI::Factory::AddImage(bg, atlas + "/bg_3")->raycastTarget = false;
+  auto* top = UI::Factory::Element("Top", canvas, {1080, 260});
+  top->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
+  top->GetComponent<UI::RectTransform>()->pivot = {0.5f, 0};
+  UI::Factory::AddImage(top, atlas + "/bg_1")->raycastTarget = false;
+
+  // The board: its origin is the grid centre; the play area sits in the lower half.
+  auto* board = UI::Factory::Element("Board", canvas, {1480, 2220});
+  board->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -230};
+  auto* boardBg = UI::Factory::Element("BoardBg", board, {888 + 40, 888 + 40});
+  boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
+  UI::Factory::AddImage(boardBg, atlas + "/bg_4")->raycastTarget = false;
+  auto* mapLayer = UI::Factory::Element("MapLayer", board, {1480, 2220});
+  auto* blockLayer = UI::Factory::Element("MoveBlockLayer", board, {1480, 2220});
+  auto* castle = UI::Factory::Element("Castle", canvas, {1080, 420});
+  castle->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  castle->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1};
+  UI::Factory::AddImage(castle, atlas + "/castle")->raycastTarget = false;
+
+  auto* driverObject = Engine::GameObject::Create("BoardDriver", canvas);
+  auto* driver = driverObject->AddComponent<BoardDriver>();
+  driver->host.sound = driverObject->AddComponent<UI::AudioPlayer>(Engine::AudioKind::Effect,
+                                                                  UI::AudioManager::kSfxVolumeKey);
+  driver->blocks = std::make_unique<BlockManager>(driver->random, driver->host, MaxLevelByRarity);
+  driver->host.board = driver->blocks.get();
+  driver->map.Init(mapLayer, 10, 15, kChapter, &driver->blocks->Model().Grid());
+  driver->blocks->Init(blockLayer, driver->map, kHeroes);
+  // Grows the board picture with every added row (key A in debug builds).
+  driver->blocks->Model().OnRowAdded.Register({driver, [boardBg](int minY) {
+                                                 auto* rect = boardBg->GetComponent<UI::RectTransform>();
+                                                 const int rows = BoardGrid::kMaxY - minY + 1;
+                                                 rect->sizeDelta.y = 148.0f * static_cast<float>(rows) + 40;
+                                                 rect->anchoredPosition.y = 370 - 74.0f * static_cast<float>(rows - 6);
+                                               }});
+  const char* driverName = SDL_GetCurrentVideoDriver();
+  const char* autoplay = std::getenv("BOARD_AUTOPLAY");
+  driver->scripted = (autoplay && std::string(autoplay) == "1") ||
+                     (driverName && (std::string(driverName) == "offscreen" || std::string(driverName) == "dummy"));
+  Engine::Log::Info("[棋盘] board scene ready; scripted player ", driver->scripted ? "on" : "off");
+}
+
+}  // namespace Game::BoardDemo
