@@ -143,9 +143,13 @@ TEST_F(MeshEffectsTest, VerticalTextPutsLinesInColumnsFromTheRight) {
     }
     return Engine::Vec2{x, y};
   };
-  EXPECT_EQ(centreOf(0), (Engine::Vec2{40, -40}));  // first line: rightmost column, top
-  EXPECT_EQ(centreOf(1), (Engine::Vec2{40, -20}));  // runs downwards
-  EXPECT_EQ(centreOf(2), (Engine::Vec2{20, -40}));  // next line: one step left
+  auto expectAt = [&](int ch, Engine::Vec2 at) {
+    EXPECT_NEAR(centreOf(ch).x, at.x, 1e-3f) << ch;
+    EXPECT_NEAR(centreOf(ch).y, at.y, 1e-3f) << ch;
+  };
+  expectAt(0, {40, -40});  // first line: rightmost column, top
+  expectAt(1, {40, -20});  // runs downwards
+  expectAt(2, {20, -40});  // next line: one step left
 }
 
 TEST_F(MeshEffectsTest, HomeBackgroundDimsWhileCovered) {
