@@ -1,6 +1,7 @@
 // One frame of a busy screen: 2,000 sprites and 200 text labels drawn by the UI onto the
 // software renderer (headless, 1080x1920). Reports CPU time per frame (layout pass + drawing)
 // and how many texts were rasterised per frame (0 once warm: unchanged text is cached).
+// The argument is the sprites' side on screen (128 native, 64 scaled by the renderer).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -42,7 +43,10 @@ void BM_UiFrame2000Sprites200Texts(benchmark::State& state) {
     return static_cast<float>((seed >> 8) % static_cast<uint32_t>(range));
   };
   for (int i = 0; i < 2000; ++i) {
-    Engine::GameObject* sprite = UI::Factory::Element("Sprite", canvas, {64, 64});
+    // range(0): the sprites' size on screen; 128 is the art's native size (plain copies),
+    // 64 makes the renderer scale every sprite.
+    float side = static_cast<float>(state.range(0));
+    Engine::GameObject* sprite = UI::Factory::Element("Sprite", canvas, {side, side});
     UI::Factory::AddImage(sprite, icons[i % 4]);
     PlaceAt(sprite, next(1016), next(1856));
   }
@@ -69,7 +73,7 @@ void BM_UiFrame2000Sprites200Texts(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_UiFrame2000Sprites200Texts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame2000Sprites200Texts)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_UiLayoutPassOnly(benchmark::State& state) {
   Engine::Runtime runtime;
