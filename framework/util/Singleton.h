@@ -24,21 +24,23 @@ namespace Framework {
 template <typename T>
 class Singleton : public Engine::Component {
  public:
-  static T* Ins() { return instance_; }
+  static T* Ins() { return static_cast<T*>(instance_); }
 
   void Awake() final {
-    instance_ = static_cast<T*>(this);
+    instance_ = this;
     OnAwake();
   }
+  // Cleared in the destructor, which runs right after OnDestroy, so derived classes may use
+  // OnDestroy freely. Kept as a base pointer: T is already gone here.
   ~Singleton() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  protected:
   virtual void OnAwake() {}
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline Singleton* instance_ = nullptr;
 };
 
 namespace Core {
