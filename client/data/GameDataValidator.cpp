@@ -288,6 +288,7 @@ std::vector<std::string> GameDataValidator::TextKeys(const Framework::JsonLiteDB
 }
 
 bool GameDataValidator::LogFaults(const Framework::JsonLiteDB& db) {
+  if (db.TableNames().empty()) return true;  // no data at all (tools and tests): nothing to check
   const std::vector<DataFault> faults = Validate(db);
   for (const DataFault& fault : faults) Engine::Log::Error("[数据]", fault.ToString());
   return faults.empty();

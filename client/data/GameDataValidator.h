@@ -32,7 +32,8 @@ class GameDataValidator {
   // Every text key the rows reach (names, intros, skill texts, titles, monster tips, ...).
   // Empty when the tables do not load.
   static std::vector<std::string> TextKeys(const Framework::JsonLiteDB& db);
-  // Validate, log each fault as an error; true when there is none.
+  // Validate, log each fault as an error; true when there is none. An empty database (no
+  // tables at all) is not checked.
   static bool LogFaults(const Framework::JsonLiteDB& db);
 };
 

@@ -45,9 +45,10 @@ struct DayPlan {
   std::vector<double> intervals;  // pause after each wave
 };
 
-// Slime-equivalents per wave (a slime has 40 base hit points).
-int WaveUnits(int chapter, int day) {
-  return std::min(8, 3 + (day - 1) / 6 + (chapter - 1) / 7);
+// Slime-equivalents of a whole normal day (a slime has 40 base hit points): a smooth rise over
+// the days of a chapter and from chapter to chapter; the waves share it equally.
+double DayUnits(int chapter, int day) {
+  return (6.0 + 0.75 * (day - 1)) * (1.0 + 0.04 * (chapter - 1));
 }
 int WaveCount(int chapter, int day) {
   return std::min(5, 2 + (day - 1) / 7 + (chapter >= 8 ? 1 : 0));
@@ -69,17 +70,36 @@ std::vector<MonsterInfo> BossesOf(int chapter) {
   return kinds;
 }
 
+// The kind at `index` among the kinds that fit twice into a share of `budget` hit points (the
+// lightest kind when none is).
+const MonsterInfo& KindFor(const std::vector<MonsterInfo>& kinds, double budget, int index,
+                           bool newest) {
+  std::vector<const MonsterInfo*> fitting;
+  for (const MonsterInfo& m : kinds) {
+    if (m.hp * 2 <= budget) fitting.push_back(&m);  // at least two of a kind: rounding stays small
+  }
+  if (fitting.empty()) {
+    return *std::min_element(kinds.begin(), kinds.end(),
+                             [](const MonsterInfo& a, const MonsterInfo& b) { return a.hp < b.hp; });
+  }
+  if (newest) return *fitting.back();
+  return *fitting[static_cast<std::size_t>(index) % fitting.size()];
+}
+
 DayPlan NormalDay(int chapter, int day) {
   const std::vector<MonsterInfo> kinds = WalkersOf(chapter);
-  const int n = static_cast<int>(kinds.size());
   DayPlan plan;
   const int waves = WaveCount(chapter, day);
+  const double share = 40.0 * DayUnits(chapter, day) / waves;
+  // What rounding to whole monsters gives or takes is carried into the next wave, so the day's
+  // total stays within one monster of its budget.
+  double carry = 0.0;
   for (int w = 0; w < waves; ++w) {
-    const double budget = 40.0 * WaveUnits(chapter, day);
+    const double budget = std::max(share * 0.5, share + carry);
     // The newest kind of the chapter leads every other wave, so it is met early and often.
-    const MonsterInfo& lead =
-        (w % 2 == 0 && day > 1) ? kinds.back() : kinds[(chapter * 3 + day + w) % n];
-    const MonsterInfo& second = kinds[(chapter + day * 2 + w * 5) % n];
+    const bool newest = w % 2 == 0 && day > 1;
+    const MonsterInfo& lead = KindFor(kinds, budget * 0.6, chapter * 3 + day + w, newest);
+    const MonsterInfo& second = KindFor(kinds, budget * 0.4, chapter + day * 2 + w * 5, false);
     Wave wave;
     if (lead.id == second.id || day <= 2) {
       wave.monsters[lead.id] = std::max(1, static_cast<int>(std::lround(budget / lead.hp)));
@@ -89,6 +109,11 @@ DayPlan NormalDay(int chapter, int day) {
       wave.monsters[second.id] =
           std::max(1, static_cast<int>(std::lround(budget * 0.4 / second.hp)));
     }
+    double sent = 0.0;
+    for (const MonsterInfo& m : kinds) {
+      if (auto it = wave.monsters.find(m.id); it != wave.monsters.end()) sent += m.hp * it->second;
+    }
+    carry = budget - sent;
     int count = 0;
     for (const auto& [id, c] : wave.monsters) count += c;
     wave.area = "1|3";

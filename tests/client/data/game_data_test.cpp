@@ -128,3 +128,45 @@ TEST(DataValidator, MissingLevelRowAndUnknownBoxReferenceAreReported) {
 
 }  // namespace
 }  // namespace GameClient
+
+namespace GameClient {
+namespace {
+
+// Hit points a normal day sends (troops × monster hit points × the day's multiplier).
+double DayStrength(const GameModule& game, int chapter, int day) {
+  const LevelData* level = game.GetLevelDataByID(LevelData::LevelKey(chapter, day));
+  double hp = 0.0;
+  for (const auto& troop : level->troopData) {
+    for (const auto& [monster, count] : troop->monsterData) {
+      hp += static_cast<double>(game.GetMonsterByID(monster)->hp) * count;
+    }
+  }
+  return hp * level->mulHp;
+}
+
+TEST(AuthoredData, DifficultyRisesSmoothlyDayByDayAndChapterByChapter) {
+  Framework::JsonLiteDB db;
+  Testing::LoadAuthoredData(db);
+  GameModule game;
+  game.LoadTables(db);
+  double previousFirstDay = 0.0;
+  for (int chapter = 1; chapter <= game.ChapterCount(); ++chapter) {
+    const int days = game.GetChapterData(chapter)->TotalDay;
+    double previous = 0.0;
+    for (int day = 1; day <= days; ++day) {
+      if (day % 10 == 0) continue;  // boss days stand apart
+      const double strength = DayStrength(game, chapter, day);
+      if (previous > 0.0) {
+        EXPECT_GE(strength, previous * 0.9) << "chapter " << chapter << " day " << day;
+        EXPECT_LE(strength, previous * 1.7) << "chapter " << chapter << " day " << day;
+      }
+      previous = strength;
+    }
+    const double firstDay = DayStrength(game, chapter, 1);
+    EXPECT_GE(firstDay, previousFirstDay) << "chapter " << chapter << " starts easier";
+    previousFirstDay = firstDay;
+  }
+}
+
+}  // namespace
+}  // namespace GameClient
