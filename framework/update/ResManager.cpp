@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/update/Digest.h"
 #include "framework/update/ResourceSystem.h"
 
@@ -68,6 +69,7 @@ void ResManager::Reset() {
   pendingLoads_.clear();
   readyReads_.clear();
   pendingReads_.clear();
+  pendingScenes_.clear();
   fetchOptions_ = {};
 }
 
@@ -247,7 +249,22 @@ void ResManager::LoadAsync(const std::string& path, LoadCallback onDone,
   if (!running) pendingLoads_.push_back({path, std::string(extension)});
 }
 
+bool ResManager::ReqScene(const std::string& path) const {
+  return Engine::SceneRegistry::Contains(path);
+}
+
+void ResManager::ReqSceneAsync(const std::string& path, std::function<void(bool)> onDone) {
+  ResourceSystem::EnsureInstalled();
+  pendingScenes_.emplace_back(path, std::move(onDone));
+}
+
 void ResManager::Update() {
+  std::vector<std::pair<std::string, std::function<void(bool)>>> scenes;
+  scenes.swap(pendingScenes_);
+  for (auto& [path, cb] : scenes) {
+    if (cb) cb(ReqScene(path));
+  }
+
   // Loads asked so far; loads asked from callbacks run next frame.
   std::deque<PendingLoad> loads;
   loads.swap(pendingLoads_);

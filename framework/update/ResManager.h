@@ -92,6 +92,10 @@ class ResManager {
   void LoadAsync(const std::string& path, LoadCallback onDone, std::string_view extension = {});
   // Full path of the usable downloaded file with that stored name.
   std::optional<std::string> ReqFile(const std::string& name) const;
+  // Whether a scene of that name can be loaded. Scenes are code registered with the engine
+  // (never downloaded), so this asks the scene registry; the async form answers from Update().
+  bool ReqScene(const std::string& path) const;
+  void ReqSceneAsync(const std::string& path, std::function<void(bool)> onDone);
   // "UI/MainBoard" -> "UI_!_MainBoard".
   static std::string StoredName(std::string_view path);
   // Whether `path` may be used as a resource path (see the header comment).
@@ -139,6 +143,7 @@ class ResManager {
   std::deque<PendingLoad> pendingLoads_;
   std::vector<std::pair<WebRead, ReadCallback>> readyReads_;
   std::vector<PendingRead> pendingReads_;
+  std::vector<std::pair<std::string, std::function<void(bool)>>> pendingScenes_;
   WebFetchOptions fetchOptions_;
 };
 

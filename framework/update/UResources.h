@@ -20,6 +20,10 @@ inline void LoadAsync(const std::string& path, ResManager::LoadCallback onDone,
 inline std::optional<std::string> ReqFile(const std::string& name) {
   return ResManager::Ins().ReqFile(name);
 }
+inline bool ReqScene(const std::string& path) { return ResManager::Ins().ReqScene(path); }
+inline void ReqSceneAsync(const std::string& path, std::function<void(bool)> onDone) {
+  ResManager::Ins().ReqSceneAsync(path, std::move(onDone));
+}
 inline WebRead LoadStreamingAsset(const std::string& path) {
   return ResManager::Ins().LoadStreamingAsset(path);
 }

@@ -160,6 +160,8 @@ TEST_F(ResManagerTest, FrameLoopAnswersAsyncLoadsAndSceneLoadsDropTheCache) {
   runtime.Step(0.016);
   ASSERT_TRUE(answered);
   EXPECT_EQ(UResources::Load("UI/MainBoard"), answered);  // cached
+  EXPECT_TRUE(UResources::ReqScene("ResManagerTestScene"));
+  EXPECT_FALSE(UResources::ReqScene("NoSuchScene"));
   Engine::SceneManager::LoadScene("ResManagerTestScene");
   runtime.StepFrames(2, 0.016);
   EXPECT_NE(UResources::Load("UI/MainBoard"), answered);  // read again after the scene change
