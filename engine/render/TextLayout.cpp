@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -47,24 +48,6 @@ uint32_t DecodeUtf8(const std::string& s, size_t& i) {
   }
   i += extra + 1;
   return cp;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Reads a tag starting at text[i] == '<'. Returns its length (0: not a tag we know).
@@ -281,7 +264,7 @@ RenderedText RasterizeText(const std::string& text, const TextStyle& style) {
       int runWidth = 0;
       while (j < line.end && glyphs[j].face == glyphs[i].face &&
              glyphs[j].colorIndex == glyphs[i].colorIndex) {
-        AppendUtf8(utf8, glyphs[j].cp);
+        Utf8::Append(utf8, glyphs[j].cp);
         runWidth += glyphs[j].advance;
         ++j;
       }

@@ -1,17 +1,13 @@
 #include "engine/ui/InputField.h"
 
+#include <cctype>
 #include <cmath>
 
+#include "engine/render/Utf8.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 namespace UI {
-
-int Utf8Length(const std::string& text) {
-  int count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
 
 void InputField::SetText(const std::string& text) {
   bool changed = text != text_;
@@ -26,7 +22,7 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
 
 std::string InputField::DisplayText() const {
   if (contentType != ContentType::Password) return text_;
-  return std::string(static_cast<size_t>(Utf8Length(text_)), '*');
+  return std::string(static_cast<size_t>(Engine::Utf8::Length(text_)), '*');
 }
 
 void InputField::OnSelect() {
@@ -49,9 +45,7 @@ void InputField::OnTextInput(const std::string& utf8) {
   std::string next = text_;
   size_t i = 0;
   while (i < utf8.size()) {
-    size_t length = 1;
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xF0) length = 4; else if (c >= 0xE0) length = 3; else if (c >= 0xC0) length = 2;
+    size_t length = Engine::Utf8::SequenceLength(static_cast<unsigned char>(utf8[i]));
     std::string one = utf8.substr(i, length);
     i += length;
     if (one == "\n" || one == "\r") continue;
@@ -60,7 +54,7 @@ void InputField::OnTextInput(const std::string& utf8) {
                               (one == "-" && next.empty())))) {
       continue;
     }
-    if (characterLimit > 0 && Utf8Length(next) >= characterLimit) break;
+    if (characterLimit > 0 && Engine::Utf8::Length(next) >= characterLimit) break;
     next += one;
   }
   SetText(next);
@@ -70,9 +64,7 @@ void InputField::OnKeyDown(SDL_Keycode key) {
   if (!focused_) return;
   if (key == SDLK_BACKSPACE && !text_.empty()) {
     std::string next = text_;
-    size_t end = next.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(next[end]) & 0xC0) == 0x80) --end;
-    next.erase(end);
+    Engine::Utf8::PopBack(next);
     SetText(next);
   } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
     OnDeselect();

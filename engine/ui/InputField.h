@@ -48,7 +48,4 @@ class InputField : public Selectable {
   bool focused_ = false;
 };
 
-// Number of code points in UTF-8 text.
-int Utf8Length(const std::string& text);
-
 }  // namespace UI
