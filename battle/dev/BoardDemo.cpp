@@ -123,13 +123,13 @@ void Build() {
 
   // The board: its origin is the grid centre; the play area sits in the lower half.
   auto* board = UI::Factory::Element("Board", canvas, {1480, 2220});
-  board->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -230};
+  board->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280};
   auto* boardBg = UI::Factory::Element("BoardBg", board, {888 + 40, 888 + 40});
   boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
   UI::Factory::AddImage(boardBg, atlas + "/bg_4")->raycastTarget = false;
   auto* mapLayer = UI::Factory::Element("MapLayer", board, {1480, 2220});
   auto* blockLayer = UI::Factory::Element("MoveBlockLayer", board, {1480, 2220});
-  auto* castle = UI::Factory::Element("Castle", canvas, {1080, 420});
+  auto* castle = UI::Factory::Element("Castle", canvas, {1080, 360});
   castle->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
   castle->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1};
   UI::Factory::AddImage(castle, atlas + "/castle")->raycastTarget = false;

@@ -131,3 +131,33 @@ TEST(BoardView, HoldingABlockStillRemovesItForOneStep) {
 
 }  // namespace
 }  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST(BoardView, TheAddRowKeyWorksOnlyInDebugBuildsOrWithTheDebugSetting) {
+  BlockManager::debugKeys = false;
+#if defined(GAME_DEBUG_TOOLS)
+  EXPECT_TRUE(BlockManager::AddLineKeyEnabled());
+#else
+  EXPECT_FALSE(BlockManager::AddLineKeyEnabled());
+#endif
+  BlockManager::debugKeys = true;
+  EXPECT_TRUE(BlockManager::AddLineKeyEnabled());
+  BlockManager::debugKeys = false;
+}
+
+TEST(BoardView, AnAddedRowRecoloursTheTopRowsAndFillsOnTheNextIdlePass) {
+  BoardScreen s;
+  s.random = ScriptedRandom({1, 2, 3, 4, 1, 2});  // the new row: A B C D A B, no run
+  ASSERT_TRUE(s.blocks->AddLine(true));
+  EXPECT_FALSE(s.map.GetMapBlack(5, 7)->GetIsNull());
+  EXPECT_TRUE(s.map.GetMapBlack(5, 6)->GetIsNull());
+  EXPECT_TRUE(s.map.GetMapBlack(5, 7)->CanInsert());
+  s.Frames(40);
+  EXPECT_EQ(s.blocks->GetAllBlocks().size(), 42u);
+  EXPECT_NE(s.map.GetMapBlack(5, 7)->GetBlock(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game::Testing
