@@ -16,9 +16,12 @@ namespace {
 bool LoadProviders() {
   static std::once_flag once;
   static bool legacyLoaded = false;
+  // Kept for the life of the process (providers are never unloaded).
+  static OSSL_PROVIDER* legacy = nullptr;
+  static OSSL_PROVIDER* standard = nullptr;
   std::call_once(once, [] {
-    OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
-    OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+    legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+    standard = OSSL_PROVIDER_load(nullptr, "default");
     legacyLoaded = legacy != nullptr && standard != nullptr;
     if (!legacyLoaded) {
       Engine::Log::Error("[加密]the OpenSSL \"legacy\" provider could not be loaded: DES ciphering "
