@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/App.h"
 #include "engine/app/Runtime.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -138,6 +140,30 @@ TEST_F(InputRoutingTest, CanvasGroupThatDoesNotBlockRaycastsLetsHitsThrough) {
   overlay->AddComponent<UI::CanvasGroup>()->blocksRaycasts = false;
   events.Click({200, 150});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputRoutingTest, SpriteSwapShowsThePressedSpriteWhileHeldAndRotatedHitsFollowTheShape) {
+  int clicks = 0;
+  UI::Button* button = ButtonAt(canvas, "Btn", {100, 100}, {300, 120}, &clicks);
+  auto* image = button->gameObject()->GetComponent<UI::Image>();
+  image->SetSprite("Atlas/Common/ButtonGreen");
+  auto normal = image->sprite;
+  button->transition = UI::Selectable::Transition::SpriteSwap;
+  button->pressedSprite = Engine::Sprites::Load("Atlas/Common/ButtonYellow");
+  events.PointerDown({200, 150});
+  EXPECT_EQ(image->sprite, button->pressedSprite);
+  events.PointerUp({200, 150});
+  EXPECT_EQ(image->sprite, normal);
+  EXPECT_EQ(clicks, 1);
+
+  // Turned a quarter about its centre (250, 160), the 300x120 button stands 120x300.
+  auto* rect = button->gameObject()->GetComponent<UI::RectTransform>();
+  rect->pivot = {0.5f, 0.5f};
+  rect->anchoredPosition = {250, 160};
+  button->transform().SetLocalRotation(90);
+  ui.UpdateLayout();
+  EXPECT_EQ(ui.Raycast({250, 40}), image);   // above the old top edge, inside the turned shape
+  EXPECT_EQ(ui.Raycast({130, 160}), nullptr);  // inside the old shape, outside the turned one
 }
 
 struct ScrollFixture {
@@ -279,6 +305,46 @@ TEST_F(InputRoutingTest, PasswordFieldMasksTypedTextAndEndsOnReturn) {
   events.KeyDown(SDLK_RETURN);
   EXPECT_EQ(ended, "secre");
   EXPECT_FALSE(field->IsFocused());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputRoutingApp, MouseEventsOfTheEventPumpReachButtonsInTheInputPhase) {
+  Engine::AppConfig config;
+  config.headless = true;
+  Engine::App app(config);
+  ASSERT_TRUE(app.Init());
+  Engine::GameObject* canvas = UI::Factory::RootCanvas("Canvas");
+  UI::Button* button = UI::Factory::MakeButton(canvas, "BtnOk", "OK");  // centred, 360x120
+  int clicks = 0;
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  app.RunFrame(1.0 / 60);  // first layout pass
+
+  auto push = [](Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = x;
+      event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+  };
+  push(SDL_MOUSEMOTION, 540, 960);
+  push(SDL_MOUSEBUTTONDOWN, 540, 960);
+  app.RunFrame(1.0 / 60);
+  EXPECT_TRUE(button->IsPressed());
+  push(SDL_MOUSEBUTTONUP, 540, 960);
+  app.RunFrame(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->IsPressed());
 }
 
 }  // namespace
