@@ -42,7 +42,7 @@ void BagItemInfo::SetAmount(int amount) {
 
 void BagItemInfo::Use(int amount, const std::vector<int>& args, std::function<void(bool)> onDone) {
   if (Data && Amount >= amount) {
-    const_cast<ItemData*>(Data)->OnUse(amount, args, std::move(onDone));
+    Data->OnUse(amount, args, std::move(onDone));
   } else if (onDone) {
     onDone(false);
   }

@@ -64,12 +64,12 @@ void HeroInfo::Summon() {
   SetPuzzleCount(puzzle_ - (Data ? SummonCost(owner_, Data->rarity) : 0));
 }
 
-const std::map<int, HeroLevelUpRes>& HeroInfo::GetHeroLevelUpRes(HeroRarity rarity) {
-  static const GameModule tables;  // the fixed tables only
+const std::map<int, HeroLevelUpRes>& HeroInfo::GetHeroLevelUpRes(HeroRarity rarity) const {
+  if (!owner_) return DefaultHeroLevelUpRes(rarity);
   switch (rarity) {
-    case HeroRarity::Rare: return tables.HeroRareLevelUpRes;
-    case HeroRarity::UnCommon: return tables.HeroUnCommonLevelUpRes;
-    default: return tables.HeroCommonLevelUpRes;
+    case HeroRarity::Rare: return owner_->HeroRareLevelUpRes;
+    case HeroRarity::UnCommon: return owner_->HeroUnCommonLevelUpRes;
+    default: return owner_->HeroCommonLevelUpRes;
   }
 }
 

@@ -7,22 +7,34 @@
 
 namespace GameClient {
 
-GameModule::GameModule() {
-  HeroSummonPuzzle = {{HeroRarity::Common, 10}, {HeroRarity::UnCommon, 5}, {HeroRarity::Rare, 3}};
-  HeroCommonLevelUpRes = {{2, {100, 5}},        {3, {250, 10}},       {4, {500, 25}},
-                          {5, {1000, 50}},      {6, {2500, 100}},     {7, {5000, 200}},
-                          {8, {10000, 500}},    {9, {16500, 1000}},   {10, {25000, 1650}},
-                          {11, {35000, 2400}},  {12, {46500, 3250}},  {13, {60000, 4200}},
-                          {14, {75000, 5250}},  {15, {90000, 6500}}};
-  HeroUnCommonLevelUpRes = {{4, {500, 5}},       {5, {1000, 10}},      {6, {2500, 25}},
-                            {7, {5000, 50}},     {8, {10000, 100}},    {9, {16500, 200}},
-                            {10, {25000, 350}},  {11, {35000, 550}},   {12, {48500, 850}},
-                            {13, {65000, 1200}}, {14, {82500, 1600}},  {15, {100000, 2000}}};
-  HeroRareLevelUpRes = {{6, {5000, 5}},       {7, {10000, 10}},     {8, {16500, 20}},
-                        {9, {25000, 35}},     {10, {35000, 55}},    {11, {48500, 80}},
-                        {12, {65000, 120}},   {13, {90000, 165}},   {14, {120000, 225}},
-                        {15, {150000, 300}}};
+const std::map<int, HeroLevelUpRes>& DefaultHeroLevelUpRes(HeroRarity rarity) {
+  // Target level -> gold and pieces. Each table starts one level above its rarity's start
+  // level (Common 1, UnCommon 3, Rare 5).
+  static const std::map<int, HeroLevelUpRes> kCommon = {
+      {2, {100, 5}},       {3, {250, 10}},      {4, {500, 25}},      {5, {1000, 50}},
+      {6, {2500, 100}},    {7, {5000, 200}},    {8, {10000, 500}},   {9, {16500, 1000}},
+      {10, {25000, 1650}}, {11, {35000, 2400}}, {12, {46500, 3250}}, {13, {60000, 4200}},
+      {14, {75000, 5250}}, {15, {90000, 6500}}};
+  static const std::map<int, HeroLevelUpRes> kUnCommon = {
+      {4, {500, 5}},        {5, {1000, 10}},      {6, {2500, 25}},      {7, {5000, 50}},
+      {8, {10000, 100}},    {9, {16500, 200}},    {10, {25000, 350}},   {11, {35000, 550}},
+      {12, {48500, 850}},   {13, {65000, 1200}},  {14, {82500, 1600}},  {15, {100000, 2000}}};
+  static const std::map<int, HeroLevelUpRes> kRare = {
+      {6, {5000, 5}},     {7, {10000, 10}},   {8, {16500, 20}},   {9, {25000, 35}},
+      {10, {35000, 55}},  {11, {48500, 80}},  {12, {65000, 120}}, {13, {90000, 165}},
+      {14, {120000, 225}}, {15, {150000, 300}}};
+  switch (rarity) {
+    case HeroRarity::Rare: return kRare;
+    case HeroRarity::UnCommon: return kUnCommon;
+    default: return kCommon;
+  }
 }
+
+GameModule::GameModule()
+    : HeroSummonPuzzle{{HeroRarity::Common, 10}, {HeroRarity::UnCommon, 5}, {HeroRarity::Rare, 3}},
+      HeroCommonLevelUpRes(DefaultHeroLevelUpRes(HeroRarity::Common)),
+      HeroUnCommonLevelUpRes(DefaultHeroLevelUpRes(HeroRarity::UnCommon)),
+      HeroRareLevelUpRes(DefaultHeroLevelUpRes(HeroRarity::Rare)) {}
 
 GameModule::~GameModule() = default;
 

@@ -16,6 +16,9 @@ struct HeroLevelUpRes {
   int Puzzle = 0;  // hero pieces
 };
 
+// The built-in level-up costs of a rarity (Rare and UnCommon their own, any other Common).
+const std::map<int, HeroLevelUpRes>& DefaultHeroLevelUpRes(HeroRarity rarity);
+
 class ChapterInfo {
  public:
   explicit ChapterInfo(const ChapterData* data) : Data(data) {}
@@ -47,7 +50,8 @@ class HeroInfo {
   bool IsMaxLevel() const { return level_ > 14; }
   bool IsCanSummon() const;
   void Summon();
-  static const std::map<int, HeroLevelUpRes>& GetHeroLevelUpRes(HeroRarity rarity);
+  // The level-up costs of a rarity (the game module's tables).
+  const std::map<int, HeroLevelUpRes>& GetHeroLevelUpRes(HeroRarity rarity) const;
   bool IsCanLevelUp() const;
 
   const HeroData* Data;

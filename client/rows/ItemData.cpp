@@ -31,7 +31,7 @@ void ItemData::Sync(int amount) {
 }
 
 void ItemData::OnUse(int /*amount*/, const std::vector<int>& /*args*/,
-                     std::function<void(bool)> onDone) {
+                     std::function<void(bool)> onDone) const {
   if (onDone) onDone(false);
 }
 

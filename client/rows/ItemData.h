@@ -29,7 +29,8 @@ class ItemData {
   // record (created when missing).
   virtual void Sync(int amount);
   // No item of this game can be used: onDone(false).
-  virtual void OnUse(int amount, const std::vector<int>& args, std::function<void(bool)> onDone);
+  virtual void OnUse(int amount, const std::vector<int>& args,
+                     std::function<void(bool)> onDone) const;
 
   // The bag's record of this item (nullptr without one), the amount owned (0 without one),
   // and ChangeAmount on the record (created when missing).

@@ -249,3 +249,56 @@ TEST_F(NewPlayerTest, APlayerStaysNewForTheSafeTimeThenNeverAgain) {
 
 }  // namespace
 }  // namespace GameClient
+
+namespace GameClient {
+namespace {
+
+class HeroRecordTest : public Testing::GameClientFixture {};
+
+TEST_F(HeroRecordTest, SummonAndLevelUpNeedPiecesAndGold) {
+  BootWith(R"({"ModBag": {"1": {"Amount": 90}},
+               "ModGame": {"HeroInfo": {"200005": {"State": 1, "Puzzle": 4, "Level": 3}}}})");
+  HeroInfo& boxer = *Game().GetHeroInfo(200005);
+  EXPECT_FALSE(boxer.IsCanSummon());  // UnCommon costs 5 pieces
+  boxer.SetPuzzleCount(5);
+  ASSERT_TRUE(boxer.IsCanSummon());
+  boxer.Summon();
+  EXPECT_EQ(boxer.State, HeroState::CanUse);
+  EXPECT_EQ(boxer.PuzzleCount(), 0);
+  HeroInfo& archer = *Game().GetHeroInfo(200001);  // level 1, Battle
+  archer.SetPuzzleCount(5);
+  EXPECT_FALSE(archer.IsCanLevelUp());  // level 2 costs 100 gold, 90 owned
+  Bag().AcquireItemInfo(ItemType::Gold)->ChangeAmount(10);
+  EXPECT_TRUE(archer.IsCanLevelUp());
+  EXPECT_TRUE(Game().IsAnyHeroStateChange());
+  archer.SetLevel(15);
+  EXPECT_FALSE(archer.IsCanLevelUp());
+  EXPECT_TRUE(archer.IsMaxLevel());
+  EXPECT_TRUE(Game().isMaxLevelUp());
+  EXPECT_EQ(Game().AllHeroMaxLevel, 15);
+  EXPECT_EQ(boxer.GetHeroLevelUpRes(HeroRarity::Rare).at(15).Gold, 150000);
+}
+
+TEST_F(HeroRecordTest, PictureRankFollowsLevelAndRarity) {
+  BootWith();
+  struct Case {
+    int hero;
+    int level;
+    int rank;
+  };
+  // Archer Common, Boxer UnCommon, Bat Lord Rare.
+  const std::vector<Case> cases = {{200001, 2, 2},  {200001, 3, 3},  {200001, 9, 5},
+                                   {200001, 15, 5}, {200005, 9, 6},  {200005, 15, 6},
+                                   {200008, 8, 5},  {200008, 11, 6}, {200008, 12, 7}};
+  for (const Case& c : cases) {
+    HeroInfo& info = *Game().GetHeroInfo(c.hero);
+    info.State = HeroState::CanUse;
+    info.SetLevel(c.level);
+    EXPECT_EQ(Game().GetHeroEvolutionRank(*info.Data), c.rank) << c.hero << " at " << c.level;
+  }
+  Game().GetHeroInfo(200009)->State = HeroState::Lock;
+  EXPECT_EQ(Game().GetHeroEvolutionRank(*Game().GetHeroData(200009)), 2);
+}
+
+}  // namespace
+}  // namespace GameClient
