@@ -14,6 +14,8 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/ui/stack/UIPrefab.h"
+#include "framework/storage/KeySettings.h"
+#include "framework/storage/PlayerPrefs.h"
 #include "framework/update/UpdateManager.h"
 #include "platform/native/NativeModule.h"
 
@@ -39,6 +41,9 @@ LanguageEnum ModMenu::PickLanguage(const std::string& stored, LanguageEnum syste
 }
 
 void ModMenu::Start() {
+  // The stores of the data folder and the cipher keys (each only once per process).
+  if (!Framework::KeySettings::AESKey()) Framework::KeySettings::LoadDefault();
+  if (Framework::PlayerPrefs::File().empty()) Framework::PlayerPrefs::InitDefault();
   const LanguageEnum lang =
       PickLanguage(Settings::GetString("lang"), Framework::Localization::SystemLang());
   Framework::Localization::Init(lang);

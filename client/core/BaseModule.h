@@ -19,10 +19,11 @@
 //   };
 //
 // Per-frame and application notices: a module that needs them overrides OnUpdate,
-// OnApplicationPause or OnApplicationQuit; the client's object forwards them in module order
-// (the first OnUpdate comes in the frame after the client object was created). A module that
-// is itself an Engine::Component is added to the client's object instead and gets the engine's
-// own hooks.
+// OnApplicationPause or OnApplicationQuit; the client's object forwards them in module order.
+// OnUpdate comes every frame from the frame after the client object was created (start-up
+// included); the pause and quit notices only once start-up has finished (before that the
+// modules have not all read their save). A module that is itself an Engine::Component is added
+// to the client's object instead and gets the engine's own hooks (unfiltered).
 //
 // Exceptions thrown by Init, Ready, Destroy, ToJsonKey or ToJsonValue are caught by the client
 // and logged with Name().

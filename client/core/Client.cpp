@@ -175,10 +175,17 @@ void Client::BeginStartUp() {
       Engine::Log::Error("[客户端]SaveData does not parse (", error.what(), ")");
     }
     if (!root) {
+      // The store keeps the previous write as a backup: better a step back than a new game.
+      if (std::optional<std::string> backup = GetSaveStore().Read(std::string(kSaveFile) + ".bak")) {
+        root = JObject::OptParse(*backup, std::nullopt);
+        if (root) Engine::Log::Warning("[客户端]SaveData is damaged; started from its backup");
+      }
       // Kept aside so that the player's data can still be recovered by hand.
       GetSaveStore().Write(std::string(kSaveFile) + ".unreadable", *saveText);
-      Engine::Log::Error("[客户端]SaveData is not a JSON object; kept as SaveData.unreadable, "
-                         "starting from defaults");
+      if (!root) {
+        Engine::Log::Error("[客户端]SaveData is not a JSON object; kept as SaveData.unreadable, "
+                           "starting from defaults");
+      }
     }
   }
   saveRoot_ = root ? *root : JObject();
@@ -421,11 +428,12 @@ void Client::Update() {
 }
 
 void Client::OnApplicationPause(bool paused) {
+  // Before start-up has finished the modules have not all read their save: nothing to do.
+  if (!IsInited()) return;
   for (BaseModule* module : modList_) {
     if (dynamic_cast<Engine::Component*>(module)) continue;
     module->OnApplicationPause(paused);
   }
-  if (!IsInited()) return;
   if (paused) {
     if (Analytcs) Analytcs->OnEnd();
     if (Notification) Notification->Register();
@@ -436,6 +444,7 @@ void Client::OnApplicationPause(bool paused) {
 }
 
 void Client::OnApplicationQuit() {
+  if (!IsInited()) return;
   for (BaseModule* module : modList_) {
     if (dynamic_cast<Engine::Component*>(module)) continue;
     module->OnApplicationQuit();

@@ -16,13 +16,19 @@ namespace GameClient {
 
 #if GAME_HAS_CACHE_FILE
 
+namespace {
+void EnsureStore() {
+  if (!Framework::CacheFile::IsInitialized()) Framework::CacheFile::InitDefault();
+}
+}  // namespace
+
 std::optional<std::string> FileSaveStore::Read(const std::string& name) {
-  std::optional<std::string> text;
-  if (!Framework::CacheFile::Read(name, text)) return std::nullopt;
-  return text;
+  EnsureStore();
+  return Framework::CacheFile::Read(name);
 }
 
 bool FileSaveStore::Write(const std::string& name, const std::string& text) {
+  EnsureStore();
   return Framework::CacheFile::Save(name, text);
 }
 

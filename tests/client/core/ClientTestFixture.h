@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "client/core/Modules.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "platform/native/NativeModule.h"
 #include "platform/native/RecordingHost.h"
 
@@ -22,6 +24,10 @@ class ClientTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   void SetUp() override {
+    // Whatever a test stores (preferences, the device id) stays out of the player's folder.
+    static const bool configured = Engine::Paths::Configure(
+        (std::filesystem::temp_directory_path() / "mergedefence-client-tests").string());
+    (void)configured;
     store = std::make_shared<MemorySaveStore>();
     Client::SetSaveStore(store);
     Client::SetDataOverride(std::string("{}"));

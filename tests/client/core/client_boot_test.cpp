@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
+#include "framework/storage/CacheFile.h"
 #include "tests/client/core/ClientTestFixture.h"
 
 namespace GameClient {
@@ -86,6 +88,27 @@ TEST_F(ClientTest, SecondInitCreatesNoSecondSetOfModules) {
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(client->ModList().size(), 17u);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
+  Engine::Clock::ScopedPin pin(1'780'000'000'000, 8 * 3600);  // stamps alike in both boots
+  Client::SetDataOverride(std::nullopt);
+  Client::SetSaveStore(std::make_shared<FileSaveStore>());
+  Framework::CacheFile::DeleteFile("SaveData");
+  Client* first = Boot();
+  ASSERT_TRUE(first->Inited) << first->FatalError();
+  EXPECT_TRUE(first->FatalError().empty());
+  first->NewSave();
+  const std::optional<std::string> written = Framework::CacheFile::Read("SaveData");
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(Framework::JObject::OptParse(*written).Keys(), kSaveOrder);
+  first->Destroy();
+  runtime.Step(kFrame);
+
+  Client* second = Boot();
+  ASSERT_TRUE(second->Inited);
+  second->NewSave();
+  EXPECT_EQ(Framework::CacheFile::Read("SaveData"), written);  // read back and written alike
 }
 
 }  // namespace
