@@ -9,6 +9,7 @@
 #include "battle/board/model/BoardResourcePaths.h"
 #include "battle/board/view/BlockManager.h"
 #include "battle/board/view/BoardSpace.h"
+#include "battle/board/view/MapController.h"
 #include "battle/board/view/MapManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -114,12 +115,15 @@ int MaxLevelByRarity(int heroId) {
 void Build() {
   auto* canvas = UI::Factory::RootCanvas("Board Canvas");
   const std::string atlas = BoardResourcePaths::ChapterAtlas(kChapter);
+  auto* scenery = canvas->AddComponent<MapController>();
   auto* bg = UI::Factory::Stretched("Background", canvas);
-  UI::Factory::AddImage(bg, atlas + "/bg_3")->raycastTarget = false;
+  scenery->imgBg = UI::Factory::AddImage(bg, atlas + "/bg_3");
+  scenery->imgBg->raycastTarget = false;
   auto* top = UI::Factory::Element("Top", canvas, {1080, 260});
   top->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
   top->GetComponent<UI::RectTransform>()->pivot = {0.5f, 0};
-  UI::Factory::AddImage(top, atlas + "/bg_1")->raycastTarget = false;
+  scenery->imgTop = UI::Factory::AddImage(top, atlas + "/bg_1");
+  scenery->imgTop->raycastTarget = false;
 
   // The board: its origin is the grid centre; the play area sits in the lower half.
   auto* board = UI::Factory::Element("Board", canvas, {1480, 2220});
@@ -132,7 +136,12 @@ void Build() {
   auto* castle = UI::Factory::Element("Castle", canvas, {1080, 360});
   castle->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
   castle->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1};
-  UI::Factory::AddImage(castle, atlas + "/castle")->raycastTarget = false;
+  scenery->imgCastle = UI::Factory::AddImage(castle, atlas + "/castle");
+  scenery->imgCastle->raycastTarget = false;
+  auto* ruin = UI::Factory::Element("BadCastle", castle, {1080, 360});
+  scenery->imgBadCastle = UI::Factory::AddImage(ruin, atlas + "/castle_2");
+  scenery->imgBadCastle->raycastTarget = false;
+  scenery->Show(kChapter);
 
   auto* driverObject = Engine::GameObject::Create("BoardDriver", canvas);
   auto* driver = driverObject->AddComponent<BoardDriver>();

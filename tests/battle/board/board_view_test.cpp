@@ -161,3 +161,69 @@ TEST(BoardView, AnAddedRowRecoloursTheTopRowsAndFillsOnTheNextIdlePass) {
 
 }  // namespace
 }  // namespace Game::Testing
+
+#include "battle/board/view/MapController.h"
+#include "engine/ui/Image.h"
+
+namespace Game::Testing {
+namespace {
+
+struct Plain : Engine::Component {};
+
+TEST(BoardView, APoolMakesOnDemandAndTakesAnObjectBackOnce) {
+  Engine::Runtime runtime;
+  auto* root = Engine::GameObject::Create("Root");
+  BlockPool<Plain> pool(root, [](Engine::GameObject* parent) {
+    return Engine::GameObject::Create("P", parent)->AddComponent<Plain>();
+  }, 2);
+  EXPECT_EQ(pool.FreeCount(), 2u);
+  Plain* a = pool.Extract();
+  Plain* b = pool.Extract();
+  Plain* c = pool.Extract();  // empty: a new hidden object
+  EXPECT_FALSE(c->gameObject()->ActiveSelf());
+  EXPECT_EQ(pool.Created(), 3u);
+  pool.Recycle(a);
+  pool.Recycle(a);
+  pool.Recycle(nullptr);
+  EXPECT_EQ(pool.FreeCount(), 1u);
+  EXPECT_EQ(pool.Extract(), a);
+  (void)b;
+}
+
+TEST(BoardView, TheSceneryShowsTheChapterAndItsRuinOnDefeat) {
+  Engine::Runtime runtime;
+  auto* canvas = UI::Factory::RootCanvas("Canvas");
+  auto* scenery = canvas->AddComponent<MapController>();
+  auto image = [&](const char* name) { return UI::Factory::Element(name, canvas)->AddComponent<UI::Image>(); };
+  scenery->imgBg = image("Bg");
+  scenery->imgCastle = image("Castle");
+  scenery->imgTop = image("Top");
+  scenery->imgBadCastle = image("Bad");
+  EXPECT_FALSE(scenery->Show(99));
+  EXPECT_EQ(scenery->imgBg->sprite, nullptr);
+  EXPECT_TRUE(scenery->Show(20));
+  ASSERT_NE(scenery->imgCastle->sprite, nullptr);
+  EXPECT_EQ(scenery->imgCastle->sprite->name, "castle");
+  EXPECT_FALSE(scenery->imgBadCastle->gameObject()->ActiveSelf());
+  scenery->ShowExplosion();
+  EXPECT_FALSE(scenery->imgCastle->gameObject()->ActiveSelf());
+  EXPECT_TRUE(scenery->imgBadCastle->gameObject()->ActiveSelf());
+}
+
+TEST(BoardView, NeighbourHeroesComeInTheFixedOrder) {
+  BoardScreen s;
+  // Corner cell (3,13): UP (3,12), RIGHT (4,13), RU (4,12).
+  const auto around = s.map.GetMapBlack(3, 13)->GetAroundHero(false);
+  ASSERT_EQ(around.size(), 3u);
+  EXPECT_EQ(around[0]->Cell(), (CellPos{3, 12}));
+  EXPECT_EQ(around[1]->Cell(), (CellPos{4, 13}));
+  EXPECT_EQ(around[2]->Cell(), (CellPos{4, 12}));
+  EXPECT_EQ(s.map.GetMapBlack(3, 13)->GetAroundHero(true).size(), 4u);
+  EXPECT_EQ(s.map.GetMapBlack(0, 5), nullptr);
+  EXPECT_EQ(s.map.GetMapBlack(11, 5), nullptr);
+  EXPECT_EQ(s.map.GetMapBlack(3, 16), nullptr);
+  EXPECT_FALSE(s.map.GetMapBlack(5, 7)->CanInsert());  // above the play area
+}
+
+}  // namespace
+}  // namespace Game::Testing
