@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/rows/ChapterData.h"
+#include "client/rows/HeroData.h"
 #include "client/rows/LevelData.h"
 #include "client/rows/MonsterData.h"
 #include "client/rows/RewardBoxData.h"
@@ -129,6 +130,30 @@ TEST(MonsterRow, PassivesResistancesAndSummons) {
   MonsterData quiet(plain.Cells());
   EXPECT_FALSE(quiet.summonerData.has_value());
   EXPECT_TRUE(quiet.passiveSkills.empty());
+}
+
+TEST(HeroRow, SkillsResolveInOrderAndNotOpenHeroesReadLittle) {
+  auto first = std::make_shared<SkillData>();
+  first->SkillID = 100001;
+  const SkillLookup lookup = [&](int id) -> std::shared_ptr<const SkillData> {
+    return id == 100001 ? first : nullptr;
+  };
+  const char* columns = R"("HeroID", "Skills", "Attributes", "Rarity", "Attack", "UnlockGoal")";
+  OneRow open(columns, R"(200001, "100001|100009|100001", 1, 1, "10|12", 0)");
+  HeroData hero(open.Cells(), lookup);
+  ASSERT_EQ(hero.skills.size(), 1u);  // the unknown and the repeated id are skipped
+  EXPECT_EQ(hero.AttackAtLevel(2), 12);
+  EXPECT_EQ(hero.AttackAtLevel(3), 0);
+  OneRow unknown(columns, R"(200011, "-1", "-1", 2, "", 5)");
+  HeroData hidden(unknown.Cells(), lookup);
+  EXPECT_TRUE(hidden.IsNotOpen);
+  EXPECT_EQ(hidden.attribute, AttackAttribute::UnKnown);
+  EXPECT_EQ(hidden.rarity, HeroRarity::None);
+  EXPECT_EQ(hidden.UnlockGoal, 0);
+  OneRow listed(columns, R"(200012, "-1", 3, 2, "", 5)");
+  HeroData later(listed.Cells(), lookup);
+  EXPECT_EQ(later.attribute, AttackAttribute::Fire);
+  EXPECT_EQ(later.UnlockGoal, 5);
 }
 
 TEST(TroopRow, SingleAreaNumberAndBirthTiming) {
