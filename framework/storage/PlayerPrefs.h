@@ -20,7 +20,8 @@ class PlayerPrefs {
  public:
   static constexpr const char* kFileName = "Prefs.json";
 
-  // Loads the file (it need not exist yet). False when it cannot be read back from any copy.
+  // Loads the file (it need not exist yet; a damaged one is moved aside and its backup, else
+  // an empty set, used). Always true: preferences never stop the game.
   static bool Init(const std::filesystem::path& file);
   static bool InitDefault();  // Engine::Paths::DataDir() / kFileName
   static const std::filesystem::path& File();
