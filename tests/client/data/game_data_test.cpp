@@ -63,6 +63,31 @@ TEST(AuthoredData, EveryReachedTextKeyExistsInEveryLanguage) {
   }
 }
 
+TEST(AuthoredData, SkillTextsTakeAnArgumentExactlyWhenTheyAreGivenOne) {
+  Framework::JsonLiteDB db;
+  LoadAuthoredData(db);
+  GameModule game;
+  game.LoadTables(db);
+  for (const char* language : {"en", "zh", "zht"}) {
+    const Framework::JObject table = Framework::JObject::OptParse(
+        Testing::ReadText(Testing::SourceResource(std::string(language) + "/ScriptText.json")));
+    for (const auto& [id, skill] : game.skills) {
+      if (skill->SkillType <= 200000) continue;
+      const std::string text = table["UI_HERO_SKILL_INTRO_ID_" + std::to_string(id)].OptString();
+      const bool formatted = skill->Accumulate == SkillAccumulateType::Percentage ||
+                             skill->Accumulate == SkillAccumulateType::Integer;
+      EXPECT_EQ(text.find("{0}") != std::string::npos, formatted)
+          << language << " text of skill " << id << ": " << text;
+      EXPECT_EQ(text.find("{1}"), std::string::npos) << language << " skill " << id;
+    }
+    // Texts shown without arguments must not show a placeholder.
+    for (int type : {13, 14, 15}) {
+      const std::string key = "UI_COMMON_SKILL_INTRO_TYPE_" + std::to_string(type);
+      EXPECT_EQ(table[key].OptString().find('{'), std::string::npos) << language << " " << key;
+    }
+  }
+}
+
 // A copy of the authored data with one cell replaced.
 std::string WithCell(const std::string& table, int row, const std::string& column,
                      const Framework::JToken& value) {
