@@ -102,13 +102,39 @@ TEST_F(TemplateTest, BinderFindsChildrenByNameAndNamesWhatIsMissing) {
   EXPECT_TRUE(capture.Contains("child 'TxtTitle' under Canvas/Dialog has no UI::Button"));
 }
 
-TEST_F(TemplateTest, GalleryTemplateLoadsWithoutErrors) {
-  Engine::Log::Capture capture;
-  EXPECT_TRUE(UI::Template::Exists("UI/Gallery"));
-  Engine::GameObject* page = UI::Template::Instantiate("UI/Gallery", canvas);
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(capture.Text().find("rror"), std::string::npos) << capture.Text();
-  EXPECT_NE(page->Find("Scroll")->GetComponent<UI::ScrollRect>()->content.Get(), nullptr);
+TEST_F(TemplateTest, TheToolkitsTemplatesLoadWithoutErrors) {
+  const char* paths[] = {"UI/Gallery", "UI/Common/ButtonGreen", "UI/Common/ButtonYellow",
+                         "UI/Common/ButtonRed", "UI/Common/ButtonBlue", "UI/Common/Panel",
+                         "UI/Common/Toggle", "UI/Common/Slider", "UI/Common/ProgressBar",
+                         "UI/Common/ScrollView", "UI/Common/InputField", "UI/Common/Dropdown"};
+  for (const char* path : paths) {
+    Engine::Log::Capture capture;
+    EXPECT_TRUE(UI::Template::Exists(path)) << path;
+    EXPECT_NE(UI::Template::Instantiate(path, canvas), nullptr) << path;
+    EXPECT_TRUE(capture.Text().empty()) << path << ": " << capture.Text();
+  }
+}
+
+TEST_F(TemplateTest, IncludedTemplatesTakeTheIncludingNodesNameRectAndExtras) {
+  const char* screen = R"({ "name": "Screen", "stretch": [0, 0, 0, 0], "children": [
+      { "name": "BtnStart", "template": "UI/Common/ButtonGreen",
+        "rect": { "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, -40] },
+        "children": [ { "name": "RedDot", "components": [ { "type": "Image" } ] } ] },
+      { "name": "Sound", "template": "UI/Common/Toggle" } ] })";
+  Engine::GameObject* root = UI::Template::InstantiateText(screen, "UI/TestScreen", canvas);
+  UI::UISystem::Get().UpdateLayout();
+  UI::Binder bind(root, "UI/TestScreen");
+  UI::Button* start = bind.Get<UI::Button>("BtnStart");
+  ASSERT_NE(start, nullptr);
+  auto rect = start->gameObject()->GetComponent<UI::RectTransform>()->WorldRect();
+  EXPECT_FLOAT_EQ(rect.y + rect.h, 1920 - 40);  // kept the included size 360x120
+  EXPECT_FLOAT_EQ(rect.w, 360);
+  EXPECT_NE(bind.Get<UI::Text>("BtnStart/Label"), nullptr);
+  EXPECT_NE(bind.Get<Engine::GameObject>("BtnStart/RedDot"), nullptr);
+  UI::Toggle* sound = bind.Get<UI::Toggle>("Sound");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_NE(sound->graphic.Get(), nullptr);
+  EXPECT_TRUE(bind.Ok());
 }
 
 TEST_F(TemplateTest, PoolReusesDespawnedObjectsAndSkipsOnesDestroyedElsewhere) {
