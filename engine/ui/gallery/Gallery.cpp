@@ -30,6 +30,7 @@ struct Section {
   std::string title;
   int order;
   SectionBuilder builder;
+  bool builtIn = false;
 };
 
 std::vector<Section>& Sections() {
@@ -259,14 +260,17 @@ bool RegisterBuiltIns() {
   static bool done = false;
   if (done) return true;
   done = true;
-  RegisterSection("Buttons 按钮", 10, ButtonsSection);
-  RegisterSection("Text 文字", 20, TextSection);
-  RegisterSection("Images 图片", 30, ImagesSection);
-  RegisterSection("Toggles 开关", 40, TogglesSection);
-  RegisterSection("Sliders 滑块", 50, SlidersSection);
-  RegisterSection("Dropdown and fields 下拉与输入", 60, FieldsSection);
-  RegisterSection("Scroll views and grid 滚动与网格", 70, ScrollSection);
-  RegisterSection("Canvas groups 透明度", 80, GroupsSection);
+  auto add = [](const char* title, int order, SectionBuilder builder) {
+    Sections().push_back({title, order, std::move(builder), true});
+  };
+  add("Buttons 按钮", 10, ButtonsSection);
+  add("Text 文字", 20, TextSection);
+  add("Images 图片", 30, ImagesSection);
+  add("Toggles 开关", 40, TogglesSection);
+  add("Sliders 滑块", 50, SlidersSection);
+  add("Dropdown and fields 下拉与输入", 60, FieldsSection);
+  add("Scroll views and grid 滚动与网格", 70, ScrollSection);
+  add("Canvas groups 透明度", 80, GroupsSection);
   return true;
 }
 
@@ -301,7 +305,7 @@ bool RegisterSection(const std::string& title, int order, SectionBuilder builder
   return true;
 }
 
-GameObject* Build() {
+GameObject* Build(bool withAddedSections) {
   RegisterBuiltIns();
   GameObject* canvas = Factory::RootCanvas("Gallery Canvas");
   GameObject* page = Template::Instantiate(kTemplate, canvas);
@@ -314,7 +318,9 @@ GameObject* Build() {
   std::stable_sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) {
     return a.order != b.order ? a.order < b.order : a.title < b.title;
   });
-  for (const Section& section : sections) BuildSection(content, section);
+  for (const Section& section : sections) {
+    if (section.builtIn || withAddedSections) BuildSection(content, section);
+  }
   return canvas;
 }
 

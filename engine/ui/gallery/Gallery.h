@@ -22,8 +22,10 @@ using SectionBuilder = std::function<void(Engine::GameObject* body)>;
 
 bool RegisterSection(const std::string& title, int order, SectionBuilder builder);
 
-// Builds the gallery page; returns its root canvas object.
-Engine::GameObject* Build();
+// Builds the gallery page; returns its root canvas object. `withAddedSections` false shows only
+// the toolkit's own sections (the reference images of the drawing test are made so, and stay
+// valid when other layers add sections).
+Engine::GameObject* Build(bool withAddedSections = true);
 
 // The page's scroll view content and scroll rect names, for tests and tools.
 inline constexpr const char* kTemplate = "UI/Gallery";

@@ -69,7 +69,7 @@ class GalleryRender : public ::testing::Test {
     Engine::Sprites::SetPixelsPerUnit(0.5f);
     ui_.SetAutoDraw(false);
     ui_.SetPixelsPerUnit(0.5f);
-    root_ = UI::Gallery::Build();
+    root_ = UI::Gallery::Build(/*withAddedSections=*/false);
     runtime_.StepFrames(2, 1.0 / 60);
   }
   void TearDown() override {
