@@ -5,6 +5,10 @@
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 
 namespace GameClient {
@@ -128,6 +132,31 @@ std::string SUtility::Kit_FormatHMS(float seconds) {
 
 void SUtility::Kit_NumToTimeHMS(UI::Text& element, float seconds) {
   element.text = Kit_FormatHMS(seconds);
+}
+
+void SUtility::UI_DialogAnimation_1(Engine::GameObject* content, std::function<void()> callback) {
+  if (!content) return;
+  constexpr float kScreenHeight = 1920.0f;  // reference units of the canvas
+  content->transform().SetLocalPosition({0.0f, kScreenHeight});
+  Engine::Handle<Engine::GameObject> handle(content);
+  auto moveY = [handle](float to, float seconds) {
+    auto tween = Engine::Tweens::To(
+        [handle] {
+          Engine::GameObject* object = handle.Get();
+          return object ? object->transform().LocalPosition().y : 0.0f;
+        },
+        [handle](float y) {
+          if (Engine::GameObject* object = handle.Get()) object->transform().SetLocalPosition({0.0f, y});
+        },
+        to, seconds);
+    tween->SetLink([handle] { return handle.Get() != nullptr; }, handle.Get());
+    return tween;
+  };
+  auto sequence = Engine::Tweens::MakeSequence();
+  sequence->Append(moveY(-100.0f, 0.3f));
+  sequence->Append(moveY(0.0f, 0.1f));
+  if (callback) sequence->AppendCallback(std::move(callback));
+  sequence->SetUnscaled(true);
 }
 
 }  // namespace GameClient

@@ -6,10 +6,16 @@
 // since 1970-01-01. "A local date-time" below is a local clock reading in whole seconds since
 // 1970-01-01 00:00 of that reading (no zone conversion), as Engine::Clock gives it.
 //
-// Index: stamps and days | day boundaries | number and duration texts
+// Index: stamps and days | day boundaries | number and duration texts | dialogs
 
 #include <cstdint>
 #include <string>
+
+#include <functional>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace UI {
 class Text;
@@ -45,6 +51,11 @@ class SUtility {
   static std::string Kit_FormatHMS(float seconds);
   // Writes Kit_FormatHMS into the text element.
   static void Kit_NumToTimeHMS(UI::Text& element, float seconds);
+
+  // --- dialogs
+  // Drops `content` in from below the screen on unscaled time: from (0, screen height) to
+  // (0, -100) in 0.3 s, then to (0, 0) in 0.1 s, then `callback`. Stops if the content goes.
+  static void UI_DialogAnimation_1(Engine::GameObject* content, std::function<void()> callback = {});
 };
 
 }  // namespace GameClient

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Runtime.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 namespace GameClient {
@@ -60,6 +63,28 @@ TEST(SUtilityTest, StampsFollowTheLocalCalendar) {
   EXPECT_EQ(SUtility::Stamp_NowDateDay(), (utc + 8 * 3600) / 86400);
   EXPECT_EQ(SUtility::Stamp_StampToTime(SUtility::Stamp_NowDateTime()),
             SUtility::NowLocalDateTime());
+}
+
+}  // namespace
+}  // namespace GameClient
+
+
+namespace GameClient {
+namespace {
+
+TEST(SUtilityDialogTest, DropInEndsAtTheOriginOnUnscaledTimeThenCallsBack) {
+  Engine::Runtime runtime;
+  Engine::GameObject* content = Engine::GameObject::Create("Content");
+  Engine::Time::SetTimeScale(0.0f);  // a paused battle does not hold dialogs
+  bool done = false;
+  SUtility::UI_DialogAnimation_1(content, [&] { done = true; });
+  EXPECT_EQ(content->transform().LocalPosition().y, 1920.0f);
+  runtime.StepFrames(10, 0.02);  // 0.2 s: still on the way up
+  EXPECT_LT(content->transform().LocalPosition().y, 1920.0f);
+  EXPECT_FALSE(done);
+  runtime.StepFrames(20, 0.02);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(content->transform().LocalPosition().y, 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "client/boot/MenuScene.h"
+#include "client/boot/ModMenu.h"
+#include "engine/app/FramePhases.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/client/core/ClientTestFixture.h"
+
+namespace GameClient {
+namespace {
+
+using Testing::ClientTest;
+
+class RestartTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Client::RestartHook = nullptr;  // the real restart: reload "Menu"
+    Engine::SceneRegistry::Register("Menu", [] { BuildMenuScene(); });
+  }
+};
+
+TEST_F(RestartTest, RestartDestroysTheOldClientBeforeTheMenuBootsANewOne) {
+  Engine::SceneManager::LoadScene("Menu");
+  runtime.StepFrames(5, kFrame);
+  Client* first = Client::Ins();
+  ASSERT_TRUE(Client::IsInited());
+  Engine::Handle<Client> old(first);
+
+  bool oldAliveAtNewInit = false;
+  Client::StepObserver = [&](const std::string&, const char* step) {
+    if (std::string(step) == "Init" && old.Get()) oldAliveAtNewInit = true;
+  };
+  bool requested = false;
+  Engine::PhaseHook restartOnce(Engine::FramePhase::Update, [&] {
+    if (requested) return;
+    requested = true;
+    Client::RestartGame();  // as a button or the console does, inside a frame
+  });
+  runtime.StepFrames(6, kFrame);
+
+  EXPECT_FALSE(old.Get());
+  ASSERT_NE(Client::Ins(), nullptr);
+  EXPECT_TRUE(Client::IsInited());
+  EXPECT_FALSE(oldAliveAtNewInit);
+  EXPECT_NE(ModMenu::Ins(), nullptr);
+  EXPECT_EQ(ModMenu::Ins()->PageCount(), 1);
+}
+
+}  // namespace
+}  // namespace GameClient
