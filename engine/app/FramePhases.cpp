@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/app/Runtime.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 namespace {
@@ -87,13 +87,9 @@ void FramePhases::Run(FramePhase phase) {
   for (std::size_t i = 0; i < list.hooks.size(); ++i) {
     Hook& hook = list.hooks[i];
     if (hook.id == 0) continue;
-    try {
-      hook.callback();
-    } catch (const std::exception& e) {
-      Log::Error("frame hook ", hook.id, " of phase ", PhaseName(phase), " failed: ", e.what());
-    } catch (...) {
-      Log::Error("frame hook ", hook.id, " of phase ", PhaseName(phase), " failed: unknown exception");
-    }
+    Guarded(hook.callback, [&] {
+      return "frame hook " + std::to_string(hook.id) + " of phase " + PhaseName(phase);
+    });
   }
   list.running = false;
   if (list.hasHoles || !list.added.empty()) Merge(list);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -98,24 +99,18 @@ RoutineId Runtime::StartRoutine(Routine routine) {
 
 namespace {
 
+// Delivers to every component first, then to the subscribers (from a copy: a listener may
+// unsubscribe). Throws are logged.
 template <typename F>
-void Guarded(const char* what, Component& c, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(what, " of '", c.DebugName(), "' failed: ", e.what());
-  } catch (...) {
-    Log::Error(what, " of '", c.DebugName(), "' failed: unknown exception");
-  }
-}
-
-void Deliver(std::vector<std::pair<int, std::function<void(AppNotice)>>> listeners, AppNotice n) {
-  for (auto& [id, listener] : listeners) {
-    try {
-      listener(n);
-    } catch (const std::exception& e) {
-      Log::Error("application notice listener ", id, " failed: ", e.what());
-    }
+void Deliver(World& world, const std::vector<std::pair<int, std::function<void(AppNotice)>>>& listeners,
+             const char* hook, F&& toComponent, AppNotice notice) {
+  world.ForEachLiveComponent([&](Component& c) {
+    Guarded([&] { toComponent(c); }, [&] { return std::string(hook) + " of '" + c.DebugName() + "'"; });
+  });
+  auto copy = listeners;
+  for (auto& [id, listener] : copy) {
+    Guarded([&] { listener(notice); },
+            [&, id = id] { return "application notice listener " + std::to_string(id); });
   }
 }
 
@@ -125,10 +120,9 @@ void Runtime::NotifyPause(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   Log::Info(paused ? "application paused" : "application resumed");
-  world_.ForEachLiveComponent([paused](Component& c) {
-    Guarded("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); });
-  });
-  Deliver(noticeListeners_, paused ? AppNotice::Pause : AppNotice::Resume);
+  Deliver(world_, noticeListeners_, "OnApplicationPause",
+          [paused](Component& c) { c.OnApplicationPause(paused); },
+          paused ? AppNotice::Pause : AppNotice::Resume);
 }
 
 void Runtime::NotifyQuit() {
@@ -136,9 +130,8 @@ void Runtime::NotifyQuit() {
   quitNoticed_ = true;
   quitRequested_ = true;
   Log::Info("application quitting");
-  world_.ForEachLiveComponent(
-      [](Component& c) { Guarded("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
-  Deliver(noticeListeners_, AppNotice::Quit);
+  Deliver(world_, noticeListeners_, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); },
+          AppNotice::Quit);
 }
 
 int Runtime::SubscribeNotices(std::function<void(AppNotice)> listener) {

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/app/Runtime.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 namespace {
@@ -56,16 +56,10 @@ void InputState::BeginFrame() {
 void InputState::HandleEvent(const SDL_Event& event) {
   // Raw listeners first, from a copy: a listener may subscribe or unsubscribe.
   if (!rawListeners_.empty()) {
-    ++dispatchDepth_;
     auto listeners = rawListeners_;
     for (auto& [id, listener] : listeners) {
-      try {
-        listener(event);
-      } catch (const std::exception& e) {
-        Log::Error("raw event listener ", id, " failed: ", e.what());
-      }
+      Guarded([&] { listener(event); }, [&, id = id] { return "raw event listener " + std::to_string(id); });
     }
-    --dispatchDepth_;
   }
   switch (event.type) {
     case SDL_MOUSEMOTION: {

@@ -77,7 +77,6 @@ class InputState {
   PhaseHook beginFrame_;
   std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> rawListeners_;
   int nextListenerId_ = 1;
-  int dispatchDepth_ = 0;
 };
 
 // Static readers of the current Runtime's InputState (all false/zero without a Runtime).

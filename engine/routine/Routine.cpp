@@ -69,45 +69,42 @@ double CurrentRealTime() {
 using RoutineDetail::WaitAwaiter;
 using Kind = Routine::Wait::Kind;
 
+namespace {
+
+// A wait that ends no earlier than the next frame.
+WaitAwaiter MakeWait(Kind kind, double time = 0.0, std::function<bool()> condition = {}) {
+  Routine::Wait w;
+  w.kind = kind;
+  w.frame = RoutineDetail::CurrentFrame() + 1;
+  w.time = time;
+  w.condition = std::move(condition);
+  return {std::move(w)};
+}
+
+}  // namespace
+
 WaitAwaiter NextFrame() { return WaitFrames(1); }
 
 WaitAwaiter WaitFrames(int frames) {
-  Routine::Wait w;
-  w.kind = Kind::Frames;
-  w.frame = RoutineDetail::CurrentFrame() + std::max(frames, 1);
-  return {std::move(w)};
+  WaitAwaiter a = MakeWait(Kind::Frames);
+  a.wait.frame = RoutineDetail::CurrentFrame() + std::max(frames, 1);
+  return a;
 }
 
 WaitAwaiter WaitForSeconds(float seconds) {
-  Routine::Wait w;
-  w.kind = Kind::ScaledTime;
-  w.frame = RoutineDetail::CurrentFrame() + 1;
-  w.time = RoutineDetail::CurrentScaledTime() + std::max(seconds, 0.0f);
-  return {std::move(w)};
+  return MakeWait(Kind::ScaledTime, RoutineDetail::CurrentScaledTime() + std::max(seconds, 0.0f));
 }
 
 WaitAwaiter WaitForSecondsRealtime(float seconds) {
-  Routine::Wait w;
-  w.kind = Kind::RealTime;
-  w.frame = RoutineDetail::CurrentFrame() + 1;
-  w.time = RoutineDetail::CurrentRealTime() + std::max(seconds, 0.0f);
-  return {std::move(w)};
+  return MakeWait(Kind::RealTime, RoutineDetail::CurrentRealTime() + std::max(seconds, 0.0f));
 }
 
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  Routine::Wait w;
-  w.kind = Kind::Until;
-  w.frame = RoutineDetail::CurrentFrame() + 1;
-  w.condition = std::move(condition);
-  return {std::move(w)};
+  return MakeWait(Kind::Until, 0.0, std::move(condition));
 }
 
 WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  Routine::Wait w;
-  w.kind = Kind::While;
-  w.frame = RoutineDetail::CurrentFrame() + 1;
-  w.condition = std::move(condition);
-  return {std::move(w)};
+  return MakeWait(Kind::While, 0.0, std::move(condition));
 }
 
 }  // namespace Engine

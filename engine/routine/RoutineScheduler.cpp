@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -19,13 +19,8 @@ std::string OwnerName(ObjectId owner) {
 }
 
 void LogFailure(ObjectId owner, const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::Error("routine of '", OwnerName(owner), "' failed: ", e.what());
-  } catch (...) {
-    Log::Error("routine of '", OwnerName(owner), "' failed: unknown exception");
-  }
+  Guarded([&] { std::rethrow_exception(error); },
+          [&] { return "routine of '" + OwnerName(owner) + "'"; });
 }
 
 }  // namespace
@@ -147,10 +142,9 @@ void RoutineScheduler::ResumeDue(const TimeState& time) {
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     if (!entries_[i].root || entries_[i].stopped) continue;
     bool due = false;
-    try {
-      due = IsDue(entries_[i], time);
-    } catch (...) {
-      LogFailure(entries_[i].owner, std::current_exception());
+    const ObjectId owner = entries_[i].owner;
+    if (!Guarded([&] { due = IsDue(entries_[i], time); },
+                 [&] { return "wait condition of the routine of '" + OwnerName(owner) + "'"; })) {
       Finish(entries_[i]);
       continue;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Runtime.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -18,15 +19,10 @@
 namespace Engine {
 namespace {
 
+// Runs one hook of `c`; a throw is logged with the hook and the object's name.
 template <typename F>
-void Guarded(const char* hook, Component& c, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(hook, " of '", c.DebugName(), "' failed: ", e.what());
-  } catch (...) {
-    Log::Error(hook, " of '", c.DebugName(), "' failed: unknown exception");
-  }
+void Hook(const char* hook, Component& c, F&& f) {
+  Guarded(std::forward<F>(f), [&] { return std::string(hook) + " of '" + c.DebugName() + "'"; });
 }
 
 std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& list, GameObject* o) {
@@ -111,12 +107,12 @@ void World::ActivateComponent(Component& c) {
   if (!owner || !owner->activeInHierarchy_) return;
   if (!c.awake_) {
     c.awake_ = true;
-    Guarded("Awake", c, [&] { c.Awake(); });
+    Hook("Awake", c, [&] { c.Awake(); });
     if (!owner->activeInHierarchy_) return;  // Awake deactivated its own object
   }
   if (!c.enabled_ || c.live_) return;
   c.live_ = true;
-  Guarded("OnEnable", c, [&] { c.OnEnable(); });
+  Hook("OnEnable", c, [&] { c.OnEnable(); });
   if (!c.live_) return;  // OnEnable disabled it again
   if (c.started_) {
     List(c);
@@ -131,7 +127,7 @@ void World::DeactivateComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
   Unlist(c);
-  Guarded("OnDisable", c, [&] { c.OnDisable(); });
+  Hook("OnDisable", c, [&] { c.OnDisable(); });
 }
 
 void World::PropagateActive(GameObject& object, bool active) {
@@ -170,40 +166,37 @@ void World::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->live_) continue;  // disabled again before its first frame
     c->started_ = true;
-    Guarded("Start", *c, [&] { c->Start(); });
+    Hook("Start", *c, [&] { c->Start(); });
     if (c->live_) List(*c);
   }
   startBatch_.clear();
 }
 
-void World::RunUpdates() {
-  // Components listed during the pass (enabled by an Update) first update next frame.
-  const std::size_t count = updates_.size();
+// One pass over an update list. Components listed during the pass (enabled by an Update) are
+// visited from the next frame on. A component whose base hook ran (it does not override the
+// hook) leaves the list for good.
+void World::RunUpdateList(std::vector<Component*>& list, bool late) {
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updates_[i];
+    Component* c = list[i];
     if (!c || c->destroying_) continue;
-    Guarded("Update", *c, [&] { c->Update(); });
-    if (!c->updateOverridden_ && c->updateSlot_ >= 0) {
-      updates_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-      c->updateSlot_ = -1;
+    if (late) {
+      Hook("LateUpdate", *c, [&] { c->LateUpdate(); });
+    } else {
+      Hook("Update", *c, [&] { c->Update(); });
+    }
+    bool& overridden = late ? c->lateUpdateOverridden_ : c->updateOverridden_;
+    std::int32_t& slot = late ? c->lateUpdateSlot_ : c->updateSlot_;
+    if (!overridden && slot >= 0) {
+      list[static_cast<std::size_t>(slot)] = nullptr;
+      slot = -1;
       updatesHaveHoles_ = true;
     }
   }
 }
 
-void World::RunLateUpdates() {
-  const std::size_t count = lateUpdates_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = lateUpdates_[i];
-    if (!c || c->destroying_) continue;
-    Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
-    if (!c->lateUpdateOverridden_ && c->lateUpdateSlot_ >= 0) {
-      lateUpdates_[static_cast<std::size_t>(c->lateUpdateSlot_)] = nullptr;
-      c->lateUpdateSlot_ = -1;
-      updatesHaveHoles_ = true;
-    }
-  }
-}
+void World::RunUpdates() { RunUpdateList(updates_, false); }
+void World::RunLateUpdates() { RunUpdateList(lateUpdates_, true); }
 
 void World::CompactUpdateLists() {
   if (!updatesHaveHoles_) return;
@@ -269,7 +262,7 @@ void World::CallOnDestroy(GameObject& object) {
     Component& c = *object.components_[i];
     if (!c.awake_) continue;
     c.awake_ = false;  // OnDestroy once
-    Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
+    Hook("OnDestroy", c, [&] { c.OnDestroy(); });
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) CallOnDestroy(*object.children_[i]);
 }
@@ -304,7 +297,7 @@ void World::DestroyComponentNow(Component* component) {
   if (!handle) return;
   if (component->awake_) {
     component->awake_ = false;
-    Guarded("OnDestroy", *component, [&] { component->OnDestroy(); });
+    Hook("OnDestroy", *component, [&] { component->OnDestroy(); });
   }
   if (!handle) return;
   runtime_.Routines().StopAllOwnedBy(component->Id());

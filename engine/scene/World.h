@@ -72,6 +72,7 @@ class World {
   void CallOnDestroy(GameObject& object);
   void StopRoutinesOfTree(GameObject& object);
   void CompactUpdateLists();
+  void RunUpdateList(std::vector<Component*>& list, bool late);
 
   Runtime& runtime_;
   std::vector<std::unique_ptr<GameObject>> roots_;
