@@ -227,3 +227,22 @@ TEST(BoardView, NeighbourHeroesComeInTheFixedOrder) {
 
 }  // namespace
 }  // namespace Game::Testing
+
+#include "battle/board/view/HeroMaxLevel.h"
+
+namespace Game::Testing {
+namespace {
+
+TEST(BoardView, TheMaximumLevelFollowsTheHerosRarity) {
+  GameClient::HeroData row;
+  EXPECT_EQ(HeroMaxLevel(nullptr), 5);
+  row.rarity = GameClient::HeroRarity::Common;
+  EXPECT_EQ(HeroMaxLevel(&row), 5);
+  row.rarity = GameClient::HeroRarity::UnCommon;
+  EXPECT_EQ(HeroMaxLevel(&row), 6);
+  row.rarity = GameClient::HeroRarity::Rare;
+  EXPECT_EQ(HeroMaxLevel(&row), 7);
+}
+
+}  // namespace
+}  // namespace Game::Testing
