@@ -43,7 +43,15 @@ void Text::Draw(DrawArgs& args) {
   if (text.empty()) return;
   Engine::Rect r = rectTransform().LocalRect();
   Engine::Vec2 scale = transform().LossyScale();
-  float ppu = args.pixelsPerUnit * std::max(1e-3f, std::fabs(scale.x));
+  float wanted = args.pixelsPerUnit * std::max(1e-3f, std::fabs(scale.x));
+  // A scale tween (a punch on a button) would re-rasterise every frame; keep the last density
+  // while the scale stays within a quarter of it and let the renderer scale the texture.
+  float ppu = wanted;
+  if (cachedPixelsPerUnit_ > 0 && cachedBase_ == args.pixelsPerUnit &&
+      wanted / cachedPixelsPerUnit_ > 0.8f && wanted / cachedPixelsPerUnit_ < 1.25f) {
+    ppu = cachedPixelsPerUnit_;
+  }
+  cachedBase_ = args.pixelsPerUnit;
   Engine::TextStyle style = StyleAt(ppu, r.w);
   if (!(style == cachedStyle_) || text != cachedText_ || ppu != cachedPixelsPerUnit_ ||
       !rendered_.texture || outlineColor != cachedOutline_ ||

@@ -62,6 +62,7 @@ class Text : public Graphic {
   Engine::RenderedText rendered_;
   Engine::RenderedText outline_;
   float cachedPixelsPerUnit_ = 0;
+  float cachedBase_ = 0;
   int rasterizeCount_ = 0;
 };
 

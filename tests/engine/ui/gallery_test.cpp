@@ -167,6 +167,11 @@ TEST_F(GalleryRender, UnchangedTextIsNotRasterisedAgain) {
   title->color.a = 128;  // fading never re-rasterises
   Render();
   EXPECT_EQ(Engine::TextRasterizeCount(), before);
+  title->transform().SetLocalScale({1.15f, 1.15f});  // nor does a small scale punch
+  Render();
+  title->transform().SetLocalScale({1.0f, 1.0f});
+  Render();
+  EXPECT_EQ(Engine::TextRasterizeCount(), before);
   title->text = "Changed";
   Render();
   EXPECT_EQ(Engine::TextRasterizeCount(), before + 2);  // the text and its outline, once
