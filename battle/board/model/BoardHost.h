@@ -9,8 +9,8 @@
 
 namespace Game {
 
-// A reward box made by a coin merge and waiting for its offer: the block object (uid) and the
-// cell it stood on when it was made.
+// A reward box made by a coin merge and waiting for its offer: the block object (uid), its
+// cell (where it was made; where it stands now when offered) and its level.
 struct BoxTicket {
   int uid = 0;
   CellPos cell;

@@ -74,6 +74,11 @@ void BaseMoveBlock::MoveAni(std::function<void()> cb) {
   });
 }
 
+void BaseMoveBlock::StopMoves() {
+  Engine::Tweens::Kill(gameObject());
+  isMoving_ = false;
+}
+
 void BaseMoveBlock::OnDown(Engine::Vec2 worldPos) {
   beginMovePos = worldPos;
   IsDraging = true;

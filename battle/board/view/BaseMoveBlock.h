@@ -31,6 +31,8 @@ class BaseMoveBlock : public BaseBlock {
   Engine::Vec2 beginMovePos{};          // world position of the cell at the press
 
   bool IsMoving() const { return isMoving_; }
+  // Stops every move tween of the block where it is.
+  void StopMoves();
   // Tweens to a block's world (isGoal) or local position; nothing (and no callback) when inactive.
   void MoveTo(BaseBlock* m, std::function<void()> cb, float time, bool isGoal);
   void MoveTo(float x, float y, float z, std::function<void()> cb, float time);

@@ -88,7 +88,7 @@ void BlockManager::Bind() {
                              }});
   model_.OnSnapBack.Register({this, [this](int uid, CellPos cell) {
                                 if (HeroBlock* b = ViewOf(uid)) {
-                                  Engine::Tweens::Kill(b->gameObject());
+                                  b->StopMoves();
                                   b->SetLocalPos(ToLayer(BoardGrid::LocalPos(cell)));
                                 }
                               }});

@@ -32,7 +32,7 @@ void InputController::Awake() {
                                  if (block_) block_->OnLongPress();
                                }});
   gesture_.place.Register({this, [this](BoardVec2 at, float seconds) {
-                             Engine::Tweens::Kill(gameObject());
+                             if (block_) block_->StopMoves();
                              const Engine::Vec2 world = ToLayer(at);
                              if (seconds > 0)
                                Engine::Tweens::Move(gameObject(), world, seconds);

@@ -71,9 +71,11 @@ void MoveBlock::InitLevel(int lv) {
 void MoveBlock::ShowLevelUp(int newLevel) {
   level = newLevel;
   Engine::GameObject* picture = spineHero ? spineHero->gameObject() : nullptr;
+  // A block removed meanwhile (uid 0) only shrinks away.
   Wait(kLevelUpWait, [this, picture] {
-    if (!picture) return;
+    if (!picture || uid == 0) return;
     Engine::Tweens::Scale(picture, 0.0f, kLevelUpShrink)->OnComplete([this, picture] {
+      if (uid == 0) return;
       Normal();
       ApplySkin();
       Engine::Tweens::Scale(picture, 1.0f, kLevelUpGrow)->OnComplete([this] {
