@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawContext.h"
@@ -55,6 +56,18 @@ class Graphic : public Engine::Component {
  private:
   bool grey_ = false;
   mutable RectTransform* rect_ = nullptr;
+};
+
+// A graphic whose drawing is a callback: lets another layer draw (a board, a skeleton, lines)
+// at this element's place in the canvas order, between the screen's background and its HUD.
+// Not a raycast target unless switched on.
+class CustomGraphic : public Graphic {
+ public:
+  CustomGraphic() { raycastTarget = false; }
+  std::function<void(DrawArgs&)> onDraw;
+  void Draw(DrawArgs& args) override {
+    if (onDraw) onDraw(args);
+  }
 };
 
 // A graphic that draws nothing but catches hits (a full-screen blocker, a larger touch area).

@@ -40,7 +40,7 @@ UISystem::UISystem(Engine::Runtime& runtime)
         }
         Draw(*appContext_);
       },
-      1000);
+      kDrawOrder);
 }
 
 UISystem::~UISystem() = default;

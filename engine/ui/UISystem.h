@@ -41,6 +41,9 @@ struct DrawEntry {
 
 class UISystem {
  public:
+  // Order of the UI's hook in the Draw phase (world drawing below it uses lower orders).
+  static constexpr int kDrawOrder = 1000;
+
   explicit UISystem(Engine::Runtime& runtime);
   ~UISystem();
   UISystem(const UISystem&) = delete;
