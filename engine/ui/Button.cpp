@@ -21,6 +21,12 @@ void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
+  // A group assigned by field (templates) joins here at the latest.
+  if (group.Get() != registeredIn_ && IsActiveAndEnabled()) {
+    if (registeredIn_) registeredIn_->Unregister(this);
+    registeredIn_ = group.Get();
+    if (registeredIn_) registeredIn_->Register(this);
+  }
   ToggleGroup* owner = group.Get();
   if (isOn_ == on) {
     ShowGraphic();
