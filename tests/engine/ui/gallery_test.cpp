@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/Runtime.h"
@@ -88,7 +89,7 @@ class GalleryRender : public ::testing::Test {
   }
 
   void ExpectMatchesReference(const std::string& name) {
-    std::string actualPath = name + "_actual.png";
+    std::string actualPath = (std::filesystem::temp_directory_path() / (name + "_actual.png")).string();
     IMG_SavePNG(surface_, actualPath.c_str());
     std::string referencePath = std::string(GAME_TEST_DATA) + "/ui/" + name + ".png";
     const char* update = std::getenv("GAME_UPDATE_REFERENCE");
