@@ -232,10 +232,8 @@ class GameModule final : public BaseModule {
   inline static std::function<void()> OnAfkUnlocked;                 // the battle tab's button
   inline static std::function<void()> OnGrowPackUnlocked;            // the battle tab's button
   inline static std::function<void()> OnRemoveAds;                   // hides the banner
-  // The analytics catalogue: an event name and its parameters.
-  inline static std::function<void(const std::string&,
-                                   const std::vector<std::pair<std::string, std::string>>&)>
-      OnStatEvent;
+  // Where battle analytics go instead of the analytics module (tests); empty: the module.
+  inline static std::function<void(const std::string&, const Framework::JObject&)> OnStatEvent;
   // The open battle's save object: set by the battle controller while it exists.
   inline static std::function<std::optional<Framework::JObject>()> BattleSaveProvider;
   // Replace the enciphered preference "IsNewPlayer" (tests); empty: PlayerPrefsAES.

@@ -5,6 +5,7 @@
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
+#include "platform/analytics/AnalytcsModule.h"
 #include "progression/task/TaskModule.h"
 
 namespace GameClient {
@@ -187,7 +188,14 @@ bool GameModule::IsBattleHero(int heroId) const {
 }
 
 void GameModule::OnHitHeroBattle(int flag, const std::string& chapter) {
-  if (!OnStatEvent) return;
+  Client* client = Client::Ins();
+  auto send = [client](const std::string& name, const Framework::JObject& parameters) {
+    if (OnStatEvent) {
+      OnStatEvent(name, parameters);
+    } else if (client && client->Analytcs) {
+      client->Analytcs->Event(name, parameters);
+    }
+  };
   for (const auto& [slot, row] : BattleHeroData) {
     if (!row || row->ID < 200001 || row->ID > 200006) continue;
     const std::string hero = "Hero_" + std::to_string(row->ID - 200000);
@@ -196,11 +204,11 @@ void GameModule::OnHitHeroBattle(int flag, const std::string& chapter) {
                          : row->rarity == HeroRarity::UnCommon ? "A"
                                                                : "S";
       const HeroInfo* info = GetHeroInfo(row->ID);
-      OnStatEvent(hero, {{"rank", rank}, {"grade", std::to_string(info ? info->Level() : 1)}});
+      send(hero, Framework::JObject{{"rank", rank}, {"grade", info ? info->Level() : 1}});
     } else if (flag == 2) {
-      OnStatEvent(hero + "_Success", {{"hero_success_id", chapter}});
+      send(hero + "_Success", Framework::JObject{{"hero_success_id", chapter}});
     } else if (flag == 3) {
-      OnStatEvent(hero + "_Failed", {{"hero_failed_id", chapter}});
+      send(hero + "_Failed", Framework::JObject{{"hero_failed_id", chapter}});
     }
   }
 }

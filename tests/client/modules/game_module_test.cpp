@@ -279,6 +279,22 @@ TEST_F(HeroRecordTest, SummonAndLevelUpNeedPiecesAndGold) {
   EXPECT_EQ(boxer.GetHeroLevelUpRes(HeroRarity::Rare).at(15).Gold, 150000);
 }
 
+TEST_F(HeroRecordTest, BattleAnalyticsNameTheFirstSixHeroes) {
+  BootWith(R"({"ModGame": {"BattleHero": {"0": 200005, "1": 200008, "2": 200001},
+                           "HeroInfo": {"200005": {"State": 3, "Level": 4}}}})");
+  std::vector<std::string> sent;
+  GameModule::OnStatEvent = [&](const std::string& name, const Framework::JObject& params) {
+    sent.push_back(name + params.ToString());
+  };
+  Game().OnHitHeroBattle(1, "");
+  Game().OnHitHeroBattle(3, "2-7");
+  GameModule::OnStatEvent = nullptr;
+  EXPECT_EQ(sent, (std::vector<std::string>{
+                      R"(Hero_5{"rank":"A","grade":4})", R"(Hero_1{"rank":"B","grade":1})",
+                      R"(Hero_5_Failed{"hero_failed_id":"2-7"})",
+                      R"(Hero_1_Failed{"hero_failed_id":"2-7"})"}));
+}
+
 TEST_F(HeroRecordTest, PictureRankFollowsLevelAndRarity) {
   BootWith();
   struct Case {
