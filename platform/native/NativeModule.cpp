@@ -45,16 +45,6 @@ const std::unordered_map<std::string_view, int>& FuncIdMap() {
   return kMap;
 }
 
-struct HostState {
-  std::shared_ptr<IHostRuntime> runtime;
-  HostRef nativeClass;
-  HostRef ins;
-  bool looked = false;
-};
-HostState& Host() {
-  static HostState state;
-  return state;
-}
 
 std::string gDeviceId;      // found once per process
 int gLastCallbackId = 0;    // callback numbers, process-wide
@@ -89,6 +79,20 @@ class HostInbox {
 HostInbox& Inbox() {
   static HostInbox inbox;
   return inbox;
+}
+
+struct HostState {
+  std::shared_ptr<IHostRuntime> runtime;
+  HostRef nativeClass;
+  HostRef ins;
+  bool looked = false;
+};
+HostState& Host() {
+  // The inbox is made first so that it outlives a host whose thread may still answer at exit.
+  static HostInbox& inbox = Inbox();
+  (void)inbox;
+  static HostState state;
+  return state;
 }
 
 // The object the host calls back; it only queues (any thread).
