@@ -231,7 +231,7 @@ class GameModule final : public BaseModule {
   inline static std::function<void(const HeroData&)> OnHeroUnlocked;  // the hero screen
   inline static std::function<void()> OnAfkUnlocked;                 // the battle tab's button
   inline static std::function<void()> OnGrowPackUnlocked;            // the battle tab's button
-  inline static std::function<void()> OnRemoveAds;                   // hides the banner
+  inline static std::function<void()> OnRemoveAds;  // empty: Utility::Ads_HideBanner
   // Where battle analytics go instead of the analytics module (tests); empty: the module.
   inline static std::function<void(const std::string&, const Framework::JObject&)> OnStatEvent;
   // The open battle's save object: set by the battle controller while it exists.

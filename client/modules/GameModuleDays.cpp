@@ -4,6 +4,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
+#include "client/utility/Utility.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -147,7 +148,11 @@ bool GameModule::IsCanWatchVideo() const {
 
 void GameModule::RemoveAds() {
   EventOnRefreshRemoveAds.Trigger();
-  if (OnRemoveAds) OnRemoveAds();
+  if (OnRemoveAds) {
+    OnRemoveAds();
+  } else {
+    Utility::Ads_HideBanner();
+  }
   if (Client* client = Client::Ins()) client->Save();
 }
 
