@@ -67,6 +67,19 @@ void ScrollRect::SetHorizontalNormalizedPosition(float t) {
   horizontal = keep;
 }
 
+void ScrollRect::ScrollTo(const RectTransform& item) {
+  RectTransform* c = content.Get();
+  if (!c) return;
+  // The item's top-left in the content's space, whatever lies between them.
+  Engine::Rect local = item.LocalRect();
+  Engine::Vec2 world = item.transform().TransformPoint({local.x, local.y});
+  Engine::Vec2 inContent = c->transform().InverseTransformPoint(world);
+  Engine::Rect cr = c->LocalRect();
+  Engine::Vec2 fromTop = inContent - Engine::Vec2{cr.x, cr.y};
+  velocity_ = {};
+  SetOffset({horizontal ? -fromTop.x : Offset().x, vertical ? -fromTop.y : Offset().y}, true);
+}
+
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
   dragging_ = true;
   velocity_ = {};

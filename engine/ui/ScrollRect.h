@@ -38,6 +38,9 @@ class ScrollRect : public PointerHandler {
   Engine::Vec2 NormalizedPosition() const {
     return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
   }
+  // Scrolls so that `item` (anywhere below the content) starts at the view's top / left edge,
+  // or as close as the content allows. Uses the last layout pass for the item's place.
+  void ScrollTo(const RectTransform& item);
   void StopMovement() { velocity_ = {}; }
   Engine::Vec2 Velocity() const { return velocity_; }
 

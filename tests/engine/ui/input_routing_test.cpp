@@ -204,6 +204,15 @@ TEST_F(InputRoutingTest, DragInAScrollViewMovesTheContentAndCancelsTheButtonClic
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.5f);
 
+  // Jumping to a row puts it at the top of the view (the last rows only as far as the end).
+  ui.UpdateLayout();
+  scroll->ScrollTo(*content->Find("Row2")->GetComponent<UI::RectTransform>());
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 400.0f / 1200.0f, 1e-3f);
+  ui.UpdateLayout();
+  scroll->ScrollTo(*content->Find("Row9")->GetComponent<UI::RectTransform>());
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+  scroll->SetVerticalNormalizedPosition(0.5f);
+
   // A tap is still a click on the row under it.
   events.Click({300, 150});
   EXPECT_EQ(clicks, 1);
