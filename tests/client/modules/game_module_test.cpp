@@ -29,6 +29,19 @@ class GameModuleTest : public Testing::GameClientFixture {
   }
 };
 
+TEST_F(GameModuleTest, HeadlessBootLoadsEveryTableOfTheAuthoredData) {
+  BootWith();
+  EXPECT_TRUE(Client::Ins()->FatalError().empty());
+  EXPECT_FALSE(log.Contains("[数据]"));  // the start-up data check found nothing
+  EXPECT_EQ(Game().ChapterCount(), 20);
+  EXPECT_EQ(Game().HeroInfos.Count(), 10);
+  EXPECT_NE(Game().GetLevelDataByID("20030"), nullptr);
+  EXPECT_NE(Game().GetRewardBoxDataByType(RewardBoxType::GameWin), nullptr);
+  EXPECT_EQ(Client::Ins()->Item->itemList.Count(), 5);
+  EXPECT_EQ(Bag().itemList.Count(), 5);
+  EXPECT_FALSE(Game().GetSkillsByPool(PoolType::Boss)->empty());
+}
+
 TEST_F(GameModuleTest, FreshSaveObjectHasEveryKeyInOrderWithItsKind) {
   BootWith();
   const Framework::JObject game = SaveNow()["ModGame"].AsObject();
