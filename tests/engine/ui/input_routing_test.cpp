@@ -140,6 +140,23 @@ TEST_F(InputRoutingTest, CanvasGroupThatDoesNotBlockRaycastsLetsHitsThrough) {
   overlay->AddComponent<UI::CanvasGroup>()->blocksRaycasts = false;
   events.Click({200, 150});
   EXPECT_EQ(clicks, 1);
+
+  // Group alphas multiply down the tree, unless a group ignores its parents.
+  overlay->GetComponent<UI::CanvasGroup>()->alpha = 0.5f;
+  GameObject* inner = Box(overlay, "Inner", {0, 0}, {10, 10});
+  auto* innerImage = inner->AddComponent<UI::Image>();
+  auto* innerGroup = inner->AddComponent<UI::CanvasGroup>();
+  innerGroup->alpha = 0.5f;
+  auto alphaOf = [this](const UI::Graphic* g) {
+    ui.UpdateLayout();
+    for (const UI::DrawEntry& entry : ui.DrawList()) {
+      if (entry.graphic == g) return entry.alpha;
+    }
+    return -1.0f;
+  };
+  EXPECT_FLOAT_EQ(alphaOf(innerImage), 0.25f);
+  innerGroup->ignoreParentGroups = true;
+  EXPECT_FLOAT_EQ(alphaOf(innerImage), 0.5f);
 }
 
 TEST_F(InputRoutingTest, SpriteSwapShowsThePressedSpriteWhileHeldAndRotatedHitsFollowTheShape) {
