@@ -102,8 +102,8 @@ void AddTypeTexts(Texts& texts) {
   texts.Add(k + "10", "Castle maximum health +{0}", "城堡生命上限+{0}", "城堡生命上限+{0}");
   texts.Add(k + "11", "{0} random heroes on the board gain one level",
             "随机{0}名场上英雄提升1级", "隨機{0}名場上英雄提升1級");
-  texts.Add(k + "12", "{1} ({0}): every level-1 block gains one level",
-            "{1}（{0}）：所有1级方块提升1级", "{1}（{0}）：所有1級方塊提升1級");
+  texts.Add(k + "12", "{1} ({0}): every level-1 {1} gains one level",
+            "{1}（{0}）：所有1级{1}提升1级", "{1}（{0}）：所有1級{1}提升1級");
   texts.Add(k + "13", "Diagonal moves are allowed", "可以斜向移动方块", "可以斜向移動方塊");
   texts.Add(k + "14", "Five in a row also leaves a coin", "五连消除时额外留下一枚金币",
             "五連消除時額外留下一枚金幣");

@@ -1,6 +1,8 @@
 #include "tools/datagen/TextMerge.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -37,12 +39,37 @@ std::string Escape(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// A member of a text table: its key, its text as written and where that text stands.
+struct Entry {
+  std::string key;
+  std::string value;
+  std::size_t valueBegin;  // offset of the opening quote
+  std::size_t valueEnd;    // one past the closing quote
+};
+
+bool ReadEntries(const std::string& path, const std::string& s, std::vector<Entry>& entries,
+                 std::string& error);
+
+}  // namespace
+
 bool ReadTextKeys(const std::string& path, std::vector<std::string>& keys, std::string& error) {
   std::string s;
   if (!ReadWholeFile(path, s)) {
     error = "cannot read " + path;
     return false;
   }
+  std::vector<Entry> entries;
+  if (!ReadEntries(path, s, entries, error)) return false;
+  for (const Entry& entry : entries) keys.push_back(entry.key);
+  return true;
+}
+
+namespace {
+
+bool ReadEntries(const std::string& path, const std::string& s, std::vector<Entry>& entries,
+                 std::string& error) {
   size_t i = 0;
   if (s.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;  // byte-order mark
   SkipSpace(s, i);
@@ -61,11 +88,12 @@ bool ReadTextKeys(const std::string& path, std::vector<std::string>& keys, std::
     if (i >= s.size() || s[i] != ':') break;
     ++i;
     SkipSpace(s, i);
+    const std::size_t begin = i;
     if (!ReadString(s, i, value)) {
       error = path + ": the text of key " + key + " is not a string";
       return false;
     }
-    keys.push_back(key);
+    entries.push_back({key, value, begin, i});
     SkipSpace(s, i);
     if (i < s.size() && s[i] == ',') {
       ++i;
@@ -78,6 +106,8 @@ bool ReadTextKeys(const std::string& path, std::vector<std::string>& keys, std::
   return false;
 }
 
+}  // namespace
+
 bool MergeTexts(const Texts& texts, const std::string& resourcesDir) {
   struct Language {
     const char* folder;
@@ -86,37 +116,81 @@ bool MergeTexts(const Texts& texts, const std::string& resourcesDir) {
   const Language languages[] = {{"en", &Text::en}, {"zh", &Text::zh}, {"zht", &Text::zht}};
   for (const Language& language : languages) {
     const std::string path = resourcesDir + "/" + language.folder + "/ScriptText.json";
-    std::vector<std::string> existing;
-    std::string error;
-    if (!ReadTextKeys(path, existing, error)) {
-      std::cerr << "datagen: " << error << "\n";
+    std::string s, error;
+    std::vector<Entry> entries;
+    if (!ReadWholeFile(path, s) || !ReadEntries(path, s, entries, error)) {
+      std::cerr << "datagen: " << (error.empty() ? "cannot read " + path : error) << "\n";
       return false;
     }
-    std::set<std::string> present(existing.begin(), existing.end());
+    std::map<std::string, const Entry*> present;
+    for (const Entry& entry : entries) present[entry.key] = &entry;
+    // Game-data keys whose text changed are rewritten in place, from the last one backwards
+    // so earlier offsets stay valid; other members are left exactly as they are.
+    std::vector<std::pair<const Entry*, std::string>> changes;
     std::string additions;
+    std::set<std::string> added;
     for (const Text& text : texts.entries) {
-      if (!present.insert(text.key).second) continue;
-      additions += ",\n  \"" + Escape(text.key) + "\": \"" + Escape(text.*language.member) + "\"";
+      const std::string value = "\"" + Escape(text.*language.member) + "\"";
+      auto found = present.find(text.key);
+      if (found != present.end()) {
+        if ("\"" + found->second->value + "\"" != value) changes.emplace_back(found->second, value);
+      } else if (added.insert(text.key).second) {
+        additions += ",\n  \"" + Escape(text.key) + "\": " + value;
+      }
     }
-    if (additions.empty()) continue;
-    std::string s;
-    ReadWholeFile(path, s);
-    const size_t close = s.rfind('}');
-    size_t end = close;
-    while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\n' || s[end - 1] == '\r' ||
-                       s[end - 1] == '\t')) {
-      --end;
+    if (additions.empty() && changes.empty()) continue;
+    std::sort(changes.begin(), changes.end(),
+              [](const auto& a, const auto& b) { return a.first->valueBegin > b.first->valueBegin; });
+    for (const auto& [entry, value] : changes) {
+      s.replace(entry->valueBegin, entry->valueEnd - entry->valueBegin, value);
     }
-    if (existing.empty()) additions.erase(0, 1);  // no comma after "{"
-    s = s.substr(0, end) + additions + "\n" + s.substr(close);
+    if (!additions.empty()) {
+      const size_t close = s.rfind('}');
+      size_t end = close;
+      while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '\n' || s[end - 1] == '\r' ||
+                         s[end - 1] == '\t')) {
+        --end;
+      }
+      if (entries.empty()) additions.erase(0, 1);  // no comma after "{"
+      s = s.substr(0, end) + additions + "\n" + s.substr(close);
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!(out << s)) {
       std::cerr << "datagen: cannot write " << path << "\n";
       return false;
     }
-    std::cout << "datagen: added texts to " << path << "\n";
+    std::cout << "datagen: " << path << ": " << changes.size() << " texts updated, "
+              << added.size() << " added\n";
   }
   return true;
+}
+
+bool CheckTexts(const Texts& texts, const std::string& resourcesDir) {
+  bool same = true;
+  for (const char* folder : {"en", "zh", "zht"}) {
+    const std::string path = resourcesDir + "/" + folder + "/ScriptText.json";
+    std::string s, error;
+    std::vector<Entry> entries;
+    if (!ReadWholeFile(path, s) || !ReadEntries(path, s, entries, error)) {
+      std::cerr << "datagen: " << (error.empty() ? "cannot read " + path : error) << "\n";
+      return false;
+    }
+    std::map<std::string, std::string> present;
+    for (const Entry& entry : entries) present[entry.key] = entry.value;
+    for (const Text& text : texts.entries) {
+      const std::string& wanted = std::string(folder) == "en"   ? text.en
+                                  : std::string(folder) == "zh" ? text.zh
+                                                                : text.zht;
+      auto found = present.find(text.key);
+      if (found == present.end() || found->second != Escape(wanted)) {
+        std::cerr << "datagen: " << path << ": text " << text.key
+                  << (found == present.end() ? " is missing" : " differs from the generator")
+                  << "\n";
+        same = false;
+      }
+    }
+  }
+  return same;
 }
 
 }  // namespace DataGen

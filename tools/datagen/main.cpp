@@ -4,7 +4,8 @@
 //
 //   datagen --out <file>                 write the "Data" JSON
 //   datagen --check <file> --out <file>  regenerate into --out and compare with --check
-//   datagen --texts <resources folder>   add missing game-data texts to */ScriptText.json
+//   datagen --texts <resources folder>   add or update the game-data texts in */ScriptText.json
+//   datagen --check-texts <resources>    fail when those texts differ from the generator
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -36,18 +37,19 @@ void ReportFirstDifference(const std::string& expected, const std::string& actua
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outPath, checkPath, textsDir;
+  std::string outPath, checkPath, textsDir, checkTextsDir;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--out") outPath = argv[i + 1];
     else if (flag == "--check") checkPath = argv[i + 1];
     else if (flag == "--texts") textsDir = argv[i + 1];
+    else if (flag == "--check-texts") checkTextsDir = argv[i + 1];
     else {
       std::cerr << "datagen: unknown option " << flag << "\n";
       return 2;
     }
   }
-  if (outPath.empty() && textsDir.empty()) {
+  if (outPath.empty() && textsDir.empty() && checkTextsDir.empty()) {
     std::cerr << "usage: datagen --out <file> [--check <file>] | --texts <resources>\n";
     return 2;
   }
@@ -91,5 +93,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!textsDir.empty() && !DataGen::MergeTexts(texts, textsDir)) return 1;
+  if (!checkTextsDir.empty() && !DataGen::CheckTexts(texts, checkTextsDir)) {
+    std::cerr << "datagen: the game-data texts are out of date: run ninja datagen_update\n";
+    return 1;
+  }
   return 0;
 }
