@@ -6,12 +6,11 @@
 // The reference libraries are used only here, to keep the comparison in one run.
 
 #include <benchmark/benchmark.h>
-
-#include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
@@ -30,12 +29,11 @@ std::string MakeTableDocument(std::size_t targetBytes) {
             "\"Values\":[";
     for (int row = 0; row < 2000; ++row) {
       if (row) text += ',';
-      text += '[' + std::to_string(table * 10000 + row) + ",\"Name_" + std::to_string(row) +
-              "\"," + std::to_string(random() % 15 + 1) + ',' +
-              std::to_string(random() % 100000) + '.' + std::to_string(random() % 100) + ',' +
-              std::to_string(random() % 10) + ".5,[" + std::to_string(random() % 50) + ',' +
-              std::to_string(random() % 1000) + "],\"UI_HERO_SKILL_INTRO_ID_" +
-              std::to_string(row) + "\"]";
+      text += '[' + std::to_string(table * 10000 + row) + ",\"Name_" + std::to_string(row) + "\"," +
+              std::to_string(random() % 15 + 1) + ',' + std::to_string(random() % 100000) + '.' +
+              std::to_string(random() % 100) + ',' + std::to_string(random() % 10) + ".5,[" +
+              std::to_string(random() % 50) + ',' + std::to_string(random() % 1000) +
+              "],\"UI_HERO_SKILL_INTRO_ID_" + std::to_string(row) + "\"]";
     }
     text += "]}";
   }
@@ -46,8 +44,8 @@ std::string MakeTableDocument(std::size_t targetBytes) {
 std::string MakeSaveDocument(std::size_t targetBytes) {
   std::mt19937 random(11);
   Framework::JObject root;
-  const char* modules[] = {"ModAnalytcs", "ModGame", "ModBag", "ModPlayer", "ModShop",
-                           "CommonPass", "ModTask", "ModBeginTask", "ModFund"};
+  const char* modules[] = {"ModAnalytcs", "ModGame", "ModBag",       "ModPlayer", "ModShop",
+                           "CommonPass",  "ModTask", "ModBeginTask", "ModFund"};
   for (int round = 0; root.ToString().size() < targetBytes; ++round) {
     for (const char* name : modules) {
       Framework::JObject module = root[name].OptObject();
@@ -149,17 +147,41 @@ void BM_Json_Write_Nlohmann(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
-BENCHMARK(BM_Json_Parse_Ours<TableDocument>)->Name("Json/Parse/Table5MB/Ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json_Parse_RapidJson<TableDocument>)->Name("Json/Parse/Table5MB/RapidJson")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json_Parse_Nlohmann<TableDocument>)->Name("Json/Parse/Table5MB/Nlohmann")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json_Write_Ours<TableDocument>)->Name("Json/Write/Table5MB/Ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json_Write_RapidJson<TableDocument>)->Name("Json/Write/Table5MB/RapidJson")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json_Write_Nlohmann<TableDocument>)->Name("Json/Write/Table5MB/Nlohmann")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Json_Parse_Ours<SaveDocument>)->Name("Json/Parse/Save200KB/Ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Json_Parse_RapidJson<SaveDocument>)->Name("Json/Parse/Save200KB/RapidJson")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Json_Parse_Nlohmann<SaveDocument>)->Name("Json/Parse/Save200KB/Nlohmann")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Json_Write_Ours<SaveDocument>)->Name("Json/Write/Save200KB/Ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Json_Write_RapidJson<SaveDocument>)->Name("Json/Write/Save200KB/RapidJson")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Json_Write_Nlohmann<SaveDocument>)->Name("Json/Write/Save200KB/Nlohmann")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Json_Parse_Ours<TableDocument>)
+    ->Name("Json/Parse/Table5MB/Ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json_Parse_RapidJson<TableDocument>)
+    ->Name("Json/Parse/Table5MB/RapidJson")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json_Parse_Nlohmann<TableDocument>)
+    ->Name("Json/Parse/Table5MB/Nlohmann")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json_Write_Ours<TableDocument>)
+    ->Name("Json/Write/Table5MB/Ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json_Write_RapidJson<TableDocument>)
+    ->Name("Json/Write/Table5MB/RapidJson")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json_Write_Nlohmann<TableDocument>)
+    ->Name("Json/Write/Table5MB/Nlohmann")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Json_Parse_Ours<SaveDocument>)
+    ->Name("Json/Parse/Save200KB/Ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Json_Parse_RapidJson<SaveDocument>)
+    ->Name("Json/Parse/Save200KB/RapidJson")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Json_Parse_Nlohmann<SaveDocument>)
+    ->Name("Json/Parse/Save200KB/Nlohmann")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Json_Write_Ours<SaveDocument>)
+    ->Name("Json/Write/Save200KB/Ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Json_Write_RapidJson<SaveDocument>)
+    ->Name("Json/Write/Save200KB/RapidJson")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Json_Write_Nlohmann<SaveDocument>)
+    ->Name("Json/Write/Save200KB/Nlohmann")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -46,7 +46,8 @@ JToken NoneToNull(JToken value) { return value.IsNone() ? JToken(nullptr) : std:
 
 }  // namespace
 
-// ---- Headers ---------------------------------------------------------------------------------------
+// ---- Headers
+// ---------------------------------------------------------------------------------------
 
 namespace Detail {
 
@@ -106,7 +107,8 @@ Rep* NewRep(std::size_t capacity, JArena* arena) {
   return rep;
 }
 
-static_assert(sizeof(JObjectRep) % alignof(JMember) == 0 && sizeof(JArrayRep) % alignof(JToken) == 0);
+static_assert(sizeof(JObjectRep) % alignof(JMember) == 0 &&
+              sizeof(JArrayRep) % alignof(JToken) == 0);
 
 JObjectRep* NewObjectRep(std::size_t capacity, JArena* arena) {
   return NewRep<JObjectRep, JMember>(capacity, arena);
@@ -172,9 +174,9 @@ void JTokenAccess::ReserveIndex(Detail::JObjectRep& rep, std::size_t count) {
 
 void JTokenAccess::SetCollectionName(const JToken& value, std::string_view name) {
   if (value.IsObject()) {
-    value.ObjectRep()->name = name;
+    value.ObjectRep()->name = JToken(name);
   } else if (value.IsArray()) {
-    value.ArrayRep()->name = name;
+    value.ArrayRep()->name = JToken(name);
   }
 }
 
@@ -330,7 +332,8 @@ JToken JArray::operator[](std::string_view index) const { return JToken::operato
 void JArray::Set(int index, JToken value) {
   auto& rep = *Rep();
   if (index < 0 || static_cast<std::size_t>(index) >= rep.items.size()) {
-    throw JIndexOutOfRangeException(index, static_cast<int>(rep.items.size()), rep.name);
+    throw JIndexOutOfRangeException(index, static_cast<int>(rep.items.size()),
+                                    rep.name.StringView());
   }
   rep.items[index] = NoneToNull(std::move(value));
 }
@@ -343,7 +346,8 @@ JArray& JArray::Add(JToken value) {
 void JArray::Insert(int index, JToken value) {
   auto& items = Rep()->items;
   if (index < 0 || static_cast<std::size_t>(index) > items.size()) {
-    throw JIndexOutOfRangeException(index, static_cast<int>(items.size()), Rep()->name);
+    throw JIndexOutOfRangeException(index, static_cast<int>(items.size()),
+                                    Rep()->name.StringView());
   }
   items.insert(items.begin() + index, NoneToNull(std::move(value)));
 }
@@ -358,7 +362,8 @@ bool JArray::Remove(const JToken& value) {
 void JArray::RemoveAt(int index) {
   auto& items = Rep()->items;
   if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
-    throw JIndexOutOfRangeException(index, static_cast<int>(items.size()), Rep()->name);
+    throw JIndexOutOfRangeException(index, static_cast<int>(items.size()),
+                                    Rep()->name.StringView());
   }
   items.erase(items.begin() + index);
 }
@@ -375,8 +380,12 @@ int JArray::IndexOf(const JToken& value) const noexcept {
   return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-JToken JArray::First() const noexcept { return Rep()->items.empty() ? JToken() : Rep()->items.front(); }
-JToken JArray::Last() const noexcept { return Rep()->items.empty() ? JToken() : Rep()->items.back(); }
+JToken JArray::First() const noexcept {
+  return Rep()->items.empty() ? JToken() : Rep()->items.front();
+}
+JToken JArray::Last() const noexcept {
+  return Rep()->items.empty() ? JToken() : Rep()->items.back();
+}
 
 JArray JArray::Copy() const {
   JArray copy;

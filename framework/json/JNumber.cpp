@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <system_error>
+#include <type_traits>
 
 namespace Framework::JNumber {
 namespace {
@@ -122,8 +122,8 @@ std::optional<T> ParseInteger(std::string_view text) {
   auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   using U = std::make_unsigned_t<T>;
-  const uint64_t limit = negative ? uint64_t(U(1) << (sizeof(T) * 8 - 1))
-                                  : uint64_t(std::numeric_limits<T>::max());
+  const uint64_t limit =
+      negative ? uint64_t(U(1) << (sizeof(T) * 8 - 1)) : uint64_t(std::numeric_limits<T>::max());
   if (magnitude > limit) return std::nullopt;
   return negative ? static_cast<T>(U(0) - U(magnitude)) : static_cast<T>(magnitude);
 }
@@ -139,8 +139,8 @@ std::optional<T> ParseFloating(std::string_view text) {
     return std::nullopt;
   }
   T value{};
-  auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                std::chars_format::general);
+  auto result =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return value;
 }
@@ -148,9 +148,7 @@ std::optional<T> ParseFloating(std::string_view text) {
 }  // namespace
 
 void AppendFloat(std::string& out, float value, bool json) { AppendNumber(out, value, 7, json); }
-void AppendDouble(std::string& out, double value, bool json) {
-  AppendNumber(out, value, 15, json);
-}
+void AppendDouble(std::string& out, double value, bool json) { AppendNumber(out, value, 15, json); }
 
 std::string FloatText(float value) {
   std::string text;

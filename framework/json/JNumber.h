@@ -16,7 +16,7 @@ namespace Framework::JNumber {
 // float); non-finite values then give "null", since JSON has no text for them.
 void AppendFloat(std::string& out, float value, bool json);
 void AppendDouble(std::string& out, double value, bool json);
-std::string FloatText(float value);    // "2.5", "100", "1E+20", "NaN", "Infinity"
+std::string FloatText(float value);  // "2.5", "100", "1E+20", "NaN", "Infinity"
 std::string DoubleText(double value);
 
 // The Opt readers' parses of a text: white space (space, 9..13) around allowed; integers with

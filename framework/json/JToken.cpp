@@ -132,8 +132,8 @@ std::string JToken::Name() const {
   switch (rep_.v.kind) {
     case Kind::None:
     case Kind::NoneLongName: return std::string(TextOf());
-    case Kind::Object: return ObjectRep()->name;
-    case Kind::Array: return ArrayRep()->name;
+    case Kind::Object: return std::string(ObjectRep()->name.StringView());
+    case Kind::Array: return std::string(ArrayRep()->name.StringView());
     default: return {};
   }
 }
@@ -146,7 +146,8 @@ std::string_view JToken::StringView() const noexcept {
   return IsString() ? TextOf() : std::string_view();
 }
 
-// ---- 3. Readers -----------------------------------------------------------------------------------
+// ---- 3. Readers
+// -----------------------------------------------------------------------------------
 
 namespace {
 
@@ -346,7 +347,8 @@ JToken JToken::operator[](int index) const {
   if (IsArray()) {
     const auto& rep = *ArrayRep();
     if (index < 0 || static_cast<std::size_t>(index) >= rep.items.size()) {
-      throw JIndexOutOfRangeException(index, static_cast<int>(rep.items.size()), rep.name);
+      throw JIndexOutOfRangeException(index, static_cast<int>(rep.items.size()),
+                                      rep.name.StringView());
     }
     return rep.items[index];
   }
@@ -377,7 +379,8 @@ JToken JToken::Get(std::string_view path) const {
 
 void JToken::Set(std::string_view name, JToken value) {
   if (IsObject()) {
-    JTokenAccess::SetMember(*ObjectRep(), name, value.IsNone() ? JToken(nullptr) : std::move(value));
+    JTokenAccess::SetMember(*ObjectRep(), name,
+                            value.IsNone() ? JToken(nullptr) : std::move(value));
     return;
   }
   if (IsArray()) {

@@ -48,7 +48,15 @@
 
 namespace Framework {
 
-enum class JType : int { None = 0, Null = 1, Bool = 2, Number = 3, String = 4, Object = 5, Array = 6 };
+enum class JType : int {
+  None = 0,
+  Null = 1,
+  Bool = 2,
+  Number = 3,
+  String = 4,
+  Object = 5,
+  Array = 6
+};
 
 // "None", "Null", "Bool", "Number", "String", "Object", "Array".
 const char* JTypeName(JType type);
@@ -68,19 +76,29 @@ class JToken {
   // ---- Construction -----------------------------------------------------------------------
   JToken() noexcept : rep_{} {}  // JNone without a name
   JToken(std::nullptr_t) noexcept : rep_{} { rep_.v.kind = Kind::Null; }
-  JToken(bool value) noexcept : rep_{} { rep_.v.kind = Kind::Bool; rep_.v.payload.b = value; }
+  JToken(bool value) noexcept : rep_{} {
+    rep_.v.kind = Kind::Bool;
+    rep_.v.payload.b = value;
+  }
   // Integers: 32-bit signed and smaller give JInt; wider or unsigned 32-bit give JLong.
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  JToken(T value) noexcept : rep_{} {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+      JToken(T value)
+  noexcept : rep_{} {
     if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) {
       SetInt(static_cast<int32_t>(value));
     } else {
       SetLong(static_cast<int64_t>(value));
     }
   }
-  JToken(float value) noexcept : rep_{} { rep_.v.kind = Kind::Float; rep_.v.payload.f = value; }
-  JToken(double value) noexcept : rep_{} { rep_.v.kind = Kind::Double; rep_.v.payload.d = value; }
+  JToken(float value) noexcept : rep_{} {
+    rep_.v.kind = Kind::Float;
+    rep_.v.payload.f = value;
+  }
+  JToken(double value) noexcept : rep_{} {
+    rep_.v.kind = Kind::Double;
+    rep_.v.payload.d = value;
+  }
   JToken(const char* text);  // nullptr gives JNull
   JToken(std::string_view text) : rep_{} { SetText(Kind::ShortString, text); }
   JToken(const std::string& text) : JToken(std::string_view(text)) {}
@@ -104,7 +122,9 @@ class JToken {
   bool Is(JType type) const noexcept { return Type() == type; }
   bool IsNone() const noexcept { return Type() == JType::None; }
   bool IsNull() const noexcept { return rep_.v.kind == Kind::Null; }
-  bool IsValid() const noexcept { return static_cast<int>(Type()) > 1; }  // neither missing nor null
+  bool IsValid() const noexcept {
+    return static_cast<int>(Type()) > 1;
+  }  // neither missing nor null
   bool IsBool() const noexcept { return rep_.v.kind == Kind::Bool; }
   bool IsNumber() const noexcept { return Type() == JType::Number; }
   bool IsString() const noexcept { return Type() == JType::String; }
@@ -155,12 +175,16 @@ class JToken {
   JObject OptObject(const JObject& def) const;
   JObject OptObject() const;  // a new empty object when this is none
   JArray OptArray(const JArray& def) const;
-  JArray OptArray() const;    // a new empty array when this is none
+  JArray OptArray() const;  // a new empty array when this is none
   JToken OptCollection(const JToken& def) const;
   JToken OptCollection() const;
 
-  template <typename E> E AsEnum() const { return static_cast<E>(AsInt()); }
-  template <typename E> E OptEnum(E def) const {
+  template <typename E>
+  E AsEnum() const {
+    return static_cast<E>(AsInt());
+  }
+  template <typename E>
+  E OptEnum(E def) const {
     return static_cast<E>(OptInt(static_cast<int32_t>(def)));
   }
 
@@ -213,7 +237,18 @@ class JToken {
 
  protected:
   enum class Kind : uint8_t {
-    None, NoneLongName, Null, Bool, Int, Long, Float, Double, ShortString, LongString, Object, Array
+    None,
+    NoneLongName,
+    Null,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    ShortString,
+    LongString,
+    Object,
+    Array
   };
   static constexpr std::size_t kShortTextMax = 14;
 
@@ -241,9 +276,18 @@ class JToken {
   };
 
   // Takes over one reference to `heap` (an object or array rep).
-  JToken(Kind kind, Detail::JHeap* heap) noexcept : rep_{} { rep_.v.kind = kind; rep_.v.payload.heap = heap; }
-  void SetInt(int32_t value) noexcept { rep_.v.kind = Kind::Int; rep_.v.payload.i = value; }
-  void SetLong(int64_t value) noexcept { rep_.v.kind = Kind::Long; rep_.v.payload.l = value; }
+  JToken(Kind kind, Detail::JHeap* heap) noexcept : rep_{} {
+    rep_.v.kind = kind;
+    rep_.v.payload.heap = heap;
+  }
+  void SetInt(int32_t value) noexcept {
+    rep_.v.kind = Kind::Int;
+    rep_.v.payload.i = value;
+  }
+  void SetLong(int64_t value) noexcept {
+    rep_.v.kind = Kind::Long;
+    rep_.v.payload.l = value;
+  }
   // `shortKind` is ShortString or None (for a JNone's name).
   void SetText(Kind shortKind, std::string_view text);
   std::string_view TextOf() const noexcept;  // text of a string or the name of a JNone
@@ -252,7 +296,9 @@ class JToken {
            rep_.v.kind == Kind::Object || rep_.v.kind == Kind::Array;
   }
   void Retain() const noexcept;
-  void Release() noexcept { if (HasHeap()) ReleaseHeap(); }
+  void Release() noexcept {
+    if (HasHeap()) ReleaseHeap();
+  }
   void ReleaseHeap() noexcept;
   Detail::JObjectRep* ObjectRep() const noexcept;
   Detail::JArrayRep* ArrayRep() const noexcept;
@@ -322,7 +368,7 @@ class JArray : public JToken {
   JArray(std::initializer_list<JToken> items);
   // Any range of values convertible to JToken.
   template <std::ranges::input_range R>
-    requires std::is_convertible_v<std::ranges::range_reference_t<R>, JToken>
+  requires std::is_convertible_v<std::ranges::range_reference_t<R>, JToken>
   static JArray From(const R& range) {
     JArray array;
     array.AddRange(range);
@@ -343,8 +389,8 @@ class JArray : public JToken {
   // A none value is stored as JNull. Returns *this.
   JArray& Add(JToken value);
   template <std::ranges::input_range R>
-    requires std::is_convertible_v<std::ranges::range_reference_t<R>, JToken>
-  JArray& AddRange(const R& range) {
+  requires std::is_convertible_v<std::ranges::range_reference_t<R>, JToken> JArray& AddRange(
+      const R& range) {
     for (auto&& item : range) Add(JToken(item));
     return *this;
   }
@@ -394,12 +440,11 @@ class InlineList {
   InlineList& operator=(const InlineList&) = delete;
   ~InlineList() {
     clear();
-    if (!inline_) ::operator delete(data_);
+    if (!IsInline()) ::operator delete(data_);
   }
   void AttachInline(T* buffer, std::size_t capacity) noexcept {
     data_ = buffer;
-    capacity_ = capacity;
-    inline_ = true;
+    capacity_ = static_cast<uint32_t>(capacity) | kInlineBit;
   }
 
   std::size_t size() const noexcept { return size_; }
@@ -414,10 +459,10 @@ class InlineList {
   const T& back() const noexcept { return data_[size_ - 1]; }
 
   void reserve(std::size_t capacity) {
-    if (capacity > capacity_) Grow(capacity);
+    if (capacity > Capacity()) Grow(capacity);
   }
   void push_back(T&& value) {
-    if (size_ == capacity_) Grow(capacity_ < 4 ? 4 : capacity_ * 2);
+    if (size_ == Capacity()) Grow(Capacity() < 4 ? 4 : Capacity() * 2);
     new (data_ + size_) T(std::move(value));
     ++size_;
   }
@@ -438,26 +483,28 @@ class InlineList {
   }
 
  private:
+  static constexpr uint32_t kInlineBit = 0x80000000u;  // the buffer is the header's tail
+  std::size_t Capacity() const noexcept { return capacity_ & ~kInlineBit; }
+  bool IsInline() const noexcept { return (capacity_ & kInlineBit) != 0; }
+
   void Grow(std::size_t capacity) {
     T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
     for (std::size_t i = 0; i < size_; ++i) {
       new (fresh + i) T(std::move(data_[i]));
       data_[i].~T();
     }
-    if (!inline_) ::operator delete(data_);
+    if (!IsInline()) ::operator delete(data_);
     data_ = fresh;
-    capacity_ = capacity;
-    inline_ = false;
+    capacity_ = static_cast<uint32_t>(capacity);
   }
 
   T* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-  bool inline_ = false;  // the buffer belongs to the header's allocation
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
 };
 
 struct JObjectRep : JHeap {
-  std::string name;
+  JToken name;  // a text: the member name it was last stored under
   InlineList<JMember> members;
   // Open-addressing index (member position + 1, 0 = empty), built once the object grows past
   // a few members; its size is a power of two.
@@ -465,7 +512,7 @@ struct JObjectRep : JHeap {
 };
 
 struct JArrayRep : JHeap {
-  std::string name;
+  JToken name;
   InlineList<JToken> items;
 };
 

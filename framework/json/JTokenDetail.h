@@ -47,8 +47,7 @@ struct JTokenAccess {
   static JObject AdoptObject(Detail::JObjectRep* rep) noexcept { return JObject(rep); }
   static JArray AdoptArray(Detail::JArrayRep* rep) noexcept { return JArray(rep); }
 
-  static Detail::JStringHeap* NewStringHeap(std::string_view text,
-                                            Detail::JArena* arena = nullptr);
+  static Detail::JStringHeap* NewStringHeap(std::string_view text, Detail::JArena* arena = nullptr);
   // A text node (inline when short), its heap part in `arena`.
   static JToken MakeText(std::string_view text, Detail::JArena* arena);
   // Position of the member, or -1.

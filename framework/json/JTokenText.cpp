@@ -72,16 +72,34 @@ JToken BuildTree(JsonReader& reader, Detail::JArena* arena) {
         break;
       }
       // Scalars are made in place (they only occur inside a collection).
-      case JsonToken::Int: values.emplace_back(reader.IntValue()); reader.Read(); continue;
-      case JsonToken::Long: values.emplace_back(reader.LongValue()); reader.Read(); continue;
-      case JsonToken::Float: values.emplace_back(reader.FloatValue()); reader.Read(); continue;
-      case JsonToken::Double: values.emplace_back(reader.DoubleValue()); reader.Read(); continue;
+      case JsonToken::Int:
+        values.emplace_back(reader.IntValue());
+        reader.Read();
+        continue;
+      case JsonToken::Long:
+        values.emplace_back(reader.LongValue());
+        reader.Read();
+        continue;
+      case JsonToken::Float:
+        values.emplace_back(reader.FloatValue());
+        reader.Read();
+        continue;
+      case JsonToken::Double:
+        values.emplace_back(reader.DoubleValue());
+        reader.Read();
+        continue;
       case JsonToken::String:
         values.push_back(JTokenAccess::MakeText(reader.StringValue(), arena));
         reader.Read();
         continue;
-      case JsonToken::Boolean: values.emplace_back(reader.BoolValue()); reader.Read(); continue;
-      case JsonToken::Null: values.emplace_back(nullptr); reader.Read(); continue;
+      case JsonToken::Boolean:
+        values.emplace_back(reader.BoolValue());
+        reader.Read();
+        continue;
+      case JsonToken::Null:
+        values.emplace_back(nullptr);
+        reader.Read();
+        continue;
       case JsonToken::None: return JToken();
     }
     if (frames.empty()) return value;

@@ -91,9 +91,17 @@ void JsonReader::Incomplete() const {
 
 bool JsonReader::StartsToken(char c) const noexcept {
   switch (c) {
-    case '{': case '}': case '[': case ']': case ',': case ':': case '"': case '-':
-    case 't': case 'f': case 'n':
-      return true;
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case ',':
+    case ':':
+    case '"':
+    case '-':
+    case 't':
+    case 'f':
+    case 'n': return true;
     case '\'': return allowSingleQuotes_;
     default: return IsDigit(c);
   }
@@ -134,7 +142,9 @@ bool JsonReader::Read() {
     return false;
   }
   while (true) {
-    SkipSpaceAndComments();
+    if (position_ >= text_.size() || IsSpace(text_[position_]) || text_[position_] == '/') {
+      SkipSpaceAndComments();
+    }
     if (AtEnd()) {
       if (state_ != State::Start) Incomplete();
       endOfInput_ = true;
@@ -157,9 +167,7 @@ bool JsonReader::Read() {
         }
         BeginValue();
         return true;
-      case State::Value:
-        BeginValue();
-        return true;
+      case State::Value: BeginValue(); return true;
       case State::CommaOrEnd: {
         bool inObject = stack_.back().inObject;
         if (c == ',') {
@@ -225,13 +233,18 @@ void JsonReader::BeginValue() {
   switch (c) {
     case '{': OpenCollection(true); return;
     case '[': OpenCollection(false); return;
-    case '"': ReadString(c); token_ = JsonToken::String; break;
+    case '"':
+      ReadString(c);
+      token_ = JsonToken::String;
+      break;
     case '\'':
       if (!allowSingleQuotes_) InvalidCharacter(c);
       ReadString(c);
       token_ = JsonToken::String;
       break;
-    case 't': case 'f': case 'n': ReadLiteral(); break;
+    case 't':
+    case 'f':
+    case 'n': ReadLiteral(); break;
     default:
       if (c == '-' || IsDigit(c)) {
         ReadNumber();
@@ -269,7 +282,10 @@ void JsonReader::ReadString(char quote) {
     if (++p >= end) Incomplete();
     char e = *p++;
     switch (e) {
-      case '"': case '\'': case '/': case '\\': scratch_.push_back(e); break;
+      case '"':
+      case '\'':
+      case '/':
+      case '\\': scratch_.push_back(e); break;
       case 'b': scratch_.push_back('\b'); break;
       case 'f': scratch_.push_back('\f'); break;
       case 'n': scratch_.push_back('\n'); break;

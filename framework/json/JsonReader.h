@@ -23,8 +23,19 @@
 namespace Framework {
 
 enum class JsonToken : int {
-  None = 0, ObjectStart = 1, PropertyName = 2, ObjectEnd = 3, ArrayStart = 4, ArrayEnd = 5,
-  Int = 6, Long = 7, Float = 8, Double = 9, String = 10, Boolean = 11, Null = 12
+  None = 0,
+  ObjectStart = 1,
+  PropertyName = 2,
+  ObjectEnd = 3,
+  ArrayStart = 4,
+  ArrayEnd = 5,
+  Int = 6,
+  Long = 7,
+  Float = 8,
+  Double = 9,
+  String = 10,
+  Boolean = 11,
+  Null = 12
 };
 
 class JsonReader {
@@ -43,7 +54,10 @@ class JsonReader {
 
   // False at the end of the input (or after the top-level value has closed).
   bool Read();
-  void Close() noexcept { position_ = text_.size(); endOfInput_ = true; }
+  void Close() noexcept {
+    position_ = text_.size();
+    endOfInput_ = true;
+  }
 
   JsonToken Token() const noexcept { return token_; }
   bool EndOfInput() const noexcept { return endOfInput_; }
@@ -60,14 +74,14 @@ class JsonReader {
 
  private:
   enum class State : uint8_t {
-    Start,          // before the top-level value
-    ValueOrEnd,     // just after "["
-    Value,          // after "," in an array, or after ":" in an object
-    CommaOrEnd,     // after a value inside a collection
-    NameOrEnd,      // just after "{"
-    Name,           // after "," in an object
-    Colon,          // after a member name
-    Done            // the top-level value has closed
+    Start,       // before the top-level value
+    ValueOrEnd,  // just after "["
+    Value,       // after "," in an array, or after ":" in an object
+    CommaOrEnd,  // after a value inside a collection
+    NameOrEnd,   // just after "{"
+    Name,        // after "," in an object
+    Colon,       // after a member name
+    Done         // the top-level value has closed
   };
   struct Frame {
     bool inObject;

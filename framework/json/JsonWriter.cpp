@@ -13,8 +13,9 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 
 void AppendUnit(std::string& out, uint32_t unit) {
-  char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15],
-                    kHex[(unit >> 4) & 15], kHex[unit & 15]};
+  char escape[6] = {
+      '\\',           'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
+      kHex[unit & 15]};
   out.append(escape, 6);
 }
 
@@ -22,7 +23,10 @@ void AppendUnit(std::string& out, uint32_t unit) {
 // consumes one byte when the sequence is invalid.
 uint32_t DecodeUtf8(const unsigned char*& p, const unsigned char* end) {
   unsigned char lead = *p;
-  int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+  int length = lead >= 0xF0 && lead <= 0xF4  ? 4
+               : lead >= 0xE0                ? 3
+               : lead >= 0xC2 && lead < 0xE0 ? 2
+                                             : 0;
   if (length == 0 || end - p < length) {
     ++p;
     return 0xFFFD;
@@ -57,13 +61,34 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
     if (p >= end) break;
     unsigned char c = *p;
     switch (c) {
-      case '"': out.append("\\\""); ++p; continue;
-      case '\\': out.append("\\\\"); ++p; continue;
-      case 8: out.append("\\b"); ++p; continue;
-      case 9: out.append("\\t"); ++p; continue;
-      case 10: out.append("\\n"); ++p; continue;
-      case 12: out.append("\\f"); ++p; continue;
-      case 13: out.append("\\r"); ++p; continue;
+      case '"':
+        out.append("\\\"");
+        ++p;
+        continue;
+      case '\\':
+        out.append("\\\\");
+        ++p;
+        continue;
+      case 8:
+        out.append("\\b");
+        ++p;
+        continue;
+      case 9:
+        out.append("\\t");
+        ++p;
+        continue;
+      case 10:
+        out.append("\\n");
+        ++p;
+        continue;
+      case 12:
+        out.append("\\f");
+        ++p;
+        continue;
+      case 13:
+        out.append("\\r");
+        ++p;
+        continue;
       default: break;
     }
     if (c < 0x80) {
@@ -106,7 +131,8 @@ void JsonWriter::Validate(Condition condition) {
       break;
     case Condition::Value:
       if (context.inObject && !context.expectingValue) throw JsonException("Expected a property");
-      if (!context.inArray && !context.expectingValue) throw JsonException("Can't add a value here");
+      if (!context.inArray && !context.expectingValue)
+        throw JsonException("Can't add a value here");
       break;
   }
 }

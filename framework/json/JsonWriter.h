@@ -73,7 +73,8 @@ class JsonWriter {
   void Indent();
   void EndValue() noexcept { context_.back().expectingValue = false; }
   void CloseCollection();
-  template <typename Append> void WriteScalar(Append append);
+  template <typename Append>
+  void WriteScalar(Append append);
 
   std::string own_;
   std::string* out_;

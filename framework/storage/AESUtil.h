@@ -11,7 +11,8 @@
 
 namespace Framework::AESUtil {
 
-std::optional<std::string> Encrypt(std::string_view text, std::string_view key, std::string_view iv);
+std::optional<std::string> Encrypt(std::string_view text, std::string_view key,
+                                   std::string_view iv);
 std::optional<std::string> Decrypt(std::string_view base64, std::string_view key,
                                    std::string_view iv);
 // Byte forms: the Base64 text of the ciphertext as bytes, and back.

@@ -94,7 +94,8 @@ bool Write(const fs::path& path, std::string_view bytes, bool keepBackup, std::s
     fs::remove(backup, ec);
     fs::create_hard_link(path, backup, ec);
     if (ec) fs::copy_file(path, backup, fs::copy_options::overwrite_existing, ec);
-    if (ec) Engine::Log::Warning("[存储]cannot keep a backup of ", path.string(), ": ", ec.message());
+    if (ec)
+      Engine::Log::Warning("[存储]cannot keep a backup of ", path.string(), ": ", ec.message());
   }
   fs::rename(temp, path, ec);
   if (ec) {

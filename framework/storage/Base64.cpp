@@ -12,7 +12,8 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 constexpr std::array<int8_t, 256> MakeTable() {
   std::array<int8_t, 256> table{};
   for (auto& entry : table) entry = -1;
-  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+  for (int i = 0; i < 64; ++i)
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
   return table;
 }
 constexpr std::array<int8_t, 256> kTable = MakeTable();
@@ -22,8 +23,8 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // Decodes into `out` when given; returns false on a format error.
 bool Walk(std::string_view text, std::string* out) {
   uint32_t group = 0;
-  int filled = 0;    // characters in the current group
-  int padding = 0;   // "=" seen
+  int filled = 0;   // characters in the current group
+  int padding = 0;  // "=" seen
   for (char c : text) {
     if (IsSpace(c)) continue;
     if (c == '=') {

@@ -36,7 +36,7 @@ class CacheFile {
   static bool IsInitialized();
   static const std::filesystem::path& RootDir();
 
-  static bool Save(std::string_view file, std::string_view text);    // always scrambled
+  static bool Save(std::string_view file, std::string_view text);        // always scrambled
   static bool SaveBytes(std::string_view file, std::string_view bytes);  // as given
   // False when the file is missing or unreadable; `text` is then empty.
   static bool Read(std::string_view file, std::string& text);

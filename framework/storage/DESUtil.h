@@ -10,7 +10,8 @@
 
 namespace Framework::DESUtil {
 
-std::optional<std::string> Encrypt(std::string_view text, std::string_view key, std::string_view iv);
+std::optional<std::string> Encrypt(std::string_view text, std::string_view key,
+                                   std::string_view iv);
 std::optional<std::string> Decrypt(std::string_view base64, std::string_view key,
                                    std::string_view iv);
 std::optional<std::string> EncryptBytes(std::string_view bytes, std::string_view key,

@@ -24,8 +24,9 @@ bool LoadProviders() {
     standard = OSSL_PROVIDER_load(nullptr, "default");
     legacyLoaded = legacy != nullptr && standard != nullptr;
     if (!legacyLoaded) {
-      Engine::Log::Error("[加密]the OpenSSL \"legacy\" provider could not be loaded: DES ciphering "
-                         "(DESKey, the enciphered ClientConfig) is unavailable");
+      Engine::Log::Error(
+          "[加密]the OpenSSL \"legacy\" provider could not be loaded: DES ciphering "
+          "(DESKey, the enciphered ClientConfig) is unavailable");
     }
   });
   return legacyLoaded;

@@ -38,8 +38,8 @@ std::optional<CipherKey> ReadPair(const JObject& root, const char* asset, std::s
   for (std::size_t size : keySizes) keyOk = keyOk || key.size() == size;
   if (!node.IsObject() || !keyOk || iv.size() != ivSize) {
     Engine::Log::Error("[密钥]key asset \"", asset, "\" is missing or malformed in ", origin,
-                       " (needs {\"key\", \"iv\"} with a key of the cipher's length and a ",
-                       ivSize, "-byte iv)");
+                       " (needs {\"key\", \"iv\"} with a key of the cipher's length and a ", ivSize,
+                       "-byte iv)");
     return std::nullopt;
   }
   return CipherKey{key, iv};
@@ -50,8 +50,9 @@ std::optional<CipherKey> ReadPair(const JObject& root, const char* asset, std::s
 bool KeySettings::LoadDefault() {
   auto file = Engine::Paths::ResolveResource(kResourcePath, {".json"});
   if (!file) {
-    Engine::Log::Error("[密钥]key settings \"", kResourcePath,
-                       "\" not found: the assets \"AESKey\", \"DESKey\" and \"SaveKey\" are missing");
+    Engine::Log::Error(
+        "[密钥]key settings \"", kResourcePath,
+        "\" not found: the assets \"AESKey\", \"DESKey\" and \"SaveKey\" are missing");
     Reset();
     return false;
   }

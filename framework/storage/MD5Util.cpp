@@ -40,7 +40,8 @@ std::optional<std::string> GetMD5ForFile(const std::filesystem::path& path) {
   char buffer[64 * 1024];
   while (in) {
     in.read(buffer, sizeof buffer);
-    if (in.gcount() > 0) EVP_DigestUpdate(context.get(), buffer, static_cast<std::size_t>(in.gcount()));
+    if (in.gcount() > 0)
+      EVP_DigestUpdate(context.get(), buffer, static_cast<std::size_t>(in.gcount()));
   }
   if (in.bad()) return std::nullopt;
   unsigned char digest[EVP_MAX_MD_SIZE];

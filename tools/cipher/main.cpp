@@ -21,7 +21,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: cipher scramble|unscramble|des-encrypt|des-decrypt [--keys KEYS.json] IN OUT\n";
+  std::cerr
+      << "usage: cipher scramble|unscramble|des-encrypt|des-decrypt [--keys KEYS.json] IN OUT\n";
   return 2;
 }
 
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
     if (!key) return Fail("key asset \"DESKey\" missing in " + keys);
     output = command == "des-encrypt" ? Framework::DESUtil::Encrypt(*input, key->key, key->iv)
                                       : Framework::DESUtil::Decrypt(*input, key->key, key->iv);
-    if (!output) return Fail(files[0] + " could not be " + (command == "des-encrypt" ? "enciphered" : "deciphered"));
+    if (!output)
+      return Fail(files[0] + " could not be " +
+                  (command == "des-encrypt" ? "enciphered" : "deciphered"));
   }
   if (!Framework::AtomicFile::Write(files[1], *output, false, &error)) return Fail(error);
   return 0;

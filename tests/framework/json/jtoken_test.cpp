@@ -1,12 +1,12 @@
 // The JSON tree: reader strengths, conversions, member access, copy, merge and equality.
 
+#include "framework/json/JToken.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
-
-#include "framework/json/JToken.h"
 
 namespace Framework {
 namespace {
@@ -62,9 +62,15 @@ TEST(JTokenReaders, TextsParseOnlyInOptReaders) {
     int optBool;  // -1: default
   };
   const Case cases[] = {
-      {"abc", 7, 7.0f, -1},        {"+5", 5, 5.0f, -1},          {"-2147483648", INT32_MIN, -2147483648.0f, -1},
-      {"2147483648", 7, 2147483648.0f, -1}, {"1.5", 7, 1.5f, -1},  {"1e3", 7, 1000.0f, -1},
-      {" TRUE ", 7, 7.0f, 1},      {"false", 7, 7.0f, 0},        {"inf", 7, 7.0f, -1},
+      {"abc", 7, 7.0f, -1},
+      {"+5", 5, 5.0f, -1},
+      {"-2147483648", INT32_MIN, -2147483648.0f, -1},
+      {"2147483648", 7, 2147483648.0f, -1},
+      {"1.5", 7, 1.5f, -1},
+      {"1e3", 7, 1000.0f, -1},
+      {" TRUE ", 7, 7.0f, 1},
+      {"false", 7, 7.0f, 0},
+      {"inf", 7, 7.0f, -1},
       {"", 7, 7.0f, -1},
   };
   for (const Case& c : cases) {

@@ -51,7 +51,9 @@ class DocumentMaker {
   void Value(std::string& out, int depth) {
     switch (Pick(depth > 4 ? 8 : 10)) {
       case 0: out += std::to_string(static_cast<int32_t>(random_())); break;
-      case 1: out += std::to_string(static_cast<int64_t>((uint64_t{random_()} << 32) | random_())); break;
+      case 1:
+        out += std::to_string(static_cast<int64_t>((uint64_t{random_()} << 32) | random_()));
+        break;
       case 2: {  // a decimal number text, sometimes with an exponent
         char buffer[64];
         double mantissa = std::uniform_real_distribution<double>(-1000, 1000)(random_);
@@ -75,9 +77,9 @@ class DocumentMaker {
   }
 
   void String(std::string& out) {
-    static const char* const kPieces[] = {"a",      "Level",   " ",      "\\n",   "\\\"",
-                                          "\\u4e2d", "\\ud83d\\ude00", "\xC3\xA9", "/",
-                                          "\\t",    "\\u0001", "\\\\",   "\\ud800"};
+    static const char* const kPieces[] = {"a",       "Level",          " ",        "\\n", "\\\"",
+                                          "\\u4e2d", "\\ud83d\\ude00", "\xC3\xA9", "/",   "\\t",
+                                          "\\u0001", "\\\\",           "\\ud800"};
     out += '"';
     int count = Pick(12);
     for (int i = 0; i < count; ++i) out += kPieces[Pick(13)];

@@ -39,9 +39,9 @@ TEST(JsonWriterNumbers, FormsMatchTheStoredFiles) {
       {JToken(123456789012345.0), "123456789012345.0"},
       {JToken(1e15), "1E+15"},
       {JToken(-0.0f), "-0.0"},
-      {JToken(1.0 / 3.0), "0.3333333333333333"},      // G15 would not read back equal
+      {JToken(1.0 / 3.0), "0.3333333333333333"},  // G15 would not read back equal
       {JToken(123456.7f), "123456.7"},
-      {JToken(0.3f + 0.6f), "0.90000004"},              // round-trip form
+      {JToken(0.3f + 0.6f), "0.90000004"},  // round-trip form
       {JToken(std::numeric_limits<double>::infinity()), "null"},
       {JToken(std::nanf("")), "null"},
   };
@@ -126,17 +126,41 @@ TEST(JsonWriterErrors, MisuseGivesTheExactMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {[](JsonWriter& w) { w.WriteArrayStart(); w.WriteArrayEnd(); w.WriteArrayStart(); },
+      {[](JsonWriter& w) {
+         w.WriteArrayStart();
+         w.WriteArrayEnd();
+         w.WriteArrayStart();
+       },
        "A complete JSON symbol has already been written"},
       {[](JsonWriter& w) { w.WriteArrayEnd(); }, "Can't close an array here"},
-      {[](JsonWriter& w) { w.WriteObjectStart(); w.WriteArrayEnd(); }, "Can't close an array here"},
+      {[](JsonWriter& w) {
+         w.WriteObjectStart();
+         w.WriteArrayEnd();
+       },
+       "Can't close an array here"},
       {[](JsonWriter& w) { w.WriteObjectEnd(); }, "Can't close an object here"},
-      {[](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); w.WriteObjectEnd(); },
+      {[](JsonWriter& w) {
+         w.WriteObjectStart();
+         w.WritePropertyName("a");
+         w.WriteObjectEnd();
+       },
        "Can't close an object here"},
-      {[](JsonWriter& w) { w.WriteObjectStart(); w.Write(1); }, "Expected a property"},
-      {[](JsonWriter& w) { w.WriteObjectStart(); w.WriteArrayStart(); }, "Expected a property"},
+      {[](JsonWriter& w) {
+         w.WriteObjectStart();
+         w.Write(1);
+       },
+       "Expected a property"},
+      {[](JsonWriter& w) {
+         w.WriteObjectStart();
+         w.WriteArrayStart();
+       },
+       "Expected a property"},
       {[](JsonWriter& w) { w.WritePropertyName("a"); }, "Can't add a property here"},
-      {[](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); w.WritePropertyName("b"); },
+      {[](JsonWriter& w) {
+         w.WriteObjectStart();
+         w.WritePropertyName("a");
+         w.WritePropertyName("b");
+       },
        "Can't add a property here"},
       {[](JsonWriter& w) { w.Write(5); }, "Can't add a value here"},
   };

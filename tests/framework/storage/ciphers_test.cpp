@@ -47,8 +47,9 @@ TEST(AESUtil, TrailingZeroBytesAreLostAndBadInputFails) {
   EXPECT_FALSE(AESUtil::Decrypt("QUJD", kAes128, kAesIv));  // not whole blocks
   EXPECT_FALSE(AESUtil::Encrypt("x", "short", kAesIv));
   EXPECT_FALSE(AESUtil::Encrypt("x", kAes128, "short"));
-  EXPECT_EQ(AESUtil::DecryptBytes(*AESUtil::EncryptBytes("bytes", kAes128, kAesIv), kAes128, kAesIv),
-            "bytes");
+  EXPECT_EQ(
+      AESUtil::DecryptBytes(*AESUtil::EncryptBytes("bytes", kAes128, kAesIv), kAes128, kAesIv),
+      "bytes");
 }
 
 TEST(DESUtil, MatchesKnownVectorsWithPkcs7) {
@@ -86,9 +87,9 @@ TEST(Base64, StrictFormatWithWhiteSpaceIgnored) {
     const char* text;
     bool valid;
   };
-  const Case cases[] = {{"", true},        {"QUJD", true},  {"QU JD\n", true}, {"QUI=", true},
-                        {"QQ==", true},    {"QUJ", false},  {"Q===", false},   {"QU=D", false},
-                        {"QQ==QUJD", false}, {"{}", false}, {"QUJD!", false}};
+  const Case cases[] = {{"", true},          {"QUJD", true}, {"QU JD\n", true}, {"QUI=", true},
+                        {"QQ==", true},      {"QUJ", false}, {"Q===", false},   {"QU=D", false},
+                        {"QQ==QUJD", false}, {"{}", false},  {"QUJD!", false}};
   for (const Case& c : cases) EXPECT_EQ(Base64::IsValid(c.text), c.valid) << c.text;
   EXPECT_EQ(Base64::Decode("QUI="), "AB");
   EXPECT_EQ(Base64::Encode("AB"), "QUI=");
@@ -119,12 +120,15 @@ TEST(KeySettings, AMissingAssetIsNamedInOneErrorLine) {
   };
   const Case cases[] = {
       {R"({"SaveKey": "xB1caRDFfgb+2yny/FxuTQH9MgDYeFQMtZwRMGEdW0c=",
-           "DESKey": {"key": "12345678", "iv": "87654321"}})", "\"AESKey\""},
+           "DESKey": {"key": "12345678", "iv": "87654321"}})",
+       "\"AESKey\""},
       {R"({"SaveKey": "xB1caRDFfgb+2yny/FxuTQH9MgDYeFQMtZwRMGEdW0c=",
            "AESKey": {"key": "0123456789abcdef", "iv": "fedcba9876543210"},
-           "DESKey": {"key": "1234567", "iv": "87654321"}})", "\"DESKey\""},
+           "DESKey": {"key": "1234567", "iv": "87654321"}})",
+       "\"DESKey\""},
       {R"({"AESKey": {"key": "0123456789abcdef", "iv": "fedcba9876543210"},
-           "DESKey": {"key": "12345678", "iv": "87654321"}})", "\"SaveKey\""},
+           "DESKey": {"key": "12345678", "iv": "87654321"}})",
+       "\"SaveKey\""},
   };
   for (const Case& c : cases) {
     Engine::Log::Capture capture;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/core/Log.h"
 #include "framework/json/JToken.h"
 #include "framework/storage/AESUtil.h"

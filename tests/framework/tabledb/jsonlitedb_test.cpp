@@ -1,11 +1,11 @@
 // The table database over {"Columes": [...], "Values": [[...]]} tables.
 
+#include "framework/tabledb/JsonLiteDB.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
-
-#include "framework/tabledb/JsonLiteDB.h"
 
 namespace Framework {
 namespace {
@@ -70,8 +70,10 @@ TEST(JsonLiteDB, MalformedTablesThrowAndLeaveTheDatabaseEmpty) {
       {R"({"T": 5})", "Try to do AsObject() on Number token! (name=\"\")"},
       {R"({"T": {"Values": []}})", "Try to do AsArray() on None token! (name=\"Columes\")"},
       {R"({"T": {"Columes": ["A"]}})", "Try to do AsArray() on None token! (name=\"Values\")"},
-      {R"({"T": {"Columes": [1], "Values": []}})", "Try to do AsString() on Number token! (name=\"\")"},
-      {R"({"T": {"Columes": ["A"], "Values": [1]}})", "Try to do AsArray() on Number token! (name=\"\")"},
+      {R"({"T": {"Columes": [1], "Values": []}})",
+       "Try to do AsString() on Number token! (name=\"\")"},
+      {R"({"T": {"Columes": ["A"], "Values": [1]}})",
+       "Try to do AsArray() on Number token! (name=\"\")"},
       {R"({"T": {"Columes": ["A", "A"], "Values": []}})", "Duplicate column \"A\" in table \"T\""},
       {R"([1])", "Try to do AsObject() on Array token! (name=\"\")"},
   };
