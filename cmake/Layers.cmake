@@ -24,5 +24,7 @@ function(game_layer_link lib)
     target_link_libraries(${lib} INTERFACE ${ARGN})
   else()
     target_link_libraries(${lib} PUBLIC ${ARGN})
+    # An object pulled in on a late pass over the cycle may need one more pass to resolve.
+    set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   endif()
 endfunction()
