@@ -163,8 +163,8 @@ void App::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; changed = true; break;
+        // Not HIDDEN: SDL reports a hide and show while it opens a window.
+        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; changed = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimized_ = false; changed = true; break;

@@ -101,3 +101,33 @@ TEST(HeadlessApp, PumpsQueuedSdlEventsIntoTheInputSnapshotAndNotices) {
   EXPECT_EQ(Engine::Time::FrameCount(), 3);
   EXPECT_EQ(notices, std::vector<Engine::AppNotice>{Engine::AppNotice::Quit});
 }
+
+TEST(WindowedApp, LetterboxesTheCanvasIntoAWideWindow) {
+  // A window through SDL's offscreen driver (CI has no display): 800 x 600 points.
+  Engine::AppConfig config;
+  config.windowWidth = 800;
+  config.windowHeight = 600;
+  config.vsync = false;
+  Engine::App app(config);
+  if (!app.Init()) GTEST_SKIP() << "no window possible here";
+  auto* view = Engine::GameObject::Create("Square")->AddComponent<SquareView>();
+  (void)view;
+  const fs::path png = fs::temp_directory_path() / ("windowed_test_" + std::to_string(::getpid()) + ".png");
+  app.RunFrame(1.0 / 60.0);
+  ASSERT_TRUE(app.SaveScreenshot(png.string()));  // taken during the next frame's draw
+  app.RunFrame(1.0 / 60.0);
+
+  const Engine::Rect box = app.GetViewport().Letterbox();
+  EXPECT_NEAR(box.h, static_cast<float>(app.GetViewport().OutputHeight()), 0.5f);
+  EXPECT_GT(box.x, 0.0f);  // bars left and right
+  SDL_Surface* shot = IMG_Load(png.string().c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_NEAR(shot->w, box.w, 1.0f);
+  EXPECT_NEAR(shot->h, box.h, 1.0f);
+  // The square at reference (100..150, 200..250) lands scaled inside the canvas.
+  const float s = app.GetViewport().Scale();
+  EXPECT_EQ(PixelAt(shot, static_cast<int>(125 * s), static_cast<int>(225 * s)), 0xFFC93CFFu);
+  EXPECT_EQ(PixelAt(shot, static_cast<int>(60 * s), static_cast<int>(225 * s)), 0xF6E7C1FFu);
+  SDL_FreeSurface(shot);
+  fs::remove(png);
+}
