@@ -97,7 +97,8 @@ Parsed Parse(const std::string& text, const TextStyle& style) {
     uint32_t cp = DecodeUtf8(text, i);
     if (cp == '\r') continue;
     FontFace face = cp == '\n' ? FontFace::Latin : fonts.FaceFor(cp);
-    int advance = cp == '\n' ? 0 : fonts.Advance(face, style.pixelSize, style.bold, cp);
+    int advance = cp == '\n' ? 0 : fonts.Advance(face, style.pixelSize, style.bold, cp) +
+                                       style.letterSpacing;
     parsed.glyphs.push_back({cp, stack.back(), face, advance});
   }
   return parsed;
@@ -207,7 +208,11 @@ Block LayOut(const std::string& text, const TextStyle& style) {
   Block block;
   block.parsed = Parse(text, style);
   if (block.parsed.glyphs.empty()) return block;
-  block.lines = BreakLines(block.parsed.glyphs, style.wrapWidth);
+  block.lines = BreakLines(block.parsed.glyphs, style.vertical ? 0 : style.wrapWidth);
+  for (Line& line : block.lines) {
+    // Spacing goes between characters, not after the last one.
+    if (line.end > line.begin) line.width -= style.letterSpacing;
+  }
   bool usesCjk = false;
   for (const Glyph& g : block.parsed.glyphs) usesCjk = usesCjk || g.face == FontFace::Cjk;
   FaceMetrics latin = MetricsOf(FontFace::Latin, style);
@@ -225,6 +230,14 @@ Block LayOut(const std::string& text, const TextStyle& style) {
   for (const Line& line : block.lines) {
     block.metrics.width = std::max(block.metrics.width, line.width);
   }
+  if (style.vertical) {
+    int step = std::max(1, static_cast<int>(std::lround(style.pixelSize * style.lineSpacing)));
+    size_t longest = 0;
+    for (const Line& line : block.lines) longest = std::max(longest, line.end - line.begin);
+    block.metrics.width = step * count;
+    block.metrics.height = step * static_cast<int>(longest);
+    block.lineStep = step;
+  }
   return block;
 }
 
@@ -241,15 +254,40 @@ RenderedText RasterizeText(const std::string& text, const TextStyle& style) {
   RenderedText result;
   Block block = LayOut(text, style);
   result.metrics = block.metrics;
-  if (block.metrics.lineCount == 0 || block.metrics.width <= 0) return result;
-  int surfaceWidth = style.wrapWidth > 0 ? std::max(style.wrapWidth, block.metrics.width)
-                                         : block.metrics.width;
+  if (block.metrics.lineCount == 0 || block.metrics.width <= 0 || block.metrics.height <= 0) {
+    return result;
+  }
+  int surfaceWidth = style.wrapWidth > 0 && !style.vertical
+                         ? std::max(style.wrapWidth, block.metrics.width)
+                         : block.metrics.width;
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, surfaceWidth, block.metrics.height, 32,
                                                     SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return result;
   SDL_FillRect(surface.get(), nullptr, 0);
   FontLibrary& fonts = FontLibrary::Instance();
   const auto& glyphs = block.parsed.glyphs;
+  if (style.vertical) {
+    int step = block.lineStep, columns = static_cast<int>(block.lines.size());
+    for (int column = 0; column < columns; ++column) {
+      const Line& line = block.lines[column];
+      int cellX = (columns - 1 - column) * step;
+      for (size_t i = line.begin; i < line.end; ++i) {
+        TTF_Font* font = fonts.Get(glyphs[i].face, style.pixelSize, style.bold);
+        if (!font || IsSpace(glyphs[i].cp)) continue;
+        std::string one;
+        Utf8::Append(one, glyphs[i].cp);
+        const Color& c = block.parsed.colors[glyphs[i].colorIndex];
+        SurfacePtr glyph(TTF_RenderUTF8_Blended(font, one.c_str(), SDL_Color{c.r, c.g, c.b, c.a}));
+        if (!glyph) continue;
+        SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
+        int cellY = static_cast<int>(i - line.begin) * step;
+        SDL_Rect dst{cellX + (step - glyph->w) / 2, cellY + (step - glyph->h) / 2, glyph->w, glyph->h};
+        SDL_BlitSurface(glyph.get(), nullptr, surface.get(), &dst);
+      }
+    }
+    result.texture = std::make_shared<Texture>(std::move(surface));
+    return result;
+  }
   for (size_t lineIndex = 0; lineIndex < block.lines.size(); ++lineIndex) {
     const Line& line = block.lines[lineIndex];
     int x = 0;

@@ -27,6 +27,11 @@ struct TextStyle {
   float lineSpacing = 1.0f;      // multiplies the font's line height
   bool richText = true;          // read <color> tags; otherwise they are plain characters
   int wrapWidth = 0;             // pixels; 0 or less: no wrapping
+  int letterSpacing = 0;         // extra pixels between consecutive characters of a line
+  // Columns instead of lines: each line runs downwards, the first line is the rightmost column;
+  // characters and columns are lineSpacing x pixelSize apart, each glyph centred in its cell.
+  // Wrapping does not apply.
+  bool vertical = false;
   bool operator==(const TextStyle&) const = default;
 };
 

@@ -20,6 +20,8 @@ Engine::TextStyle Text::StyleAt(float pixelsPerUnit, float widthUnits) const {
                               : Engine::TextHAlign::Right;
   style.lineSpacing = lineSpacing;
   style.richText = richText;
+  style.letterSpacing = static_cast<int>(std::lround(letterSpacing * pixelsPerUnit));
+  style.vertical = vertical;
   style.wrapWidth = wrap && widthUnits > 0
                         ? std::max(1, static_cast<int>(std::floor(widthUnits * pixelsPerUnit)))
                         : 0;

@@ -38,6 +38,8 @@ class Text : public Graphic {
   bool richText = true;
   Engine::Color outlineColor = Engine::Color::Hex(0x2B1D14);
   float outlineWidth = 0;      // reference units; 0: no outline
+  float letterSpacing = 0;     // reference units between consecutive characters
+  bool vertical = false;       // lines become columns, right to left (see TextLayout.h)
 
   // Size of the text at fontSize, unscaled: width without wrapping, height when wrapped at
   // `width` (<= 0: no wrapping). Measures only; nothing is rasterised.

@@ -178,6 +178,8 @@ void RegisterBuiltInComponents() {
     text->wrap = c["wrap"].Bool(text->wrap);
     text->richText = c["richText"].Bool(text->richText);
     text->outlineWidth = static_cast<float>(c["outline"].Number(text->outlineWidth));
+    text->letterSpacing = static_cast<float>(c["letterSpacing"].Number(text->letterSpacing));
+    text->vertical = c["vertical"].Bool(text->vertical);
     ReadColor(c, "outlineColor", text->outlineColor);
   });
   Template::RegisterComponent("Button", [](TemplateContext& c) {

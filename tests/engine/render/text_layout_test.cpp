@@ -80,6 +80,32 @@ TEST(TextLayout, ColourTagsTintTheirCharactersAndAreNotDrawn) {
   EXPECT_GT(whites, 20);
 }
 
+TEST(TextLayout, LetterSpacingWidensLinesAndVerticalTextTurnsLinesIntoColumns) {
+  Engine::TextStyle spaced = Style(32);
+  spaced.letterSpacing = 10;
+  EXPECT_EQ(Engine::MeasureText("abcd", spaced).width, Engine::MeasureText("abcd", Style(32)).width + 30);
+
+  Engine::TextStyle vertical = Style(40);
+  vertical.vertical = true;
+  auto columns = Engine::MeasureText("第一行\n二行", vertical);
+  EXPECT_EQ(columns.width, 2 * 40);
+  EXPECT_EQ(columns.height, 3 * 40);
+  auto rendered = Engine::RasterizeText("第一行\n二", vertical);
+  ASSERT_TRUE(rendered.texture);
+  // The first line is the right column: the left column has ink only in its first cell.
+  const Engine::Texture& t = *rendered.texture;
+  auto inkIn = [&t](int x0, int y0) {
+    int ink = 0;
+    for (int y = y0; y < y0 + 40; ++y) {
+      for (int x = x0; x < x0 + 40; ++x) ink += t.AlphaAt(x + 0.5f, y + 0.5f) > 0.5f;
+    }
+    return ink;
+  };
+  EXPECT_GT(inkIn(40, 80), 10);  // right column, third cell: 行
+  EXPECT_GT(inkIn(0, 0), 10);    // left column, first cell: 二
+  EXPECT_EQ(inkIn(0, 80), 0);
+}
+
 TEST(TextLayout, ColourNamesAndHexParse) {
   EXPECT_EQ(Engine::ParseColor("yellow"), Engine::Color::Hex(0xFFFF00));
   EXPECT_EQ(Engine::ParseColor("#FFEA00"), Engine::Color::Hex(0xFFEA00));
