@@ -60,9 +60,9 @@ void Write(Level level, std::string_view message) {
       std::fwrite(line.data(), 1, line.size(), state.file);
       std::fflush(state.file);
     }
-    sinks = state.sinks;
+    if (!state.sinks.empty()) sinks = state.sinks;
   }
-  // Sinks run outside the lock so that they may log themselves.
+  // Sinks run outside the lock (from a copy) so that they may log or remove themselves.
   for (auto& [id, sink] : sinks) sink(level, message);
 }
 
