@@ -142,6 +142,23 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
   SDL_RenderGeometry(renderer_, handle, v, 4, indices, 6);
 }
 
+void DrawContext::DrawQuadGradient(Texture& texture, const SDL_FRect& src,
+                                   const SDL_FPoint corners[4], const Color colors[4]) {
+  SDL_Texture* handle = Upload(texture);
+  if (!handle) return;
+  ++stats_.drawCalls;
+  float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+  float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+  SDL_Vertex v[4] = {{corners[0], ToSdl(colors[0]), {u0, v0}},
+                     {corners[1], ToSdl(colors[1]), {u1, v0}},
+                     {corners[2], ToSdl(colors[2]), {u1, v1}},
+                     {corners[3], ToSdl(colors[3]), {u0, v1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(handle, 255, 255, 255);
+  SDL_SetTextureAlphaMod(handle, 255);
+  SDL_RenderGeometry(renderer_, handle, v, 4, indices, 6);
+}
+
 void DrawContext::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices) {
   if (vertices.size() < 3) return;
   SDL_Texture* handle = texture ? Upload(*texture) : nullptr;

@@ -45,6 +45,10 @@ class DrawContext {
   // bottom-right, bottom-left (pixels), tinted by `tint` (alpha multiplies).
   void DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
                 const Color& tint);
+  // The same with one colour per corner (top-left, top-right, bottom-right, bottom-left),
+  // blended across the quad: gradients, per-corner alpha.
+  void DrawQuadGradient(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
+                        const Color colors[4]);
   // Textured (texture may be null: flat colour) triangles; tex_coord in 0..1 of the texture.
   void DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices);
   void FillRect(const SDL_FRect& rect, const Color& color);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawContext.h"
@@ -33,6 +34,12 @@ class Graphic : public Engine::Component {
   // disabled), kept apart so that code and tweens own `color`.
   Engine::Color stateTint = Engine::Color::Hex(0xFFFFFF);
   Engine::Color DrawColor() const;
+  // Mesh effects for simple images and text (gradients, reshaping), corners in the order
+  // top-left, top-right, bottom-right, bottom-left:
+  //   cornerColors multiply the colour at each corner, blended across the quad;
+  //   cornerOffsets move each corner (local units), making a free quadrilateral.
+  std::optional<std::array<Engine::Color, 4>> cornerColors;
+  std::array<Engine::Vec2, 4> cornerOffsets{};
 
   // Grey mode: drawn from a desaturated copy of the texture (the disabled look).
   void SetGrey(bool grey) { grey_ = grey; }
@@ -50,8 +57,14 @@ class Graphic : public Engine::Component {
   void Awake() override;
 
  protected:
-  // Local-rectangle coordinates to world corners as SDL points.
-  static std::array<SDL_FPoint, 4> Corners(const Engine::Affine2& toWorld, const Engine::Rect& local);
+  // Local-rectangle coordinates to world corners as SDL points (with cornerOffsets when
+  // `withOffsets`).
+  std::array<SDL_FPoint, 4> Corners(const Engine::Affine2& toWorld, const Engine::Rect& local,
+                                    bool withOffsets = false) const;
+  // Draws a quad with the mesh effects above applied.
+  void DrawEffectQuad(DrawArgs& args, Engine::Texture& texture, const SDL_FRect& src,
+                      const Engine::Affine2& toWorld, const Engine::Rect& local,
+                      Engine::Color tint) const;
 
  private:
   bool grey_ = false;

@@ -113,8 +113,7 @@ void Image::Draw(DrawArgs& args) {
       src.h -= srcCut;
     }
   }
-  auto corners = Corners(m, r);
-  args.context.DrawQuad(sprite->PageFor(IsGrey()), src, corners.data(), tint);
+  DrawEffectQuad(args, sprite->PageFor(IsGrey()), src, m, r, tint);
 }
 
 // ---- 3. sliced ----------------------------------------------------------------------------
@@ -224,8 +223,7 @@ void RawImage::Draw(DrawArgs& args) {
   Engine::Texture& source = IsGrey() ? *texture->Grey() : *texture;
   float tw = static_cast<float>(source.Width()), th = static_cast<float>(source.Height());
   SDL_FRect src{uvRect.x * tw, uvRect.y * th, uvRect.w * tw, uvRect.h * th};
-  auto corners = Corners(m, r);
-  args.context.DrawQuad(source, src, corners.data(), tint);
+  DrawEffectQuad(args, source, src, m, r, tint);
 }
 
 Engine::Vec2 RawImage::PreferredSize() const {

@@ -97,8 +97,7 @@ void Text::Draw(DrawArgs& args) {
       args.context.DrawQuad(ring, src, corners.data(), tint);
     }
   }
-  auto corners = Corners(m, {x, y, w, h});
-  args.context.DrawQuad(texture, src, corners.data(), tint);
+  DrawEffectQuad(args, texture, src, m, {x, y, w, h}, tint);
 }
 
 }  // namespace UI
