@@ -291,3 +291,31 @@ TEST(JTokenEnums, EnumReadersCastTheInteger) {
 
 }  // namespace
 }  // namespace Framework
+
+namespace Framework {
+namespace {
+
+TEST(JTokenLifetime, PartsOfAParsedTreeOutliveItsRoot) {
+  JObject kept;
+  JArray list;
+  {
+    JToken root = JToken::Parse(
+        R"({"a": {"long": "a text well beyond the inline size", "n": 1}, "l": [1, 2, 3]})");
+    kept = root["a"].AsObject();
+    list = root["l"].AsArray();
+  }
+  EXPECT_EQ(kept["long"].AsString(), "a text well beyond the inline size");
+  // A parsed array grows past the room it was parsed with, and shrinks again.
+  for (int i = 0; i < 100; ++i) list.Add(JToken(std::string(20, static_cast<char>('a' + i % 26))));
+  list.Insert(1, "inserted");
+  list.RemoveAt(0);
+  EXPECT_EQ(list.Count(), 103);
+  EXPECT_EQ(list[0].AsString(), "inserted");
+  EXPECT_EQ(list[102].AsString(), std::string(20, 'a' + 99 % 26));
+  kept.Set("added", list);
+  EXPECT_EQ(kept.Count(), 3);
+  EXPECT_EQ(kept.Get("added.1").AsInt(), 2);
+}
+
+}  // namespace
+}  // namespace Framework
