@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     });
   }
   if (line.frames > 0 && !line.screenshot.empty() && !line.headless) {
-    app.Run(line.frames - 1);
+    if (line.frames > 1) app.Run(line.frames - 1);  // Run(0) would run until quit
     app.SaveScreenshot(line.screenshot);
     app.RunFrames(1, 1.0 / 60.0);
   } else {

@@ -345,7 +345,15 @@ void World::DestroySceneObjects() {
 }
 
 void World::Clear() {
+  // OnDestroy may create objects; a run of them that never ends is cut off (logged).
+  std::size_t budget = roots_.size() + 100000;
   while (!roots_.empty()) {
+    if (budget-- == 0) {
+      Log::Error("World: objects keep being created while the world shuts down; deleting ",
+                 roots_.size(), " roots without their hooks");
+      roots_.clear();
+      break;
+    }
     DestroyObjectNow(roots_.back().get());
   }
   pendingObjects_.clear();
