@@ -1,10 +1,13 @@
 #include "framework/ui/components/MeshEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace UI {
@@ -59,7 +62,71 @@ bool RequireSimple(bool simpleImage) {
   return simpleImage;
 }
 
+// Corner fractions (top-left, top-right, bottom-right, bottom-left) of the gradients.
+constexpr float kCornerX[4] = {0, 1, 1, 0};
+constexpr float kCornerY[4] = {0, 0, 1, 1};
+
+float Shifted(float t, float offset) { return std::clamp(t - offset, 0.0f, 1.0f); }
+
 }  // namespace
+
+void BaseMeshEffect::LateUpdate() {
+  if (Graphic* graphic = gameObject()->GetComponent<Graphic>()) ApplyTo(*graphic);
+}
+
+bool GradientColor::ApplyTo(Graphic& graphic) {
+  const GradientAlpha* alpha = gameObject()->GetComponent<GradientAlpha>();
+  std::array<Engine::Color, 4> corners;
+  for (int i = 0; i < 4; ++i) {
+    const Engine::Color v = Lerp(m_colorTop, m_colorBottom, Shifted(kCornerY[i], m_gradientOffsetVertical));
+    const Engine::Color h = Lerp(m_colorLeft, m_colorRight, Shifted(kCornerX[i], m_gradientOffsetHorizontal));
+    float a = (v.a / 255.0f) * (h.a / 255.0f);
+    if (alpha != nullptr) a *= alpha->CornerAlpha(i);
+    corners[i] = {static_cast<Uint8>(v.r * h.r / 255), static_cast<Uint8>(v.g * h.g / 255),
+                  static_cast<Uint8>(v.b * h.b / 255), Mul(255, a)};
+  }
+  graphic.cornerColors = corners;
+  return true;
+}
+
+float GradientAlpha::CornerAlpha(int corner) const {
+  const float tv = Shifted(kCornerY[corner], m_gradientOffsetVertical);
+  const float th = Shifted(kCornerX[corner], m_gradientOffsetHorizontal);
+  return (m_alphaTop + (m_alphaBottom - m_alphaTop) * tv) *
+         (m_alphaLeft + (m_alphaRight - m_alphaLeft) * th);
+}
+
+bool GradientAlpha::ApplyTo(Graphic& graphic) {
+  if (gameObject()->GetComponent<GradientColor>() != nullptr) return true;  // folded in there
+  std::array<Engine::Color, 4> corners;
+  for (int i = 0; i < 4; ++i) corners[i] = {255, 255, 255, Mul(255, CornerAlpha(i))};
+  graphic.cornerColors = corners;
+  return true;
+}
+
+bool BlendColor::ApplyTo(Graphic& graphic) {
+  if (m_blendMode != BLEND_MODE::Multiply) return false;  // needs per-vertex blending
+  graphic.cornerColors = std::array<Engine::Color, 4>{m_color, m_color, m_color, m_color};
+  return true;
+}
+
+bool ClipImageByMoveVert::ApplyTo(Graphic& graphic) {
+  const Image* image = dynamic_cast<const Image*>(&graphic);
+  if (image == nullptr || image->type != Image::Type::Simple) {
+    if (!reported_) RequireSimple(false);
+    reported_ = true;
+    return false;
+  }
+  graphic.cornerOffsets = {LT, RT, RB, LB};
+  return true;
+}
+
+bool TextSpacing::ApplyTo(Graphic& graphic) {
+  Text* text = dynamic_cast<Text*>(&graphic);
+  if (text == nullptr) return false;
+  text->letterSpacing = Spacing;
+  return true;
+}
 
 void GradientColor::ModifyMesh(std::vector<SDL_Vertex>& v, bool) {
   ForEachGroup(v, m_splitTextGradient, [this](SDL_Vertex& vertex, const Bounds& b) {

@@ -14,8 +14,13 @@
 //   TextSpacing          adds Spacing between the characters of each line, keeping each line's
 //                        alignment
 // The two image reshapers log "这个组件只能用在simple的image上" for other image kinds.
-// Graphics apply the effects found on their object through ModifyMesh (see the report of the
-// drawing layer for the hook).
+//
+// On a UI graphic, each late update hands the effect to the graphic's own mesh settings
+// (Graphic::cornerColors, cornerOffsets, Text::letterSpacing): GradientColor, GradientAlpha,
+// BlendColor (Multiply and Override), ClipImageByMoveVert and TextSpacing. ModifyMesh does the
+// same on a triangle list, for graphics that build their own vertices (custom drawing) and
+// for the cases the corner settings cannot express (per-character gradients, the gem shape,
+// additive and subtractive blends).
 
 #include <SDL.h>
 
@@ -26,10 +31,16 @@
 
 namespace UI {
 
+class Graphic;
+
 class BaseMeshEffect : public Engine::Component {
  public:
   // `simpleImage`: the graphic is an Image of type Simple (for the reshapers).
   virtual void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) = 0;
+  // Sets the graphic's corner colours / offsets / spacing from this effect; false when the
+  // effect has no such form.
+  virtual bool ApplyTo(Graphic& /*graphic*/) { return false; }
+  void LateUpdate() override;
 };
 
 class GradientColor : public BaseMeshEffect {
@@ -43,15 +54,19 @@ class GradientColor : public BaseMeshEffect {
   float m_gradientOffsetHorizontal = 0.0f;
   bool m_splitTextGradient = false;
   void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) override;
+  bool ApplyTo(Graphic& graphic) override;
 };
 
 class GradientAlpha : public BaseMeshEffect {
  public:
   float m_alphaTop = 1.0f, m_alphaBottom = 1.0f, m_alphaLeft = 1.0f, m_alphaRight = 1.0f;
+  // Alpha factor at a corner (0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left).
+  float CornerAlpha(int corner) const;
   float m_gradientOffsetVertical = 0.0f;
   float m_gradientOffsetHorizontal = 0.0f;
   bool m_splitTextGradient = false;
   void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) override;
+  bool ApplyTo(Graphic& graphic) override;
 };
 
 class BlendColor : public BaseMeshEffect {
@@ -60,12 +75,17 @@ class BlendColor : public BaseMeshEffect {
   BLEND_MODE m_blendMode = BLEND_MODE::Multiply;
   Engine::Color m_color = Engine::Color::Hex(0xFFFFFF);
   void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) override;
+  bool ApplyTo(Graphic& graphic) override;
 };
 
 class ClipImageByMoveVert : public BaseMeshEffect {
  public:
   Engine::Vec2 LT{}, LB{}, RT{}, RB{};  // corner offsets, units (y down)
   void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) override;
+  bool ApplyTo(Graphic& graphic) override;
+
+ private:
+  bool reported_ = false;
 };
 
 class SoulStoneClipEffect : public BaseMeshEffect {
@@ -88,6 +108,7 @@ class TextSpacing : public BaseMeshEffect {
   // The text element's lines; one left-aligned line of every character when empty.
   std::vector<Line> lines;
   void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) override;
+  bool ApplyTo(Graphic& graphic) override;
   void Awake() override;
 };
 

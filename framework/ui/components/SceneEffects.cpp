@@ -4,6 +4,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace UI {
 
@@ -31,6 +32,13 @@ void UVMove::Update() {
   const float dt = Engine::Time::DeltaTime();
   raw->uvRect.x = std::fmod(raw->uvRect.x + Speed.x * dt, 1.0f);
   raw->uvRect.y = std::fmod(raw->uvRect.y + Speed.y * dt, 1.0f);
+}
+
+bool TextPro::ApplyTo(Graphic& graphic) {
+  Text* text = dynamic_cast<Text*>(&graphic);
+  if (text == nullptr) return false;
+  text->vertical = m_Virtical;
+  return true;
 }
 
 void TextPro::ModifyMesh(std::vector<SDL_Vertex>& v, bool) {

@@ -60,6 +60,8 @@ class TextPro : public BaseMeshEffect {
   Engine::Vec2 centre{0.0f, 0.0f};       // its centre in the vertices' space
   std::vector<int> lineCharacterCounts;  // visible characters per line (6 vertices each)
   void ModifyMesh(std::vector<SDL_Vertex>& vertices, bool simpleImage) override;
+  // On a text element: its own column layout (Text::vertical).
+  bool ApplyTo(Graphic& graphic) override;
 };
 
 }  // namespace UI

@@ -11,6 +11,7 @@
 #include "framework/ui/components/MeshEffects.h"
 #include "framework/ui/components/SceneEffects.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace UI {
 namespace {
@@ -124,6 +125,43 @@ TEST_F(MeshEffectsTest, TextSpacingKeepsEachLinesAlignment) {
   Engine::Log::Capture capture;
   Make<TextSpacing>();  // no text element on its object
   EXPECT_TRUE(capture.Contains("Missing Text component"));
+}
+
+TEST_F(MeshEffectsTest, EffectsDriveTheGraphicsCornerSettingsEachLateUpdate) {
+  Engine::GameObject* obj = Engine::GameObject::Create("Banner");
+  auto* image = obj->AddComponent<Image>();
+  auto* colour = obj->AddComponent<GradientColor>();
+  colour->m_colorTop = Engine::Color{255, 0, 0, 255};
+  colour->m_colorBottom = Engine::Color{0, 0, 255, 255};
+  auto* alpha = obj->AddComponent<GradientAlpha>();
+  alpha->m_alphaRight = 0.0f;
+  auto* clip = obj->AddComponent<ClipImageByMoveVert>();
+  clip->RB = {12, -4};
+  runtime_.Step(0.016);
+  ASSERT_TRUE(image->cornerColors.has_value());
+  const auto& c = *image->cornerColors;
+  EXPECT_EQ(c[0], (Engine::Color{255, 0, 0, 255}));  // top-left: red, opaque
+  EXPECT_EQ(c[1].a, 0);                              // top-right: faded out
+  EXPECT_EQ(c[3], (Engine::Color{0, 0, 255, 255}));  // bottom-left: blue
+  EXPECT_EQ(image->cornerOffsets[2], (Engine::Vec2{12, -4}));
+  colour->m_colorTop = Engine::Color{0, 255, 0, 255};
+  runtime_.Step(0.016);  // settings changes show at once, no compounding
+  EXPECT_EQ((*image->cornerColors)[0], (Engine::Color{0, 255, 0, 255}));
+
+  image->type = Image::Type::Sliced;
+  image->cornerOffsets = {};
+  Engine::Log::Capture capture;
+  runtime_.StepFrames(3, 0.016);
+  EXPECT_EQ(image->cornerOffsets[2], (Engine::Vec2{}));
+  EXPECT_TRUE(capture.Contains("这个组件只能用在simple的image上"));
+
+  Engine::GameObject* label = Engine::GameObject::Create("Label");
+  auto* text = label->AddComponent<Text>();
+  label->AddComponent<TextSpacing>()->Spacing = 6;
+  label->AddComponent<TextPro>()->m_Virtical = true;
+  runtime_.Step(0.016);
+  EXPECT_FLOAT_EQ(text->letterSpacing, 6);
+  EXPECT_TRUE(text->vertical);
 }
 
 TEST_F(MeshEffectsTest, VerticalTextPutsLinesInColumnsFromTheRight) {
