@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <new>
 #include <type_traits>
 
@@ -51,13 +52,50 @@ JToken NoneToNull(JToken value) { return value.IsNone() ? JToken(nullptr) : std:
 
 namespace Detail {
 
+namespace {
+
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// Freed standard blocks are kept for the next parse (up to 4 MB), which spares the system the
+// work of handing the same pages out again for every answer, layer or save that is read.
+class BlockCache {
+ public:
+  void* Take() {
+    std::lock_guard lock(mutex_);
+    if (free_.empty()) return nullptr;
+    void* block = free_.back();
+    free_.pop_back();
+    return block;
+  }
+  bool Keep(void* block) {
+    std::lock_guard lock(mutex_);
+    if (free_.size() >= kMaxBlocks) return false;
+    free_.push_back(block);
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kMaxBlocks = 64;
+  std::mutex mutex_;
+  std::vector<void*> free_;
+};
+
+BlockCache& Cache() {
+  static BlockCache* cache = new BlockCache();  // never destroyed: arenas may outlive statics
+  return *cache;
+}
+
+}  // namespace
+
 void* JArena::Allocate(std::size_t bytes) {
   bytes = (bytes + 7) & ~std::size_t{7};
   if (static_cast<std::size_t>(limit - cursor) < bytes) {
-    constexpr std::size_t kBlockBytes = 64 * 1024;
     std::size_t size = bytes + sizeof(Block) > kBlockBytes ? bytes + sizeof(Block) : kBlockBytes;
-    auto* block = static_cast<Block*>(::operator new(size));
+    void* memory = size == kBlockBytes ? Cache().Take() : nullptr;
+    if (memory == nullptr) memory = ::operator new(size);
+    auto* block = static_cast<Block*>(memory);
     block->next = blocks;
+    block->size = size;
     blocks = block;
     cursor = reinterpret_cast<char*>(block) + sizeof(Block);
     limit = reinterpret_cast<char*>(block) + size;
@@ -71,7 +109,7 @@ void JArena::Release(JArena* arena) noexcept {
   if (__atomic_sub_fetch(&arena->refs, 1, __ATOMIC_ACQ_REL) != 0) return;
   for (Block* block = arena->blocks; block != nullptr;) {
     Block* next = block->next;
-    ::operator delete(block);
+    if (block->size != kBlockBytes || !Cache().Keep(block)) ::operator delete(block);
     block = next;
   }
   delete arena;

@@ -22,6 +22,7 @@ struct JArena {
   int refs = 1;
   struct Block {
     Block* next;
+    std::size_t size;
   };
   Block* blocks = nullptr;
   char* cursor = nullptr;
