@@ -1,12 +1,14 @@
 #include "client/boot/MenuScene.h"
 
+#include "client/boot/HomePlaceholder.h"
 #include "client/boot/ModMenu.h"
 #include "client/utility/Utility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Factory.h"
-#include "framework/ui/stack/UIBehaviour.h"
-#include "framework/ui/stack/UIPrefab.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/tips/Black.h"
 #include "framework/ui/tips/ModTip.h"
+#include "framework/ui/tips/WaitTip.h"
 
 namespace GameClient {
 
@@ -15,21 +17,12 @@ namespace {
 constexpr int kMenuSortingOrder = 0;
 constexpr int kLoadingSortingOrder = 50;  // above the menu pages until start-up completes
 constexpr int kTipSortingOrder = 100;
-
-// The home page until the home board is built: a plain parchment page.
-Engine::GameObject* MakeHomePlaceholder(Engine::GameObject* parent) {
-  Engine::GameObject* page = UI::Factory::Stretched("HomePlaceholder", parent);
-  UI::Factory::AddImage(page, UI::Factory::kPanel, UI::Image::Type::Sliced);
-  Engine::GameObject* title = UI::Factory::Element("Title", page, {900, 200});
-  UI::Factory::AddText(title, "Merge Defence", 72);
-  page->AddComponent<UI::UIBehaviour>();
-  return page;
-}
+constexpr int kOverlaySortingOrder = 200;  // the busy overlay and the fader cover everything
 
 }  // namespace
 
 void BuildMenuScene() {
-  UI::UIPrefabs::Register(ModMenu::kHomePlaceholder, MakeHomePlaceholder);
+  HomePlaceholder::RegisterType();
 
   Engine::GameObject* menuCanvas = UI::Factory::RootCanvas("ModMenu", kMenuSortingOrder);
   ModMenu* menu = menuCanvas->AddComponent<ModMenu>();
@@ -43,6 +36,11 @@ void BuildMenuScene() {
 
   Engine::GameObject* tipCanvas = UI::Factory::RootCanvas("ModTip", kTipSortingOrder);
   tipCanvas->AddComponent<UI::ModTip>();
+
+  Engine::GameObject* overlays = UI::Factory::RootCanvas("Overlays", kOverlaySortingOrder);
+  UI::Black::Create(overlays);
+  UI::WaitTip::Create(overlays);
+  UI::AudioManager::Create(Engine::GameObject::Create("Audio"));
 
   Engine::GameObject::Create("Utility")->AddComponent<Utility>();
 }

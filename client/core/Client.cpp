@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "client/core/Modules.h"
+#include "client/rows/RowCells.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -275,6 +276,13 @@ void Client::RunInits() {
       module->Init(*db_, *saveRoot_, [self, index, ticket] {
         if (Client* client = self.Get()) client->OnModuleDone(index, ticket);
       });
+    } catch (const RowError& error) {
+      // A malformed table leaves the module half built and the save would be written from it:
+      // stop here, before any further module or Ready runs.
+      inRunInits_ = false;
+      Fail(module->Name() + ": \"Data\" table \"" + error.Table() + "\" row " +
+           std::to_string(error.Row()) + ", column \"" + error.Column() + "\": " + error.Problem());
+      return;
     } catch (const std::exception& error) {
       Engine::Log::Error("[客户端]", module->Name(), ".Init threw: ", error.what(),
                          "; going on with the next module");

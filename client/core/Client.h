@@ -15,8 +15,10 @@
 // another; then every Ready runs in module order, "[客户端]初始化完成" is logged, Inited
 // becomes true and the completion callback runs. A module that does not call back within
 // ModuleTimeoutSeconds (unscaled time) is logged and skipped; an exception from Init or Ready
-// is logged with the module's name. A malformed "Data" stops start-up with FatalError() set
-// (naming the table and row) and the callback run with that error.
+// is logged with the module's name and start-up goes on, except a RowError (a malformed table
+// row) from Init: like a malformed "Data", it stops start-up with FatalError() set (naming the
+// table and row), no further Init or Ready runs, nothing is saved, and the callback runs once
+// with that error.
 //
 // Saving: the root is rebuilt from the modules in module order at every write and written
 // through the save store (CacheFile by default). Nothing is written before start-up finished.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "client/core/BaseModule.h"
+#include "engine/core/Handle.h"
 #include "client/core/ClientEvent.h"
 #include "client/modules/HeroInfo.h"
 #include "client/rewards/Reward.h"
@@ -40,6 +41,8 @@ class Random;
 
 namespace GameClient {
 
+class Utility;
+
 // Hero rows with piece counts, in the order the heroes were added.
 using HeroPieceMap = OrderedMap<const HeroData*, int>;
 using SkillList = std::vector<std::shared_ptr<const SkillData>>;
@@ -55,9 +58,14 @@ class GameModule final : public BaseModule {
   // save object (tolerant: unknown ids skipped, levels kept in 1..15, unknown states Lock).
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;
+  // Init adds the day test to the utility object's periodic timers (every kDayCheckSeconds of
+  // unscaled time once start-up has finished); Ready adds it when the utility object came
+  // later; Destroy removes it.
+  void Ready() override;
   void Destroy() override;
   std::string ToJsonKey() const override { return "ModGame"; }
   std::optional<Framework::JObject> ToJsonValue() override;
+  static constexpr float kDayCheckSeconds = 2.0f;  // unscaled seconds between day tests
   void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -249,8 +257,12 @@ class GameModule final : public BaseModule {
   int SafeLevel() const;
   int SafeTime() const;
 
+  void AddDayTimer();
+  void RemoveDayTimer();
+
   Engine::Random* random_ = nullptr;
-  double nextDayCheckAt_ = 0.0;  // unscaled seconds
+  Engine::Handle<Utility> dayTimerOwner_;  // the utility object that holds the day test
+  int dayTimerId_ = 0;                     // 0: not added
 };
 
 }  // namespace GameClient

@@ -6,7 +6,6 @@
 #include "client/core/SUtility.h"
 #include "client/utility/Utility.h"
 #include "client/modules/GameModule.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "framework/storage/PlayerPrefsAES.h"
 #include "framework/util/DateTimeExt.h"
@@ -15,7 +14,6 @@ namespace GameClient {
 namespace {
 
 std::int64_t FixedNow() { return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now()); }
-constexpr double kDayCheckSeconds = 2.0;
 
 }  // namespace
 
@@ -42,15 +40,27 @@ void GameModule::OnRefreshInfo(ClientEvent& /*evt*/, const EventArgs& /*args*/) 
   FirstSetUnlockGrowthBundle = false;
 }
 
+// The utility object ticks only after start-up, on unscaled time, so the test never runs on a
+// module that has not read its save and keeps its pace while a battle is slowed or paused.
+void GameModule::AddDayTimer() {
+  if (dayTimerId_ != 0 && dayTimerOwner_.Get()) return;
+  Utility* utility = Utility::Ins();
+  if (!utility) return;  // no menu scene (tools, some tests): Ready tries again
+  dayTimerOwner_ = Engine::Handle<Utility>(utility);
+  dayTimerId_ = utility->AddUpdateTimer(kDayCheckSeconds, [this] { isTomorrow(); });
+}
+
+void GameModule::RemoveDayTimer() {
+  if (Utility* utility = dayTimerOwner_.Get(); utility && dayTimerId_ != 0) {
+    utility->RemoveUpdateTimer(kDayCheckSeconds, dayTimerId_);
+  }
+  dayTimerOwner_.Reset();
+  dayTimerId_ = 0;
+}
+
 void GameModule::OnUpdate() {
   if (AdsColdTime > 0.0f) AdsColdTime = std::max(0.0f, AdsColdTime - 0.02f);
   if (!Client::IsInited()) return;
-  const double now = static_cast<double>(Engine::Clock::NowMilliseconds()) / 1000.0;
-  // A clock set back restarts the wait instead of stopping the test for good.
-  if (now >= nextDayCheckAt_ || nextDayCheckAt_ - now > kDayCheckSeconds) {
-    nextDayCheckAt_ = now + kDayCheckSeconds;
-    isTomorrow();
-  }
   // A clock set back before the idle start: the idle period starts again now.
   if (UnLockOutGame && BeginTimes > FixedNow()) BeginTimes = FixedNow();
 }

@@ -44,11 +44,14 @@ void GameModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
   // starts when the rows load).
   GameDataValidator::LogFaults(db);
   ReadSave(json);
-  nextDayCheckAt_ = 0.0;  // the first frame after start-up runs the day test
+  AddDayTimer();
   if (cb) cb();
 }
 
+void GameModule::Ready() { AddDayTimer(); }
+
 void GameModule::Destroy() {
+  RemoveDayTimer();
   GameReset.RemoveAll();
   EventOnTomorrow.Remove(EventListener::Bind(this, &GameModule::OnRefreshInfo));
 }

@@ -3,6 +3,8 @@
 #include "tests/client/modules/GameClientFixture.h"
 
 #include "client/core/SUtility.h"
+#include "client/utility/Utility.h"
+#include "engine/scene/GameObject.h"
 #include "framework/util/DateTimeExt.h"
 
 namespace GameClient {
@@ -12,9 +14,11 @@ using Testing::EventRecorder;
 
 class GameModuleTest : public Testing::GameClientFixture {
  protected:
-  // Boots while `events` listens from the first frame on.
+  // Boots while `events` listens from the first frame on, with the menu scene's utility
+  // object, whose two-second timer runs the day test; then lets the first test run.
   void BootListening(EventRecorder& events, const std::string& save) {
     if (!save.empty()) store->files["SaveData"] = save;
+    Engine::GameObject::Create("Utility")->AddComponent<Utility>();
     Client* client = Client::Create();
     client->Init([](std::exception_ptr) {});
     events.Watch(GameModule::EventOnTomorrow, "tomorrow");
@@ -23,7 +27,10 @@ class GameModuleTest : public Testing::GameClientFixture {
     events.Watch(PlayerModule::EventOnRefreshDialog, "staminaDialog");
     runtime.StepFrames(8, kFrame);
     ASSERT_TRUE(Client::IsInited());
+    Seconds(2.5);
   }
+  // Steps unscaled time in frames of 0.25 s (the utility object ticks once a second).
+  void Seconds(double seconds) { runtime.StepFrames(static_cast<int>(seconds * 4), 0.25); }
   static std::int64_t FixedNow() {
     return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now());
   }
@@ -196,7 +203,7 @@ TEST_F(GameModuleTest, ThreeDayGapAnnouncesOneRollOverInOrderAndResetsDailyCount
   EXPECT_EQ(Game().TodayTime235959, SUtility::Stamp_Today_23_59_59());
   // Later checks of the same day announce nothing more.
   Engine::Clock::Advance(10'000);
-  runtime.StepFrames(10, kFrame);
+  Seconds(5);
   EXPECT_EQ(events.Count("tomorrow"), 1);
 }
 
@@ -209,10 +216,10 @@ TEST_F(GameModuleTest, MidnightPassedWhilePausedIsAnnouncedOnceAndClockBackNever
   Client::Ins()->OnApplicationPause(true);
   Engine::Clock::Advance(5000);  // 00:00:03
   Client::Ins()->OnApplicationPause(false);
-  runtime.StepFrames(4, kFrame);
+  Seconds(2.5);
   EXPECT_EQ(events.Count("tomorrow"), 1);
   Engine::Clock::Advance(-3 * SUtility::ONE_DAY_SECONDS * 1000);  // the device clock goes back
-  runtime.StepFrames(4, kFrame);
+  Seconds(2.5);
   Game().CheckTomorrow();
   EXPECT_EQ(events.Count("tomorrow"), 1);
 }

@@ -1,0 +1,130 @@
+#include "client/boot/HomePlaceholder.h"
+
+#include "client/core/Client.h"
+#include "client/core/Modules.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/template/Template.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+
+namespace GameClient {
+
+namespace {
+
+using Framework::LocalizedUtil::T;
+
+// Text keys of the page (every language's ScriptText has them).
+constexpr const char* kTitleKey = "UI_HOME_TITLE";
+constexpr const char* kSubtitleKey = "UI_HOME_SUBTITLE";
+constexpr const char* kLevelKey = "UI_HOME_LEVEL";  // "{0}" is the level
+constexpr const char* kDevScenesKey = "UI_HOME_DEV_SCENES";
+constexpr const char* kBoardKey = "UI_HOME_BTN_BOARD";
+constexpr const char* kGalleryKey = "UI_HOME_BTN_GALLERY";
+
+const std::string kEmpty;
+
+void SetText(UI::Binder& bind, const char* path, const std::string& text) {
+  if (auto* label = bind.Get<UI::Text>(path)) label->text = text;
+}
+
+void OpenScene(const char* name) {
+  if (!Engine::SceneRegistry::Contains(name)) {
+    Engine::Log::Error("[主页]no scene named '", name, "' is registered");
+    return;
+  }
+  Engine::Log::Info("[主页]opening the scene '", name, "'");
+  Engine::SceneManager::LoadScene(name);
+}
+
+int Amount(BagModule* bag, ItemType type) {
+  if (!bag) return 0;
+  const std::vector<BagItemInfo*> items = bag->GetItems(type);
+  return items.empty() || !items.front() ? 0 : items.front()->Amount;
+}
+
+void PlayMenuMusic() {
+  UI::AudioManager* audio = UI::AudioManager::Ins();
+  if (!audio) return;
+  Client* client = Client::Ins();
+  if (client && client->Game && !client->Game->IsOpenMusic) return;  // the player's switch
+  audio->PlayMainBGM();
+}
+
+}  // namespace
+
+void HomePlaceholder::RegisterType() {
+  static const bool registered = [] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<HomePlaceholder>("HomePlaceholder");
+    return true;
+  }();
+  (void)registered;
+}
+
+void HomePlaceholder::Awake() {
+  UI::Binder bind(gameObject(), kTemplate);
+  bind.Bind(txtLevel_, "TopBar/Level/TxtValue");
+  bind.Bind(txtStamina_, "TopBar/Stamina/TxtValue");
+  bind.Bind(txtGold_, "TopBar/Gold/TxtValue");
+  bind.Bind(txtDiamond_, "TopBar/Diamond/TxtValue");
+  SetText(bind, "TxtTitle", T(kTitleKey));
+  SetText(bind, "TxtSubtitle", T(kSubtitleKey));
+  SetText(bind, "Panel/Header/TxtHeader", T(kDevScenesKey));
+  SetText(bind, "Panel/BtnBoard/Label", T(kBoardKey));
+  SetText(bind, "Panel/BtnGallery/Label", T(kGalleryKey));
+  if (auto* board = bind.Get<UI::Button>("Panel/BtnBoard")) {
+    board->onClick.AddListener([] { OpenScene(kBoardScene); });
+  }
+  if (auto* gallery = bind.Get<UI::Button>("Panel/BtnGallery")) {
+    gallery->onClick.AddListener([] { OpenScene(kGalleryScene); });
+  }
+  Refresh();
+}
+
+void HomePlaceholder::Update() {
+  const double now = Engine::Time::UnscaledTime();
+  if (now < nextRefreshAt_) return;
+  nextRefreshAt_ = now + kRefreshSeconds;
+  Refresh();
+}
+
+void HomePlaceholder::OnUIShow(const UI::UIArgs& args) {
+  SingleUiBehaviour::OnUIShow(args);
+  Refresh();
+  PlayMenuMusic();
+}
+
+void HomePlaceholder::OnUIResume(bool fromCover) {
+  SingleUiBehaviour::OnUIResume(fromCover);
+  Refresh();
+  if (fromCover) PlayMenuMusic();
+}
+
+void HomePlaceholder::Refresh() {
+  Client* client = Client::Ins();
+  PlayerModule* player = client ? client->Player : nullptr;
+  BagModule* bag = client ? client->Bag : nullptr;
+  if (txtLevel_) txtLevel_->text = T(kLevelKey, player ? player->PlayerLevel : 1);
+  if (txtStamina_) {
+    txtStamina_->text = player ? std::to_string(player->GetStamina()) + "/" +
+                                     std::to_string(player->StrengthMax)
+                               : std::string("0");
+  }
+  if (txtGold_) txtGold_->text = std::to_string(Amount(bag, ItemType::Gold));
+  if (txtDiamond_) txtDiamond_->text = std::to_string(Amount(bag, ItemType::Diamond));
+}
+
+const std::string& HomePlaceholder::LevelText() const { return txtLevel_ ? txtLevel_->text : kEmpty; }
+const std::string& HomePlaceholder::StaminaText() const {
+  return txtStamina_ ? txtStamina_->text : kEmpty;
+}
+const std::string& HomePlaceholder::GoldText() const { return txtGold_ ? txtGold_->text : kEmpty; }
+const std::string& HomePlaceholder::DiamondText() const {
+  return txtDiamond_ ? txtDiamond_->text : kEmpty;
+}
+
+}  // namespace GameClient
