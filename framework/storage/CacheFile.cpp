@@ -88,6 +88,8 @@ bool CacheFile::InitDefault() {
 }
 
 bool CacheFile::IsInitialized() { return State().initialized; }
+
+void CacheFile::Shutdown() { State() = StoreState{}; }
 const fs::path& CacheFile::RootDir() { return State().root; }
 
 fs::path CacheFile::PathOf(std::string_view file) { return State().root / fs::path(file); }

@@ -34,6 +34,8 @@ class CacheFile {
   // The engine's data folder and the key of KeySettings.
   static bool InitDefault();
   static bool IsInitialized();
+  // Forgets the folder and key (every operation then fails until the next Init).
+  static void Shutdown();
   static const std::filesystem::path& RootDir();
 
   static bool Save(std::string_view file, std::string_view text);        // always scrambled

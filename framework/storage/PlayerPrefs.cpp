@@ -69,6 +69,15 @@ bool PlayerPrefs::Init(const fs::path& file) {
   return true;
 }
 
+void PlayerPrefs::Shutdown() {
+  PrefsState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.file.clear();
+  state.values = JObject();
+  state.initialized = false;
+  state.warned = false;
+}
+
 bool PlayerPrefs::InitDefault() { return Init(Engine::Paths::DataDir() / kFileName); }
 
 const fs::path& PlayerPrefs::File() { return State().file; }

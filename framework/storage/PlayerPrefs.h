@@ -24,6 +24,8 @@ class PlayerPrefs {
   // an empty set, used). Always true: preferences never stop the game.
   static bool Init(const std::filesystem::path& file);
   static bool InitDefault();  // Engine::Paths::DataDir() / kFileName
+  // Forgets the file and every value (back to memory only until the next Init).
+  static void Shutdown();
   static const std::filesystem::path& File();
 
   static void SetString(std::string_view key, std::string_view value);

@@ -26,6 +26,8 @@ class StorageTest : public ::testing::Test {
     ASSERT_TRUE(PlayerPrefs::Init(dataDir_ / PlayerPrefs::kFileName));
   }
   void TearDown() override {
+    CacheFile::Shutdown();
+    PlayerPrefs::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
