@@ -224,6 +224,21 @@ TEST_F(GameModuleTest, MidnightPassedWhilePausedIsAnnouncedOnceAndClockBackNever
   EXPECT_EQ(events.Count("tomorrow"), 1);
 }
 
+TEST_F(GameModuleTest, DayTestRunsOnTheUtilityTwoSecondTimerAndLeavesWithTheModule) {
+  EventRecorder events;
+  BootListening(events, "");
+  ASSERT_EQ(Utility::Ins()->UpdateTimerCount(), 1u);
+  Engine::Clock::Advance((SUtility::GetRemainTimeToTomorrow() + 1) * 1000);  // 00:00:01
+  runtime.StepFrames(6, kFrame);  // frames alone never run the test
+  EXPECT_EQ(events.Count("tomorrow"), 0);
+  Seconds(2.5);  // the next two-second run
+  EXPECT_EQ(events.Count("tomorrow"), 1);
+
+  Client::Ins()->Destroy();
+  runtime.Step(kFrame);
+  EXPECT_EQ(Utility::Ins()->UpdateTimerCount(), 0u);
+}
+
 TEST_F(GameModuleTest, IdleTimersCountUnitsUpToTheCapAndNeverGoNegative) {
   BootWith();
   GameModule& game = Game();
