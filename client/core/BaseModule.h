@@ -26,7 +26,8 @@
 // to the client's object instead and gets the engine's own hooks (unfiltered).
 //
 // Exceptions thrown by Init, Ready, Destroy, ToJsonKey or ToJsonValue are caught by the client
-// and logged with Name().
+// and logged with Name(); start-up goes on. A RowError (client/rows/RowCells.h: a malformed
+// table row) thrown by Init is a fault of the game's data instead: start-up stops there.
 
 #include <functional>
 #include <optional>
