@@ -3,6 +3,7 @@
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/ModMenu.h"
 #include "client/utility/Utility.h"
+#include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Factory.h"
 #include "framework/ui/sound/AudioManager.h"
@@ -31,7 +32,9 @@ void BuildMenuScene() {
   Engine::GameObject* loading = UI::Factory::Stretched("LoadingScreen", loadingCanvas);
   UI::Factory::AddImage(loading, UI::Factory::kPanelWood, UI::Image::Type::Sliced);
   Engine::GameObject* message = UI::Factory::Element("Message", loading, {960, 400});
-  UI::Factory::AddText(message, "", 48);  // the boot screen fills it once the texts are loaded
+  // The boot screen fills it once the texts are loaded (or with a fatal error).
+  UI::Text* text = UI::Factory::AddText(message, "", 48, Engine::Palette::TextLight);
+  text->outlineWidth = 3;
   menu->goLoading = Engine::Handle<Engine::GameObject>(loadingCanvas);
 
   Engine::GameObject* tipCanvas = UI::Factory::RootCanvas("ModTip", kTipSortingOrder);

@@ -23,6 +23,10 @@ namespace GameClient {
 
 using Framework::LanguageEnum;
 
+namespace {
+constexpr const char* kDataBrokenKey = "UI_BOOT_DATA_BROKEN";  // heading of a fatal data error
+}  // namespace
+
 std::int64_t ModMenu::passUpdateTime = 0;
 std::function<void()> ModMenu::ShowHomeHook;
 
@@ -80,7 +84,9 @@ void ModMenu::ShowBootError(const std::string& message) {
   Engine::GameObject* loading = goLoading.Get();
   if (!loading) return;
   if (auto* text = loading->GetComponentInChildren<UI::Text>(true)) {
-    text->text = "游戏数据损坏，无法启动\n" + message;
+    std::string heading = Framework::LocalizedUtil::T(kDataBrokenKey);
+    if (heading == kDataBrokenKey) heading = "游戏数据损坏，无法启动";  // the texts did not load
+    text->text = heading + "\n" + message;
   }
 }
 
