@@ -108,8 +108,12 @@ TEST(WindowedApp, LetterboxesTheCanvasIntoAWideWindow) {
   config.windowWidth = 800;
   config.windowHeight = 600;
   config.vsync = false;
+  // The software renderer: the same pixels everywhere, and no GPU driver in the process.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   Engine::App app(config);
-  if (!app.Init()) GTEST_SKIP() << "no window possible here";
+  const bool started = app.Init();
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+  if (!started) GTEST_SKIP() << "no window possible here";
   auto* view = Engine::GameObject::Create("Square")->AddComponent<SquareView>();
   (void)view;
   const fs::path png = fs::temp_directory_path() / ("windowed_test_" + std::to_string(::getpid()) + ".png");

@@ -144,3 +144,40 @@ TEST_F(SceneTree, WorldAndLocalConversions) {
   child->SetParent(other, /*worldPositionStays*/ false);
   ExpectNear(child->transform().Position(), {55, 55});
 }
+
+TEST_F(SceneTree, HooksThatChangeTheTreeDuringActivationAreSafe) {
+  // The first child's OnEnable adds a sibling, destroys another and re-parents a third.
+  struct Meddler : Engine::Component {
+    Engine::GameObject* parent = nullptr;
+    Engine::GameObject* victim = nullptr;
+    Engine::GameObject* wanderer = nullptr;
+    void OnEnable() override {
+      auto* born = Engine::GameObject::Create("Born", parent);
+      born->AddComponent<EngineTest::Recorder>(*journal, "born");
+      Engine::GameObject::Destroy(victim);
+      wanderer->SetParent(nullptr);
+    }
+    EngineTest::Journal* journal = nullptr;
+  };
+  auto* parent = Engine::GameObject::Create("Parent");
+  parent->SetActive(false);
+  auto* first = Engine::GameObject::Create("First", parent);
+  auto* victim = Engine::GameObject::Create("Victim", parent);
+  auto* wanderer = Engine::GameObject::Create("Wanderer", parent);
+  victim->AddComponent<EngineTest::Recorder>(journal, "victim");
+  wanderer->AddComponent<EngineTest::Recorder>(journal, "wanderer");
+  auto* meddler = first->AddComponent<Meddler>();
+  meddler->parent = parent;
+  meddler->victim = victim;
+  meddler->wanderer = wanderer;
+  meddler->journal = &journal;
+
+  parent->SetActive(true);
+  runtime.Step(kFrame);
+  EXPECT_EQ(parent->ChildCount(), 2);  // First and Born; Victim destroyed, Wanderer moved out
+  EXPECT_EQ(parent->GetChild(1)->Name(), "Born");
+  EXPECT_TRUE(wanderer->ActiveInHierarchy());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "born.Start"), journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "wanderer.Update"), journal.end());
+  EXPECT_EQ(journal.back(), "victim.OnDestroy");
+}
