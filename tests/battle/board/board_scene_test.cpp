@@ -10,6 +10,7 @@
 #include "battle/dev/BoardDemo.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ TEST(BoardScene, AScriptedPlayerPlaysHeadlessAndTheBoardIsOnTheScreenshot) {
   {
     Engine::AppConfig config;
     config.headless = true;
+    // The draws decide how long the opening chains run and so how many moves fit in 5.5 s;
+    // a fixed seed keeps the count the same on every run.
+    Engine::Random::Shared().Seed(7);
     Engine::App app(config);
     ASSERT_TRUE(app.Init());
     Game::BoardDemo::Build();
