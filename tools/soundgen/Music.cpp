@@ -22,15 +22,15 @@ struct MelodyNote {
 
 void Pad(Buffer& out, double start, double duration, const Chord& chord, float amp) {
   for (const char* note : chord.notes) {
-    ToneSpec spec;
-    spec.start = start;
-    spec.duration = duration;
-    spec.freq = N(note);
-    spec.amp = amp;
-    spec.env = {0.35, 3.0, 0.3};
-    spec.vibratoHz = 4.5;
-    spec.vibratoDepth = 0.003;
-    Tone(out, spec);
+    ToneSpec tone;
+    tone.start = start;
+    tone.duration = duration;
+    tone.freq = N(note);
+    tone.amp = amp;
+    tone.env = {0.35, 3.0, 0.3};
+    tone.vibratoHz = 4.5;
+    tone.vibratoDepth = 0.003;
+    Tone(out, tone);
   }
 }
 

@@ -53,20 +53,20 @@ void Buffer::AddAt(std::size_t index, float value) {
 
 void Buffer::Add(double time, float value) { AddAt(ToIndex(time), value); }
 
-void Tone(Buffer& out, const ToneSpec& spec) {
-  const std::size_t first = ToIndex(spec.start);
-  const std::size_t count = ToIndex(spec.duration);
-  const double freqEnd = spec.freqEnd > 0 ? spec.freqEnd : spec.freq;
+void Tone(Buffer& out, const ToneSpec& tone) {
+  const std::size_t first = ToIndex(tone.start);
+  const std::size_t count = ToIndex(tone.duration);
+  const double freqEnd = tone.freqEnd > 0 ? tone.freqEnd : tone.freq;
   double phase = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const double progress = t / spec.duration;
+    const double progress = t / tone.duration;
     // Exponential glide sounds even to the ear.
-    double freq = spec.freq * std::pow(freqEnd / spec.freq, progress);
-    if (spec.vibratoHz > 0) freq *= 1 + spec.vibratoDepth * std::sin(2 * kPi * spec.vibratoHz * t);
+    double freq = tone.freq * std::pow(freqEnd / tone.freq, progress);
+    if (tone.vibratoHz > 0) freq *= 1 + tone.vibratoDepth * std::sin(2 * kPi * tone.vibratoHz * t);
     phase += freq / kSampleRate;
-    const double value = Oscillator(spec.wave, phase) * EnvelopeAt(spec.env, t, spec.duration);
-    out.AddAt(first + i, static_cast<float>(value * spec.amp));
+    const double value = Oscillator(tone.wave, phase) * EnvelopeAt(tone.env, t, tone.duration);
+    out.AddAt(first + i, static_cast<float>(value * tone.amp));
   }
 }
 
@@ -75,13 +75,13 @@ void Bell(Buffer& out, double start, double freq, float amp, double decay) {
   static const Partial kPartials[] = {
       {1.0, 1.0f, 1.0}, {2.0, 0.45f, 0.6}, {3.0, 0.22f, 0.4}, {4.16, 0.12f, 0.25}};
   for (const Partial& partial : kPartials) {
-    ToneSpec spec;
-    spec.start = start;
-    spec.duration = decay * 5;
-    spec.freq = freq * partial.ratio;
-    spec.amp = amp * partial.gain;
-    spec.env = {0.002, decay * partial.decayScale, 0.05};
-    Tone(out, spec);
+    ToneSpec tone;
+    tone.start = start;
+    tone.duration = decay * 5;
+    tone.freq = freq * partial.ratio;
+    tone.amp = amp * partial.gain;
+    tone.env = {0.002, decay * partial.decayScale, 0.05};
+    Tone(out, tone);
   }
 }
 
@@ -125,14 +125,14 @@ void Noise(Buffer& out, double start, double duration, float amp, double cutoffS
 }
 
 void Kick(Buffer& out, double start, float amp) {
-  ToneSpec spec;
-  spec.start = start;
-  spec.duration = 0.28;
-  spec.freq = 130;
-  spec.freqEnd = 42;
-  spec.amp = amp;
-  spec.env = {0.002, 0.09, 0.03};
-  Tone(out, spec);
+  ToneSpec tone;
+  tone.start = start;
+  tone.duration = 0.28;
+  tone.freq = 130;
+  tone.freqEnd = 42;
+  tone.amp = amp;
+  tone.env = {0.002, 0.09, 0.03};
+  Tone(out, tone);
 }
 
 void Echo(Buffer& buffer, double delay, float feedback, float mix) {

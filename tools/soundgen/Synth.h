@@ -48,7 +48,7 @@ struct ToneSpec {
   double vibratoDepth = 0;  // fraction of freq
 };
 
-void Tone(Buffer& out, const ToneSpec& spec);
+void Tone(Buffer& out, const ToneSpec& tone);
 // A bell or chime: partials at 1, 2, 3 and 4.16 times freq, the higher ones dying sooner.
 void Bell(Buffer& out, double start, double freq, float amp, double decay);
 // A plucked string; brightness 0..1 (0.5 is a soft nylon tone).
