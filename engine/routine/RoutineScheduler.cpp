@@ -56,6 +56,10 @@ bool RoutineScheduler::Resume(Entry& entry) {
     Finish(entry);
     return false;
   }
+  const Routine::Wait& wait = root.promise().wait;
+  entry.kind = wait.kind;
+  entry.frame = wait.frame;
+  entry.time = wait.time;
   return true;
 }
 
@@ -121,16 +125,19 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry, const TimeState& time) const {
-  Routine::Wait& w = entry.root.promise().wait;
-  if (time.frameCount < w.frame) return false;
+  if (time.frameCount < entry.frame) return false;
   using Kind = Routine::Wait::Kind;
-  switch (w.kind) {
+  switch (entry.kind) {
     case Kind::None:
     case Kind::Frames: return true;
-    case Kind::ScaledTime: return time.timeSinceStart + kTimeTolerance >= w.time;
-    case Kind::RealTime: return time.unscaledTime + kTimeTolerance >= w.time;
-    case Kind::Until: return w.condition && w.condition();
-    case Kind::While: return !w.condition || !w.condition();
+    case Kind::ScaledTime: return time.timeSinceStart + kTimeTolerance >= entry.time;
+    case Kind::RealTime: return time.unscaledTime + kTimeTolerance >= entry.time;
+    case Kind::Until:
+    case Kind::While: {
+      const Routine::Wait& w = entry.root.promise().wait;
+      const bool value = w.condition && w.condition();
+      return entry.kind == Kind::Until ? value : !value;
+    }
   }
   return true;
 }

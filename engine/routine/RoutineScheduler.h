@@ -38,6 +38,10 @@ class RoutineScheduler {
     ObjectId owner;
     bool stopped = false;
     bool running = false;
+    // A copy of the wait, so that the per-frame test does not touch the coroutine frame.
+    Routine::Wait::Kind kind = Routine::Wait::Kind::None;
+    std::int64_t frame = 0;
+    double time = 0.0;
   };
 
   // Resumes one entry; returns false once it has ended.
