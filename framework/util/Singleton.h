@@ -11,6 +11,7 @@
 // Singleton<T>: the last instance to wake becomes Ins(); destroying the instance clears it
 // (destroying another instance leaves it). An object created by code is reachable as soon as
 // AddComponent returns (it wakes there when its object is active).
+// ModCtrl::Singleton<T>: as Singleton<T>, with a reference of its own.
 // Core::Singleton<T>: the first instance wins: a later one that wakes while a live instance
 // exists destroys its own object; destroying the instance destroys its object too. Instance()
 // reads as nullptr once the instance is gone.
@@ -21,8 +22,12 @@
 
 namespace Framework {
 
-template <typename T>
-class Singleton : public Engine::Component {
+namespace SingletonDetail {
+
+// The last instance to wake is the instance; destroying it clears the reference. `Tag` keeps
+// the references of the two bases that behave this way apart.
+template <typename T, typename Tag>
+class LastAwake : public Engine::Component {
  public:
   static T* Ins() { return static_cast<T*>(instance_); }
 
@@ -32,7 +37,7 @@ class Singleton : public Engine::Component {
   }
   // Cleared in the destructor, which runs right after OnDestroy, so derived classes may use
   // OnDestroy freely. Kept as a base pointer: T is already gone here.
-  ~Singleton() override {
+  ~LastAwake() override {
     if (instance_ == this) instance_ = nullptr;
   }
 
@@ -40,8 +45,22 @@ class Singleton : public Engine::Component {
   virtual void OnAwake() {}
 
  private:
-  static inline Singleton* instance_ = nullptr;
+  static inline LastAwake* instance_ = nullptr;
 };
+
+struct SceneTag;
+struct ModCtrlTag;
+
+}  // namespace SingletonDetail
+
+template <typename T>
+class Singleton : public SingletonDetail::LastAwake<T, SingletonDetail::SceneTag> {};
+
+// The base of the module controller framework: the same rule as Singleton<T>, its own reference.
+namespace ModCtrl {
+template <typename T>
+class Singleton : public SingletonDetail::LastAwake<T, SingletonDetail::ModCtrlTag> {};
+}  // namespace ModCtrl
 
 namespace Core {
 

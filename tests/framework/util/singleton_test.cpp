@@ -13,6 +13,7 @@ struct SoundHub : Framework::Singleton<SoundHub> {
 };
 
 struct FirstWins : Framework::Core::Singleton<FirstWins> {};
+struct Controller : Framework::ModCtrl::Singleton<Controller> {};
 
 }  // namespace
 
@@ -31,6 +32,18 @@ TEST(Singleton, LastToWakeIsTheInstanceAndDestroyingTheInstanceClearsIt) {
   Engine::GameObject::Destroy(second->gameObject());
   runtime.Step(0.1);
   EXPECT_EQ(SoundHub::Ins(), nullptr);
+}
+
+TEST(Singleton, ModuleControllerBaseKeepsItsOwnReference) {
+  Engine::Runtime runtime;
+  auto* hub = Engine::GameObject::Create("Hub")->AddComponent<SoundHub>();
+  auto* controller = Engine::GameObject::Create("Ctrl")->AddComponent<Controller>();
+  EXPECT_EQ(Controller::Ins(), controller);
+  EXPECT_EQ(SoundHub::Ins(), hub);
+  Engine::GameObject::Destroy(controller->gameObject());
+  runtime.Step(0.1);
+  EXPECT_EQ(Controller::Ins(), nullptr);
+  EXPECT_EQ(SoundHub::Ins(), hub);
 }
 
 TEST(Singleton, InactiveObjectPublishesWhenItFirstWakes) {
