@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "engine/ui/template/TemplateJson.h"
 
 namespace Engine {
 namespace {
@@ -16,10 +17,16 @@ std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
   return cache;
 }
 
-KeyTrack ReadTrack(const SkeletonJson::Value& v) {
+// Skeleton files are read with the engine's own JSON reader (the one of screen templates).
+using Json = UI::TemplateJson;
+
+float Num(const Json& v, float def = 0) { return static_cast<float>(v.Number(def)); }
+
+KeyTrack ReadTrack(const Json& v) {
   KeyTrack track;
-  for (const auto& key : v.items)
-    if (key.IsArray() && key.items.size() >= 2) track.keys.push_back({key.items[0].Num(), key.items[1].Num()});
+  for (const Json& key : v.Items())
+    if (key.IsArray() && key.Items().size() >= 2)
+      track.keys.push_back({Num(key.Items()[0]), Num(key.Items()[1])});
   std::stable_sort(track.keys.begin(), track.keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   return track;
@@ -66,44 +73,46 @@ void SkeletonData::ClearCache() { Cache().clear(); }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJsonText(const std::string& text, const std::string& name,
                                                          std::string* error) {
-  SkeletonJson::Value root;
-  if (!SkeletonJson::Parse(text, root, error)) return nullptr;
+  std::string parseError;
+  const std::optional<Json> parsed = Json::Parse(text, parseError);
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
     return nullptr;
   };
+  if (!parsed) return fail("malformed JSON, " + parseError);
+  const Json& root = *parsed;
   if (!root.IsObject()) return fail("the top level is not an object");
   auto data = std::make_shared<SkeletonData>();
   data->name_ = name;
-  data->size_ = {root["width"].Num(148), root["height"].Num(148)};
-  for (const auto& b : root["bones"].items) {
+  data->size_ = {Num(root["width"], 148), Num(root["height"], 148)};
+  for (const Json& b : root["bones"].Items()) {
     SkeletonBone bone;
-    bone.name = b["name"].Str();
+    bone.name = b["name"].String({});
     if (bone.name.empty()) return fail("a bone without a name");
-    const std::string parent = b["parent"].Str();
+    const std::string parent = b["parent"].String({});
     if (!parent.empty()) {
       bone.parent = data->FindBone(parent);
       if (bone.parent < 0) return fail("bone " + bone.name + ": parent " + parent + " must come first");
     }
-    bone.pivot = {b["px"].Num(), b["py"].Num()};
+    bone.pivot = {Num(b["px"]), Num(b["py"])};
     data->bones_.push_back(bone);
   }
   if (data->bones_.empty()) return fail("no bones");
-  for (const auto& s : root["slots"].items) {
+  for (const Json& s : root["slots"].Items()) {
     SkeletonSlot slot;
-    slot.name = s["name"].Str();
-    slot.bone = data->FindBone(s["bone"].Str("root"));
+    slot.name = s["name"].String({});
+    slot.bone = data->FindBone(s["bone"].String("root"));
     if (slot.name.empty() || slot.bone < 0) return fail("slot " + slot.name + ": unknown bone");
-    slot.attachment = s["attachment"].Str();
+    slot.attachment = s["attachment"].String({});
     data->slots_.push_back(slot);
   }
-  for (const auto& [skinName, skin] : root["skins"].members)
-    for (const auto& [slot, attachment] : skin.members) data->skins_[skinName][slot] = attachment.Str();
-  for (const auto& [clipName, c] : root["animations"].members) {
+  for (const auto& [skinName, skin] : root["skins"].Members())
+    for (const auto& [slot, attachment] : skin.Members()) data->skins_[skinName][slot] = attachment.String({});
+  for (const auto& [clipName, c] : root["animations"].Members()) {
     SkeletonClip clip;
     clip.name = clipName;
-    clip.duration = c["duration"].Num();
-    for (const auto& [boneName, channels] : c["bones"].members) {
+    clip.duration = Num(c["duration"]);
+    for (const auto& [boneName, channels] : c["bones"].Members()) {
       BoneTimeline timeline;
       timeline.bone = data->FindBone(boneName);
       if (timeline.bone < 0) return fail("animation " + clipName + ": unknown bone " + boneName);
