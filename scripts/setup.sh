@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   clang rapidjson-dev nlohmann-json3-dev
+  locales
 )
 
 missing=()

@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless, then runs the game
-# itself headless for 120 frames and checks that it wrote its screenshot.
+# Installs what is missing, builds everything and runs every test headless (the tests include a
+# headless run of the game itself that must write its screenshot).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
 
-smoke="$(mktemp -d)"
-trap 'rm -rf "$smoke"' EXIT
-if ! "$build/game" --headless --frames 120 --screenshot "$smoke/out.png" --data-dir "$smoke/data" \
-    2>"$smoke/stderr"; then
-  cat "$smoke/stderr"
-  echo "game smoke run: FAILED"
-  exit 1
+# A comma-decimal locale, so that the tests of locale-free number reading and writing run for
+# real; built into the build folder, the system's locales stay as they are.
+if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
+  mkdir -p "$build/locale"
+  localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" 2>/dev/null || true
 fi
-[ -s "$smoke/out.png" ] || { cat "$smoke/stderr"; echo "game smoke run: FAILED (no screenshot)"; exit 1; }
-echo "game smoke run: passed (120 headless frames, screenshot written)"
+export LOCPATH="$build/locale"
+
+ctest --test-dir "$build" --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
