@@ -52,7 +52,7 @@ class ProbeModule final : public BaseModule {
   std::function<void()> late_;
 };
 
-struct ProbeSpec {
+struct ProbePlan {
   const char* name;
   ProbeModule::Mode mode;
   const char* key;
@@ -60,13 +60,13 @@ struct ProbeSpec {
 
 class ClientFaultTest : public ClientTest {
  protected:
-  // The modules: the event module, then one probe per spec.
-  void Use(std::vector<ProbeSpec> specs) {
-    Client::SetModuleFactory([this, specs](Client& client) {
+  // The modules: the event module, then one probe per plan.
+  void Use(std::vector<ProbePlan> plans) {
+    Client::SetModuleFactory([this, plans](Client& client) {
       probes.clear();
       client.AddModule(client.Event);
-      for (const ProbeSpec& spec : specs) {
-        auto probe = std::make_unique<ProbeModule>(spec.name, spec.mode, spec.key);
+      for (const ProbePlan& plan : plans) {
+        auto probe = std::make_unique<ProbeModule>(plan.name, plan.mode, plan.key);
         probes.push_back(probe.get());
         client.AddModule(std::move(probe));
       }
