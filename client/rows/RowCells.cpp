@@ -37,6 +37,14 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(a, b - a));
 }
 
+// A cell's text in quotes, for error messages.
+std::string Quoted(std::string_view text) {
+  std::string out(1, '"');
+  out += text;
+  out += '"';
+  return out;
+}
+
 }  // namespace
 
 bool ParseCellInt(std::string_view text, int& value) {
@@ -72,13 +80,13 @@ void RowCells::Fail(std::string_view column, const std::string& problem) const {
 
 int RowCells::ParseInt(std::string_view column, std::string_view text) const {
   int value = 0;
-  if (!ParseCellInt(text, value)) Fail(column, "\"" + std::string(text) + "\" is no whole number");
+  if (!ParseCellInt(text, value)) Fail(column, Quoted(text) + " is no whole number");
   return value;
 }
 
 float RowCells::ParseFloat(std::string_view column, std::string_view text) const {
   float value = 0;
-  if (!ParseCellFloat(text, value)) Fail(column, "\"" + std::string(text) + "\" is no number");
+  if (!ParseCellFloat(text, value)) Fail(column, Quoted(text) + " is no number");
   return value;
 }
 

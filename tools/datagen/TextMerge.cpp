@@ -1,6 +1,7 @@
 #include "tools/datagen/TextMerge.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <iostream>
@@ -28,13 +29,46 @@ bool ReadString(const std::string& s, size_t& i, std::string& out) {
   return true;
 }
 
+// The text as a JSON string body: quotes, backslashes and control characters escaped.
 std::string Escape(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", byte);
+      out += code;
+    } else {
+      out += c;
+    }
   }
   return out;
+}
+
+// The escaped text in quotes, as it stands in a table.
+std::string Quoted(const std::string& text) {
+  std::string out(1, '"');
+  out += Escape(text);
+  out += '"';
+  return out;
+}
+
+// The three text tables and the member of a Text each one holds.
+struct Language {
+  const char* folder;
+  std::string Text::*member;
+};
+const Language kLanguages[] = {{"en", &Text::en}, {"zh", &Text::zh}, {"zht", &Text::zht}};
+
+std::string TablePath(const std::string& resourcesDir, const Language& language) {
+  return resourcesDir + "/" + language.folder + "/ScriptText.json";
 }
 
 }  // namespace
@@ -106,22 +140,22 @@ bool ReadEntries(const std::string& path, const std::string& s, std::vector<Entr
   return false;
 }
 
+// Reads a whole text table and its members; false (said on stderr) when it cannot.
+bool ReadTable(const std::string& path, std::string& s, std::vector<Entry>& entries) {
+  std::string error;
+  if (ReadWholeFile(path, s) && ReadEntries(path, s, entries, error)) return true;
+  std::cerr << "datagen: " << (error.empty() ? "cannot read " + path : error) << "\n";
+  return false;
+}
+
 }  // namespace
 
 bool MergeTexts(const Texts& texts, const std::string& resourcesDir) {
-  struct Language {
-    const char* folder;
-    std::string Text::*member;
-  };
-  const Language languages[] = {{"en", &Text::en}, {"zh", &Text::zh}, {"zht", &Text::zht}};
-  for (const Language& language : languages) {
-    const std::string path = resourcesDir + "/" + language.folder + "/ScriptText.json";
-    std::string s, error;
+  for (const Language& language : kLanguages) {
+    const std::string path = TablePath(resourcesDir, language);
+    std::string s;
     std::vector<Entry> entries;
-    if (!ReadWholeFile(path, s) || !ReadEntries(path, s, entries, error)) {
-      std::cerr << "datagen: " << (error.empty() ? "cannot read " + path : error) << "\n";
-      return false;
-    }
+    if (!ReadTable(path, s, entries)) return false;
     std::map<std::string, const Entry*> present;
     for (const Entry& entry : entries) present[entry.key] = &entry;
     // Game-data keys whose text changed are rewritten in place, from the last one backwards
@@ -130,12 +164,17 @@ bool MergeTexts(const Texts& texts, const std::string& resourcesDir) {
     std::string additions;
     std::set<std::string> added;
     for (const Text& text : texts.entries) {
-      const std::string value = "\"" + Escape(text.*language.member) + "\"";
+      const std::string value = Quoted(text.*language.member);
       auto found = present.find(text.key);
       if (found != present.end()) {
-        if ("\"" + found->second->value + "\"" != value) changes.emplace_back(found->second, value);
+        // Entry values are kept as written, escapes and all.
+        if (found->second->value != Escape(text.*language.member))
+          changes.emplace_back(found->second, value);
       } else if (added.insert(text.key).second) {
-        additions += ",\n  \"" + Escape(text.key) + "\": " + value;
+        additions += ",\n  ";
+        additions += Quoted(text.key);
+        additions += ": ";
+        additions += value;
       }
     }
     if (additions.empty() && changes.empty()) continue;
@@ -167,22 +206,16 @@ bool MergeTexts(const Texts& texts, const std::string& resourcesDir) {
 
 bool CheckTexts(const Texts& texts, const std::string& resourcesDir) {
   bool same = true;
-  for (const char* folder : {"en", "zh", "zht"}) {
-    const std::string path = resourcesDir + "/" + folder + "/ScriptText.json";
-    std::string s, error;
+  for (const Language& language : kLanguages) {
+    const std::string path = TablePath(resourcesDir, language);
+    std::string s;
     std::vector<Entry> entries;
-    if (!ReadWholeFile(path, s) || !ReadEntries(path, s, entries, error)) {
-      std::cerr << "datagen: " << (error.empty() ? "cannot read " + path : error) << "\n";
-      return false;
-    }
+    if (!ReadTable(path, s, entries)) return false;
     std::map<std::string, std::string> present;
     for (const Entry& entry : entries) present[entry.key] = entry.value;
     for (const Text& text : texts.entries) {
-      const std::string& wanted = std::string(folder) == "en"   ? text.en
-                                  : std::string(folder) == "zh" ? text.zh
-                                                                : text.zht;
       auto found = present.find(text.key);
-      if (found == present.end() || found->second != Escape(wanted)) {
+      if (found == present.end() || found->second != Escape(text.*language.member)) {
         std::cerr << "datagen: " << path << ": text " << text.key
                   << (found == present.end() ? " is missing" : " differs from the generator")
                   << "\n";

@@ -92,7 +92,11 @@ inline std::string Changes(const std::string& before, const std::string& after, 
     const int x = 3 + static_cast<int>(i % 6);
     const int y = minY + static_cast<int>(i / 6);
     if (!out.empty()) out += ' ';
-    out += std::to_string(x) + "," + std::to_string(y) + "=" + b[i];
+    out += std::to_string(x);
+    out += ',';
+    out += std::to_string(y);
+    out += '=';
+    out += b[i];
   }
   return out;
 }
