@@ -22,6 +22,7 @@ struct DeviceState {
   int allocated = 0;
   int reserved = 0;             // channels 0..reserved-1 are handed out or free for reuse
   std::vector<int> released;    // reserved channels given back, reused first
+  std::vector<std::uint64_t> effectSerials;  // by channel: the number of its latest effect
 };
 
 DeviceState& State() {
@@ -65,7 +66,8 @@ bool AudioDevice::Open() {
   }
   Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; OGG is optional
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    if (!s.failureLogged) Log::Warning("audio: cannot open the mixer (", Mix_GetError(), "); silent");
+    if (!s.failureLogged)
+      Log::Warning("audio: cannot open the mixer (", Mix_GetError(), "); silent");
     s.failureLogged = true;
     Mix_Quit();
     if (s.ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -104,7 +106,8 @@ int AudioDevice::AcquireChannel() {
   // Keep at least a few effect channels beyond the reserved ones.
   while (s.reserved + 4 > s.allocated) {
     if (!Grow()) {
-      Log::Error("audio: all ", s.allocated, " channels are reserved; too many music/voice sources");
+      Log::Error("audio: all ", s.allocated,
+                 " channels are reserved; too many music/voice sources");
       return -1;
     }
   }
@@ -139,7 +142,20 @@ int AudioDevice::PlayEffect(const AudioClip& clip, float volume) {
     Mix_HaltChannel(channel);
   }
   Mix_Volume(channel, ToMixerVolume(volume));
-  return Mix_PlayChannel(channel, clip.Chunk(), 0);
+  channel = Mix_PlayChannel(channel, clip.Chunk(), 0);
+  if (channel >= 0) {
+    static std::uint64_t lastSerial = 0;  // never reused, not even across Close and Open
+    const auto index = static_cast<size_t>(channel);
+    if (s.effectSerials.size() <= index) s.effectSerials.resize(index + 1, 0);
+    s.effectSerials[index] = ++lastSerial;
+  }
+  return channel;
+}
+
+std::uint64_t AudioDevice::EffectSerial(int channel) {
+  const DeviceState& s = State();
+  if (channel < 0 || static_cast<size_t>(channel) >= s.effectSerials.size()) return 0;
+  return s.effectSerials[static_cast<size_t>(channel)];
 }
 
 int AudioDevice::PlayingEffectCount() {

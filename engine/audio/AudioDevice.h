@@ -9,6 +9,8 @@
 // is a silent no-op and clips do not load; the game keeps running. Tests use the "dummy"
 // driver, which mixes in real time without a sound card.
 
+#include <cstdint>
+
 namespace Engine {
 
 class AudioClip;
@@ -30,6 +32,10 @@ class AudioDevice {
 
   // Plays clip once on a free effect channel at volume 0..1; returns the channel or -1.
   static int PlayEffect(const AudioClip& clip, float volume);
+  // The number of the latest effect started on `channel` (0: none); numbers are never reused.
+  // A source keeps it with the channel, so that once the channel has gone on to another
+  // effect it stops, mutes or counts that effect no more.
+  static std::uint64_t EffectSerial(int channel);
   static int PlayingEffectCount();
   static void StopAllEffects();
 

@@ -45,10 +45,8 @@ void AudioSource::Play(std::shared_ptr<AudioClip> clip) {
   switch (kind_) {
     case AudioKind::Effect: {
       const int channel = AudioDevice::PlayEffect(*clip, volume_);
-      std::erase_if(effectChannels_, [](int c) { return !AudioDevice::IsChannelPlaying(c); });
-      if (channel >= 0 && std::find(effectChannels_.begin(), effectChannels_.end(), channel) ==
-                              effectChannels_.end())
-        effectChannels_.push_back(channel);
+      std::erase_if(effects_, [](const EffectPlay& play) { return !StillOurs(play); });
+      if (channel >= 0) effects_.push_back({channel, AudioDevice::EffectSerial(channel)});
       break;
     }
     case AudioKind::Voice:
@@ -75,14 +73,20 @@ void AudioSource::Play(std::shared_ptr<AudioClip> clip) {
   }
 }
 
+bool AudioSource::StillOurs(const EffectPlay& play) {
+  return AudioDevice::EffectSerial(play.channel) == play.serial &&
+         AudioDevice::IsChannelPlaying(play.channel);
+}
+
 void AudioSource::Stop() {
   switch (kind_) {
     case AudioKind::Music:
       for (Deck& deck : decks_) HaltDeck(deck);
       break;
     case AudioKind::Effect:
-      for (int channel : effectChannels_) Mix_HaltChannel(channel);
-      effectChannels_.clear();
+      for (const EffectPlay& play : effects_)
+        if (StillOurs(play)) Mix_HaltChannel(play.channel);
+      effects_.clear();
       break;
     case AudioKind::Voice:
       if (voiceChannel_ >= 0) Mix_HaltChannel(voiceChannel_);
@@ -98,8 +102,8 @@ bool AudioSource::IsPlaying() const {
       return deck.channel < 0 || AudioDevice::IsChannelPlaying(deck.channel);
     }
     case AudioKind::Effect:
-      return std::any_of(effectChannels_.begin(), effectChannels_.end(),
-                         [](int c) { return AudioDevice::IsChannelPlaying(c); });
+      return std::any_of(effects_.begin(), effects_.end(),
+                         [](const EffectPlay& play) { return StillOurs(play); });
     case AudioKind::Voice:
       return AudioDevice::IsChannelPlaying(voiceChannel_);
   }
@@ -113,8 +117,8 @@ void AudioSource::SetVolume(float volume) {
       for (const Deck& deck : decks_) ApplyDeckVolume(deck);
       break;
     case AudioKind::Effect:
-      for (int channel : effectChannels_)
-        if (AudioDevice::IsChannelPlaying(channel)) AudioDevice::SetChannelVolume(channel, volume_);
+      for (const EffectPlay& play : effects_)
+        if (StillOurs(play)) AudioDevice::SetChannelVolume(play.channel, volume_);
       break;
     case AudioKind::Voice:
       AudioDevice::SetChannelVolume(voiceChannel_, volume_);

@@ -9,6 +9,7 @@
 // Volume (0..1) applies at once to what is sounding. A volume of 0 keeps music running
 // silently. Without an open device the source keeps its state but makes no sound.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,7 +70,13 @@ class AudioSource {
   Deck decks_[2];
   int current_ = 0;          // music: the deck of the current track
   int voiceChannel_ = -1;
-  std::vector<int> effectChannels_;  // channels this source started effects on
+  struct EffectPlay {
+    int channel;
+    std::uint64_t serial;  // AudioDevice::EffectSerial when it started
+  };
+  // Effects this source started; an entry whose channel went on to another effect is stale.
+  static bool StillOurs(const EffectPlay& play);
+  std::vector<EffectPlay> effects_;
 };
 
 }  // namespace Engine

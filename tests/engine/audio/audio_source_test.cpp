@@ -79,6 +79,23 @@ TEST_F(AudioSourceTest, EffectChannelsGrowAndThenCutTheOldest) {
   EXPECT_GT(Engine::AudioDevice::PlayingEffectCount(), Engine::AudioDevice::kInitialChannels);
 }
 
+// An effect channel that went on to another source's effect is that source's alone: the first
+// source no longer stops it, sets its volume or counts it as its own.
+TEST_F(AudioSourceTest, AReusedEffectChannelBelongsToItsNewSource) {
+  Engine::AudioSource first(Engine::AudioKind::Effect);
+  Engine::AudioSource second(Engine::AudioKind::Effect);
+  first.Play(longA_);
+  Engine::AudioDevice::StopAllEffects();  // first's effect is over; its channel is free again
+  second.Play(longB_);                    // takes the lowest free channel: first's old one
+  EXPECT_FALSE(first.IsPlaying());
+  first.SetVolume(0.25f);
+  first.Stop();
+  EXPECT_TRUE(second.IsPlaying());
+  EXPECT_EQ(Engine::AudioDevice::PlayingEffectCount(), 1);
+  second.Stop();
+  EXPECT_FALSE(second.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, MusicCrossFadesFromTheOldTrackToTheNew) {
   Engine::AudioSource music(Engine::AudioKind::Music);
   music.SetCrossFade(0.8f);
