@@ -318,7 +318,7 @@ def chapter(n, light, dark, sky):
         roof = "#E5484D" if not ruined else "#5A3718"
         body = (f'<rect x="60" y="120" width="960" height="260" fill="{wall}" {stroke(6)}/>'
                 + ''.join(f'<rect x="{x}" y="96" width="60" height="40" fill="{wall}" {stroke(6)}/>'
-                          for x in range(60, 1021, 120)))
+                          for x in range(210, 811, 120)))  # between the towers, evenly
         for tx in (40, 880):
             body += (f'<rect x="{tx}" y="40" width="160" height="340" fill="{wall}" {stroke(6)}/>'
                      f'<path d="M{tx - 10} 44 L{tx + 80} -20 L{tx + 170} 44 Z" fill="{roof}" {stroke(6)}/>')
