@@ -18,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPadding = 2;      // transparent texels around each sprite (linear filtering)
+// Texels around each sprite, filled with copies of its edge texels: linear filtering at a
+// sprite's edge (a small picture stretched far) then never blends in clear texels.
+constexpr int kPadding = 2;
 constexpr int kMaxPageSide = 2048;
 
 std::string ReadWhole(const fs::path& file) {
@@ -136,11 +138,13 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& path, float pixelsPerUnit)
     pageSurfaces.push_back(std::move(page));
   }
   for (size_t i = 0; i < pending.size(); ++i) {
-    SDL_Rect dst{packed.placements[i].x, packed.placements[i].y, pending[i].pixels->w,
-                 pending[i].pixels->h};
+    const SDL_Rect placed{packed.placements[i].x, packed.placements[i].y, pending[i].pixels->w,
+                          pending[i].pixels->h};
+    SDL_Rect dst = placed;  // the blit may clip it
+    SDL_Surface& page = *pageSurfaces[packed.placements[i].page];
     SDL_SetSurfaceBlendMode(pending[i].pixels.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(pending[i].pixels.get(), nullptr,
-                    pageSurfaces[packed.placements[i].page].get(), &dst);
+    SDL_BlitSurface(pending[i].pixels.get(), nullptr, &page, &dst);
+    ExtrudeEdges(page, placed, kPadding);
   }
   for (auto& surface : pageSurfaces) {
     atlas->pages_.push_back(std::make_shared<Texture>(std::move(surface)));

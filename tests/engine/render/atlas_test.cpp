@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -50,6 +52,72 @@ TEST(AtlasPacker, PlacesEveryRectWithoutOverlapInsideItsPage) {
     }
   }
   EXPECT_GT(packed.pageSizes.size(), 1u);
+}
+
+uint32_t TexelAt(const SDL_Surface& surface, int x, int y) {
+  return static_cast<const uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x];
+}
+
+TEST(AtlasPacker, ExtrudeEdgesRepeatsTheEdgeTexelsOutwardsAndStopsAtThePage) {
+  Engine::SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, 12, 9, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_TRUE(page);
+  SDL_FillRect(page.get(), nullptr, 0);
+  const SDL_Rect rect{1, 3, 4, 3};  // one texel from the left page edge: a clipped gutter
+  auto picture = [&](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(y * 16 + x); };
+  for (int y = rect.y; y < rect.y + rect.h; ++y)
+    for (int x = rect.x; x < rect.x + rect.w; ++x)
+      static_cast<uint32_t*>(page->pixels)[y * (page->pitch / 4) + x] = picture(x, y);
+
+  Engine::ExtrudeEdges(*page, rect, 2);
+
+  for (int y = 0; y < page->h; ++y) {
+    for (int x = 0; x < page->w; ++x) {
+      const bool inGutter = x >= rect.x - 2 && x < rect.x + rect.w + 2 && y >= rect.y - 2 &&
+                            y < rect.y + rect.h + 2;
+      const int nx = std::clamp(x, rect.x, rect.x + rect.w - 1);
+      const int ny = std::clamp(y, rect.y, rect.y + rect.h - 1);
+      const uint32_t expected = inGutter ? picture(nx, ny) : 0u;
+      EXPECT_EQ(TexelAt(*page, x, y), expected) << "texel " << x << "," << y;
+    }
+  }
+}
+
+// Every sprite of the chrome atlas, at the window's usual densities: the gutter around its rect
+// holds copies of its edge texels (so linear filtering never blends in clear texels) and the
+// rect is exactly the rasterised size (UVs and 9-slice borders stay where they were).
+TEST(Atlas, GutterAroundEverySpriteRepeatsItsEdgeTexels) {
+  for (float density : {1.0f, 0.5f, 1.37f}) {
+    auto atlas = Engine::Atlas::Load("Atlas/Common", density);
+    ASSERT_GT(atlas->SpriteNames().size(), 10u);
+    int checked = 0;
+    for (const std::string& name : atlas->SpriteNames()) {
+      auto sprite = atlas->GetSprite(name);
+      const SDL_Surface& page = *sprite->page->Surface();
+      const SDL_Rect& r = sprite->rect;
+      EXPECT_EQ(r.w, static_cast<int>(std::ceil(sprite->width * density))) << name;
+      EXPECT_EQ(r.h, static_cast<int>(std::ceil(sprite->height * density))) << name;
+      for (int y = r.y - 2; y < r.y + r.h + 2; ++y) {
+        for (int x = r.x - 2; x < r.x + r.w + 2; ++x) {
+          const bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+          if (inside || x < 0 || y < 0 || x >= page.w || y >= page.h) continue;
+          const int nx = std::clamp(x, r.x, r.x + r.w - 1);
+          const int ny = std::clamp(y, r.y, r.y + r.h - 1);
+          ASSERT_EQ(TexelAt(page, x, y), TexelAt(page, nx, ny))
+              << name << " at density " << density << ", gutter texel " << x << "," << y;
+          ++checked;
+        }
+      }
+    }
+    EXPECT_GT(checked, 0);
+    // The stretched white square: its whole gutter is opaque white, like its edge.
+    auto white = atlas->GetSprite("White");
+    ASSERT_TRUE(white);
+    const SDL_Rect& r = white->rect;
+    EXPECT_EQ(TexelAt(*white->page->Surface(), r.x - 1, r.y - 1), 0xFFFFFFFFu);
+    EXPECT_EQ(TexelAt(*white->page->Surface(), r.x + r.w + 1, r.y + r.h / 2), 0xFFFFFFFFu);
+    // A 9-slice keeps its borders in reference units, whatever the density.
+    EXPECT_EQ(atlas->GetSprite("Panel")->border.left, 48);
+  }
 }
 
 TEST(Atlas, LoadsTheCommonChromeWithNineSliceBordersFromFileNames) {
