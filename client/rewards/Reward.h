@@ -28,8 +28,8 @@ class Reward : public std::enable_shared_from_this<Reward> {
 
   virtual void GetReward();
   // Types 31-34: a new RewardHero of type 30 with the same Num for a hero drawn from the pool
-  // the type names (Part of GameModule); a draw from an empty pool is logged and gives this
-  // reward back unchanged (it then grants nothing). Other types: this same reward.
+  // the type names (GameModule keeps the pools); a draw from an empty pool is logged and gives
+  // this reward back unchanged (it then grants nothing). Other types: this same reward.
   // The reward itself is never changed, so a shared table row stays as authored.
   RewardPtr UpdateRandomHeroReward();
 
