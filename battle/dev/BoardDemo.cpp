@@ -110,37 +110,44 @@ int MaxLevelByRarity(int heroId) {
   return heroId == 200004 ? 7 : (heroId == 200003 ? 6 : 5);
 }
 
+// A picture that takes no input.
+UI::Image* AddDecor(Engine::GameObject* object, const std::string& sprite) {
+  UI::Image* image = UI::Factory::AddImage(object, sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+// An element centred on the top (edge 0) or bottom (edge 1) side of its parent.
+Engine::GameObject* EdgeElement(const std::string& name, Engine::GameObject* parent,
+                                Engine::Vec2 size, float edge) {
+  auto* object = UI::Factory::Element(name, parent, size);
+  auto* rect = object->GetComponent<UI::RectTransform>();
+  rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+  rect->pivot = {0.5f, edge};
+  return object;
+}
+
 }  // namespace
 
 void Build() {
   auto* canvas = UI::Factory::RootCanvas("Board Canvas");
   const std::string atlas = BoardResourcePaths::ChapterAtlas(kChapter);
   auto* scenery = canvas->AddComponent<MapController>();
-  auto* bg = UI::Factory::Stretched("Background", canvas);
-  scenery->imgBg = UI::Factory::AddImage(bg, atlas + "/bg_3");
-  scenery->imgBg->raycastTarget = false;
-  auto* top = UI::Factory::Element("Top", canvas, {1080, 260});
-  top->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
-  top->GetComponent<UI::RectTransform>()->pivot = {0.5f, 0};
-  scenery->imgTop = UI::Factory::AddImage(top, atlas + "/bg_1");
-  scenery->imgTop->raycastTarget = false;
+  scenery->imgBg = AddDecor(UI::Factory::Stretched("Background", canvas), atlas + "/bg_3");
+  scenery->imgTop = AddDecor(EdgeElement("Top", canvas, {1080, 260}, 0), atlas + "/bg_1");
 
   // The board: its origin is the grid centre; the play area sits in the lower half.
   auto* board = UI::Factory::Element("Board", canvas, {1480, 2220});
   board->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280};
   auto* boardBg = UI::Factory::Element("BoardBg", board, {888 + 40, 888 + 40});
   boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
-  UI::Factory::AddImage(boardBg, atlas + "/bg_4")->raycastTarget = false;
+  AddDecor(boardBg, atlas + "/bg_4");
   auto* mapLayer = UI::Factory::Element("MapLayer", board, {1480, 2220});
   auto* blockLayer = UI::Factory::Element("MoveBlockLayer", board, {1480, 2220});
-  auto* castle = UI::Factory::Element("Castle", canvas, {1080, 360});
-  castle->GetComponent<UI::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  castle->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1};
-  scenery->imgCastle = UI::Factory::AddImage(castle, atlas + "/castle");
-  scenery->imgCastle->raycastTarget = false;
-  auto* ruin = UI::Factory::Element("BadCastle", castle, {1080, 360});
-  scenery->imgBadCastle = UI::Factory::AddImage(ruin, atlas + "/castle_2");
-  scenery->imgBadCastle->raycastTarget = false;
+  auto* castle = EdgeElement("Castle", canvas, {1080, 360}, 1);
+  scenery->imgCastle = AddDecor(castle, atlas + "/castle");
+  scenery->imgBadCastle =
+      AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), atlas + "/castle_2");
   scenery->Show(kChapter);
 
   auto* driverObject = Engine::GameObject::Create("BoardDriver", canvas);
