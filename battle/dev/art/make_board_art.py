@@ -14,6 +14,7 @@ Outputs (committed, so the game never runs this):
 Style: flat shapes, #2B1D14 outline of 6 units, one soft shadow under characters.
 """
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources")
@@ -238,12 +239,26 @@ def frame_svg(level):
 BOX_COLOURS = {2: ("#8C5A2B", "#C07A3A"), 3: ("#8E9AA6", "#C9D1D9"), 4: ("#C9962A", "#FFC93C")}
 
 
+def star_path(cx, cy, outer, inner, points=5):
+    """A star with its first point straight up, as an SVG path."""
+    corners = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi * i / points
+        corners.append(f"{cx + r * math.sin(a):.1f} {cy - r * math.cos(a):.1f}")
+    return "M" + " L".join(corners) + " Z"
+
+
 def coin_svg():
+    """A gold coin: rim, face, an embossed ring and a raised star (its lit edge up-left)."""
+    star = star_path(74, 71, 19, 8)
     return svg(part_shadow() +
                f'<circle cx="74" cy="74" r="44" fill="#C9962A" {stroke()}/>'
                f'<circle cx="74" cy="70" r="40" fill="#FFC93C" {stroke(4)}/>'
-               f'<circle cx="74" cy="70" r="27" fill="none" stroke="#C9962A" stroke-width="5"/>'
-               f'<path d="M66 56 L82 56 L82 84 L66 84" fill="none" {stroke(6)}/>'
+               f'<circle cx="74" cy="70" r="28" fill="none" stroke="#C9962A" stroke-width="5"/>'
+               f'<circle cx="74" cy="70" r="24" fill="none" stroke="#FFE08A" stroke-width="2"/>'
+               f'<path d="{star}" transform="translate(1.5 2)" fill="#C9962A"/>'
+               f'<path d="{star}" fill="#FFE08A" stroke="#A8781C" stroke-width="3" stroke-linejoin="round"/>'
                f'<path d="M56 50 L64 46" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>')
 
 
@@ -275,6 +290,34 @@ CHAPTERS = [
 ]
 
 
+def mix(a, b, f):
+    """Colour `a` moved the share `f` (0..1) towards colour `b`."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * f):02X}" for x, y in zip(ca, cb))
+
+
+def cloud(x, y, size):
+    """A flat cloud, about 220 x 90 at size 1, its base centred at (x, y)."""
+    puffs = [(-70, -22, 34), (-22, -46, 46), (34, -36, 40), (78, -18, 28)]
+    body = "".join(f'<circle cx="{x + dx * size:.0f}" cy="{y + dy * size:.0f}" r="{r * size:.0f}"/>'
+                   for dx, dy, r in puffs)
+    base = (f'<rect x="{x - 100 * size:.0f}" y="{y - 26 * size:.0f}" width="{200 * size:.0f}" '
+            f'height="{26 * size:.0f}" rx="{13 * size:.0f}"/>')
+    # Outline first (thick, ink), then the fill over it: one outline around the merged puffs.
+    return (f'<g fill="{INK}" stroke="{INK}" stroke-width="8">{body}{base}</g>'
+            f'<g fill="#FFFFFF">{body}{base}</g>')
+
+
+def tufts(light):
+    """Grass tufts on the green in front, where the board leaves it visible."""
+    ink = f'fill="none" stroke="{INK}" stroke-opacity="0.18" stroke-width="4" stroke-linecap="round"'
+    spots = [(60, 760), (230, 700), (470, 720), (760, 735), (980, 710), (30, 1100), (1040, 1250),
+             (40, 1420), (1030, 900)]
+    return "".join(f'<path d="M{x - 12} {y} L{x - 6} {y - 14} L{x} {y} M{x + 4} {y} L{x + 10} {y - 12} '
+                   f'L{x + 16} {y}" {ink}/>' for x, y in spots)
+
+
 def cell(fill, corner=None):
     """A 148 cell; corner pieces round one corner: 'tl', 'tr', 'bl' as drawn (mirroring is done
     by the game)."""
@@ -301,16 +344,26 @@ def chapter(n, light, dark, sky):
     write(d + "2_1.svg", cell(dark, "tr"))
     write(d + "1_3.svg", cell(light, "bl"))
     write(d + "2_3.svg", cell(dark, "br"))
-    hills = shade(light, -0.15)
+    # One picture from top to bottom: sky, far hills, near hills, then the grass the board and
+    # the castle stand on. "bg_3" fills the screen; "bg_1" lies over its top at native size
+    # (1080 x 260), so it is sky furniture only (sun, clouds) on a clear ground: no band of its
+    # own, nothing that could show a seam at its lower edge. Ridges run past the sides so that
+    # their outline never draws a line down the screen edge.
+    far = mix(shade(dark, -0.1), sky, 0.35)
+    near = shade(light, -0.15)
     write(d + "bg_3.svg", svg(
         f'<rect x="0" y="0" width="1080" height="1920" fill="{sky}"/>'
-        f'<path d="M0 520 Q270 400 540 500 Q810 600 1080 470 L1080 1920 L0 1920 Z" fill="{hills}"/>'
-        f'<path d="M0 700 Q300 620 600 700 Q850 760 1080 690 L1080 1920 L0 1920 Z" fill="{light}"/>'
-        f'<circle cx="880" cy="180" r="70" fill="#FFF8E7" fill-opacity="0.8"/>', 1080, 1920))
+        f'<path d="M-20 470 Q140 380 330 430 Q520 480 700 400 Q900 330 1100 420 L1100 1960 L-20 1960 Z" '
+        f'fill="{far}" {stroke(4)}/>'
+        f'<path d="M-20 560 Q240 470 520 540 Q800 610 1100 520 L1100 1960 L-20 1960 Z" '
+        f'fill="{near}" {stroke(4)}/>'
+        f'<path d="M-20 680 Q300 610 600 680 Q850 740 1100 670 L1100 1960 L-20 1960 Z" '
+        f'fill="{light}" {stroke(4)}/>'
+        + tufts(light), 1080, 1920))
     write(d + "bg_1.svg", svg(
-        f'<rect x="0" y="0" width="1080" height="260" fill="{shade(sky, -0.1)}"/>'
-        f'<path d="M0 260 L0 150 L120 90 L260 170 L420 70 L600 160 L760 80 L920 170 L1080 110 L1080 260 Z" '
-        f'fill="{shade(dark, -0.25)}" {stroke(6)}/>', 1080, 260))
+        f'<circle cx="880" cy="130" r="66" fill="#FFF8E7" fill-opacity="0.85"/>'
+        f'<circle cx="880" cy="130" r="50" fill="#FFF8E7"/>'
+        + cloud(150, 120, 1.0) + cloud(560, 100, 0.8) + cloud(760, 190, 0.6), 1080, 260))
     write(d + "bg_4.svg", svg(
         f'<rect x="3" y="3" width="882" height="882" rx="30" fill="{shade(dark, -0.3)}" {stroke(6)}/>', 888, 888))
     for name, ruined in (("castle", False), ("castle_2", True)):
