@@ -309,7 +309,7 @@ def cloud(x, y, size):
             f'<g fill="#FFFFFF">{body}{base}</g>')
 
 
-def tufts(light):
+def tufts():
     """Grass tufts on the green in front, where the board leaves it visible."""
     ink = f'fill="none" stroke="{INK}" stroke-opacity="0.18" stroke-width="4" stroke-linecap="round"'
     spots = [(60, 760), (230, 700), (470, 720), (760, 735), (980, 710), (30, 1100), (1040, 1250),
@@ -359,7 +359,7 @@ def chapter(n, light, dark, sky):
         f'fill="{near}" {stroke(4)}/>'
         f'<path d="M-20 680 Q300 610 600 680 Q850 740 1100 670 L1100 1960 L-20 1960 Z" '
         f'fill="{light}" {stroke(4)}/>'
-        + tufts(light), 1080, 1920))
+        + tufts(), 1080, 1920))
     write(d + "bg_1.svg", svg(
         f'<circle cx="880" cy="130" r="66" fill="#FFF8E7" fill-opacity="0.85"/>'
         f'<circle cx="880" cy="130" r="50" fill="#FFF8E7"/>'
