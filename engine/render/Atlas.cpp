@@ -35,10 +35,10 @@ void ParseSliceSuffix(const std::string& stem, std::string& name, SpriteBorder& 
   name = stem;
   size_t at = stem.rfind(".9s");
   if (at == std::string::npos) return;
-  std::string spec = stem.substr(at + 3);
+  std::string widths = stem.substr(at + 3);
   float values[4];
   int count = 0;
-  std::stringstream parts(spec);
+  std::stringstream parts(widths);
   std::string part;
   while (std::getline(parts, part, '_') && count < 4) {
     char* end = nullptr;
