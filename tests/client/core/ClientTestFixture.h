@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "client/core/Client.h"
 #include "client/core/Modules.h"
 #include "engine/app/Runtime.h"
@@ -24,9 +26,11 @@ class ClientTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   void SetUp() override {
-    // Whatever a test stores (preferences, the device id) stays out of the player's folder.
+    // Whatever a test stores (preferences, the device id) stays out of the player's folder,
+    // one folder per process: ctest runs test processes side by side.
     static const bool configured = Engine::Paths::Configure(
-        (std::filesystem::temp_directory_path() / "mergedefence-client-tests").string());
+        (std::filesystem::temp_directory_path() /
+         ("mergedefence-client-tests-" + std::to_string(getpid()))).string());
     (void)configured;
     store = std::make_shared<MemorySaveStore>();
     Client::SetSaveStore(store);

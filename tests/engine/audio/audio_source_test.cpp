@@ -11,11 +11,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
-// Writes a mono 16-bit sine of the given length; returns the file.
+// Writes a mono 16-bit sine of the given length; returns the file. The process id keeps the
+// files of test processes that ctest runs side by side apart.
 std::string WriteSine(const std::string& name, double seconds, double freq) {
-  const auto file = std::filesystem::temp_directory_path() / ("audio_test_" + name + ".wav");
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("audio_test_" + std::to_string(getpid()) + "_" + name + ".wav");
   const int rate = 22050;
   const uint32_t frames = static_cast<uint32_t>(seconds * rate);
   std::ofstream out(file, std::ios::binary);

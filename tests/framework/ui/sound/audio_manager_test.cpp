@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,7 +21,9 @@ class AudioManagerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto file = std::filesystem::temp_directory_path() / "audio_manager_test_prefs.json";
+    // One file per process: ctest runs test processes side by side.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("audio_manager_test_prefs_" + std::to_string(getpid()) + ".json");
     std::filesystem::remove(file);
     Framework::PlayerPrefs::Init(file);
   }
