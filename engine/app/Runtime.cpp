@@ -108,9 +108,11 @@ void Deliver(World& world, const std::vector<std::pair<int, std::function<void(A
     Guarded([&] { toComponent(c); }, [&] { return std::string(hook) + " of '" + c.DebugName() + "'"; });
   });
   auto copy = listeners;
-  for (auto& [id, listener] : copy) {
+  for (auto& entry : copy) {
+    const int id = entry.first;
+    auto& listener = entry.second;
     Guarded([&] { listener(notice); },
-            [&, id = id] { return "application notice listener " + std::to_string(id); });
+            [&] { return "application notice listener " + std::to_string(id); });
   }
 }
 

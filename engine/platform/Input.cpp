@@ -57,8 +57,10 @@ void InputState::HandleEvent(const SDL_Event& event) {
   // Raw listeners first, from a copy: a listener may subscribe or unsubscribe.
   if (!rawListeners_.empty()) {
     auto listeners = rawListeners_;
-    for (auto& [id, listener] : listeners) {
-      Guarded([&] { listener(event); }, [&, id = id] { return "raw event listener " + std::to_string(id); });
+    for (auto& entry : listeners) {
+      const int id = entry.first;
+      auto& listener = entry.second;
+      Guarded([&] { listener(event); }, [&] { return "raw event listener " + std::to_string(id); });
     }
   }
   switch (event.type) {
