@@ -175,12 +175,15 @@ void Client::BeginStartUp() {
     } catch (const std::exception& error) {
       Engine::Log::Error("[客户端]SaveData does not parse (", error.what(), ")");
     }
-    if (!root) {
-      // The store keeps the previous write as a backup: better a step back than a new game.
-      if (std::optional<std::string> backup = GetSaveStore().Read(std::string(kSaveFile) + ".bak")) {
-        root = JObject::OptParse(*backup, std::nullopt);
-        if (root) Engine::Log::Warning("[客户端]SaveData is damaged; started from its backup");
-      }
+  }
+  if (!root) {
+    // The store keeps the previous write as a backup: better a step back than a new game, also
+    // when the save itself is gone or cannot be read.
+    if (std::optional<std::string> backup = GetSaveStore().Read(std::string(kSaveFile) + ".bak")) {
+      root = JObject::OptParse(*backup, std::nullopt);
+      if (root) Engine::Log::Warning("[客户端]SaveData is damaged or missing; started from its backup");
+    }
+    if (saveText) {
       // Kept aside so that the player's data can still be recovered by hand.
       GetSaveStore().Write(std::string(kSaveFile) + ".unreadable", *saveText);
       if (!root) {

@@ -81,6 +81,26 @@ TEST_F(ClientTest, UnreadableSaveIsKeptAsideAndStartUpBeginsFromDefaults) {
   EXPECT_EQ(store->files["SaveData.unreadable"], "{not json");
 }
 
+TEST_F(ClientTest, BackupServesWhenTheSaveIsDamagedOrGone) {
+  struct Case {
+    std::optional<std::string> save;
+  };
+  for (const Case& c : {Case{"{not json"}, Case{std::nullopt}}) {
+    store = std::make_shared<MemorySaveStore>();
+    Client::SetSaveStore(store);
+    if (c.save) store->files["SaveData"] = *c.save;
+    store->files["SaveData.bak"] = R"({"ModShop":{"Marker":9}})";
+    Client* client = Boot();
+    ASSERT_TRUE(client->Inited);
+    client->NewSave();
+    const Framework::JObject root = Framework::JObject::OptParse(store->files["SaveData"]);
+    EXPECT_EQ(root.Get("ModShop.Marker").OptInt(0), 9) << (c.save ? "damaged save" : "no save");
+    EXPECT_EQ(store->files.count("SaveData.unreadable"), c.save ? 1u : 0u);
+    client->Destroy();
+    runtime.StepFrames(1, kFrame);  // the destroy is applied at the end of the frame
+  }
+}
+
 TEST_F(ClientTest, SecondInitCreatesNoSecondSetOfModules) {
   Client* client = Boot();
   ASSERT_TRUE(client->Inited);
