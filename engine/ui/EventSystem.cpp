@@ -92,16 +92,18 @@ void EventSystem::SetSelected(Engine::GameObject* object) {
 void EventSystem::PointerDown(Engine::Vec2 position, int pointerId) {
   Pointer& p = pointers_[pointerId];
   if (p.down) PointerUp(position, pointerId);  // a lost release; finish the old press first
-  Engine::GameObject* hit = HitObject(position);
+  // A handler may destroy objects at once (a scene load outside a frame): hold the hit object
+  // weakly and resolve it again after each round of handlers.
+  const Engine::Handle<Engine::GameObject> hit = HitObject(position);
   PointerEvent& e = p.event;
   e = {};
   e.pointerId = pointerId;
   e.position = e.pressPosition = position;
   e.pressTime = Now();
   e.eligibleForClick = true;
-  UpdateHover(p, FindReceiver(hit, kPointer));
-  SetSelected(FindReceiver(hit, kSelect));
-  Engine::GameObject* press = FindReceiver(hit, kPointer);
+  UpdateHover(p, FindReceiver(hit.Get(), kPointer));
+  SetSelected(FindReceiver(hit.Get(), kSelect));
+  Engine::GameObject* press = FindReceiver(hit.Get(), kPointer);
   bool sameAsLast = press && p.lastClickTarget.Get() == press &&
                     e.pressTime - p.lastClickTime <= multiClickTime &&
                     (position - p.lastClickPosition).Length() <= multiClickDistance;
@@ -110,7 +112,7 @@ void EventSystem::PointerDown(Engine::Vec2 position, int pointerId) {
   p.press = press;
   e.pressTarget = press;
   if (press) SendToHandlers(press, kPointer, [&](PointerHandler& h) { h.OnPointerDown(e); });
-  Engine::GameObject* drag = FindReceiver(hit, kDrag);
+  Engine::GameObject* drag = FindReceiver(hit.Get(), kDrag);
   p.drag = drag;
   e.dragTarget = drag;
   if (drag) SendToHandlers(drag, kDrag, [&](PointerHandler& h) { h.OnInitializePotentialDrag(e); });
@@ -149,12 +151,16 @@ void EventSystem::PointerUp(Engine::Vec2 position, int pointerId) {
   if (!p.down) return;
   PointerEvent& e = p.event;
   if (!(position == e.position)) PointerMove(position, pointerId);
-  Engine::GameObject* releasedOn = FindReceiver(HitObject(position), kPointer);
+  // Handles, not pointers: the up or click handler may destroy the press target at once.
+  const Engine::Handle<Engine::GameObject> releasedOn =
+      FindReceiver(HitObject(position), kPointer);
   if (Engine::GameObject* press = p.press.Get()) {
     SendToHandlers(press, kPointer, [&](PointerHandler& h) { h.OnPointerUp(e); });
-    if (e.eligibleForClick && releasedOn == press) {
+    press = p.press.Get();
+    if (press && e.eligibleForClick && releasedOn.Get() == press) {
+      const Engine::Handle<Engine::GameObject> clicked = p.press;
       SendToHandlers(press, kPointer, [&](PointerHandler& h) { h.OnPointerClick(e); });
-      p.lastClickTarget = press;
+      p.lastClickTarget = clicked;
       p.lastClickTime = e.pressTime;
       p.lastClickPosition = position;
       p.lastClickCount = e.clickCount;
