@@ -1,14 +1,15 @@
 #pragma once
 // The base of modules whose behaviour comes later: it keeps the module's member of the save
 // root exactly as read and writes it back, so nothing a newer build stored is lost, and gives
-// an empty object on a fresh install.
+// an empty object on a fresh install. The default Init keeps the save and calls back; a module
+// that does more overrides it and calls KeepSave itself.
 //
 //   class FundModule final : public ModuleShell {
 //    public:
 //     FundModule() : ModuleShell("ModFund") {}
-//     void Init(db, json, cb) override { KeepSave(json); cb(); }
 //   };
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,11 @@ namespace GameClient {
 
 class ModuleShell : public BaseModule {
  public:
+  void Init(Framework::JsonLiteDB&, const Framework::JObject& json,
+            std::function<void()> cb) override {
+    KeepSave(json);
+    if (cb) cb();
+  }
   std::string ToJsonKey() const override { return saveKey_; }
   std::optional<Framework::JObject> ToJsonValue() override {
     if (saveKey_.empty()) return std::nullopt;

@@ -14,8 +14,6 @@ class AnalytcsModule final : public ModuleShell {
  public:
   AnalytcsModule() : ModuleShell("ModAnalytcs") {}
   std::string Name() const override { return "AnalytcsModule"; }
-  void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
-            std::function<void()> cb) override;
 
   // One analytics event to the host (empty platform text).
   void Event(const std::string& id, const std::optional<Framework::JObject>& parameters = {});

@@ -8,9 +8,6 @@ namespace GameClient {
 class WordFilterModule final : public ModuleShell {
  public:
   std::string Name() const override { return "WordFilterModule"; }
-  void Init(Framework::JsonLiteDB&, const Framework::JObject&, std::function<void()> cb) override {
-    if (cb) cb();
-  }
 };
 
 }  // namespace GameClient

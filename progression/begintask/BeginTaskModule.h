@@ -12,11 +12,6 @@ class BeginTaskModule final : public Engine::Component, public ModuleShell {
  public:
   BeginTaskModule() : ModuleShell("ModBeginTask") {}
   std::string Name() const override { return "BeginTaskModule"; }
-  void Init(Framework::JsonLiteDB&, const Framework::JObject& json,
-            std::function<void()> cb) override {
-    KeepSave(json);
-    if (cb) cb();
-  }
 
   inline static ClientEvent EventOnRefreshTaskList;
 };

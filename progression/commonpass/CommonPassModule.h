@@ -11,11 +11,6 @@ class CommonPassModule final : public ModuleShell {
  public:
   CommonPassModule() : ModuleShell("CommonPass") {}
   std::string Name() const override { return "CommonPassModule"; }
-  void Init(Framework::JsonLiteDB&, const Framework::JObject& json,
-            std::function<void()> cb) override {
-    KeepSave(json);
-    if (cb) cb();
-  }
 
   void AddPassPoint(int num) {
     PendingPoints += num;

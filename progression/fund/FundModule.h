@@ -11,11 +11,6 @@ class FundModule final : public Engine::Component, public ModuleShell {
  public:
   FundModule() : ModuleShell("ModFund") {}
   std::string Name() const override { return "FundModule"; }
-  void Init(Framework::JsonLiteDB&, const Framework::JObject& json,
-            std::function<void()> cb) override {
-    KeepSave(json);
-    if (cb) cb();
-  }
   void CheckUnlock() {}
   bool IsFundUnlocked = false;
 };

@@ -14,11 +14,6 @@ class TaskModule final : public Engine::Component, public ModuleShell {
  public:
   TaskModule() : ModuleShell("ModTask") {}
   std::string Name() const override { return "TaskModule"; }
-  void Init(Framework::JsonLiteDB&, const Framework::JObject& json,
-            std::function<void()> cb) override {
-    KeepSave(json);
-    if (cb) cb();
-  }
   void CheckUnlock() {}
 
   int WatchVideoTimes = 0;  // rewarded videos watched to their end
