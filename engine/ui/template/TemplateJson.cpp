@@ -181,11 +181,11 @@ class TemplateJsonParser {
         case 'r': out += '\r'; break;
         case 't': out += '\t'; break;
         case 'u': {
-          unsigned cp;
+          unsigned cp = 0;
           if (!ReadHex4(cp)) return false;
           if (cp >= 0xD800 && cp < 0xDC00 && text_.compare(pos_, 2, "\\u") == 0) {
             pos_ += 2;
-            unsigned low;
+            unsigned low = 0;
             if (!ReadHex4(low)) return false;
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
           }

@@ -150,8 +150,8 @@ void ScreenFit::Place() {
     safe->transform().SetLocalScale({s, s});
   }
   // Bars hug the canvas edges (y down: anchor y 0 is the top).
-  auto bar = [this](const Engine::Handle<RectTransform>& h, Engine::Vec2 min, Engine::Vec2 max,
-                    Engine::Vec2 pivot, Engine::Vec2 size) {
+  auto bar = [](const Engine::Handle<RectTransform>& h, Engine::Vec2 min, Engine::Vec2 max,
+               Engine::Vec2 pivot, Engine::Vec2 size) {
     if (RectTransform* r = h.Get()) {
       r->SetAnchors(min, max);
       r->pivot = pivot;

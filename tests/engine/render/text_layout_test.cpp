@@ -73,7 +73,9 @@ TEST(TextLayout, ColourTagsTintTheirCharactersAndAreNotDrawn) {
       if ((p >> 24) < 200) continue;
       bool red = ((p >> 16) & 0xFF) > 200 && (p & 0xFF) < 60;
       (red ? reds : whites) += 1;
-      if (red) EXPECT_LT(x, s->w / 2 + 2);
+      if (red) {
+        EXPECT_LT(x, s->w / 2 + 2);
+      }
     }
   }
   EXPECT_GT(reds, 20);

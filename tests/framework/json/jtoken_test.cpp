@@ -189,8 +189,14 @@ TEST(JTokenBuilding, NoneIsStoredAsNullAndNamesFollowTheLastStore) {
 }
 
 TEST(JTokenBuilding, LargeObjectsKeepOrderAndFindEveryMember) {
+  // Appended, not "k" + ...: g++ 12 Release warns falsely (-Wrestrict) on that form.
+  auto key = [](int i) {
+    std::string name = "k";
+    name += std::to_string(i);
+    return name;
+  };
   JObject big;
-  for (int i = 0; i < 200; ++i) big.Set("k" + std::to_string(199 - i), i);
+  for (int i = 0; i < 200; ++i) big.Set(key(199 - i), i);
   big.Set("k150", -1);
   EXPECT_TRUE(big.Remove("k10"));
   EXPECT_EQ(big.Count(), 199);
@@ -198,7 +204,7 @@ TEST(JTokenBuilding, LargeObjectsKeepOrderAndFindEveryMember) {
   EXPECT_TRUE(big["k10"].IsNone());
   for (int i = 0; i < 200; ++i) {
     if (i == 10 || i == 150) continue;
-    EXPECT_EQ(big["k" + std::to_string(i)].AsInt(), 199 - i);
+    EXPECT_EQ(big[key(i)].AsInt(), 199 - i);
   }
   EXPECT_EQ(big.begin()->Name, "k199");
 }
@@ -244,7 +250,9 @@ TEST(JTokenEquality, ValuesCompareByKindAndValue) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.a == c.b, c.equal) << c.a.ToString() << " vs " << c.b.ToString();
-    if (c.equal) EXPECT_EQ(c.a.HashCode(), c.b.HashCode());
+    if (c.equal) {
+      EXPECT_EQ(c.a.HashCode(), c.b.HashCode());
+    }
   }
   JObject root{{"Level", 3}};
   EXPECT_TRUE(root["Level"] == 3);
