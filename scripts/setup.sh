@@ -1,17 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test (only the missing ones).
-# Safe to run again; uses sudo when not run as root.
+# Installs the Debian packages that are missing (safe to run again).
+#   scripts/setup.sh           what building and running the game needs
+#   scripts/setup.sh --test    that, plus the test and benchmark toolchain
+#   scripts/setup.sh --check   [--test] installs nothing: lists what is missing, fails if any is
+# As root it runs apt-get itself; otherwise through sudo when sudo can be used here (a terminal
+# to ask for the password, or no password needed). Without either it prints the missing packages
+# and the one command to run as root, and fails.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build ccache pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libssl-dev libcurl4-openssl-dev libimgui-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-wqy-microhei
-  clang rapidjson-dev nlohmann-json3-dev
+# One package a line, so that additions merge cleanly.
+run_packages=(
+  build-essential
+  cmake
+  ninja-build
+  ccache
+  pkg-config
+  libsdl2-dev
+  libsdl2-ttf-dev
+  libsdl2-image-dev
+  libsdl2-mixer-dev
+  libssl-dev
+  libcurl4-openssl-dev
+  libimgui-dev
+  fonts-dejavu-core
+  fonts-wqy-microhei
+)
+test_packages=(
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  clang
+  rapidjson-dev
+  nlohmann-json3-dev
   locales
 )
+
+with_tests=0
+check_only=0
+for arg in "$@"; do
+  case "$arg" in
+    --test) with_tests=1 ;;
+    --check) check_only=1 ;;
+    *) echo "setup.sh: unknown option $arg (try --test or --check)" >&2; exit 2 ;;
+  esac
+done
+
+packages=("${run_packages[@]}")
+[ "$with_tests" -eq 1 ] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,8 +54,27 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$check_only" -eq 1 ]; then
+  echo "Missing packages: ${missing[*]}"
+  exit 1
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  # sudo without a terminal cannot ask for a password; only a password-free sudo serves then.
+  if command -v sudo >/dev/null 2>&1 && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
+    as_root=(sudo)
+  else
+    {
+      echo "Missing packages: ${missing[*]}"
+      echo "They need root to install, and sudo is not available here. As root, run:"
+      echo "  apt-get update && ${install[*]}"
+    } >&2
+    exit 1
+  fi
+fi
+
 echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -q

@@ -4,8 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+"$root/scripts/setup.sh" --test
+"$root/scripts/build.sh" -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 # A comma-decimal locale, so that the tests of locale-free number reading and writing run for
