@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "tests/battle/board/BoardTestSupport.h"
 
@@ -94,6 +95,8 @@ const MergeCase kCases[] = {
      "E F G H I J\nF G H I J E\nG H I J E F\nH I J E F G\nI A5 E F G H\nA5 E A5 G H I",
      {4, 12}, DirState::DOWN, "4,12=E1 4,13=A5", 0, 0, ""},
 };
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
 
 class MergeRulesTest : public ::testing::TestWithParam<MergeCase> {};
 

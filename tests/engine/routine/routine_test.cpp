@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
+#include <ostream>
+#include <string>
 #include <stdexcept>
 
 #include "engine/app/Runtime.h"
@@ -70,6 +73,19 @@ struct ClockCase {
   int expectedFrames;  // -1: never within 100 frames
 };
 
+// 1.3 as "1_3": test names take letters, digits and underscores only.
+std::string NameNumber(float value) {
+  const long tenths = std::lround(value * 10.0f);
+  return std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
+}
+
+// e.g. "Scaled1_0sAtScale1_3"
+std::string CaseName(const ClockCase& c) {
+  return std::string(c.realtime ? "Real" : "Scaled") + NameNumber(c.seconds) + "sAtScale" + NameNumber(c.timeScale);
+}
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << CaseName(c); }
+
 class RoutineClocks : public Routines, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(RoutineClocks, WaitsOnTheirOwnClock) {
@@ -91,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutineClocks,
                                            ClockCase{0.0f, 1.0f, true, 10},   // real time runs on
                                            ClockCase{1.3f, 1.0f, true, 10},
                                            ClockCase{2.0f, 1.0f, true, 10},
-                                           ClockCase{1.0f, 0.0f, false, 1}));  // at least a frame
+                                           ClockCase{1.0f, 0.0f, false, 1}),  // at least a frame
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST_F(Routines, PausedScaledWaitResumesWhenTimeScaleReturns) {
   Progress& p = NewProgress();
