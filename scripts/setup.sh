@@ -33,6 +33,7 @@ test_packages=(
   rapidjson-dev
   nlohmann-json3-dev
   locales
+  libcpp-httplib-dev libzxing-dev
 )
 
 with_tests=0

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <mutex>
 #include <sstream>
+
+#include "framework/http/HttpWorker.h"
 
 namespace Framework {
 namespace {
@@ -14,11 +15,6 @@ namespace {
 size_t Collect(char* data, size_t size, size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
-}
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ WebRead FetchWeb(const std::string& url, const WebFetchOptions& options) {
     read.error = "refused address (only http and https are fetched): " + url;
     return read;
   }
-  GlobalInit();
+  EnsureCurlGlobalInit();
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
     read.error = "curl_easy_init failed";
