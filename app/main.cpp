@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
+#include "client/boot/ModMenu.h"
+
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/app/FramePhases.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
@@ -25,6 +28,7 @@ void ListScenes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const Uint64 started = SDL_GetPerformanceCounter();
   const Engine::CommandLine line = Engine::CommandLine::Parse(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "game: %s\n%s", line.error.c_str(), Engine::CommandLine::Usage());
@@ -55,6 +59,21 @@ int main(int argc, char** argv) {
   Engine::App app(config);
   if (!app.Init()) return 1;
   Engine::SceneManager::LoadScene(scene);
+
+  // --until-home: the boot benchmark's stopwatch ends with the frame that first shows home.
+  Engine::PhaseHook homeProbe;
+  if (line.untilHome) {
+    homeProbe = Engine::PhaseHook(Engine::FramePhase::EndOfFrame, [started, &app] {
+      const GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
+      if (!menu || !menu->HomeGroup() || Engine::Application::IsQuitting()) return;
+      const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+      std::printf("home frame %lld after %.1f ms\n",
+                  static_cast<long long>(app.GetRuntime().Clocks().frameCount), ms);
+      std::fflush(stdout);
+      Engine::Application::Quit();
+    });
+  }
 
   int status = 0;
   if (!line.screenshot.empty() && !line.headless) {

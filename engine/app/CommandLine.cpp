@@ -23,7 +23,9 @@ const char* CommandLine::Usage() {
          "                     (default $XDG_DATA_HOME/MergeDefence or ~/.local/share/MergeDefence)\n"
          "  --screenshot FILE  save the last frame as PNG\n"
          "  --seed N           seed of the random source\n"
-         "  --verbose          log debug lines too\n";
+         "  --verbose          log debug lines too\n"
+         "  --until-home       exit after the frame that first shows the home page and print\n"
+         "                     \"home frame <n> after <ms> ms\" on stdout (the boot benchmark)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -45,6 +47,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       line.headless = true;
     } else if (arg == "--verbose") {
       line.verbose = true;
+    } else if (arg == "--until-home") {
+      line.untilHome = true;
     } else if (arg == "--scene") {
       value(line.scene);
     } else if (arg == "--data-dir") {

@@ -2,7 +2,7 @@
 // The game's command line.
 //
 //   game [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--screenshot FILE]
-//        [--seed N] [--verbose] [--help]
+//        [--seed N] [--verbose] [--until-home] [--help]
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,7 @@ struct CommandLine {
   bool help = false;
   bool headless = false;
   bool verbose = false;
+  bool untilHome = false;    // stop at the end of the frame that first shows the home page
   std::string scene;         // empty: the game's boot scene ("Menu")
   int frames = 0;            // 0: until the game quits
   std::string dataDir;       // empty: the default data folder

@@ -5,10 +5,12 @@
 TEST(CommandLine, ReadsEveryOption) {
   const auto line = Engine::CommandLine::Parse(
       std::vector<std::string>{"--headless", "--scene", "Gallery", "--frames", "120", "--data-dir",
-                               "/tmp/d", "--screenshot", "out.png", "--seed", "7", "--verbose"});
+                               "/tmp/d", "--screenshot", "out.png", "--seed", "7", "--verbose",
+                               "--until-home"});
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.verbose);
+  EXPECT_TRUE(line.untilHome);
   EXPECT_EQ(line.scene, "Gallery");
   EXPECT_EQ(line.frames, 120);
   EXPECT_EQ(line.dataDir, "/tmp/d");
