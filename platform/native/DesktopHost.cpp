@@ -1,6 +1,7 @@
 #include "platform/native/DesktopHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,14 @@ std::string DesktopHost::ReadHostFile() {
     if (auto text = ReadText(*resource)) return *text;
   }
   return "{}";
+}
+
+double DesktopHost::DelayFromSetting(const std::string& storedValue) {
+  double seconds = 0;
+  const char* end = storedValue.data() + storedValue.size();
+  const auto [stop, error] = std::from_chars(storedValue.data(), end, seconds);
+  if (storedValue.empty() || error != std::errc() || stop != end) return 0;
+  return std::clamp(seconds, 0.0, 60.0);
 }
 
 DesktopHost::DesktopHost(double answerDelaySeconds)

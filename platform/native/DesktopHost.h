@@ -2,7 +2,9 @@
 // The host application as it is stood in for on a desktop: answers the bridge the way the
 // phone's host does, on a worker thread of its own, and logs every call it receives.
 //
-// "init" is answered after AnswerDelaySeconds with the text of the host file: the first of
+// "init" is answered with the text of the host file, by default at once (the game receives it
+// at its next frame), or after the delay the setting "DesktopHostDelay" (seconds) asks for, to
+// play a slow host; the host file is the first of
 // <data folder>/DesktopHost.json and the resource "Host/DesktopHost" (.json), which holds
 // {"Config": {host layer}, "LoginData": {...}}; {} when neither exists. Operations it does not
 // offer give an empty method name, so the bridge logs "NativeFunc <name> not found".
@@ -23,7 +25,7 @@ namespace GameClient {
 class DesktopHost final : public IHostRuntime {
  public:
   // The host file is read when "init" arrives (unless SetInitAnswer gave the text).
-  explicit DesktopHost(double answerDelaySeconds = 0.3);
+  explicit DesktopHost(double answerDelaySeconds = 0);
   ~DesktopHost() override;
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
@@ -33,6 +35,11 @@ class DesktopHost final : public IHostRuntime {
                        const std::vector<HostValue>& args) override;
   HostValue Call(HostRef object, const std::string& method,
                  const std::vector<HostValue>& args) override;
+
+  // The stored setting naming the delay of the "init" answer, seconds (read by the bridge when
+  // it makes its default host); missing or unreadable means none.
+  static constexpr const char* kDelaySetting = "DesktopHostDelay";
+  static double DelayFromSetting(const std::string& storedValue);
 
   // The operations answered (by name); later services add theirs.
   static const std::set<std::string>& OfferedOperations();

@@ -201,7 +201,10 @@ void NativeModule::SetHostRuntime(std::shared_ptr<IHostRuntime> runtime) {
 
 IHostRuntime& NativeModule::HostRuntime() {
   HostState& host = Host();
-  if (!host.runtime) host.runtime = std::make_shared<DesktopHost>();
+  if (!host.runtime) {
+    const std::string delay = ReadSetting ? ReadSetting(DesktopHost::kDelaySetting) : std::string();
+    host.runtime = std::make_shared<DesktopHost>(DesktopHost::DelayFromSetting(delay));
+  }
   return *host.runtime;
 }
 

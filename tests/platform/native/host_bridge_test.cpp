@@ -219,5 +219,13 @@ TEST_F(HostBridgeTest, DesktopStandInAnswersInitFromItsWorkerThread) {
   runtime.Step(kFrame);
 }
 
+TEST(DesktopHostDelay, TheSettingGivesSecondsAndAnythingUnreadableMeansNone) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"", 0}, {"0.3", 0.3}, {"2", 2}, {"-1", 0}, {"soon", 0}, {"0.3s", 0}, {"1e9", 60}};
+  for (const auto& [stored, seconds] : cases) {
+    EXPECT_DOUBLE_EQ(DesktopHost::DelayFromSetting(stored), seconds) << '"' << stored << '"';
+  }
+}
+
 }  // namespace
 }  // namespace GameClient
