@@ -33,7 +33,8 @@ test_packages=(
   rapidjson-dev
   nlohmann-json3-dev
   locales
-  libcpp-httplib-dev libzxing-dev
+  libcpp-httplib-dev
+  libzxing-dev
 )
 
 with_tests=0
