@@ -5,9 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SystemLibraryLog.h"
 
 // Index
 //   1. Start-up and shutdown of SDL, the window or headless canvas, the renderer
@@ -52,12 +54,14 @@ bool App::Init() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  RouteSystemLibraryMessages();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error("SDL could not start (video driver ", (getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "default"),
                "): ", SDL_GetError());
     return false;
   }
   sdlStarted_ = true;
+  if (!config_.headless && config_.requireDisplay && FailWithoutDisplay()) return false;
   IMG_Init(IMG_INIT_PNG);
 
   if (config_.headless) {
@@ -91,6 +95,7 @@ bool App::Init() {
       Log::Error("no renderer: ", SDL_GetError());
       return false;
     }
+    UpdateFrameCap();
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -105,6 +110,29 @@ bool App::Init() {
   return true;
 }
 
+// Only the offscreen or dummy driver started: SDL found no display and fell back to drawing
+// nowhere, which would leave the game running unseen.
+bool App::FailWithoutDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return false;
+  Log::Error("no display to open a window on (video driver ", name.empty() ? "none" : name,
+             "); to play or test without one, run with --headless");
+  return true;
+}
+
+void App::UpdateFrameCap() {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const int displayHz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  SDL_RendererInfo info{};
+  const bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const double rate = FramePacer::WindowRate(displayHz, vsync);
+  pacer_.SetRate(rate);
+  Log::Info("frame cap ", static_cast<int>(rate), " a second (display ", displayHz > 0 ? std::to_string(displayHz) + " Hz" : "rate unknown",
+            vsync ? ", vsync)" : ", no vsync)");
+}
+
 // ---- 2. The loop -----------------------------------------------------------------------------
 
 int App::Run(int maxFrames) {
@@ -115,6 +143,7 @@ int App::Run(int maxFrames) {
     RunFrame(config_.headless ? config_.headlessFrameSeconds : dt);
     if (!config_.headless) {
       if (minimized_) SDL_Delay(16);  // no vsync while hidden: do not spin
+      pacer_.WaitForNextFrame();
       const Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<double>(now - last) / frequency;
       last = now;
@@ -171,6 +200,7 @@ void App::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; changed = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; changed = true; break;
         case SDL_WINDOWEVENT_CLOSE: runtime_.NotifyQuit(); return;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateFrameCap(); break;
         default: break;
       }
       break;

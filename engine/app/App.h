@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/FramePhases.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Math.h"
@@ -36,6 +37,9 @@ struct AppConfig {
   int windowWidth = 540;    // points; the window is resizable
   int windowHeight = 960;
   bool vsync = true;
+  // A window needs a display: without one Init fails with a line that points to --headless.
+  // Tests that draw into a window on SDL's offscreen driver turn this off.
+  bool requireDisplay = true;
   double headlessFrameSeconds = 1.0 / 60.0;  // dt of each frame of Run() when headless
   Color clearColor = Color::Hex(0xF6E7C1);   // parchment
   Color barColor = Color::Hex(0x2B1D14);
@@ -57,7 +61,8 @@ class App {
   bool IsHeadless() const { return config_.headless; }
 
   // Runs frames until quit, or until `maxFrames` frames (when > 0) have run. Windowed: real
-  // time between frames; headless: headlessFrameSeconds per frame. Returns 0.
+  // time between frames, capped at the display's refresh rate (engine/app/FramePacer.h);
+  // headless: headlessFrameSeconds per frame, as fast as they run. Returns 0.
   int Run(int maxFrames = 0);
   // One frame of `realSeconds`: input, the Runtime's phases, present, screenshot requests.
   void RunFrame(double realSeconds);
@@ -80,6 +85,8 @@ class App {
   void BeginDraw();
   void FinishDraw();
   bool WriteCanvasPng(const std::string& path);
+  bool FailWithoutDisplay();
+  void UpdateFrameCap();
 
   AppConfig config_;
   Runtime runtime_;
@@ -87,6 +94,8 @@ class App {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* canvas_ = nullptr;  // headless target
   Viewport viewport_;
+  SteadyPacerClock pacerClock_;
+  FramePacer pacer_{FramePacer::kDefaultRate, pacerClock_};
   PhaseHook inputHook_;
   PhaseHook drawHook_;
   PhaseHook drawEndHook_;

@@ -108,6 +108,7 @@ TEST(WindowedApp, LetterboxesTheCanvasIntoAWideWindow) {
   config.windowWidth = 800;
   config.windowHeight = 600;
   config.vsync = false;
+  config.requireDisplay = false;
   // The software renderer: the same pixels everywhere, and no GPU driver in the process.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   Engine::App app(config);
