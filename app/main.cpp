@@ -3,6 +3,7 @@
 // registered as "Menu" (see docs/engine.md, "Scenes and dev scenes").
 
 #include <cstdio>
+#include <string>
 
 #include "client/boot/ModMenu.h"
 
@@ -14,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/storage/DataFolderLock.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ int main(int argc, char** argv) {
     Engine::Log::Warning("the log file ", Engine::Paths::LogFile().string(), " could not be opened");
   }
   Engine::Log::Info("game starting; data folder ", Engine::Paths::DataDir().string());
+  // One writer per data folder: a second copy would overwrite the first one's saves.
+  if (std::string holder; !Framework::DataFolderLock::Acquire(Engine::Paths::DataDir(), &holder)) {
+    Engine::Log::Error("another copy of the game is running with the data folder ",
+                       Engine::Paths::DataDir().string(), " (", holder, "); this one exits");
+    std::fprintf(stderr, "game: another copy of the game is running with the data folder %s (%s)\n",
+                 Engine::Paths::DataDir().string().c_str(), holder.c_str());
+    return 3;
+  }
   if (line.seed) Engine::Random::Shared().Seed(*line.seed);
   Engine::Log::Info("random seed ", Engine::Random::Shared().SeedValue());
 

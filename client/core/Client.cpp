@@ -2,6 +2,7 @@
 
 // Index: statics | life cycle | start-up | saving | frames and notices
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "client/core/Modules.h"
@@ -11,7 +12,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/json/JException.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/tabledb/JsonLiteDB.h"
+#include "framework/ui/tips/CommonTip.h"
 #include "framework/update/UResources.h"
 
 namespace GameClient {
@@ -27,6 +30,10 @@ std::shared_ptr<ISaveStore> gSaveStore;
 std::optional<std::string> gDataOverride;
 Client::ModuleFactory gModuleFactory;
 constexpr const char* kSaveFile = "SaveData";
+
+void ShowSaveFailure(const std::string& reason) {
+  UI::CommonTip::Show(Framework::LocalizedUtil::T("UI_SAVE_FAILED", reason));
+}
 
 std::string Describe(std::exception_ptr error) {
   if (!error) return {};
@@ -167,36 +174,29 @@ void Client::BeginStartUp() {
   exception = nullptr;
   if (!LoadTables()) return;
 
-  std::optional<std::string> saveText = GetSaveStore().Read(kSaveFile);
-  std::optional<JObject> root;
-  if (saveText) {
-    try {
-      root = JObject::Parse(*saveText);
-    } catch (const std::exception& error) {
-      Engine::Log::Error("[客户端]SaveData does not parse (", error.what(), ")");
-    }
-  }
-  if (!root) {
-    // The store keeps the previous write as a backup: better a step back than a new game, also
-    // when the save itself is gone or cannot be read.
-    if (std::optional<std::string> backup = GetSaveStore().Read(std::string(kSaveFile) + ".bak")) {
-      root = JObject::OptParse(*backup, std::nullopt);
-      if (root) Engine::Log::Warning("[客户端]SaveData is damaged or missing; started from its backup");
-    }
-    if (saveText) {
-      // Kept aside so that the player's data can still be recovered by hand.
-      GetSaveStore().Write(std::string(kSaveFile) + ".unreadable", *saveText);
-      if (!root) {
-        Engine::Log::Error("[客户端]SaveData is not a JSON object; kept as SaveData.unreadable, "
-                           "starting from defaults");
-      }
-    }
-  }
-  saveRoot_ = root ? *root : JObject();
+  saveRoot_ = GetSaveStore().ReadObject(kSaveFile);
+  KeepUnclaimedMembers();
   stage_ = Stage::Initialising;
   current_ = -1;
   currentDone_ = true;
   RunInits();
+}
+
+void Client::KeepUnclaimedMembers() {
+  unclaimed_ = JObject();
+  std::string names;
+  for (const Framework::JMember& member : *saveRoot_) {
+    const bool claimed = std::any_of(modList_.begin(), modList_.end(), [&](BaseModule* module) {
+      return module->ToJsonKey() == member.Name;
+    });
+    if (claimed) continue;
+    unclaimed_.Set(member.Name, member.Value.Copy());
+    names += (names.empty() ? "" : ", ") + member.Name;
+  }
+  if (!names.empty()) {
+    Engine::Log::Warning("[客户端]SaveData members no module of this build reads are kept as "
+                         "stored: ", names);
+  }
 }
 
 bool Client::LoadTables() {
@@ -206,8 +206,8 @@ bool Client::LoadTables() {
   } else if (Framework::ResourcePtr resource = Framework::UResources::Load("Data")) {
     text = std::string(resource->Text());
   } else {
-    Engine::Log::Error("[客户端]the resource \"Data\" is missing; every table is empty");
-    text = "{}";
+    Fail("the resource \"Data\" is missing");
+    return false;
   }
   std::optional<JObject> data;
   try {
@@ -218,6 +218,11 @@ bool Client::LoadTables() {
   }
   if (!data) {
     Fail("\"Data\" is not a JSON object of tables");
+    return false;
+  }
+  if (data->Count() == 0) {
+    // Every module would start from empty tables and the save be rewritten from them.
+    Fail("\"Data\" holds no tables");
     return false;
   }
   // Name the table and row of the first malformed part before the database refuses it.
@@ -363,18 +368,36 @@ void Client::NewSave() {
       return;  // the file keeps its last complete content
     }
   }
+  for (const Framework::JMember& member : unclaimed_) {
+    if (!root.Contains(member.Name)) root.Set(member.Name, member.Value);
+  }
+  lastSaveAt_ = Engine::Time::UnscaledTime();
   try {
     if (!GetSaveStore().Write(kSaveFile, root.ToString())) {
-      throw std::runtime_error("the save store refused \"SaveData\"");
+      const std::string reason = GetSaveStore().LastWriteError();
+      throw std::runtime_error("\"SaveData\" cannot be written" +
+                               (reason.empty() ? std::string() : ": " + reason));
     }
     Engine::Log::Info("[Save Data]");
+    if (failedWrites_ > 0) Engine::Log::Info("[Save Data] saving works again");
+    failedWrites_ = 0;
   } catch (...) {
     exception = std::current_exception();
     lastError_ = Describe(exception);
     Engine::Log::Error("[Save Data] ", lastError_);
+    OnSaveFailed();
   }
   dirty_ = false;
-  lastSaveAt_ = Engine::Time::UnscaledTime();
+}
+
+void Client::OnSaveFailed() {
+  // EndOfFrame retries every kSaveRetrySeconds. A failure that outlives its first retry is
+  // told to the player, once per session.
+  ++failedWrites_;
+  if (failedWrites_ < 2 || failureShown_) return;
+  failureShown_ = true;
+  Engine::Log::Error("[Save Data] saving keeps failing; the player is told: ", lastError_);
+  ShowSaveFailure(lastError_);
 }
 
 void Client::Save(std::function<void()> onDone) {
@@ -403,7 +426,11 @@ void Client::ClearPendingSaves() { pendingSaveCallbacks_.clear(); }
 
 void Client::EndOfFrame() {
   if (!Inited) return;
-  if (dirty_ && Engine::Time::UnscaledTime() - lastSaveAt_ >= kSaveIntervalSeconds) NewSave();
+  const double sinceLast = Engine::Time::UnscaledTime() - lastSaveAt_;
+  if ((dirty_ && sinceLast >= kSaveIntervalSeconds) ||
+      (failedWrites_ > 0 && sinceLast >= kSaveRetrySeconds)) {
+    NewSave();
+  }
   if (!dirty_ && !pendingSaveCallbacks_.empty()) {
     auto callbacks = std::exchange(pendingSaveCallbacks_, {});
     for (auto& callback : callbacks) {

@@ -21,7 +21,10 @@
 // with that error.
 //
 // Saving: the root is rebuilt from the modules in module order at every write and written
-// through the save store (CacheFile by default). Nothing is written before start-up finished.
+// through the save store (CacheFile by default); members of the read save that no module
+// claims (written by a newer build) are carried through unchanged. Nothing is written before
+// start-up finished. A failed write is retried every kSaveRetrySeconds; when the retry fails
+// too the player is told once per session (a toast, "UI_SAVE_FAILED", with the reason).
 //
 // Index: life cycle | modules | saving | settings for tests
 
@@ -123,6 +126,8 @@ class Client final : public Engine::Component {
   void Save(std::function<void()> onDone = {});
   // Inited false, "{}" written as "SaveData", then the game restarts.
   void ClearData();
+  // Failed writes since the last one that succeeded.
+  int FailedSaveWrites() const { return failedWrites_; }
   // The last failure of a save write (or of a module's save object); none when fine.
   std::exception_ptr exception;
   std::string LastError() const { return lastError_; }
@@ -133,6 +138,7 @@ class Client final : public Engine::Component {
 
   // ---- settings for tests and tools (process-wide)
   static constexpr double kSaveIntervalSeconds = 1.0;
+  static constexpr double kSaveRetrySeconds = 5.0;  // unscaled, after a failed write
   static double ModuleTimeoutSeconds;  // unscaled seconds a module may take to call back; 12
   // Where "SaveData" goes (default: the scrambled file store of the data folder).
   static void SetSaveStore(std::shared_ptr<ISaveStore> store);
@@ -172,12 +178,15 @@ class Client final : public Engine::Component {
   void EndOfFrame();
   void WriteSave();
   void ClearPendingSaves();
+  void KeepUnclaimedMembers();
+  void OnSaveFailed();
   void Fail(const std::string& message);
 
   std::vector<BaseModule*> modList_;
   std::vector<std::unique_ptr<BaseModule>> ownedModules_;
   std::unique_ptr<Framework::JsonLiteDB> db_;
   std::optional<Framework::JObject> saveRoot_;  // held only during start-up
+  Framework::JObject unclaimed_;                // save members no module reads, kept as read
   InitCallback onDone_;
   Stage stage_ = Stage::Created;
   int current_ = -1;          // module being initialised
@@ -191,6 +200,8 @@ class Client final : public Engine::Component {
   std::vector<std::function<void()>> pendingSaveCallbacks_;
   std::string lastError_;
   std::string fatalError_;
+  int failedWrites_ = 0;
+  bool failureShown_ = false;
   Engine::PhaseHook endOfFrame_;
 };
 

@@ -56,6 +56,15 @@ class Capture {
 
   const std::string& Text() const { return text_; }
   bool Contains(std::string_view needle) const { return text_.find(needle) != std::string::npos; }
+  // How many times `needle` occurs (a line meant to be logged once).
+  int Count(std::string_view needle) const {
+    int count = 0;
+    for (std::size_t at = text_.find(needle); !needle.empty() && at != std::string::npos;
+         at = text_.find(needle, at + needle.size())) {
+      ++count;
+    }
+    return count;
+  }
   void Clear() { text_.clear(); }
 
  private:

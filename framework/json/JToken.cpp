@@ -16,6 +16,7 @@
 #include <functional>
 #include <new>
 
+#include "engine/core/NumberCast.h"
 #include "framework/json/JNumber.h"
 #include "framework/json/JTokenDetail.h"
 
@@ -154,10 +155,7 @@ namespace {
 // A cast that truncates toward zero; NaN and values out of the target's range give its minimum.
 template <typename T, typename F>
 T TruncateTo(F value) {
-  constexpr F kLow = static_cast<F>(std::numeric_limits<T>::min());
-  constexpr F kHigh = -static_cast<F>(std::numeric_limits<T>::min());  // 2^(bits-1), exact
-  if (!(value > kLow - 1 && value < kHigh)) return std::numeric_limits<T>::min();
-  return static_cast<T>(value);
+  return Engine::CheckedCast<T>(static_cast<double>(value)).value_or(std::numeric_limits<T>::min());
 }
 
 }  // namespace

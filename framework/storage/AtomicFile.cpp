@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -71,6 +70,50 @@ fs::path BackupPath(const fs::path& path) {
   return backup;
 }
 
+fs::path TempPath(const fs::path& path) {
+  fs::path temp = path;
+  temp += std::string(kTempSuffix) + "-" + std::to_string(::getpid());
+  return temp;
+}
+
+bool IsTempName(std::string_view fileName) {
+  if (fileName.ends_with(kTempSuffix)) return true;  // the form of earlier builds
+  const std::string marker = std::string(kTempSuffix) + "-";
+  const std::size_t at = fileName.rfind(marker);
+  if (at == std::string_view::npos || at + marker.size() == fileName.size()) return false;
+  for (char c : fileName.substr(at + marker.size())) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Makes "<file>.bak" a copy of the file without a moment where no backup exists: the copy is
+// made under a temporary name and renamed over the old backup.
+void RenewBackup(const fs::path& path) {
+  std::error_code ec;
+  const fs::path backup = BackupPath(path);
+  const fs::path temp = TempPath(backup);
+  fs::remove(temp, ec);
+  ec.clear();
+  // A hard link shares the file's bytes (the file itself is replaced by a rename, never
+  // rewritten in place); a copy serves where links are not supported.
+  fs::create_hard_link(path, temp, ec);
+  if (ec) {
+    ec.clear();
+    fs::copy_file(path, temp, fs::copy_options::overwrite_existing, ec);
+  }
+  if (!ec) fs::rename(temp, backup, ec);
+  if (ec) {
+    Engine::Log::Warning("[存储]cannot keep a backup of ", path.string(), ": ", ec.message());
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+  }
+}
+
+}  // namespace
+
 bool Write(const fs::path& path, std::string_view bytes, bool keepBackup, std::string* error) {
   std::error_code ec;
   fs::path folder = path.parent_path();
@@ -81,22 +124,16 @@ bool Write(const fs::path& path, std::string_view bytes, bool keepBackup, std::s
       return false;
     }
   }
-  fs::path temp = path;
-  temp += kTempSuffix;
+  if (fs::is_directory(path, ec)) {
+    SetError(error, path.string() + " is a folder");
+    return false;
+  }
+  const fs::path temp = TempPath(path);
   if (!WriteDurably(temp, bytes, error)) {
     fs::remove(temp, ec);
     return false;
   }
-  if (keepBackup && fs::is_regular_file(path, ec)) {
-    // A hard link keeps the file in place while the backup is made, so there is never a
-    // moment without the file; a copy serves where links are not supported.
-    fs::path backup = BackupPath(path);
-    fs::remove(backup, ec);
-    fs::create_hard_link(path, backup, ec);
-    if (ec) fs::copy_file(path, backup, fs::copy_options::overwrite_existing, ec);
-    if (ec)
-      Engine::Log::Warning("[存储]cannot keep a backup of ", path.string(), ": ", ec.message());
-  }
+  if (keepBackup && fs::is_regular_file(path, ec)) RenewBackup(path);
   fs::rename(temp, path, ec);
   if (ec) {
     SetError(error, "cannot replace " + path.string() + ": " + ec.message());
@@ -108,6 +145,11 @@ bool Write(const fs::path& path, std::string_view bytes, bool keepBackup, std::s
 }
 
 std::optional<std::string> ReadAll(const fs::path& path, std::string* error) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    SetError(error, path.string() + " is a folder");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     SetError(error, "cannot open " + path.string());
@@ -122,73 +164,32 @@ std::optional<std::string> ReadAll(const fs::path& path, std::string* error) {
   return std::move(content).str();
 }
 
-std::optional<fs::path> MoveAside(const fs::path& path) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, ".corrupt-%Y%m%d-%H%M%S", &local);
-  fs::path target = path;
-  target += stamp;
+FolderFiles::FolderFiles(fs::path folder, Decode decode)
+    : folder_(std::move(folder)), decode_(std::move(decode)) {}
+
+bool FolderFiles::Exists(const std::string& name) {
   std::error_code ec;
-  for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) {
-    target = path;
-    target += std::string(stamp) + "-" + std::to_string(n);
-  }
-  fs::rename(path, target, ec);
-  if (ec) return std::nullopt;
-  return target;
+  return fs::exists(folder_ / name, ec);
 }
 
-JObject LoadObject(const fs::path& path,
-                   const std::function<std::optional<std::string>(std::string)>& decode,
-                   std::string_view label) {
-  // Why a candidate was refused: empty when it parsed.
-  auto tryLoad = [&](const fs::path& file, std::string& reason) -> std::optional<JObject> {
-    std::string readError;
-    std::optional<std::string> bytes = ReadAll(file, &readError);
-    if (!bytes) {
-      reason = readError;
-      return std::nullopt;
-    }
-    std::optional<std::string> text = decode(std::move(*bytes));
-    if (!text) {
-      reason = "cannot be decoded";
-      return std::nullopt;
-    }
-    try {
-      if (std::optional<JObject> object = JObject::Parse(*text)) return object;
-      reason = "does not hold a JSON object";
-    } catch (const std::exception& e) {
-      reason = e.what();
-    }
-    return std::nullopt;
-  };
+std::optional<std::string> FolderFiles::ReadText(const std::string& name, std::string& reason) {
+  std::optional<std::string> bytes = ReadAll(folder_ / name, &reason);
+  if (!bytes) return std::nullopt;
+  std::optional<std::string> text = decode_ ? decode_(std::move(*bytes)) : std::move(bytes);
+  if (!text) reason = "cannot be decoded";
+  return text;
+}
 
+bool FolderFiles::Rename(const std::string& name, const std::string& aside) {
   std::error_code ec;
-  const fs::path backup = BackupPath(path);
-  const bool hasMain = fs::exists(path, ec);
-  if (!hasMain) return JObject();  // first start: nothing saved yet
+  fs::rename(folder_ / name, folder_ / aside, ec);
+  return !ec;
+}
 
-  std::string reason;
-  if (std::optional<JObject> object = tryLoad(path, reason)) return *object;
-  std::optional<fs::path> moved = MoveAside(path);
-  Engine::Log::Error("[存储]", label, " file ", path.filename().string(), " is damaged (", reason,
-                     "); kept as ", moved ? moved->filename().string() : "(could not be moved)");
-
-  if (fs::exists(backup, ec)) {
-    std::string backupReason;
-    if (std::optional<JObject> object = tryLoad(backup, backupReason)) {
-      Engine::Log::Error("[存储]", label, " restored from ", backup.filename().string());
-      return *object;
-    }
-    std::optional<fs::path> movedBackup = MoveAside(backup);
-    Engine::Log::Error("[存储]", label, " backup ", backup.filename().string(), " is damaged too (",
-                       backupReason, "); kept as ",
-                       movedBackup ? movedBackup->filename().string() : "(could not be moved)");
-  }
-  Engine::Log::Error("[存储]", label, " starts empty ({})");
-  return JObject();
+JObject LoadObject(const fs::path& path, const FolderFiles::Decode& decode,
+                   std::string_view label) {
+  FolderFiles files(path.parent_path(), decode);
+  return ReadWithFallback(files, path.filename().string(), label);
 }
 
 }  // namespace Framework::AtomicFile

@@ -7,6 +7,7 @@
 #include "engine/platform/Paths.h"
 #include "framework/storage/AtomicFile.h"
 #include "framework/storage/Base64.h"
+#include "framework/storage/DataFolderLock.h"
 #include "framework/storage/KeySettings.h"
 
 namespace Framework {
@@ -20,6 +21,7 @@ struct StoreState {
   fs::path root;
   std::string key;  // 32 bytes
   bool initialized = false;
+  std::string initError;  // why the last Init failed; empty when none was tried
 };
 
 StoreState& State() {
@@ -36,14 +38,47 @@ std::string Scramble(std::string_view bytes, std::string_view key) {
 }
 
 bool NotReady(const char* operation) {
-  if (State().initialized) return false;
-  Engine::Log::Error("[存储]CacheFile::", operation, " before CacheFile::Init");
+  const StoreState& state = State();
+  if (state.initialized) return false;
+  if (state.initError.empty()) {
+    Engine::Log::Error("[存储]CacheFile::", operation, " before CacheFile::Init");
+  } else {
+    Engine::Log::Error("[存储]CacheFile::", operation, " refused: the save store is unavailable (",
+                       state.initError, ")");
+  }
   return true;
 }
 
-bool FolderIsEmpty(const fs::path& folder) {
+bool InitFailed(std::string reason) {
+  Engine::Log::Error("[存储]", reason);
+  State().initError = std::move(reason);
+  return false;
+}
+
+// The marker's write is atomic, but a crash before its rename leaves only its temporary: the
+// folder then holds nothing but temporaries and is still the store's own.
+bool HoldsOnlyTemporaries(const fs::path& folder) {
   std::error_code ec;
-  return fs::is_empty(folder, ec) && !ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (!AtomicFile::IsTempName(entry.path().filename().string())) return false;
+  }
+  return !ec;
+}
+
+// Temporaries left by a crash. Only the holder of the data folder's lock may remove them: any
+// other writer of the folder could be writing one right now.
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec) || !AtomicFile::IsTempName(entry.path().filename().string())) {
+      continue;
+    }
+    std::error_code removeError;
+    fs::remove(entry.path(), removeError);
+    if (!removeError) {
+      Engine::Log::Info("[存储]removed the leftover temporary ", entry.path().filename().string());
+    }
+  }
 }
 
 }  // namespace
@@ -52,38 +87,36 @@ bool CacheFile::Init(const fs::path& dataDir, std::string_view scrambleKey) {
   StoreState& state = State();
   state.initialized = false;
   if (scrambleKey.size() != 32) {
-    Engine::Log::Error("[存储]the save key must be 32 bytes (key asset \"SaveKey\")");
-    return false;
+    return InitFailed("the save key must be 32 bytes (key asset \"SaveKey\")");
   }
   std::error_code ec;
   fs::path absolute = fs::absolute(dataDir, ec);
-  if (ec || dataDir.empty()) {
-    Engine::Log::Error("[存储]no data folder for the save store");
-    return false;
-  }
+  if (ec || dataDir.empty()) return InitFailed("no data folder for the save store");
   state.dataDir = absolute.lexically_normal();
   state.root = state.dataDir / kFolderName;
   state.key = std::string(scrambleKey);
-  bool existed = fs::exists(state.root, ec);
+  const bool existed = fs::exists(state.root, ec);
   fs::create_directories(state.root, ec);
-  if (ec) {
-    Engine::Log::Error("[存储]cannot create the save folder ", state.root.string(), ": ",
-                       ec.message());
-    return false;
+  if (ec || !fs::is_directory(state.root, ec)) {
+    return InitFailed("cannot create the save folder " + state.root.string() + ": " +
+                      (ec ? ec.message() : "a file has its name"));
   }
-  if (!existed || FolderIsEmpty(state.root)) {
-    AtomicFile::Write(state.root / kMarkerName, "save folder\n", false);
+  const bool unmarked = !fs::exists(state.root / kMarkerName, ec);
+  if (!existed || (unmarked && HoldsOnlyTemporaries(state.root))) {
+    std::string error;
+    if (!AtomicFile::Write(state.root / kMarkerName, "save folder\n", false, &error)) {
+      Engine::Log::Warning("[存储]cannot mark the save folder (Clear stays refused): ", error);
+    }
   }
+  if (DataFolderLock::IsHeld(state.dataDir)) RemoveLeftoverTemporaries(state.root);
   state.initialized = true;
+  state.initError.clear();
   return true;
 }
 
 bool CacheFile::InitDefault() {
   const auto& key = KeySettings::SaveKey();
-  if (!key) {
-    Engine::Log::Error("[存储]key asset \"SaveKey\" is not loaded: the save store is unavailable");
-    return false;
-  }
+  if (!key) return InitFailed("key asset \"SaveKey\" is not loaded");
   return Init(Engine::Paths::DataDir(), *key);
 }
 
@@ -112,17 +145,24 @@ std::optional<std::string> CacheFile::Decrypt(std::string_view text) {
 
 bool CacheFile::IsEncrypted(std::string_view text) noexcept { return Base64::IsValid(text); }
 
-bool CacheFile::Save(std::string_view file, std::string_view text) {
-  if (NotReady("Save")) return false;
+bool CacheFile::Save(std::string_view file, std::string_view text, std::string* error) {
+  if (NotReady("Save")) {
+    if (error) *error = "the save store is unavailable";
+    return false;
+  }
   // Always scrambled: a text that happens to be Base64 must read back as itself.
-  return SaveBytes(file, Encrypt(text));
+  return SaveBytes(file, Encrypt(text), error);
 }
 
-bool CacheFile::SaveBytes(std::string_view file, std::string_view bytes) {
-  if (NotReady("SaveBytes")) return false;
-  std::string error;
-  if (!AtomicFile::Write(PathOf(file), bytes, true, &error)) {
-    Engine::Log::Error("[存储]save ", file, " (", bytes.size(), " bytes) failed: ", error);
+bool CacheFile::SaveBytes(std::string_view file, std::string_view bytes, std::string* error) {
+  if (NotReady("SaveBytes")) {
+    if (error) *error = "the save store is unavailable";
+    return false;
+  }
+  std::string reason;
+  if (!AtomicFile::Write(PathOf(file), bytes, true, &reason)) {
+    Engine::Log::Error("[存储]save ", file, " (", bytes.size(), " bytes) failed: ", reason);
+    if (error) *error = std::move(reason);
     return false;
   }
   return true;
@@ -152,13 +192,17 @@ bool CacheFile::Read(std::string_view file, std::string& text) {
   return content.has_value();
 }
 
-JObject CacheFile::ReadJson(std::string_view file) {
-  if (NotReady("ReadJson")) return JObject();
-  auto decode = [](std::string content) -> std::optional<std::string> {
+AtomicFile::FolderFiles CacheFile::Files() {
+  return AtomicFile::FolderFiles(State().root, [](std::string content) -> std::optional<std::string> {
     if (!IsEncrypted(content)) return content;
     return Decrypt(content);
-  };
-  return AtomicFile::LoadObject(PathOf(file), decode, "save");
+  });
+}
+
+JObject CacheFile::ReadJson(std::string_view file) {
+  if (NotReady("ReadJson")) return JObject();
+  AtomicFile::FolderFiles files = Files();
+  return ReadWithFallback(files, std::string(file), "save");
 }
 
 bool CacheFile::Clear() {

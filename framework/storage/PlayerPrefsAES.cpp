@@ -1,8 +1,11 @@
 #include "framework/storage/PlayerPrefsAES.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "framework/json/JNumber.h"
 #include "framework/storage/AESUtil.h"
+#include "framework/storage/KeySettings.h"
 #include "framework/storage/MD5Util.h"
 #include "framework/storage/PlayerPrefs.h"
 
@@ -40,6 +43,17 @@ std::optional<std::string> PlayerPrefsAES::GetString(std::string_view key) {
   std::string entry = EntryName(key);
   std::optional<std::string> stored = PlayerPrefs::GetString(entry);
   if (!stored || stored->empty()) return std::nullopt;
+  // One line while the key is missing (again after it came back and went).
+  static std::atomic<bool> toldNoKey = false;
+  if (!KeySettings::AESKey()) {
+    // Nothing is damaged: the values stay in the file for a run that has its key.
+    if (!toldNoKey.exchange(true)) {
+      Engine::Log::Error("[设置]the AES key asset is unavailable: enciphered preferences are "
+                         "unavailable for this run and kept as stored");
+    }
+    return std::nullopt;
+  }
+  toldNoKey = false;
   std::optional<std::string> plain = AESUtil::DefaultDecrypt(*stored);
   if (!plain) {
     Engine::Log::Error("[设置]stored value of \"", key, "\" is damaged (", stored->size(),

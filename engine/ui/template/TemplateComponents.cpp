@@ -1,7 +1,9 @@
 // Readers of the built-in component types of screen templates (property names: docs/ui.md).
 
+#include <cmath>
 #include <string>
 
+#include "engine/core/NumberCast.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
@@ -28,6 +30,20 @@ E ReadEnum(TemplateContext& c, const std::string& key, const char* const (&names
   }
   c.Error("property '" + key + "' has an unknown value '" + value.String("") + "'");
   return fallback;
+}
+
+// A whole-number property kept within [lo, hi]; a value outside (or not a number) is logged
+// with the node and the nearest bound used.
+int ReadWhole(TemplateContext& c, const std::string& key, int fallback, int lo, int hi) {
+  const TemplateJson& value = c[key];
+  if (value.IsNull()) return fallback;
+  const double number = value.Number(fallback);
+  const int result = Engine::ClampedCast<int>(number, lo, hi, fallback);
+  if (std::isnan(number) || number < lo || number > hi) {
+    c.Error("property '" + key + "' is outside " + std::to_string(lo) + ".." + std::to_string(hi) +
+            "; " + std::to_string(result) + " is used");
+  }
+  return result;
 }
 
 const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
@@ -123,7 +139,7 @@ void RegisterBuiltInComponents() {
   Template::RegisterComponent("Canvas", [](TemplateContext& c) {
     auto* canvas = c.object->AddComponent<Canvas>();
     canvas->sortingLayer = c["sortingLayer"].String(canvas->sortingLayer);
-    canvas->sortingOrder = static_cast<int>(c["sortingOrder"].Number(canvas->sortingOrder));
+    canvas->sortingOrder = ReadWhole(c, "sortingOrder", canvas->sortingOrder, -32768, 32767);
     canvas->overrideSorting = c["overrideSorting"].Bool(canvas->overrideSorting);
   });
   Template::RegisterComponent("CanvasScaler", [](TemplateContext& c) {
@@ -149,7 +165,7 @@ void RegisterBuiltInComponents() {
     static const char* const kMethods[] = {"Horizontal", "Vertical", "Radial360"};
     image->type = ReadEnum(c, "imageType", kTypes, image->type);
     image->fillMethod = ReadEnum(c, "fillMethod", kMethods, image->fillMethod);
-    image->fillOrigin = static_cast<int>(c["fillOrigin"].Number(image->fillOrigin));
+    image->fillOrigin = ReadWhole(c, "fillOrigin", image->fillOrigin, 0, 3);
     image->fillAmount = static_cast<float>(c["fillAmount"].Number(image->fillAmount));
     image->fillClockwise = c["fillClockwise"].Bool(image->fillClockwise);
     image->fillCenter = c["fillCenter"].Bool(image->fillCenter);
@@ -171,7 +187,7 @@ void RegisterBuiltInComponents() {
     auto* text = c.object->AddComponent<Text>();
     ReadGraphic(c, *text);
     text->text = c["text"].String("");
-    text->fontSize = static_cast<int>(c["fontSize"].Number(text->fontSize));
+    text->fontSize = ReadWhole(c, "fontSize", text->fontSize, 1, 1024);
     text->bold = c["bold"].Bool(text->bold);
     text->alignment = ReadEnum(c, "alignment", kAnchors, text->alignment);
     text->lineSpacing = static_cast<float>(c["lineSpacing"].Number(text->lineSpacing));
@@ -224,7 +240,7 @@ void RegisterBuiltInComponents() {
     ReadSelectable(c, *dropdown);
     for (const TemplateJson& option : c["options"].Items()) dropdown->options.push_back(option.String(""));
     ReadRef(c, "caption", dropdown->captionText);
-    int value = static_cast<int>(c["value"].Number(0));
+    int value = ReadWhole(c, "value", 0, 0, 1 << 20);
     c.Defer([dropdown, value] { dropdown->SetValueWithoutNotify(value); });
   });
   Template::RegisterComponent("InputField", [](TemplateContext& c) {
@@ -232,7 +248,7 @@ void RegisterBuiltInComponents() {
     ReadSelectable(c, *field);
     static const char* const kTypes[] = {"Standard", "Password", "IntegerNumber"};
     field->contentType = ReadEnum(c, "contentType", kTypes, field->contentType);
-    field->characterLimit = static_cast<int>(c["characterLimit"].Number(0));
+    field->characterLimit = ReadWhole(c, "characterLimit", 0, 0, 1 << 20);
     ReadRef(c, "text", field->textComponent);
     ReadRef(c, "placeholder", field->placeholder);
   });
@@ -247,7 +263,7 @@ void RegisterBuiltInComponents() {
     ReadLayoutGroup(c, *grid);
     grid->cellSize = c["cellSize"].Vec2(grid->cellSize);
     grid->spacing = c["spacing"].Vec2(grid->spacing);
-    grid->constraintCount = static_cast<int>(c["constraintCount"].Number(0));
+    grid->constraintCount = ReadWhole(c, "constraintCount", 0, 0, 4096);
   });
   Template::RegisterComponent("LayoutElement", [](TemplateContext& c) {
     auto* element = c.object->AddComponent<LayoutElement>();

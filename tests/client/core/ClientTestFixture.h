@@ -1,6 +1,6 @@
 #pragma once
 // A headless client for tests: its own Runtime, an in-memory save store, a recording host that
-// answers "init" at once, "Data" = {} unless a test says otherwise, and every step recorded.
+// answers "init" at once, "Data" = one empty table unless a test says otherwise, and every step recorded.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,9 @@
 
 namespace GameClient::Testing {
 
+// One empty table: a "Data" without tables stops start-up.
+inline constexpr const char* kMinimalData = R"({"Item":{"Columes":[],"Values":[]}})";
+
 class ClientTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -34,7 +37,7 @@ class ClientTest : public ::testing::Test {
     (void)configured;
     store = std::make_shared<MemorySaveStore>();
     Client::SetSaveStore(store);
-    Client::SetDataOverride(std::string("{}"));
+    Client::SetDataOverride(std::string(kMinimalData));
     host = std::make_shared<RecordingHost>();
     host->Script("init", R"({"Config":{"Life_max":40},"LoginData":{"uid":"7"}})");
     NativeModule::SetHostRuntime(host);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Clock.h"
 #include "framework/storage/CacheFile.h"
+#include "framework/storage/KeySettings.h"
 #include "tests/client/core/ClientTestFixture.h"
 
 namespace GameClient {
@@ -62,40 +65,60 @@ TEST_F(ClientTest, NothingIsWrittenBeforeStartUpAndTheSaveRootFollowsModuleOrder
   EXPECT_TRUE(log.Contains("[Save Data]"));
 }
 
-TEST_F(ClientTest, SecondBootReadsTheSaveBackAndWritesTheSameMembers) {
+TEST_F(ClientTest, SecondBootReadsTheSaveBackAndCarriesUnclaimedMembersThrough) {
   store->files["SaveData"] =
-      R"({"ModShop":{"Marker":5},"ModFund":{"Bought":[1,2]},"Stray":{"x":1}})";
+      R"({"Stray":{"x":[1,{"y":2}]},"ModShop":{"Marker":5},"ModFund":{"Bought":[1,2]}})";
   Client* client = Boot();
   ASSERT_TRUE(client->Inited);
   client->NewSave();
   const Framework::JObject root = Framework::JObject::OptParse(store->files["SaveData"]);
-  EXPECT_EQ(root.Keys(), kSaveOrder);  // members no module claims are dropped
+  std::vector<std::string> expected = kSaveOrder;
+  expected.push_back("Stray");  // a newer build's member, after this build's own
+  EXPECT_EQ(root.Keys(), expected);
+  EXPECT_EQ(root["Stray"].ToString(), R"({"x":[1,{"y":2}]})");
   EXPECT_EQ(root.Get("ModShop.Marker").OptInt(0), 5);
   EXPECT_EQ(root.Get("ModFund.Bought").ToString(), "[1,2]");
+  EXPECT_EQ(log.Count("kept as stored: Stray"), 1);
 }
 
-TEST_F(ClientTest, UnreadableSaveIsKeptAsideAndStartUpBeginsFromDefaults) {
-  store->files["SaveData"] = "{not json";
-  Client* client = Boot();
-  EXPECT_TRUE(client->Inited);
-  EXPECT_EQ(store->files["SaveData.unreadable"], "{not json");
+// The names in these cases are the store's: the save, "SaveData.bak" and the damaged file kept
+// as "SaveData.corrupt-<stamp>" (the backup as "SaveData.bak.corrupt-<stamp>").
+std::size_t FilesAside(const MemorySaveStore& store) {
+  std::size_t count = 0;
+  for (const auto& [name, text] : store.files) count += name.find(".corrupt-") != std::string::npos;
+  return count;
 }
 
-TEST_F(ClientTest, BackupServesWhenTheSaveIsDamagedOrGone) {
+TEST_F(ClientTest, BackupServesWhenTheSaveIsDamagedOrGoneAndDefaultsWhenBothAre) {
   struct Case {
+    const char* what;
     std::optional<std::string> save;
+    std::optional<std::string> backup;
+    int marker;           // ModShop.Marker after start-up; 0: the defaults
+    std::size_t aside;    // files kept aside
+    const char* logLine;
   };
-  for (const Case& c : {Case{"{not json"}, Case{std::nullopt}}) {
+  const Case cases[] = {
+      {"damaged save", "{not json", R"({"ModShop":{"Marker":9}})", 9, 1, "restored from SaveData.bak"},
+      {"array as save", "[1,2]", R"({"ModShop":{"Marker":9}})", 9, 1, "holds an array, not an object"},
+      {"no save", std::nullopt, R"({"ModShop":{"Marker":9}})", 9, 0, "SaveData is missing"},
+      {"both damaged", "{not json", "{\"ModShop\":", 0, 2, "starts empty"},
+      {"fresh install", std::nullopt, std::nullopt, 0, 0, "初始化完成"},
+  };
+  for (const Case& c : cases) {
     store = std::make_shared<MemorySaveStore>();
     Client::SetSaveStore(store);
     if (c.save) store->files["SaveData"] = *c.save;
-    store->files["SaveData.bak"] = R"({"ModShop":{"Marker":9}})";
+    if (c.backup) store->files["SaveData.bak"] = *c.backup;
+    log.Clear();
     Client* client = Boot();
-    ASSERT_TRUE(client->Inited);
+    ASSERT_TRUE(client->Inited) << c.what;
     client->NewSave();
     const Framework::JObject root = Framework::JObject::OptParse(store->files["SaveData"]);
-    EXPECT_EQ(root.Get("ModShop.Marker").OptInt(0), 9) << (c.save ? "damaged save" : "no save");
-    EXPECT_EQ(store->files.count("SaveData.unreadable"), c.save ? 1u : 0u);
+    EXPECT_EQ(root.Get("ModShop.Marker").OptInt(0), c.marker) << c.what;
+    EXPECT_EQ(FilesAside(*store), c.aside) << c.what;
+    EXPECT_TRUE(log.Contains(c.logLine)) << c.what;
+    EXPECT_FALSE(log.Contains("not json")) << c.what << ": the save's bytes are never logged";
     client->Destroy();
     runtime.StepFrames(1, kFrame);  // the destroy is applied at the end of the frame
   }
@@ -129,6 +152,32 @@ TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
   ASSERT_TRUE(second->Inited);
   second->NewSave();
   EXPECT_EQ(Framework::CacheFile::Read("SaveData"), written);  // read back and written alike
+}
+
+TEST_F(ClientTest, StartUpTakesTheBackupOfTheRealStoreWhenTheSaveOnDiskIsDamaged) {
+  ASSERT_TRUE(Framework::KeySettings::SaveKey() || Framework::KeySettings::LoadDefault());
+  auto files = std::make_shared<FileSaveStore>();
+  Client::SetSaveStore(files);
+  ASSERT_TRUE(files->Write("SaveData", R"({"ModShop":{"Marker":1}})"));
+  ASSERT_TRUE(files->Write("SaveData", R"({"ModShop":{"Marker":2}})"));
+  const std::filesystem::path folder = Framework::CacheFile::RootDir();
+  std::ofstream(folder / "SaveData", std::ios::trunc) << "torn by a crash";
+  Client* client = Boot();
+  ASSERT_TRUE(client->Inited);
+  client->NewSave();
+  EXPECT_EQ(Framework::JObject::OptParse(*files->Read("SaveData")).Get("ModShop.Marker").OptInt(0), 1);
+  EXPECT_TRUE(log.Contains("restored from SaveData.bak"));
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("SaveData.corrupt-")) {
+      ++aside;
+      std::filesystem::remove(entry.path());
+    }
+  }
+  EXPECT_EQ(aside, 1);
+  Framework::CacheFile::DeleteFile("SaveData");
+  Framework::CacheFile::DeleteFile("SaveData.bak");
 }
 
 }  // namespace

@@ -166,5 +166,36 @@ TEST_F(ClientFaultTest, ClearDataWritesAnEmptySaveAndRestarts) {
   EXPECT_EQ(store->files["SaveData"], "{}");
 }
 
+TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
+  Use({{"Good", Mode::CallBack, "ModGood"}});
+  Client* client = Boot();
+  store->failWrites = true;
+  int called = 0;
+  client->Save([&] { ++called; });
+  runtime.Step(kFrame);
+  EXPECT_EQ(client->FailedSaveWrites(), 1);
+  EXPECT_EQ(called, 1);  // waiting callers are not held up by the failure
+  EXPECT_NE(client->LastError().find("No space left on device"), std::string::npos);
+  EXPECT_FALSE(log.Contains("saving keeps failing"));  // one failure may pass by itself
+
+  runtime.StepFrames(6 * 60, kFrame);  // the retry, unasked, fails too
+  EXPECT_EQ(client->FailedSaveWrites(), 2);
+  EXPECT_EQ(log.Count("saving keeps failing; the player is told: \"SaveData\" cannot be "
+                      "written: No space left on device"), 1);
+  EXPECT_TRUE(log.Contains("toast"));  // no tip stack in this test: the toast is logged lost
+
+  runtime.StepFrames(11 * 60, kFrame);
+  EXPECT_EQ(client->FailedSaveWrites(), 4);
+  EXPECT_EQ(log.Count("saving keeps failing"), 1);  // once per session
+
+  store->failWrites = false;
+  runtime.StepFrames(6 * 60, kFrame);
+  EXPECT_EQ(client->FailedSaveWrites(), 0);
+  EXPECT_EQ(SaveWrites(), 1u);
+  EXPECT_TRUE(log.Contains("saving works again"));
+  runtime.StepFrames(6 * 60, kFrame);
+  EXPECT_EQ(SaveWrites(), 1u);  // no retries once it works
+}
+
 }  // namespace
 }  // namespace GameClient
