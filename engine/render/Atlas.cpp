@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 // Texels around each sprite, filled with copies of its edge texels: linear filtering at a
 // sprite's edge (a small picture stretched far) then never blends in clear texels.
 constexpr int kPadding = 2;
-constexpr int kMaxPageSide = 2048;
 
 std::string ReadWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -56,12 +55,34 @@ void ParseSliceSuffix(const std::string& stem, std::string& name, SpriteBorder& 
   name = stem.substr(0, at);
 }
 
-struct Pending {
-  std::string name;
-  SpriteBorder border;
-  SvgSize size;
-  SurfacePtr pixels;
-};
+// The start of an SVG file up to the end of its root tag (where its size is written).
+std::string ReadRootTag(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  char buffer[2048];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+    const size_t root = text.find("<svg");
+    if (root != std::string::npos && text.find('>', root) != std::string::npos) break;
+  }
+  return text;
+}
+
+// One sprite's page: its picture at `rect` with a gutter of repeated edge texels around it.
+SurfacePtr RasterizeSprite(const fs::path& file, const std::string& nameForLog,
+                           const SDL_Rect& rect) {
+  SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, rect.w + 2 * kPadding, rect.h + 2 * kPadding,
+                                                 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!page) return page;
+  SDL_FillRect(page.get(), nullptr, 0);
+  SurfacePtr picture = RasterizeSvg(ReadWhole(file), rect.w, rect.h, nameForLog);
+  if (!picture) return page;  // logged; the sprite stays clear
+  SDL_Rect dst = rect;
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(picture.get(), nullptr, page.get(), &dst);
+  ExtrudeEdges(*page, rect, kPadding);
+  return page;
+}
 
 float& PixelsPerUnitSetting() {
   static float value = 1.0f;
@@ -104,62 +125,28 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& path, float pixelsPerUnit)
   }
   std::sort(files.begin(), files.end());
 
-  std::vector<Pending> pending;
   for (const fs::path& file : files) {
-    Pending item;
-    ParseSliceSuffix(file.stem().string(), item.name, item.border);
-    bool duplicate = false;
-    for (const Pending& other : pending) duplicate = duplicate || other.name == item.name;
-    if (duplicate) {
-      Log::Error("Atlas ", path, ": two files for sprite ", item.name, "; keeping the first");
+    auto sprite = std::make_shared<Sprite>();
+    ParseSliceSuffix(file.stem().string(), sprite->name, sprite->border);
+    if (atlas->sprites_.count(sprite->name)) {
+      Log::Error("Atlas ", path, ": two files for sprite ", sprite->name, "; keeping the first");
       continue;
     }
-    std::string svg = ReadWhole(file);
-    item.size = ReadSvgSize(svg);
-    if (item.size.width <= 0 || item.size.height <= 0) {
+    const std::string nameForLog = path + "/" + file.filename().string();
+    const SvgSize size = ReadSvgSize(ReadRootTag(file));
+    if (size.width <= 0 || size.height <= 0) {
       Log::Error("Atlas ", path, ": ", file.filename().string(), " has no width/height");
       continue;
     }
-    int w = static_cast<int>(std::ceil(item.size.width * pixelsPerUnit));
-    int h = static_cast<int>(std::ceil(item.size.height * pixelsPerUnit));
-    item.pixels = RasterizeSvg(svg, w, h, path + "/" + file.filename().string());
-    if (item.pixels) pending.push_back(std::move(item));
-  }
-
-  std::vector<std::pair<int, int>> sizes;
-  for (const Pending& item : pending) sizes.push_back({item.pixels->w, item.pixels->h});
-  PackResult packed = PackRects(sizes, kPadding, kMaxPageSide);
-  std::vector<SurfacePtr> pageSurfaces;
-  for (auto [w, h] : packed.pageSizes) {
-    SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w + kPadding),
-                                                   std::max(1, h + kPadding), 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
-    SDL_FillRect(page.get(), nullptr, 0);
-    pageSurfaces.push_back(std::move(page));
-  }
-  for (size_t i = 0; i < pending.size(); ++i) {
-    const SDL_Rect placed{packed.placements[i].x, packed.placements[i].y, pending[i].pixels->w,
-                          pending[i].pixels->h};
-    SDL_Rect dst = placed;  // the blit may clip it
-    SDL_Surface& page = *pageSurfaces[packed.placements[i].page];
-    SDL_SetSurfaceBlendMode(pending[i].pixels.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(pending[i].pixels.get(), nullptr, &page, &dst);
-    ExtrudeEdges(page, placed, kPadding);
-  }
-  for (auto& surface : pageSurfaces) {
-    atlas->pages_.push_back(std::make_shared<Texture>(std::move(surface)));
-  }
-  for (size_t i = 0; i < pending.size(); ++i) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = pending[i].name;
+    const SvgPixels pixels = PixelSizeFor(size, pixelsPerUnit, nameForLog);
     sprite->atlasPath = path;
-    sprite->page = atlas->pages_[packed.placements[i].page];
-    sprite->rect = {packed.placements[i].x, packed.placements[i].y, pending[i].pixels->w,
-                    pending[i].pixels->h};
-    sprite->width = pending[i].size.width;
-    sprite->height = pending[i].size.height;
-    sprite->border = pending[i].border;
-    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->rect = {kPadding, kPadding, pixels.width, pixels.height};
+    sprite->page = std::make_shared<Texture>(
+        pixels.width + 2 * kPadding, pixels.height + 2 * kPadding,
+        [file, nameForLog, rect = sprite->rect] { return RasterizeSprite(file, nameForLog, rect); });
+    sprite->width = size.width;
+    sprite->height = size.height;
+    sprite->pixelsPerUnit = pixels.pixelsPerUnit;
     atlas->sprites_[sprite->name] = std::move(sprite);
   }
   return atlas;
@@ -211,12 +198,11 @@ std::shared_ptr<Texture> Sprites::LoadTexture(const std::string& path) {
   if (it != cache.end()) return it->second;
   std::shared_ptr<Texture> texture;
   if (std::string svgFile = FindResourceFile(path, ".svg"); !svgFile.empty()) {
-    std::string svg = ReadWhole(svgFile);
-    SvgSize size = ReadSvgSize(svg);
-    float ppu = PixelsPerUnitSetting();
-    auto pixels = RasterizeSvg(svg, static_cast<int>(std::ceil(size.width * ppu)),
-                               static_cast<int>(std::ceil(size.height * ppu)), path);
-    if (pixels) texture = std::make_shared<Texture>(std::move(pixels));
+    const SvgSize size = ReadSvgSize(ReadRootTag(svgFile));
+    const SvgPixels box = PixelSizeFor(size, PixelsPerUnitSetting(), svgFile);
+    texture = std::make_shared<Texture>(box.width, box.height, [svgFile, path, box] {
+      return RasterizeSvg(ReadWhole(svgFile), box.width, box.height, path);
+    });
   } else if (std::string png = FindResourceFile(path, ".png"); !png.empty()) {
     SurfacePtr pixels(IMG_Load(png.c_str()));
     if (pixels) texture = std::make_shared<Texture>(std::move(pixels));

@@ -1,6 +1,8 @@
 #pragma once
 // Sprite atlases: every SVG in a resource folder ("Atlas/Hero" is resources/Atlas/Hero/*.svg)
-// rasterised at the current pixels-per-unit and packed into pages, on first use.
+// at the current pixels-per-unit. Loading an atlas reads only the file names and sizes; each
+// sprite is rasterised into a picture of its own when it is first drawn (or its pixels are
+// first read), and its main-memory pixels go once the renderer holds them (see Texture.h).
 //
 //   auto gold = Engine::Sprites::Load("Atlas/RewardIcon/Gold");        // path + name
 //   auto hero = Engine::Sprites::GetAtlas("Atlas/Hero")->GetSprite("200003_4");
@@ -29,12 +31,10 @@ class Atlas {
   bool HasSprite(const std::string& name) const { return sprites_.count(name) != 0; }
   std::vector<std::string> SpriteNames() const;
   const std::string& Path() const { return path_; }
-  size_t PageCount() const { return pages_.size(); }
 
  private:
   std::string path_;
   std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
-  std::vector<std::shared_ptr<Texture>> pages_;
 };
 
 // The process-wide atlas cache.
@@ -48,7 +48,8 @@ class Sprites {
   static std::shared_ptr<Atlas> GetAtlas(const std::string& path);
   // "Atlas/Common/Panel": atlas "Atlas/Common", sprite "Panel"; null (logged) when missing.
   static std::shared_ptr<const Sprite> Load(const std::string& spritePath);
-  // A loose picture "Textures/Splash" (.svg at its intrinsic size x pixels-per-unit, or .png).
+  // A loose picture "Textures/Splash" (.svg at its intrinsic size x pixels-per-unit, rasterised
+  // when first drawn; or .png).
   static std::shared_ptr<Texture> LoadTexture(const std::string& path);
   static void Clear();
 };

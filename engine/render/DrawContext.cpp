@@ -66,6 +66,7 @@ SDL_Texture* DrawContext::Upload(Texture& texture) {
                "): ", SDL_GetError());
     return nullptr;
   }
+  texture.ReleasePixels();
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   ++stats_.uploads;

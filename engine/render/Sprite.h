@@ -1,6 +1,7 @@
 #pragma once
-// A sprite: a rectangle of an atlas page with its native size and 9-slice borders in
-// reference units (1080x1920 layout units), and the texel density it was rasterised at.
+// A sprite: a rectangle of a picture (its page) with its native size and 9-slice borders in
+// reference units (1080x1920 layout units), and the texel density it is rasterised at. The
+// page is made when first asked for (Page(), in practice when the sprite is first drawn).
 
 #include <SDL.h>
 
@@ -20,7 +21,7 @@ struct SpriteBorder {
 struct Sprite {
   std::string name;               // as the game asks for it ("Gold", "200003_4")
   std::string atlasPath;          // "Atlas/RewardIcon"
-  std::shared_ptr<Texture> page;  // the atlas page holding the pixels
+  std::shared_ptr<Texture> page;  // the picture holding the pixels (rasterised on demand)
   SDL_Rect rect{0, 0, 0, 0};      // texels inside the page
   float width = 0, height = 0;    // native size, reference units
   SpriteBorder border;            // reference units

@@ -28,6 +28,31 @@ Texture::Texture(SurfacePtr surface) : serial_(gNextSerial++) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(surface_.get(), nullptr, 0);
   }
+  width_ = surface_->w;
+  height_ = surface_->h;
+}
+
+Texture::Texture(int width, int height, Source source)
+    : width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)),
+      serial_(gNextSerial++) {}
+
+void Texture::MakePixels() const {
+  if (surface_) return;
+  SurfacePtr made = source_ ? ToArgb(source_()) : nullptr;
+  if (!made || made->w != width_ || made->h != height_) {
+    made.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(made.get(), nullptr, 0);
+  }
+  surface_ = std::move(made);
+}
+
+SDL_Surface* Texture::Surface() const {
+  MakePixels();
+  return surface_.get();
+}
+
+void Texture::ReleasePixels() {
+  if (source_ && !pixelsWanted_) surface_.reset();
 }
 
 Texture::~Texture() { DrawContext::ForgetTexture(serial_); }
@@ -38,7 +63,8 @@ void Texture::MarkChanged() {
 }
 
 float Texture::AlphaAt(float x, float y) const {
-  const SDL_Surface& s = *surface_;
+  pixelsWanted_ = true;
+  const SDL_Surface& s = *Surface();
   float fx = x - 0.5f, fy = y - 0.5f;
   int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
   float tx = fx - x0, ty = fy - y0;
@@ -49,7 +75,16 @@ float Texture::AlphaAt(float x, float y) const {
 }
 
 const std::shared_ptr<Texture>& Texture::Grey() {
-  if (!grey_) grey_ = std::make_shared<Texture>(Desaturate(*surface_));
+  if (grey_) return grey_;
+  if (source_) {
+    // Made from the source like this picture, and let go like it once uploaded.
+    grey_ = std::make_shared<Texture>(width_, height_, [source = source_] {
+      SurfacePtr colour = ToArgb(source());
+      return colour ? Desaturate(*colour) : nullptr;
+    });
+  } else {
+    grey_ = std::make_shared<Texture>(Desaturate(*Surface()));
+  }
   return grey_;
 }
 

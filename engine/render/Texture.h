@@ -1,12 +1,17 @@
 #pragma once
 // A picture in main memory (an ARGB8888 surface) that drawing contexts upload on first use.
-// Keeping the pixels lets hit tests read alpha, lets the grey mode make a desaturated copy
-// (colour modulation cannot desaturate), and lets a texture outlive any one renderer: each
-// DrawContext keeps its own uploaded copy, keyed by the texture's serial number.
+// Each DrawContext keeps its own uploaded copy, keyed by the texture's serial number, so a
+// texture outlives any one renderer.
+//
+// A texture made from a source (a sprite's SVG) is rasterised when its pixels are first asked
+// for, and its main-memory pixels are let go once a renderer holds its copy (the pixels are
+// not kept twice). Whatever needs them again (an alpha hit test, the grey copy, a second
+// renderer) makes them again from the source; they are then kept.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -23,13 +28,22 @@ class Texture {
  public:
   // Takes an ARGB8888 surface (others are converted). A null surface makes a 1x1 clear texture.
   explicit Texture(SurfacePtr surface);
+  // A width x height picture whose pixels `source` makes on demand (it may be called again
+  // after ReleasePixels; a null or wrongly sized answer gives clear pixels).
+  using Source = std::function<SurfacePtr()>;
+  Texture(int width, int height, Source source);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  int Width() const { return surface_->w; }
-  int Height() const { return surface_->h; }
-  SDL_Surface* Surface() const { return surface_.get(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The pixels, made from the source first when they are not held.
+  SDL_Surface* Surface() const;
+  bool HasPixels() const { return surface_ != nullptr; }
+  // Lets the pixels go when a source can make them again and nothing asked for them since
+  // they were last made for an upload (DrawContext calls it after uploading).
+  void ReleasePixels();
   uint64_t Serial() const { return serial_; }
   // Bumped by MarkChanged after the pixels were edited; contexts re-upload.
   uint32_t Version() const { return version_; }
@@ -42,7 +56,13 @@ class Texture {
   const std::shared_ptr<Texture>& Grey();
 
  private:
-  SurfacePtr surface_;
+  void MakePixels() const;
+
+  mutable SurfacePtr surface_;
+  int width_ = 1, height_ = 1;
+  Source source_;
+  // Set once something other than an upload read the pixels: they are then kept.
+  mutable bool pixelsWanted_ = false;
   uint64_t serial_;
   uint32_t version_ = 0;
   std::shared_ptr<Texture> grey_;

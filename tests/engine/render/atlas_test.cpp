@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/AtlasPacker.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/SvgRasterizer.h"
 
 namespace {
@@ -32,26 +32,44 @@ TEST(SvgRasterizer, ReadsSizeFromAttributesOrViewBoxAndRasterisesAtTheAskedSize)
   EXPECT_TRUE(capture.Contains("Atlas/Bad/Broken.svg"));
 }
 
-TEST(AtlasPacker, PlacesEveryRectWithoutOverlapInsideItsPage) {
-  std::vector<std::pair<int, int>> sizes;
-  for (int i = 0; i < 60; ++i) sizes.push_back({20 + (i * 37) % 200, 10 + (i * 53) % 150});
-  sizes.push_back({3000, 40});  // larger than a page: a page of its own, still placed
-  auto packed = Engine::PackRects(sizes, 2, 512);
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    const auto& a = packed.placements[i];
-    for (size_t j = i + 1; j < sizes.size(); ++j) {
-      const auto& b = packed.placements[j];
-      if (a.page != b.page) continue;
-      bool apart = a.x + sizes[i].first <= b.x || b.x + sizes[j].first <= a.x ||
-                   a.y + sizes[i].second <= b.y || b.y + sizes[j].second <= a.y;
-      EXPECT_TRUE(apart) << i << " overlaps " << j;
-    }
-    if (sizes[i].first <= 508) {
-      EXPECT_LE(a.x + sizes[i].first, 512);
-      EXPECT_LE(a.y + sizes[i].second, 512);
-    }
+TEST(SvgRasterizer, ReadsTheRootSizeOnlyFromPlainNumbersOfTheRootTag) {
+  struct Case {
+    const char* text;
+    float width, height;
+  };
+  const Case cases[] = {
+      {R"(<svg width='30' height='20'>)", 30, 20},
+      {R"(<svg stroke-width="3" width = " 12 px" height="8">)", 12, 8},   // not stroke-width
+      {R"(<svg width="50%" height="10" viewBox="-5,-5, 64,32">)", 64, 32},  // % has no size
+      {R"(<svg viewBox="0 0 10">)", 0, 0},                                // three numbers
+      {R"(<svg width="10"><rect height="10"/></svg>)", 10, 0},            // child tags do not count
+      {R"(<?xml version="1.0"?><svg xmlns="x" width="7" height="9">)", 7, 9},
+  };
+  for (const Case& c : cases) {
+    const Engine::SvgSize size = Engine::ReadSvgSize(c.text);
+    EXPECT_EQ(size.width, c.width) << c.text;
+    EXPECT_EQ(size.height, c.height) << c.text;
   }
-  EXPECT_GT(packed.pageSizes.size(), 1u);
+}
+
+TEST(SvgRasterizer, CapsADeclaredSizeAtTheLongestSideAndNamesTheFile) {
+  Engine::Log::Capture capture;
+  const Engine::SvgPixels normal = Engine::PixelSizeFor({100, 50}, 1.5f, "Atlas/Ok/Fine.svg");
+  EXPECT_EQ(normal.width, 150);
+  EXPECT_EQ(normal.height, 75);
+  EXPECT_FALSE(capture.Contains("Fine.svg"));
+
+  const Engine::SvgPixels huge = Engine::PixelSizeFor({100000, 500}, 1, "Atlas/Big/Huge.svg");
+  EXPECT_EQ(huge.width, Engine::kMaxSvgSide);
+  EXPECT_EQ(huge.height, static_cast<int>(std::ceil(500 * huge.pixelsPerUnit)));
+  EXPECT_LT(huge.pixelsPerUnit, 1);
+  EXPECT_TRUE(capture.Contains("Atlas/Big/Huge.svg"));
+
+  // A density that overflows the cap is capped just the same; nothing is ever 0 pixels.
+  const Engine::SvgPixels dense = Engine::PixelSizeFor({64, 0.001f}, 1e30f, "Atlas/Big/Dense.svg");
+  EXPECT_EQ(dense.width, Engine::kMaxSvgSide);
+  EXPECT_EQ(dense.height, 1);
+  EXPECT_TRUE(capture.Contains("Atlas/Big/Dense.svg"));
 }
 
 uint32_t TexelAt(const SDL_Surface& surface, int x, int y) {
@@ -130,13 +148,39 @@ TEST(Atlas, LoadsTheCommonChromeWithNineSliceBordersFromFileNames) {
   EXPECT_EQ(panel->border.bottom, 48);
   EXPECT_TRUE(atlas->GetSprite("IconCoin")->border.IsZero());
   EXPECT_EQ(Engine::Sprites::Load("Atlas/Common/ButtonGreen")->border.right, 56);
-  // Sprites of one atlas share pages and do not overlap.
-  std::set<std::pair<int, int>> corners;
   for (const std::string& name : atlas->SpriteNames()) {
     auto sprite = atlas->GetSprite(name);
-    EXPECT_TRUE(corners.insert({sprite->rect.x, sprite->rect.y}).second) << name;
-    EXPECT_LE(sprite->rect.x + sprite->rect.w, sprite->page->Width());
+    EXPECT_LE(sprite->rect.x + sprite->rect.w, sprite->page->Width()) << name;
+    EXPECT_LE(sprite->rect.y + sprite->rect.h, sprite->page->Height()) << name;
   }
+}
+
+// Loading an atlas rasterises nothing; a sprite's pixels are made when first drawn, go once
+// the renderer holds them, and come back (and stay) for an alpha hit test.
+TEST(Atlas, RasterisesASpriteWhenFirstDrawnAndKeepsItsPixelsOnlyWhenRead) {
+  auto atlas = Engine::Atlas::Load("Atlas/Common", 1.0f);
+  for (const std::string& name : atlas->SpriteNames()) {
+    EXPECT_FALSE(atlas->GetSprite(name)->page->HasPixels()) << name;
+  }
+  auto heart = atlas->GetSprite("IconHeart");
+  auto coin = atlas->GetSprite("IconCoin");
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+  {
+    Engine::DrawContext context(renderer);
+    ASSERT_TRUE(context.Upload(*heart->page));
+    EXPECT_FALSE(heart->page->HasPixels());  // the renderer's copy is the only one
+    EXPECT_FALSE(coin->page->HasPixels());   // never drawn, never made
+
+    const SDL_Rect& r = heart->rect;
+    EXPECT_GT(heart->page->AlphaAt(r.x + r.w / 2.0f, r.y + r.h / 2.0f), 0.5f);  // made again
+    EXPECT_LT(heart->page->AlphaAt(0, 0), 0.5f);
+    heart->page->MarkChanged();
+    ASSERT_TRUE(context.Upload(*heart->page));
+    EXPECT_TRUE(heart->page->HasPixels());  // hit tests read them: kept
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(canvas);
 }
 
 TEST(Atlas, MissingSpritesAndFoldersAreLoggedByName) {
