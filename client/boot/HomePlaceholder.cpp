@@ -1,7 +1,7 @@
 #include "client/boot/HomePlaceholder.h"
 
 #include "client/core/Client.h"
-#include "client/core/Modules.h"
+#include "app/compose/Modules.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "client/core/Modules.h"
+#include "app/compose/Modules.h"
 #include "client/rows/RowCells.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "client/core/Client.h"
-#include "client/core/Modules.h"
+#include "app/compose/Modules.h"
 #include "client/core/SUtility.h"
 #include "client/core/Settings.h"
 #include "engine/core/Log.h"

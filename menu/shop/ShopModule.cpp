@@ -1,7 +1,7 @@
 #include "menu/shop/ShopModule.h"
 
 #include "client/core/Client.h"
-#include "client/core/Modules.h"
+#include "app/compose/Modules.h"
 
 namespace GameClient {
 

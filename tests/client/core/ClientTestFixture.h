@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "client/core/Client.h"
-#include "client/core/Modules.h"
+#include "app/compose/Modules.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
