@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "app/compose/GameSetup.h"
 #include "battle/dev/BoardDemo.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
@@ -57,7 +58,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& build,
 }
 
 void BM_Frame_Home(benchmark::State& state) {
-  MeasureFrames(state, [] { GameClient::BuildMenuScene(); },
+  MeasureFrames(state, [] { GameClient::BuildMenuScene(App::GameClientSetup()); },
                 [] {
                   const GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
                   return menu && menu->HomeGroup();

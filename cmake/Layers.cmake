@@ -1,11 +1,38 @@
-# game_layer(NAME <lib> [DEPS <targets>...])
-# Builds every .cpp below the calling folder into the static library <lib>. Sources are found
-# by glob (re-checked on every build), so adding a file needs no CMake edit. A folder with no
-# sources yet becomes an interface library with the same name and links.
+# The layers, bottom to top (docs/layers.md). A layer includes and links only layers below it;
+# the battle/ and units/ folders make one layer, "battle". game_layer() refuses a link that goes
+# up or sideways, and the ctest check "LayerGraph.includes" (cmake/CheckLayers.cmake) refuses
+# such an include.
+set(GAME_LAYERS engine framework client platform battle progression menu app)
+set(GAME_LAYER_FOLDERS "units=battle")  # folder=layer, for folders that are part of another layer
+
+# game_layer(NAME <layer> [DIRS <folders>...] [DEPS <targets>...])
+# Builds every .cpp below the given folders (relative to the project; default: the calling
+# folder) into the static library <layer>. Sources are found by glob (re-checked on every build),
+# so adding a file needs no CMake edit. Layers with no sources yet become interface libraries
+# with the same name and links. DEPS may name any target; those that are layers must be below.
 function(game_layer)
-  cmake_parse_arguments(L "" "NAME" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
+  cmake_parse_arguments(L "" "NAME" "DIRS;DEPS" ${ARGN})
+  list(FIND GAME_LAYERS ${L_NAME} _rank)
+  if(_rank LESS 0)
+    message(FATAL_ERROR "game_layer: '${L_NAME}' is not a layer (GAME_LAYERS: ${GAME_LAYERS})")
+  endif()
+  foreach(_dep IN LISTS L_DEPS)
+    list(FIND GAME_LAYERS ${_dep} _dep_rank)
+    if(_dep_rank GREATER_EQUAL _rank)
+      message(FATAL_ERROR "game_layer: layer '${L_NAME}' may not link '${_dep}', which is not "
+                          "below it (${GAME_LAYERS})")
+    endif()
+  endforeach()
+
+  set(_globs "")
+  if(L_DIRS)
+    foreach(_dir IN LISTS L_DIRS)
+      list(APPEND _globs "${PROJECT_SOURCE_DIR}/${_dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${_dir}/*.c")
+    endforeach()
+  else()
+    set(_globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
+  endif()
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${_globs})
   if(_sources)
     add_library(${L_NAME} STATIC ${_sources})
     target_link_libraries(${L_NAME} PUBLIC project_options ${L_DEPS} PRIVATE project_warnings)
@@ -15,16 +42,17 @@ function(game_layer)
   endif()
 endfunction()
 
-# game_layer_link(<lib> <deps>...): links layers that call each other (the client creates the
-# modules of the platform, menu and progression layers, which build on the client). Static
-# libraries may depend on each other in a cycle; CMake repeats them on the link line.
-function(game_layer_link lib)
-  get_target_property(_type ${lib} TYPE)
-  if(_type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${lib} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(${lib} PUBLIC ${ARGN})
-    # An object pulled in on a late pass over the cycle may need one more pass to resolve.
-    set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  endif()
+# game_layer_check_test(): the ctest check of every include against the graph, and the check's
+# own test on a fixture tree that holds upward includes.
+function(game_layer_check_test)
+  string(REPLACE ";" "," _layers "${GAME_LAYERS}")
+  string(REPLACE ";" "," _folders "${GAME_LAYER_FOLDERS}")
+  add_test(NAME LayerGraph.includes
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLAYERS=${_layers}
+            -DFOLDERS=${_folders} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  add_test(NAME LayerGraph.checkRefusesUpwardIncludes
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}/tests/data/layers
+            -DLAYERS=${_layers} -DFOLDERS=${_folders}
+            -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/data/layers/expected.txt
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayersSelfTest.cmake)
 endfunction()

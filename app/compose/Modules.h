@@ -1,5 +1,5 @@
 #pragma once
-// Every module class of the client, in module order.
+// Every module class of the game, in module order.
 
 #include "platform/native/NativeModule.h"
 #include "client/core/EventModule.h"

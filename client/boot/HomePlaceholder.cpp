@@ -1,7 +1,9 @@
 #include "client/boot/HomePlaceholder.h"
 
 #include "client/core/Client.h"
-#include "app/compose/Modules.h"
+#include "client/modules/BagModule.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"

@@ -22,11 +22,13 @@ constexpr int kOverlaySortingOrder = 200;  // the busy overlay and the fader cov
 
 }  // namespace
 
-void BuildMenuScene() {
+void BuildMenuScene(ClientSetup client, std::function<void()> openHome) {
   HomePlaceholder::RegisterType();
 
   Engine::GameObject* menuCanvas = UI::Factory::RootCanvas("ModMenu", kMenuSortingOrder);
   ModMenu* menu = menuCanvas->AddComponent<ModMenu>();
+  menu->clientSetup = std::move(client);
+  menu->homeOpener = std::move(openHome);
 
   Engine::GameObject* loadingCanvas = UI::Factory::RootCanvas("Loading", kLoadingSortingOrder);
   Engine::GameObject* loading = UI::Factory::Stretched("LoadingScreen", loadingCanvas);

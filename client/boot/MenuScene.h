@@ -4,9 +4,14 @@
 // above both, the sound manager and the utility object. Everything else is made by code at
 // boot; the home page is the template "UI/HomePlaceholder" until the home board exists.
 
+#include <functional>
+
+#include "client/core/Client.h"
+
 namespace GameClient {
 
-// Creates the scene's objects in the current Runtime.
-void BuildMenuScene();
+// Creates the scene's objects in the current Runtime; the boot screen makes its client from
+// `client` and opens the home screen through `openHome` when one is given.
+void BuildMenuScene(ClientSetup client, std::function<void()> openHome = {});
 
 }  // namespace GameClient

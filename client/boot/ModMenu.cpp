@@ -17,7 +17,6 @@
 #include "framework/storage/KeySettings.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "framework/update/UpdateManager.h"
-#include "platform/native/NativeModule.h"
 
 namespace GameClient {
 
@@ -28,7 +27,6 @@ constexpr const char* kDataBrokenKey = "UI_BOOT_DATA_BROKEN";  // heading of a f
 }  // namespace
 
 std::int64_t ModMenu::passUpdateTime = 0;
-std::function<void()> ModMenu::ShowHomeHook;
 
 // ---- boot --------------------------------------------------------------------------------------
 
@@ -60,7 +58,7 @@ void ModMenu::Start() {
     }
   }
 
-  Client* client = Client::Create();
+  Client* client = Client::Create(clientSetup);
   Framework::UpdateManager::Ins().Init(client->Config.VersionCode, false);
   Engine::Handle<ModMenu> self(this);
   client->Init([self](std::exception_ptr) {
@@ -98,12 +96,12 @@ void ModMenu::OnDestroy() {
 // ---- home --------------------------------------------------------------------------------------
 
 void ModMenu::ShowHome() {
-  if (ShowHomeHook) {
-    ShowHomeHook();
-    return;
-  }
   ModMenu* menu = Ins();
   if (!menu) return;
+  if (menu->homeOpener) {
+    menu->homeOpener();
+    return;
+  }
   const bool hasHome = UI::UIPrefabs::Find("UI/MainBoard") != nullptr;
   UI::UIGroupPtr group = menu->Cover({hasHome ? "UI/MainBoard" : kHomePlaceholder}, true);
   if (group) menu->SetHomeGroup(group);
@@ -118,8 +116,9 @@ void ModMenu::CheckUpdateIfNeed() {
   if (!client) return;
   Framework::JObject custom;
   custom.Set("appId", client->Config.PeltoAppID);
-  custom.Set("pkgType", client->Native ? client->Native->GetPkgType() : std::string());
-  custom.Set("udid", client->Native ? client->Native->GetDeviceID() : std::string());
+  HostService* host = client->Services.host;
+  custom.Set("pkgType", host ? host->GetPkgType() : std::string());
+  custom.Set("udid", host ? host->GetDeviceID() : std::string());
   Framework::UpdateManager::Ins().CheckUpdate(client->Config.CheckUpdateURL, custom, this);
 }
 

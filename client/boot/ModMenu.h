@@ -3,8 +3,8 @@
 // every page and dialog opens (UI::UIMod<GameClient::ModMenu>::Ins()).
 //
 // Its start step boots the game: the language (stored "lang", else the system language when
-// it is zh, zht or en, else en), the three text tables, the client, the update manager
-// (switched off), then Client::Init. When start-up finishes it shows the home screen, asks for
+// it is zh, zht or en, else en), the three text tables, the client (made from ClientSetup, which
+// the menu scene's builder hands over), the update manager (switched off), then Client::Init. When start-up finishes it shows the home screen, asks for
 // an update check and hides the loading screen; when "Data" is unusable it shows the error on
 // the loading screen instead.
 //
@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "client/core/Client.h"
 #include "engine/core/Handle.h"
 #include "framework/localization/LanguageEnum.h"
 #include "framework/ui/stack/UIMod.h"
@@ -36,10 +37,12 @@ class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListen
   static Framework::LanguageEnum PickLanguage(const std::string& stored,
                                               Framework::LanguageEnum system);
 
-  // Opens the home screen: the home board's own opener when one is set, else the "UI/MainBoard"
+  // Opens the home screen: the menu's home opener when one is set, else the "UI/MainBoard"
   // page, else a placeholder page.
   static void ShowHome();
-  static std::function<void()> ShowHomeHook;
+
+  ClientSetup clientSetup;            // how the client this menu boots is made
+  std::function<void()> homeOpener;  // the home board's own opener (set by the menu layer)
 
   void CheckUpdateIfNeed();
   void RestartIfUpdate();

@@ -1,11 +1,10 @@
 #include "client/core/Client.h"
 
-// Index: statics | life cycle | start-up | saving | frames and notices
+// Index: setup | life cycle | start-up | saving | frames and notices
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/compose/Modules.h"
 #include "client/rows/RowCells.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "framework/json/JException.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/storage/PlayerPrefsAES.h"
 #include "framework/tabledb/JsonLiteDB.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "framework/update/UResources.h"
@@ -22,18 +22,25 @@ namespace GameClient {
 using Framework::JObject;
 using Framework::JToken;
 
-// ---- statics -----------------------------------------------------------------------------------
+// ---- setup -------------------------------------------------------------------------------------
 
 namespace {
 Client* gIns = nullptr;
-std::shared_ptr<ISaveStore> gSaveStore;
-std::optional<std::string> gDataOverride;
-Client::ModuleFactory gModuleFactory;
 constexpr const char* kSaveFile = "SaveData";
 
 void ShowSaveFailure(const std::string& reason) {
   UI::CommonTip::Show(Framework::LocalizedUtil::T("UI_SAVE_FAILED", reason));
 }
+
+class EncipheredPrefs final : public PreferenceStore {
+ public:
+  bool GetBool(const std::string& key, bool fallback) override {
+    return Framework::PlayerPrefsAES::GetBool(key, fallback);
+  }
+  void SetBool(const std::string& key, bool value) override {
+    Framework::PlayerPrefsAES::SetBool(key, value);
+  }
+};
 
 std::string Describe(std::exception_ptr error) {
   if (!error) return {};
@@ -47,20 +54,15 @@ std::string Describe(std::exception_ptr error) {
 }
 }  // namespace
 
-double Client::ModuleTimeoutSeconds = 12.0;
-std::function<void()> Client::RestartHook;
-std::function<void(const std::string&, const char*)> Client::StepObserver;
-
-void Client::SetSaveStore(std::shared_ptr<ISaveStore> store) { gSaveStore = std::move(store); }
-
 ISaveStore& Client::GetSaveStore() {
-  if (!gSaveStore) gSaveStore = std::make_shared<FileSaveStore>();
-  return *gSaveStore;
+  if (!setup_.saveStore) setup_.saveStore = std::make_shared<FileSaveStore>();
+  return *setup_.saveStore;
 }
 
-void Client::SetDataOverride(std::optional<std::string> text) { gDataOverride = std::move(text); }
-
-void Client::SetModuleFactory(ModuleFactory factory) { gModuleFactory = std::move(factory); }
+PreferenceStore& Client::Prefs() {
+  if (!setup_.prefs) setup_.prefs = std::make_shared<EncipheredPrefs>();
+  return *setup_.prefs;
+}
 
 // ---- life cycle --------------------------------------------------------------------------------
 
@@ -70,10 +72,11 @@ Client::~Client() {
   if (gIns == this) gIns = nullptr;
 }
 
-Client* Client::Create() {
+Client* Client::Create(ClientSetup setup) {
   Engine::GameObject* object = Engine::GameObject::Create("Client");
   Engine::GameObject::DontDestroyOnLoad(object);
   Client* client = object->AddComponent<Client>();
+  client->setup_ = std::move(setup);
   gIns = client;
   return client;
 }
@@ -86,8 +89,8 @@ Framework::JsonLiteDB& Client::Database() { return *db_; }
 
 void Client::Awake() {
   Config = ClientConfig::Load();
-  Config.ReportEvent = [](const std::string& name) {
-    if (Client* client = Client::Ins(); client && client->Analytcs) client->Analytcs->Event(name);
+  Config.ReportEvent = [this](const std::string& name) {
+    if (AnalyticsService* analytics = Services.analytics) analytics->Event(name);
   };
   endOfFrame_ = Engine::PhaseHook(Engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
 }
@@ -95,7 +98,7 @@ void Client::Awake() {
 void Client::Init(InitCallback onDone) {
   Engine::Log::Info("客户端开始初始化");
   if (modList_.empty()) {
-    AddModules();
+    if (setup_.compose) setup_.compose(*this);
   } else {
     Engine::Log::Warning("[客户端]Init called again: the ", modList_.size(),
                          " modules already exist and are kept");
@@ -111,30 +114,6 @@ void Client::Init(InitCallback onDone) {
   startFrame_ = Engine::Time::FrameCount();
 }
 
-void Client::AddModules() {
-  if (gModuleFactory) {
-    gModuleFactory(*this);
-    return;
-  }
-  AddModule(Native);
-  AddModule(Event);
-  AddModule(Ads);
-  AddModule(Analytcs);
-  AddModule(Item);
-  AddModule(Login);
-  AddModule(IAP);
-  AddModule(Notification);
-  AddModule(WordFilter);
-  AddModule(Game);
-  AddModule(Bag);
-  AddModule(Player);
-  AddModule(Shop);
-  AddModule(CommonPass);
-  AddModule(Task);
-  AddModule(BeginTask);
-  AddModule(Fund);
-}
-
 BaseModule* Client::AddModule(std::unique_ptr<BaseModule> module) {
   BaseModule* raw = module.get();
   ownedModules_.push_back(std::move(module));
@@ -143,8 +122,9 @@ BaseModule* Client::AddModule(std::unique_ptr<BaseModule> module) {
 }
 
 void Client::RestartGame() {
-  if (RestartHook) {
-    RestartHook();
+  if (Client* client = Ins(); client && client->setup_.restart) {
+    const std::function<void()> restart = client->setup_.restart;
+    restart();
     return;
   }
   // Loading "Menu" destroys every root of the loaded scenes; the client lives outside them and
@@ -201,8 +181,8 @@ void Client::KeepUnclaimedMembers() {
 
 bool Client::LoadTables() {
   std::string text;
-  if (gDataOverride) {
-    text = *gDataOverride;
+  if (setup_.data) {
+    text = *setup_.data;
   } else if (Framework::ResourcePtr resource = Framework::UResources::Load("Data")) {
     text = std::string(resource->Text());
   } else {
@@ -279,7 +259,7 @@ void Client::RunInits() {
     currentStartedAt_ = Engine::Time::UnscaledTime();
     BaseModule* module = modList_[index];
     Engine::Handle<Client> self(this);
-    if (StepObserver) StepObserver(module->Name(), "Init");
+    if (setup_.stepObserver) setup_.stepObserver(module->Name(), "Init");
     try {
       module->Init(*db_, *saveRoot_, [self, index, ticket] {
         if (Client* client = self.Get()) client->OnModuleDone(index, ticket);
@@ -317,7 +297,7 @@ void Client::OnModuleDone(int index, std::uint64_t ticket) {
 
 void Client::FinishStartUp() {
   for (BaseModule* module : modList_) {
-    if (StepObserver) StepObserver(module->Name(), "Ready");
+    if (setup_.stepObserver) setup_.stepObserver(module->Name(), "Ready");
     try {
       module->Ready();
     } catch (const std::exception& error) {
@@ -448,9 +428,9 @@ void Client::EndOfFrame() {
 void Client::Update() {
   if (stage_ == Stage::WaitingFrame && Engine::Time::FrameCount() > startFrame_) BeginStartUp();
   if (stage_ == Stage::Initialising && !currentDone_ &&
-      Engine::Time::UnscaledTime() - currentStartedAt_ > ModuleTimeoutSeconds) {
+      Engine::Time::UnscaledTime() - currentStartedAt_ > setup_.moduleTimeoutSeconds) {
     Engine::Log::Warning("[客户端]", modList_[current_]->Name(), " did not call back within ",
-                         ModuleTimeoutSeconds, " s; going on without it");
+                         setup_.moduleTimeoutSeconds, " s; going on without it");
     currentDone_ = true;
     ++ticket_;  // its late callback is ignored
     RunInits();
@@ -472,12 +452,14 @@ void Client::OnApplicationPause(bool paused) {
     if (dynamic_cast<Engine::Component*>(module)) continue;
     module->OnApplicationPause(paused);
   }
+  AnalyticsService* analytics = Services.analytics;
+  NotificationService* notifications = Services.notifications;
   if (paused) {
-    if (Analytcs) Analytcs->OnEnd();
-    if (Notification) Notification->Register();
+    if (analytics) analytics->OnEnd();
+    if (notifications) notifications->Register();
   } else {
-    if (Analytcs) Analytcs->OnStart();
-    if (Notification) Notification->Clean();
+    if (analytics) analytics->OnStart();
+    if (notifications) notifications->Clean();
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The client: one object for the whole run of the process (it survives scene loads) that owns
-// the seventeen modules, starts them in their fixed order and writes the save file.
+// the modules, starts them in their fixed order and writes the save file. Which modules exist
+// and which services are installed is the composition's business (app/ composes the game's
+// seventeen); the client knows them only as BaseModule and through the typed fields below.
 //
-//   Client* client = Client::Create();              // object "Client", kept across loads
+//   Client* client = Client::Create(setup);         // object "Client", kept across loads
 //   client->Init([](std::exception_ptr) { ShowHome(); });
 //   ...
 //   Client::Ins()->Bag->...;                          // every module through the one client
@@ -10,12 +12,12 @@
 //                                                     // end of the frame, at most ~1 per second
 //   Client::Ins()->NewSave();                         // write now (bag amounts, purchases)
 //
-// Start-up: Init creates the modules (once per client), then in the next frame loads "Data"
+// Start-up: Init runs the setup's composer (once per client), then in the next frame loads "Data"
 // into a JsonLiteDB, reads "SaveData" (or "{}"), and initialises the modules strictly one after
 // another; then every Ready runs in module order, "[客户端]初始化完成" is logged, Inited
-// becomes true and the completion callback runs. A module that does not call back within
-// ModuleTimeoutSeconds (unscaled time) is logged and skipped; an exception from Init or Ready
-// is logged with the module's name and start-up goes on, except a RowError (a malformed table
+// becomes true and the completion callback runs. A module that does not call back within the
+// setup's moduleTimeoutSeconds (unscaled time) is logged and skipped; an exception from Init or
+// Ready is logged with the module's name and start-up goes on, except a RowError (a malformed table
 // row) from Init: like a malformed "Data", it stops start-up with FatalError() set (naming the
 // table and row), no further Init or Ready runs, nothing is saved, and the callback runs once
 // with that error.
@@ -26,7 +28,7 @@
 // start-up finished. A failed write is retried every kSaveRetrySeconds; when the retry fails
 // too the player is told once per session (a toast, "UI_SAVE_FAILED", with the reason).
 //
-// Index: life cycle | modules | saving | settings for tests
+// Index: setup | life cycle | modules and services | saving
 
 #include <cstdint>
 #include <exception>
@@ -39,6 +41,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/ClientServices.h"
 #include "client/core/SaveStore.h"
 #include "engine/app/FramePhases.h"
 #include "engine/scene/Component.h"
@@ -67,6 +70,21 @@ class CommonPassModule;
 class TaskModule;
 class BeginTaskModule;
 class FundModule;
+class Client;
+
+// How one client is made and run, copied into it by Create: the composition and what tests and
+// tools replace. Every member has a working default except `compose` (no composer: no modules).
+struct ClientSetup {
+  // Adds the modules (Client::AddModule, in module order) and installs the services.
+  std::function<void(Client&)> compose;
+  std::shared_ptr<ISaveStore> saveStore;   // where "SaveData" goes; empty: FileSaveStore
+  std::shared_ptr<PreferenceStore> prefs;  // empty: the enciphered PlayerPrefsAES
+  std::optional<std::string> data;         // the text of "Data"; nullopt: load the resource
+  std::function<void()> restart;           // replaces the scene reload of RestartGame
+  // Told the module name and "Init" / "Ready" just before each call (tests, diagnostics).
+  std::function<void(const std::string& module, const char* step)> stepObserver;
+  double moduleTimeoutSeconds = 12.0;      // unscaled seconds a module may take to call back
+};
 
 class Client final : public Engine::Component {
  public:
@@ -74,7 +92,7 @@ class Client final : public Engine::Component {
 
   // ---- life cycle
   // Creates the object "Client" (kept across scene loads) with this component and returns it.
-  static Client* Create();
+  static Client* Create(ClientSetup setup = {});
   // The current client, or nullptr.
   static Client* Ins();
   // A client exists and has finished start-up.
@@ -83,11 +101,12 @@ class Client final : public Engine::Component {
   Client();
   ~Client() override;
 
-  // Logs "客户端开始初始化", creates the modules (only the first time) and, unless start-up has
+  // Logs "客户端开始初始化", composes the modules (only the first time) and, unless start-up has
   // finished already, starts it; `onDone` runs once when it finishes.
   void Init(InitCallback onDone);
   // Destroys every root object of the loaded scenes and the client, then loads "Menu" again
-  // (at the end of the current frame), which boots a new client.
+  // (at the end of the current frame), which boots a new client; the setup's `restart` runs
+  // instead when it is set.
   static void RestartGame();
   // Destroys the client's object (every module's Destroy runs, in module order).
   void Destroy();
@@ -96,7 +115,8 @@ class Client final : public Engine::Component {
   bool Inited = false;
   ClientConfig Config;
 
-  // ---- modules (filled by Init, in this order)
+  // ---- modules (filled by the composer; the game's order) and services
+  // The types are declared, not included: the client never uses an upper layer's module.
   NativeModule* Native = nullptr;
   EventModule* Event = nullptr;
   AdsModule* Ads = nullptr;
@@ -115,6 +135,11 @@ class Client final : public Engine::Component {
   BeginTaskModule* BeginTask = nullptr;
   FundModule* Fund = nullptr;
   const std::vector<BaseModule*>& ModList() const { return modList_; }
+  // Installed by the composer (and by services that live shorter than the client).
+  ClientServices Services;
+  const ClientSetup& Setup() const { return setup_; }
+  ISaveStore& GetSaveStore();
+  PreferenceStore& Prefs();
 
   // ---- saving
   // Writes the whole save file now when Inited; otherwise does nothing. A module whose
@@ -136,27 +161,13 @@ class Client final : public Engine::Component {
   // The table database loaded at start-up (empty before).
   Framework::JsonLiteDB& Database();
 
-  // ---- settings for tests and tools (process-wide)
   static constexpr double kSaveIntervalSeconds = 1.0;
   static constexpr double kSaveRetrySeconds = 5.0;  // unscaled, after a failed write
-  static double ModuleTimeoutSeconds;  // unscaled seconds a module may take to call back; 12
-  // Where "SaveData" goes (default: the scrambled file store of the data folder).
-  static void SetSaveStore(std::shared_ptr<ISaveStore> store);
-  static ISaveStore& GetSaveStore();
-  // Replaces the text of "Data" (tests); nullopt: load the resource.
-  static void SetDataOverride(std::optional<std::string> text);
-  // Called instead of the scene reload by RestartGame (tests); empty: the real restart.
-  static std::function<void()> RestartHook;
-  // Replaces how the seventeen modules are made (tests); the factory must fill every field.
-  using ModuleFactory = std::function<void(Client&)>;
-  static void SetModuleFactory(ModuleFactory factory);
-  // Told the module name and "Init" / "Ready" just before each call (tests, diagnostics).
-  static std::function<void(const std::string& module, const char* step)> StepObserver;
 
-  // Adds a module as the next one (used by the factory).
+  // Adds a module as the next one (used by the composer).
   template <typename T>
   T* AddModule(T*& field);
-  // Adds a plain module made elsewhere as the next one (tests).
+  // Adds a plain module made elsewhere as the next one.
   BaseModule* AddModule(std::unique_ptr<BaseModule> module);
 
   // ---- engine hooks
@@ -169,7 +180,6 @@ class Client final : public Engine::Component {
  private:
   enum class Stage { Created, WaitingFrame, Initialising, Done, Failed };
 
-  void AddModules();
   void BeginStartUp();
   bool LoadTables();
   void RunInits();
@@ -182,6 +192,7 @@ class Client final : public Engine::Component {
   void OnSaveFailed();
   void Fail(const std::string& message);
 
+  ClientSetup setup_;
   std::vector<BaseModule*> modList_;
   std::vector<std::unique_ptr<BaseModule>> ownedModules_;
   std::unique_ptr<Framework::JsonLiteDB> db_;

@@ -6,12 +6,12 @@
 // are lost with the client (a restart) and registrations made while no client exists are
 // dropped.
 //
-//   // TaskModule.h
-//   static ClientEvent EventOnGetGold;
+//   // TaskEvents.h
+//   inline static ClientEvent EventOnGetGold;
 //   // bag code
-//   TaskModule::EventOnGetGold.Trigger({delta});                 // boxed values, any type
+//   TaskEvents::EventOnGetGold.Trigger({delta});                 // boxed values, any type
 //   // a listener bound to an object and a method (Remove needs the same pair)
-//   TaskModule::EventOnGetGold.Register(EventListener::Bind(this, &GoldChecker::OnEvent));
+//   TaskEvents::EventOnGetGold.Register(EventListener::Bind(this, &GoldChecker::OnEvent));
 //   void GoldChecker::OnEvent(ClientEvent& evt, const EventArgs& args) {
 //     long long amount = EventArgInt(args, 0, 1);
 //   }

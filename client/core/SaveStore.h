@@ -1,6 +1,6 @@
 #pragma once
 // Where the client keeps "SaveData". The default store is the scrambled file store of the data
-// folder; tests put a MemorySaveStore in its place (Client::SetSaveStore). Either way the save
+// folder; tests put a MemorySaveStore in its place (ClientSetup::saveStore). Either way the save
 // is read by the store's one fall-back rule (framework/storage/SaveFallback.h): the save, else
 // its backup "SaveData.bak" (the damaged save set aside as "SaveData.corrupt-<stamp>"), else
 // an empty object.

@@ -1,10 +1,10 @@
 #include "client/modules/BagModule.h"
 
 #include "client/core/Client.h"
+#include "client/core/TaskEvents.h"
 #include "client/modules/ItemModule.h"
 #include "client/rows/RowCells.h"
 #include "engine/core/Log.h"
-#include "progression/task/TaskModule.h"
 
 namespace GameClient {
 
@@ -19,9 +19,9 @@ bool BagItemInfo::ChangeAmount(int delta) {
     const bool gain = delta > 0;
     const long long size = gain ? delta : -static_cast<long long>(delta);
     if (Data->Type == ItemType::Gold) {
-      (gain ? TaskModule::EventOnGetGold : TaskModule::EventOnConsumeGold).Trigger({size});
+      (gain ? TaskEvents::EventOnGetGold : TaskEvents::EventOnConsumeGold).Trigger({size});
     } else if (Data->Type == ItemType::Diamond) {
-      (gain ? TaskModule::EventOnGetDiamond : TaskModule::EventOnConsumeDiamond).Trigger({size});
+      (gain ? TaskEvents::EventOnGetDiamond : TaskEvents::EventOnConsumeDiamond).Trigger({size});
     }
   }
   return true;

@@ -121,8 +121,6 @@ class GameModule final : public BaseModule {
   HeroPieceMap GetAverageHeroPuzzleList(HeroRarity rarity, int puzzleCount);
   // The skills a battle may offer from one pool, for the given battle heroes (or none).
   SkillList GetSkillByPool(PoolType poolType, const std::vector<int>* hero);
-  // Rewards of type 30 granted to a hero: tells the battle tab and hero screen to redraw.
-  inline static std::function<void(int heroId, bool isBattleHero)> OnHeroPiecesGranted;
   // The random source of the draws above (the shared one unless a test sets its own).
   void SetRandom(Engine::Random* random) { random_ = random; }
   Engine::Random& Random() const;
@@ -234,21 +232,13 @@ class GameModule final : public BaseModule {
   inline static ClientEvent EventOnTomorrow;
   inline static ClientEvent EventOnMainBoardTommorrow;
   inline static ClientEvent EventOnRefreshRemoveAds;
-
-  // ---- hooks that screens and services set while they exist (empty: nothing to tell)
-  inline static std::function<void(const HeroData&)> OnHeroUnlocked;  // the hero screen
-  inline static std::function<void()> OnAfkUnlocked;                 // the battle tab's button
-  inline static std::function<void()> OnGrowPackUnlocked;            // the battle tab's button
-  inline static std::function<void()> OnRemoveAds;  // empty: Utility::Ads_HideBanner
-  // Where battle analytics go instead of the analytics module (tests); empty: the module.
-  inline static std::function<void(const std::string&, const Framework::JObject&)> OnStatEvent;
-  // The open battle's save object: set by the battle controller while it exists.
-  inline static std::function<std::optional<Framework::JObject>()> BattleSaveProvider;
-  // Replace the enciphered preference "IsNewPlayer" (tests); empty: PlayerPrefsAES.
-  inline static std::function<bool()> ReadIsNewPlayerPref;
-  inline static std::function<void(bool)> WriteIsNewPlayerPref;
-  // Whether a rewarded video is ready (the ads service).
-  inline static std::function<bool()> IsVideoReady;
+  // For the screens that redraw on them: [hero id] (the hero screen)
+  inline static ClientEvent EventOnHeroUnlocked;
+  // [hero id, is a battle hero]: pieces of a reward of type 30 granted (battle tab, hero screen)
+  inline static ClientEvent EventOnHeroPiecesGranted;
+  // no arguments (the battle tab's buttons)
+  inline static ClientEvent EventOnAfkUnlocked;
+  inline static ClientEvent EventOnGrowPackUnlocked;
 
  private:
   void ReadSkillTable(const Framework::JsonLiteDB& db);

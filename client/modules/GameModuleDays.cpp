@@ -76,13 +76,13 @@ void GameModule::OnApplicationQuit() { CheckTomorrow(); }
 void GameModule::CheckAfkUnlock() {
   if (IsAfkUnlocked || CurMaxChapterID() < UnLockAfxChapterLevel) return;
   IsAfkUnlocked = true;
-  if (OnAfkUnlocked) OnAfkUnlocked();
+  EventOnAfkUnlocked.Trigger();
 }
 
 void GameModule::CheckGrowPackUnlock() {
   if (IsGrowPackUnlocked || CurMaxChapterID() < UnLockGrowPackChapterLevel) return;
   IsGrowPackUnlocked = true;
-  if (OnGrowPackUnlocked) OnGrowPackUnlocked();
+  EventOnGrowPackUnlocked.Trigger();
 }
 
 // ---- idle timers ---------------------------------------------------------------------------
@@ -125,25 +125,28 @@ int GameModule::SafeTime() const {
 }
 
 bool GameModule::IsNewPlayer() {
-  const bool stored = ReadIsNewPlayerPref ? ReadIsNewPlayerPref()
-                                          : Framework::PlayerPrefsAES::GetBool("IsNewPlayer", true);
+  Client* client = Client::Ins();
+  const bool stored = client ? client->Prefs().GetBool("IsNewPlayer", true)
+                             : Framework::PlayerPrefsAES::GetBool("IsNewPlayer", true);
   if (!stored) return false;
-  if (!Client::Ins()) return true;
+  if (!client) return true;
   if (PlayNum < SafeLevel() && SUtility::Stamp_NowDateTime() - RunAppTime < SafeTime()) return true;
-  if (WriteIsNewPlayerPref) {
-    WriteIsNewPlayerPref(false);
-  } else {
-    Framework::PlayerPrefsAES::SetBool("IsNewPlayer", false);
-  }
+  client->Prefs().SetBool("IsNewPlayer", false);
   return false;
 }
 
 bool GameModule::FirstInEachTime() const {
-  return Framework::PlayerPrefsAES::GetBool("FirstInEachTime", true);
+  Client* client = Client::Ins();
+  return client ? client->Prefs().GetBool("FirstInEachTime", true)
+                : Framework::PlayerPrefsAES::GetBool("FirstInEachTime", true);
 }
 
 void GameModule::SetFirstInEachTime(bool value) {
-  Framework::PlayerPrefsAES::SetBool("FirstInEachTime", value);
+  if (Client* client = Client::Ins()) {
+    client->Prefs().SetBool("FirstInEachTime", value);
+  } else {
+    Framework::PlayerPrefsAES::SetBool("FirstInEachTime", value);
+  }
 }
 
 void GameModule::AddPlayNum(int num) {
@@ -153,16 +156,14 @@ void GameModule::AddPlayNum(int num) {
 
 bool GameModule::IsCanWatchVideo() const {
   if (AdsColdTime != 0.0f) return false;
-  return IsVideoReady ? IsVideoReady() : false;
+  Client* client = Client::Ins();
+  AdService* ads = client ? client->Services.ads : nullptr;
+  return ads && ads->IsVideoReady("");
 }
 
 void GameModule::RemoveAds() {
   EventOnRefreshRemoveAds.Trigger();
-  if (OnRemoveAds) {
-    OnRemoveAds();
-  } else {
-    Utility::Ads_HideBanner();
-  }
+  Utility::Ads_HideBanner();
   if (Client* client = Client::Ins()) client->Save();
 }
 

@@ -4,9 +4,8 @@
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
+#include "client/core/TaskEvents.h"
 #include "engine/core/Log.h"
-#include "platform/analytics/AnalytcsModule.h"
-#include "progression/task/TaskModule.h"
 
 namespace GameClient {
 
@@ -32,9 +31,9 @@ void HeroInfo::SetPuzzleCount(int count) {
     if (count > 0 && State == HeroState::Lock) {
       State = HeroState::UnLock;
       if (owner_) owner_->UnlockHeroList.push_back(Data);
-      if (GameModule::OnHeroUnlocked && Data) GameModule::OnHeroUnlocked(*Data);
+      if (Data) GameModule::EventOnHeroUnlocked.Trigger({Data->ID});
     }
-    if (count > old) TaskModule::EventOnGetHeroPuzzle.Trigger({count - old});
+    if (count > old) TaskEvents::EventOnGetHeroPuzzle.Trigger({count - old});
   }
   puzzle_ = count;
 }
@@ -136,8 +135,8 @@ void GameModule::CheckHeroUnlock() {
     if (goal >= 2 && CompletedChapterCount >= goal) {
       info->State = HeroState::UnLock;
       UnlockHeroList.push_back(info->Data);
-      if (OnHeroUnlocked) OnHeroUnlocked(*info->Data);
-      TaskModule::EventOnUnLockHero.Trigger();
+      EventOnHeroUnlocked.Trigger({info->Data->ID});
+      TaskEvents::EventOnUnLockHero.Trigger();
     }
   }
 }
@@ -190,10 +189,8 @@ bool GameModule::IsBattleHero(int heroId) const {
 void GameModule::OnHitHeroBattle(int flag, const std::string& chapter) {
   Client* client = Client::Ins();
   auto send = [client](const std::string& name, const Framework::JObject& parameters) {
-    if (OnStatEvent) {
-      OnStatEvent(name, parameters);
-    } else if (client && client->Analytcs) {
-      client->Analytcs->Event(name, parameters);
+    if (AnalyticsService* analytics = client ? client->Services.analytics : nullptr) {
+      analytics->Event(name, parameters);
     }
   };
   for (const auto& [slot, row] : BattleHeroData) {

@@ -1,6 +1,7 @@
 // GameModule: start-up and the save object "ModGame".
 #include <algorithm>
 
+#include "client/core/Client.h"
 #include "client/core/SUtility.h"
 #include "client/data/GameDataValidator.h"
 #include "client/modules/GameModule.h"
@@ -255,8 +256,9 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
   json.Set("IsGrowPackUnlocked", IsGrowPackUnlocked ? 1 : 0);
   json.Set("IsGrowPackShowGuideUnlock", IsGrowPackShowGuideUnlock ? 1 : 0);
   json.Set("GameDuration", static_cast<std::int64_t>(GameDuration));
-  if (BattleSaveProvider) {
-    if (std::optional<Framework::JObject> battleSave = BattleSaveProvider()) {
+  Client* client = Client::Ins();
+  if (BattleSaveProvider* battle = client ? client->Services.battleSave : nullptr) {
+    if (std::optional<Framework::JObject> battleSave = battle->BattleSave()) {
       json.Set("GameData", *battleSave);
     }
   } else if (SaveGameData) {

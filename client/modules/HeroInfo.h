@@ -43,7 +43,7 @@ class HeroInfo {
 
   int PuzzleCount() const { return puzzle_; }
   // Once loaded: a positive count on a locked hero unlocks it (UnlockHeroList, hero screen);
-  // an increase fires TaskModule::EventOnGetHeroPuzzle with the increase.
+  // an increase fires TaskEvents::EventOnGetHeroPuzzle with the increase.
   void SetPuzzleCount(int count);
   int Level() const { return level_; }
   void SetLevel(int level);  // kept within 1..15

@@ -5,8 +5,8 @@
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
+#include "client/core/TaskEvents.h"
 #include "engine/core/Log.h"
-#include "progression/task/TaskModule.h"
 
 namespace GameClient {
 
@@ -76,7 +76,7 @@ void PlayerModule::SetPlayerExp(int value) {
     playerExp_ -= ExpToLevelUp();
     PlayerLevel += 1;
     LevelUpNum += 1;
-    TaskModule::EventOnPlayerLevelUp.Trigger();
+    TaskEvents::EventOnPlayerLevelUp.Trigger();
     if (Client* client = Client::Ins(); client && client->Bag) {
       client->Bag->AddItem(ItemType::Diamond, LevelUpRewardDiamond);
     }
@@ -89,7 +89,7 @@ int PlayerModule::GetStamina() { return strength_->NowValue(); }
 
 bool PlayerModule::ChangeStamina(int value) {
   const bool applied = strength_->ChangeValue(value);
-  if (applied && value < 0) TaskModule::EventOnConsumeStamina.Trigger({-value});
+  if (applied && value < 0) TaskEvents::EventOnConsumeStamina.Trigger({-value});
   GameModule::EventOnRefreshStamina.Trigger();
   if (Client* client = Client::Ins()) client->Save();
   return applied;

@@ -35,7 +35,7 @@ class PlayerModule final : public BaseModule {
   // ---- level and experience
   int PlayerExp() const { return playerExp_; }
   // Stores the experience and, while it reaches the next level, levels up: one
-  // TaskModule::EventOnPlayerLevelUp, LevelUpRewardDiamond diamonds and LevelUpRewardStamina
+  // TaskEvents::EventOnPlayerLevelUp, LevelUpRewardDiamond diamonds and LevelUpRewardStamina
   // stamina per level, in order.
   void SetPlayerExp(int value);
   // L * (L + 30) + 240 for the current level L.
@@ -44,7 +44,7 @@ class PlayerModule final : public BaseModule {
 
   // ---- stamina
   int GetStamina();
-  // Applies the change; when a spend was applied fires TaskModule::EventOnConsumeStamina with
+  // Applies the change; when a spend was applied fires TaskEvents::EventOnConsumeStamina with
   // its size; then GameModule::EventOnRefreshStamina. False when the stamina refused it.
   bool ChangeStamina(int value);
   void SetStamina(int value, bool isPlayAni);

@@ -5,7 +5,6 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
-#include "progression/commonpass/CommonPassModule.h"
 
 namespace GameClient {
 namespace {
@@ -27,7 +26,9 @@ void Reward::GetReward() {
   } else if (Type == RewardType::Exp) {
     if (client && client->Player) client->Player->SetPlayerExp(client->Player->PlayerExp() + Num);
   } else if (Type == RewardType::PassPoint) {
-    if (client && client->CommonPass) client->CommonPass->AddPassPoint(Num);
+    if (SeasonPassService* pass = client ? client->Services.seasonPass : nullptr) {
+      pass->AddPassPoint(Num);
+    }
   } else if (Type == RewardType::HeroPuzzle || Type == RewardType::RewardBox) {
     // A plain reward of these types names no hero and no box: nothing to grant.
     Engine::Log::Warning("[奖励]reward of type ", type, " without a hero or box id; nothing granted");
@@ -63,9 +64,7 @@ void RewardHero::GetReward() {
     return;
   }
   info->SetPuzzleCount(info->PuzzleCount() + Num);
-  if (GameModule::OnHeroPiecesGranted) {
-    GameModule::OnHeroPiecesGranted(HeroID, game->IsBattleHero(HeroID));
-  }
+  GameModule::EventOnHeroPiecesGranted.Trigger({HeroID, game->IsBattleHero(HeroID)});
 }
 
 void RewardBox::GetReward() {

@@ -3,7 +3,8 @@
 #include <exception>
 
 #include "client/core/Client.h"
-#include "app/compose/Modules.h"
+#include "client/core/TaskEvents.h"
+#include "client/modules/GameModule.h"
 #include "client/core/SUtility.h"
 #include "client/core/Settings.h"
 #include "engine/core/Log.h"
@@ -137,7 +138,9 @@ void Utility::OnApplicationQuit() {
     Framework::JObject parameters;
     parameters.Set("level_undone_id", game.CurSelectChapterID);
     parameters.Set("undone_maxlevel", (*game.SaveGameData)["Day"].OptInt(0));
-    if (client->Analytcs) client->Analytcs->Event("Level_Undone", parameters);
+    if (AnalyticsService* analytics = client->Services.analytics) {
+      analytics->Event("Level_Undone", parameters);
+    }
   }
 }
 
@@ -145,13 +148,14 @@ void Utility::OnApplicationQuit() {
 
 void Utility::Ads_ShowVideo(Callback finishCb, const std::string& placement, Callback startCb) {
   Client* client = Client::Ins();
-  if (!client || !client->Ads) return;
-  if (!client->Ads->IsVideoReady("")) {
+  AdService* ads = client ? client->Services.ads : nullptr;
+  if (!ads) return;
+  if (!ads->IsVideoReady("")) {
     UI::CommonTip::Show(Framework::LocalizedUtil::T("AD_NOT_READY"));
     return;
   }
-  client->Ads->IsLastShowRewardAds = true;
-  client->Ads->ShowVideo(
+  ads->IsLastShowRewardAds = true;
+  ads->ShowVideo(
       placement, [startCb](const auto&) { RunGuarded(startCb, "a video start callback"); },
       [finishCb](const std::optional<Framework::JObject>& answer) {
         if (!answer || !(*answer)["Status"].OptBool(false)) {
@@ -160,12 +164,15 @@ void Utility::Ads_ShowVideo(Callback finishCb, const std::string& placement, Cal
         }
         Client* current = Client::Ins();
         if (!current) return;
-        if (current->Task) current->Task->WatchVideoTimes += 1;
-        if (current->Analytcs) current->Analytcs->Event("Ad_Reward_Any_Finish");
-        TaskModule::EventOnWatchedVideo.Trigger();
+        if (AnalyticsService* analytics = current->Services.analytics) {
+          analytics->Event("Ad_Reward_Any_Finish");
+        }
+        TaskEvents::EventOnWatchedVideo.Trigger();  // the task module counts it
         RunGuarded(finishCb, "a video finish callback");
         if (current->Config.Reward_IS_Switch == 1) {
-          if (current->Ads) current->Ads->LastShowInterAdsTime = SUtility::Stamp_NowDateTime();
+          if (AdService* service = current->Services.ads) {
+            service->LastShowInterAdsTime = SUtility::Stamp_NowDateTime();
+          }
           if (current->Game) current->Game->PlayNum = 0;
         }
       });
@@ -173,15 +180,18 @@ void Utility::Ads_ShowVideo(Callback finishCb, const std::string& placement, Cal
 
 void Utility::ShowInter(const std::string& placement, Callback startCb, Callback finishCb) {
   Client* client = Client::Ins();
-  if (!client || !client->Ads || !client->Ads->CanShowInterInGame(finishCb)) return;
+  AdService* ads = client ? client->Services.ads : nullptr;
+  if (!ads || !ads->CanShowInterInGame(finishCb)) return;
   auto markShown = [] {
     Client* current = Client::Ins();
     if (!current) return;
-    if (current->Ads) current->Ads->LastShowInterAdsTime = SUtility::Stamp_NowDateTime();
+    if (AdService* service = current->Services.ads) {
+      service->LastShowInterAdsTime = SUtility::Stamp_NowDateTime();
+    }
     if (current->Game) current->Game->LevelPlayNumInter = 0;
   };
   markShown();
-  client->Ads->ShowInter(
+  ads->ShowInter(
       placement,
       [markShown, startCb](const auto&) {
         markShown();
@@ -192,8 +202,9 @@ void Utility::ShowInter(const std::string& placement, Callback startCb, Callback
 
 void Utility::Ads_ShowBanner(Callback startCb, Callback finishCb, const std::string& placement) {
   Client* client = Client::Ins();
-  if (!client || !client->Ads || (client->Game && client->Game->IsNoADS)) return;
-  client->Ads->ShowBanner(
+  AdService* ads = client ? client->Services.ads : nullptr;
+  if (!ads || (client->Game && client->Game->IsNoADS)) return;
+  ads->ShowBanner(
       placement,
       [startCb](const auto&) {
         isBannerShow = true;
@@ -210,14 +221,15 @@ void Utility::Ads_HideBanner() {
   Client* client = Client::Ins();
   if (!client) return;
   isBannerShow = false;
-  if (client->Ads) client->Ads->HideBanner();
+  if (AdService* ads = client->Services.ads) ads->HideBanner();
 }
 
 void Utility::Vibration(int, int) {
   Client* client = Client::Ins();
-  if (!client || !client->Native || !client->Game) return;
+  HostService* host = client ? client->Services.host : nullptr;
+  if (!host || !client->Game) return;
   if (!Settings::GetBool(Defines::SettingVibration, true)) return;
-  client->Native->Vibrator(client->Game->VibrationDuration, client->Game->VibrationAmplitude);
+  host->Vibrator(client->Game->VibrationDuration, client->Game->VibrationAmplitude);
 }
 
 }  // namespace GameClient

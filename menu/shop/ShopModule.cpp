@@ -1,7 +1,7 @@
 #include "menu/shop/ShopModule.h"
 
 #include "client/core/Client.h"
-#include "app/compose/Modules.h"
+#include "client/modules/GameModule.h"
 
 namespace GameClient {
 

@@ -14,7 +14,7 @@
 //
 // Callback numbers count from 1 for the whole process (a restart does not reuse them, so a late
 // answer meant for an old client never reaches a new handler). Module 1 of the client; saves
-// nothing. Its Init calls back when the host answers "init" (host layer under "Config", login
+// nothing; the client's HostService. Its Init calls back when the host answers "init" (host layer under "Config", login
 // data under "LoginData").
 //
 // Index: module | bridge calls | device | host selection | delivery
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "client/core/BaseModule.h"
+#include "client/core/ClientServices.h"
 #include "platform/native/HostRuntime.h"
 
 namespace GameClient {
@@ -58,7 +59,7 @@ class NativeDelegate {
   int nextEventId_ = 1;
 };
 
-class NativeModule final : public BaseModule {
+class NativeModule final : public BaseModule, public HostService {
  public:
   NativeModule();
   ~NativeModule() override;
@@ -89,16 +90,16 @@ class NativeModule final : public BaseModule {
   void OnEvent(const std::string& evt, const std::string& content);
 
   // ---- device
-  std::string GetPkgType();
+  std::string GetPkgType() override;
   std::string GetChannelName();
   Framework::JObject GetDeviceInfo();
   // Stored under "UDID" once found: the stored setting, else the host's id without blanks,
   // else (empty or all zeros) an id made on this device.
-  std::string GetDeviceID();
+  std::string GetDeviceID() override;
   // Analytics: values go as host strings, 32-bit integers, booleans, JSON arrays or doubles.
   void ReportEvent(const std::string& platform, const std::string& actionId,
                    const std::optional<Framework::JObject>& parameters);
-  void Vibrator(int duration, int amplitude);
+  void Vibrator(int duration, int amplitude) override;
   void Quit();
 
   NativeDelegate* Delegate() { return nativeDelegate_.get(); }

@@ -1,16 +1,17 @@
 #pragma once
 // Local notifications (module 8). Init cancels every notification scheduled before and calls
 // back at once. Register schedules the daily list (empty for now) on pause; Clean cancels on
-// resume.
+// resume. The client's NotificationService.
 
 #include <string>
 #include <vector>
 
+#include "client/core/ClientServices.h"
 #include "client/core/ModuleShell.h"
 
 namespace GameClient {
 
-class NotificationModule final : public ModuleShell {
+class NotificationModule final : public ModuleShell, public NotificationService {
  public:
   struct DailyMessage {
     std::string title;
@@ -21,8 +22,8 @@ class NotificationModule final : public ModuleShell {
   std::string Name() const override { return "NotificationModule"; }
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;
-  void Register();
-  void Clean();
+  void Register() override;
+  void Clean() override;
 
   std::vector<DailyMessage> Messages;
 };

@@ -1,18 +1,20 @@
 #pragma once
 // The season pass (module 14, save key "CommonPass"). For now: keeps its save object and calls
-// back at once; points are counted but the pass itself comes with its own module.
+// back at once; points are counted but the pass itself comes with its own module. The
+// client's SeasonPassService.
 
 #include "client/core/ClientEvent.h"
+#include "client/core/ClientServices.h"
 #include "client/core/ModuleShell.h"
 
 namespace GameClient {
 
-class CommonPassModule final : public ModuleShell {
+class CommonPassModule final : public ModuleShell, public SeasonPassService {
  public:
   CommonPassModule() : ModuleShell("CommonPass") {}
   std::string Name() const override { return "CommonPassModule"; }
 
-  void AddPassPoint(int num) {
+  void AddPassPoint(int num) override {
     PendingPoints += num;
     EventOnRefreshCommonPass.Trigger();
   }

@@ -43,12 +43,12 @@ class MenuSceneTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
-    host->Script("init", R"({"Config":{},"LoginData":{"uid":"7"}})");
-    Client::SetDataOverride(Testing::AuthoredDataText());
+    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
+    setup.data = Testing::AuthoredDataText();
   }
   // Builds the menu scene and steps until start-up is over.
   void BootMenu() {
-    BuildMenuScene();
+    BuildMenuScene(setup);
     runtime.StepFrames(6, kFrame);
   }
   // Clicks the centre of `object` through the UI's own routing.
@@ -137,8 +137,8 @@ TEST_F(MenuSceneTest, HomeButtonsOpenTheDevelopmentScenes) {
 }
 
 TEST_F(MenuSceneTest, MalformedTableRowStopsStartUpNamingTableAndRow) {
-  Client::SetDataOverride(ReadTestData("MalformedChapterData.json"));
-  BuildMenuScene();
+  setup.data = ReadTestData("MalformedChapterData.json");
+  BuildMenuScene(setup);
   runtime.StepFrames(6, kFrame);
   runtime.StepFrames(40, 0.5);  // 20 s: far past any module time-out
 

@@ -39,7 +39,7 @@ TEST(ModMenuLanguageTest, StoredValueWinsElseOnlyThreeSystemLanguagesAreTaken) {
 class MenuBootTest : public ClientTest {};
 
 TEST_F(MenuBootTest, MenuSceneBootsTheClientAndShowsTheHomePage) {
-  BuildMenuScene();
+  BuildMenuScene(setup);
   ModMenu* menu = ModMenu::Ins();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->goLoading.Get()->ActiveSelf());
@@ -54,7 +54,7 @@ TEST_F(MenuBootTest, MenuSceneBootsTheClientAndShowsTheHomePage) {
 }
 
 TEST_F(MenuBootTest, SwitchedOffUpdatesNeverCheckOnResume) {
-  BuildMenuScene();
+  BuildMenuScene(setup);
   runtime.StepFrames(5, kFrame);
   ASSERT_TRUE(Client::IsInited());
   runtime.NotifyPause(true);
@@ -65,7 +65,7 @@ TEST_F(MenuBootTest, SwitchedOffUpdatesNeverCheckOnResume) {
 }
 
 TEST_F(MenuBootTest, PassedCheckRestartsOnlyWhenAPatchIsWaiting) {
-  BuildMenuScene();
+  BuildMenuScene(setup);
   runtime.StepFrames(5, kFrame);
   ModMenu* menu = ModMenu::Ins();
   Engine::Clock::ScopedPin pin(1'800'000'000'000, 0);
@@ -82,8 +82,8 @@ TEST_F(MenuBootTest, PassedCheckRestartsOnlyWhenAPatchIsWaiting) {
 }
 
 TEST_F(MenuBootTest, UnusableDataKeepsTheLoadingScreenWithTheError) {
-  Client::SetDataOverride(std::string(R"({"Item":{"Columes":["ID"],"Values":7}})"));
-  BuildMenuScene();
+  setup.data = std::string(R"({"Item":{"Columes":["ID"],"Values":7}})");
+  BuildMenuScene(setup);
   runtime.StepFrames(5, kFrame);
   ModMenu* menu = ModMenu::Ins();
   EXPECT_FALSE(Client::IsInited());

@@ -18,8 +18,8 @@ class QuitTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
-    host->Script("init", R"({"Config":{},"LoginData":{"uid":"7"}})");
-    Client::SetDataOverride(Testing::AuthoredDataText());
+    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
+    setup.data = Testing::AuthoredDataText();
   }
   static void PushWindowEvent(SDL_Window* window, Uint8 kind) {
     SDL_Event event{};
@@ -35,7 +35,7 @@ TEST_F(QuitTest, FocusLossSavesAndClosingTheWindowQuitsOnceAfterSaving) {
   config.headless = true;
   Engine::App app(config);
   ASSERT_TRUE(app.Init());
-  BuildMenuScene();
+  BuildMenuScene(setup);
   app.RunFrames(6, kFrame);
   ASSERT_TRUE(Client::IsInited());
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // whatever the offscreen window queued

@@ -15,8 +15,8 @@ class RestartTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
-    Client::RestartHook = nullptr;  // the real restart: reload "Menu"
-    Engine::SceneRegistry::Register("Menu", [] { BuildMenuScene(); });
+    setup.restart = nullptr;  // the real restart: reload "Menu"
+    Engine::SceneRegistry::Register("Menu", [this] { BuildMenuScene(setup); });
   }
 };
 
@@ -28,7 +28,7 @@ TEST_F(RestartTest, RestartDestroysTheOldClientBeforeTheMenuBootsANewOne) {
   Engine::Handle<Client> old(first);
 
   bool oldAliveAtNewInit = false;
-  Client::StepObserver = [&](const std::string&, const char* step) {
+  setup.stepObserver = [&](const std::string&, const char* step) {
     if (std::string(step) == "Init" && old.Get()) oldAliveAtNewInit = true;
   };
   bool requested = false;

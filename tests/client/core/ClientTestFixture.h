@@ -1,6 +1,9 @@
 #pragma once
-// A headless client for tests: its own Runtime, an in-memory save store, a recording host that
-// answers "init" at once, "Data" = one empty table unless a test says otherwise, and every step recorded.
+// A headless client for tests: its own Runtime, an in-memory save store and preferences,
+// "Data" = one empty table unless a test says otherwise, and every step recorded. The client
+// layer's own modules fill their slots of the game's seventeen; the slots of the layers above hold
+// stand-ins with the same names and save keys (client/support below). Everything a test
+// changes lives in `setup` and in the client instance: nothing process-wide to reset.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +15,15 @@
 #include <unistd.h>
 
 #include "client/core/Client.h"
-#include "app/compose/Modules.h"
+#include "client/core/EventModule.h"
+#include "client/modules/BagModule.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/ItemModule.h"
+#include "client/modules/PlayerModule.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
-#include "platform/native/NativeModule.h"
-#include "platform/native/RecordingHost.h"
+#include "tests/client/support/StandIns.h"
 
 namespace GameClient::Testing {
 
@@ -36,32 +42,62 @@ class ClientTest : public ::testing::Test {
          ("mergedefence-client-tests-" + std::to_string(getpid()))).string());
     (void)configured;
     store = std::make_shared<MemorySaveStore>();
-    Client::SetSaveStore(store);
-    Client::SetDataOverride(std::string(kMinimalData));
-    host = std::make_shared<RecordingHost>();
-    host->Script("init", R"({"Config":{"Life_max":40},"LoginData":{"uid":"7"}})");
-    NativeModule::SetHostRuntime(host);
-    Client::StepObserver = [this](const std::string& module, const char* step) {
+    prefs = std::make_shared<MemoryPrefs>();
+    setup.saveStore = store;
+    setup.prefs = prefs;
+    setup.data = std::string(kMinimalData);
+    setup.compose = [this](Client& client) { Compose(client); };
+    setup.stepObserver = [this](const std::string& module, const char* step) {
       steps.push_back(std::string(step) + ":" + module);
     };
-    Client::RestartHook = [this] { ++restarts; };
+    setup.restart = [this] { ++restarts; };
   }
 
   void TearDown() override {
     if (Client* client = Client::Ins()) client->Destroy();
     runtime.Step(kFrame);
-    Client::SetSaveStore(nullptr);
-    Client::SetDataOverride(std::nullopt);
-    Client::SetModuleFactory(nullptr);
-    Client::StepObserver = nullptr;
-    Client::RestartHook = nullptr;
-    Client::ModuleTimeoutSeconds = 12.0;
-    NativeModule::SetHostRuntime(nullptr);
   }
 
-  // Creates a client, calls Init and steps `frames` frames.
+  // The seventeen slots in module order (see app/compose): the client's modules, and for the
+  // slots of the layers above AddPlatformModule and stand-ins.
+  virtual void Compose(Client& client) {
+    AddPlatformModule(client, "NativeModule");
+    client.AddModule(client.Event);
+    AddPlatformModule(client, "AdsModule");
+    AddPlatformModule(client, "AnalytcsModule");
+    client.AddModule(client.Item);
+    for (const char* name : {"LoginModule", "IAPModule", "NotificationModule", "WordFilterModule"}) {
+      AddPlatformModule(client, name);
+    }
+    client.AddModule(client.Game);
+    client.AddModule(client.Bag);
+    client.AddModule(client.Player);
+    client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
+    client.AddModule(std::make_unique<StandInModule>("CommonPassModule", "CommonPass"));
+    client.AddModule(std::make_unique<StandInModule>("TaskModule", "ModTask"));
+    client.AddModule(std::make_unique<StandInModule>("BeginTaskModule", "ModBeginTask"));
+    client.AddModule(std::make_unique<StandInModule>("FundModule", "ModFund"));
+  }
+  // One slot of the platform layer. The host stand-in answers "init" with `hostInit` one frame
+  // after it was asked, like the bridge, unless `hostAnswersInit` is false (then AnswerInit
+  // does); the analytics stand-in records the events.
+  virtual void AddPlatformModule(Client& client, const std::string& name) {
+    if (name == "NativeModule") {
+      host = static_cast<StandInHost*>(
+          client.AddModule(std::make_unique<StandInHost>(hostInit, hostAnswersInit)));
+      client.Services.host = host;
+    } else if (name == "AnalytcsModule") {
+      analytics = static_cast<RecordingAnalytics*>(
+          client.AddModule(std::make_unique<RecordingAnalytics>()));
+      client.Services.analytics = analytics;
+    } else {
+      client.AddModule(std::make_unique<StandInModule>(name));
+    }
+  }
+
+  // Creates a client from `setup`, calls Init and steps `frames` frames.
   Client* Boot(int frames = 4) {
-    Client* client = Client::Create();
+    Client* client = Client::Create(setup);
     client->Init([this](std::exception_ptr error) {
       ++completions;
       lastError = error;
@@ -85,8 +121,13 @@ class ClientTest : public ::testing::Test {
 
   Engine::Runtime runtime;
   Engine::Log::Capture log;
+  ClientSetup setup;
   std::shared_ptr<MemorySaveStore> store;
-  std::shared_ptr<RecordingHost> host;
+  std::shared_ptr<MemoryPrefs> prefs;
+  std::string hostInit = R"({"Config":{"Life_max":40},"LoginData":{"uid":"7"}})";
+  bool hostAnswersInit = true;
+  StandInHost* host = nullptr;               // the last client's (owned by it)
+  RecordingAnalytics* analytics = nullptr;   // the last client's (owned by it)
   std::vector<std::string> steps;
   int completions = 0;
   int restarts = 0;

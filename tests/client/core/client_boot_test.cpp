@@ -42,14 +42,12 @@ TEST_F(ClientTest, HeadlessBootStartsEveryModuleInOrderThenReadiesThemOnce) {
   EXPECT_TRUE(log.Contains("[客户端]初始化完成"));
   ASSERT_EQ(client->ModList().size(), 17u);
   EXPECT_EQ(client->ModList()[9], static_cast<BaseModule*>(client->Game));
-  // The host's "init" answer fed the host layer and the login data.
+  // The host's "init" answer fed the host layer.
   EXPECT_EQ(client->Config.get_diamonds_limit, 40);
-  ASSERT_TRUE(client->Login->LoginData.has_value());
-  EXPECT_EQ((*client->Login->LoginData)["uid"].OptString(), "7");
 }
 
 TEST_F(ClientTest, NothingIsWrittenBeforeStartUpAndTheSaveRootFollowsModuleOrder) {
-  Client* client = Client::Create();
+  Client* client = Client::Create(setup);
   client->Init({});
   client->NewSave();  // refused: not started
   client->Save();
@@ -107,7 +105,7 @@ TEST_F(ClientTest, BackupServesWhenTheSaveIsDamagedOrGoneAndDefaultsWhenBothAre)
   };
   for (const Case& c : cases) {
     store = std::make_shared<MemorySaveStore>();
-    Client::SetSaveStore(store);
+    setup.saveStore = store;
     if (c.save) store->files["SaveData"] = *c.save;
     if (c.backup) store->files["SaveData.bak"] = *c.backup;
     log.Clear();
@@ -135,8 +133,8 @@ TEST_F(ClientTest, SecondInitCreatesNoSecondSetOfModules) {
 
 TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
   Engine::Clock::ScopedPin pin(1'780'000'000'000, 8 * 3600);  // stamps alike in both boots
-  Client::SetDataOverride(std::nullopt);
-  Client::SetSaveStore(std::make_shared<FileSaveStore>());
+  setup.data = std::nullopt;
+  setup.saveStore = std::make_shared<FileSaveStore>();
   Framework::CacheFile::DeleteFile("SaveData");
   Client* first = Boot();
   ASSERT_TRUE(first->Inited) << first->FatalError();
@@ -157,7 +155,7 @@ TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
 TEST_F(ClientTest, StartUpTakesTheBackupOfTheRealStoreWhenTheSaveOnDiskIsDamaged) {
   ASSERT_TRUE(Framework::KeySettings::SaveKey() || Framework::KeySettings::LoadDefault());
   auto files = std::make_shared<FileSaveStore>();
-  Client::SetSaveStore(files);
+  setup.saveStore = files;
   ASSERT_TRUE(files->Write("SaveData", R"({"ModShop":{"Marker":1}})"));
   ASSERT_TRUE(files->Write("SaveData", R"({"ModShop":{"Marker":2}})"));
   const std::filesystem::path folder = Framework::CacheFile::RootDir();

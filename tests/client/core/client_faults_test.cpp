@@ -62,7 +62,7 @@ class ClientFaultTest : public ClientTest {
  protected:
   // The modules: the event module, then one probe per plan.
   void Use(std::vector<ProbePlan> plans) {
-    Client::SetModuleFactory([this, plans](Client& client) {
+    setup.compose = [this, plans](Client& client) {
       probes.clear();
       client.AddModule(client.Event);
       for (const ProbePlan& plan : plans) {
@@ -70,7 +70,7 @@ class ClientFaultTest : public ClientTest {
         probes.push_back(probe.get());
         client.AddModule(std::move(probe));
       }
-    });
+    };
   }
   std::vector<ProbeModule*> probes;
 };
@@ -112,7 +112,7 @@ TEST_F(ClientFaultTest, ExceptionsInInitAndReadyAreLoggedWithTheModuleName) {
 
 TEST_F(ClientFaultTest, MalformedDataStopsStartUpWithAnErrorNamingTableAndRow) {
   Use({{"Fine", Mode::CallBack, ""}});
-  Client::SetDataOverride(std::string(R"({"Hero":{"Columes":["ID"],"Values":[[1],{"ID":2}]}})"));
+  setup.data = std::string(R"({"Hero":{"Columes":["ID"],"Values":[[1],{"ID":2}]}})");
   Client* client = Boot();
   EXPECT_FALSE(client->Inited);
   EXPECT_EQ(completions, 1);
@@ -120,7 +120,7 @@ TEST_F(ClientFaultTest, MalformedDataStopsStartUpWithAnErrorNamingTableAndRow) {
   EXPECT_NE(client->FatalError().find("\"Hero\" row 1"), std::string::npos) << client->FatalError();
   EXPECT_EQ(probes[0]->inits, 0);
 
-  Client::SetDataOverride(std::string("{\"Hero\": [1, 2"));
+  setup.data = std::string("{\"Hero\": [1, 2");
   Client* second = Boot();
   EXPECT_NE(second->FatalError().find("not valid JSON"), std::string::npos);
 }

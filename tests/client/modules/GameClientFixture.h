@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "client/core/TaskEvents.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/ItemModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Clock.h"
-#include "progression/task/TaskModule.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
 
@@ -29,29 +29,23 @@ class GameClientFixture : public ClientTest {
   void SetUp() override {
     ClientTest::SetUp();
     Engine::Clock::Pin(kNoonUtcMs, kZone);
-    host->Script("init", R"({"Config":{},"LoginData":{"uid":"7"}})");
-    Client::SetDataOverride(AuthoredDataText());
-    newPlayer = true;
-    GameModule::ReadIsNewPlayerPref = [this] { return newPlayer; };
-    GameModule::WriteIsNewPlayerPref = [this](bool value) { newPlayer = value; };
+    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
+    setup.data = AuthoredDataText();
   }
   void TearDown() override {
     ClientTest::TearDown();
-    GameModule::ReadIsNewPlayerPref = nullptr;
-    GameModule::WriteIsNewPlayerPref = nullptr;
     Engine::Clock::Unpin();
   }
 
   // Boots with `save` as the stored "SaveData" ("" for a fresh install).
   Client* BootWith(const std::string& save = "", const std::string& data = "") {
     if (!save.empty()) store->files["SaveData"] = save;
-    if (!data.empty()) Client::SetDataOverride(data);
+    if (!data.empty()) setup.data = data;
     Client* client = Boot(6);
     EXPECT_TRUE(Client::IsInited()) << "start-up did not finish: " << client->FatalError();
     return client;
   }
 
-  bool newPlayer = true;  // the stored "IsNewPlayer" preference
   GameModule& Game() { return *Client::Ins()->Game; }
   BagModule& Bag() { return *Client::Ins()->Bag; }
   PlayerModule& Player() { return *Client::Ins()->Player; }

@@ -26,8 +26,8 @@ TEST_F(BagModuleTest, FreshBagHoldsEveryItemAtItsInitialAmount) {
 TEST_F(BagModuleTest, SpendsAreRefusedBelowZeroAndOnlyAppliedChangesCount) {
   BootWith(R"({"ModBag": {"1": {"Amount": 100}}})");
   EventRecorder events;
-  events.Watch(TaskModule::EventOnConsumeGold, "consumeGold");
-  events.Watch(TaskModule::EventOnGetGold, "getGold");
+  events.Watch(TaskEvents::EventOnConsumeGold, "consumeGold");
+  events.Watch(TaskEvents::EventOnGetGold, "getGold");
   const std::size_t writes = SaveWrites();
 
   EXPECT_FALSE(Gold().ChangeAmount(-150));

@@ -19,7 +19,7 @@ class GameModuleTest : public Testing::GameClientFixture {
   void BootListening(EventRecorder& events, const std::string& save) {
     if (!save.empty()) store->files["SaveData"] = save;
     Engine::GameObject::Create("Utility")->AddComponent<Utility>();
-    Client* client = Client::Create();
+    Client* client = Client::Create(setup);
     client->Init([](std::exception_ptr) {});
     events.Watch(GameModule::EventOnTomorrow, "tomorrow");
     events.Watch(GameModule::EventOnMainBoardTommorrow, "mainBoard");
@@ -144,7 +144,7 @@ TEST_F(GameModuleTest, UntrustedSaveValuesAreSkippedOrKeptInRange) {
   EXPECT_EQ(Game().CurMaxChapterID(), 2);
   // Reading pieces from the save unlocked nothing and fired nothing; pieces received now do.
   EventRecorder events;
-  events.Watch(TaskModule::EventOnGetHeroPuzzle, "pieces");
+  events.Watch(TaskEvents::EventOnGetHeroPuzzle, "pieces");
   boxer->SetPuzzleCount(8);
   EXPECT_EQ(boxer->State, HeroState::UnLock);
   EXPECT_EQ(events.firstArgs, (std::vector<long long>{5}));
@@ -176,7 +176,7 @@ TEST_F(GameModuleTest, ChaptersRecordsAndGoalRewards) {
 TEST_F(GameModuleTest, CompletedChaptersUnlockHeroesByGoal) {
   BootWith();
   EventRecorder events;
-  events.Watch(TaskModule::EventOnUnLockHero, "unlock");
+  events.Watch(TaskEvents::EventOnUnLockHero, "unlock");
   Game().CompletedChapterCount = 3;
   Game().CheckHeroUnlock();
   std::vector<int> ids;
@@ -277,7 +277,7 @@ TEST_F(NewPlayerTest, APlayerStaysNewForTheSafeTimeThenNeverAgain) {
   EXPECT_TRUE(Game().IsNewPlayer());
   Engine::Clock::Advance(2'000);
   EXPECT_FALSE(Game().IsNewPlayer());
-  EXPECT_FALSE(newPlayer);
+  EXPECT_FALSE(prefs->GetBool("IsNewPlayer", true));
   Game().RunAppTime = SUtility::Stamp_NowDateTime();  // a new run of the app
   EXPECT_FALSE(Game().IsNewPlayer());
 }
@@ -317,14 +317,10 @@ TEST_F(HeroRecordTest, SummonAndLevelUpNeedPiecesAndGold) {
 TEST_F(HeroRecordTest, BattleAnalyticsNameTheFirstSixHeroes) {
   BootWith(R"({"ModGame": {"BattleHero": {"0": 200005, "1": 200008, "2": 200001},
                            "HeroInfo": {"200005": {"State": 3, "Level": 4}}}})");
-  std::vector<std::string> sent;
-  GameModule::OnStatEvent = [&](const std::string& name, const Framework::JObject& params) {
-    sent.push_back(name + params.ToString());
-  };
+  analytics->events.clear();
   Game().OnHitHeroBattle(1, "");
   Game().OnHitHeroBattle(3, "2-7");
-  GameModule::OnStatEvent = nullptr;
-  EXPECT_EQ(sent, (std::vector<std::string>{
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{
                       R"(Hero_5{"rank":"A","grade":4})", R"(Hero_1{"rank":"B","grade":1})",
                       R"(Hero_5_Failed{"hero_failed_id":"2-7"})",
                       R"(Hero_1_Failed{"hero_failed_id":"2-7"})"}));

@@ -33,8 +33,8 @@ TEST_F(PlayerModuleTest, FreshSaveStartsAtLevelOneWithFullStamina) {
 TEST_F(PlayerModuleTest, SixHundredExperienceGivesTwoLevelsAndTheirRewards) {
   BootWith();
   EventRecorder events;
-  events.Watch(TaskModule::EventOnPlayerLevelUp, "levelUp");
-  events.Watch(TaskModule::EventOnGetDiamond, "diamond");
+  events.Watch(TaskEvents::EventOnPlayerLevelUp, "levelUp");
+  events.Watch(TaskEvents::EventOnGetDiamond, "diamond");
   const int diamonds = Diamonds();
   const int stamina = Player().GetStamina();
 
@@ -89,7 +89,7 @@ TEST_F(PlayerModuleTest, GainsGoAboveTheMaximumAndStopRestoring) {
 TEST_F(PlayerModuleTest, RefusedSpendChangesNothingAndCountsNothing) {
   BootWith();
   EventRecorder events;
-  events.Watch(TaskModule::EventOnConsumeStamina, "consume");
+  events.Watch(TaskEvents::EventOnConsumeStamina, "consume");
   Player().ChangeStamina(-26);  // 4 left
   events.calls.clear();
   events.firstArgs.clear();
@@ -114,7 +114,7 @@ TEST_F(PlayerModuleTest, ClockSetBackNeverLowersStamina) {
 }
 
 TEST_F(PlayerModuleTest, ConfiguredMaximumAppliesAtStartAndOnChange) {
-  host->Script("init", R"({"Config":{"Life_max":40,"get_diamonds_count":600},"LoginData":{"uid":"7"}})");
+  hostInit = R"({"Config":{"Life_max":40,"get_diamonds_count":600},"LoginData":{"uid":"7"}})";
   BootWith();
   EXPECT_EQ(Player().StrengthMax, 40);
   EXPECT_EQ(Player().GetStamina(), 40);

@@ -12,7 +12,7 @@ class RewardTest : public Testing::GameClientFixture {};
 TEST_F(RewardTest, GoldGoesToTheBagAndRefreshesTheTopBar) {
   BootWith();
   EventRecorder events;
-  events.Watch(TaskModule::EventOnGetGold, "gold");
+  events.Watch(TaskEvents::EventOnGetGold, "gold");
   events.Watch(PlayerModule::EventOnRefreshTopMenu, "topBar");
   const int before = Bag().AcquireItemInfo(ItemType::Gold)->Amount;
   const std::size_t writes = SaveWrites();
@@ -69,11 +69,11 @@ TEST_F(RewardTest, UnknownHeroesAndBoxesAreLoggedAndSkipped) {
 TEST_F(RewardTest, PiecesUnlockALockedHeroOnce) {
   BootWith();
   EventRecorder events;
-  events.Watch(TaskModule::EventOnGetHeroPuzzle, "pieces");
+  events.Watch(TaskEvents::EventOnGetHeroPuzzle, "pieces");
   int redraws = 0;
-  GameModule::OnHeroPiecesGranted = [&](int, bool) { ++redraws; };
+  GameModule::EventOnHeroPiecesGranted.Register(
+      EventListener::Make(this, 0, [&](ClientEvent&, const EventArgs&) { ++redraws; }));
   RewardHero(RewardType::HeroPuzzle, 5, 200005).GetReward();
-  GameModule::OnHeroPiecesGranted = nullptr;
   EXPECT_EQ(Game().GetHeroInfo(200005)->State, HeroState::UnLock);
   EXPECT_EQ(Game().GetHeroInfo(200005)->PuzzleCount(), 5);
   EXPECT_EQ(events.firstArgs, (std::vector<long long>{5}));

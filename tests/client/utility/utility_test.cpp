@@ -71,8 +71,7 @@ TEST_F(UtilityTest, DelayNeverFiresWhileTheGameClockIsStopped) {
 }
 
 TEST_F(UtilityTest, PauseSavesOnlyAfterStartUp) {
-  host = std::make_shared<RecordingHost>();  // it never answers "init" by itself
-  NativeModule::SetHostRuntime(host);
+  hostAnswersInit = false;  // the host never answers "init" by itself
   MakeUtility();
   Boot();
   ASSERT_FALSE(Client::IsInited());
@@ -80,7 +79,7 @@ TEST_F(UtilityTest, PauseSavesOnlyAfterStartUp) {
   runtime.NotifyPause(false);
   EXPECT_EQ(SaveWrites(), 0u);
 
-  host->Answer(host->LastCallbackId("init"), "{}");
+  host->AnswerInit("{}");
   runtime.StepFrames(3, kFrame);
   ASSERT_TRUE(Client::IsInited());
   const std::size_t before = SaveWrites();
@@ -98,14 +97,10 @@ TEST_F(UtilityTest, QuitWithASavedBattleReportsItsSavedDay) {
   const std::size_t before = SaveWrites();
   runtime.NotifyQuit();
   EXPECT_EQ(SaveWrites(), before + 1);
-  ASSERT_GE(host->CountCalls("reportEvent"), 1u);
-  const auto& call = host->calls.back();
-  ASSERT_EQ(call.method, "rec_reportEvent");
-  EXPECT_EQ(std::get<std::string>(call.args[1]), "Level_Undone");
-  const auto& map = std::get<HostMap>(call.args[2]);
-  ASSERT_EQ(map.entries.size(), 2u);
-  EXPECT_EQ(map.entries[1].first, "undone_maxlevel");
-  EXPECT_EQ(std::get<std::int32_t>(map.entries[1].second), 7);
+  ASSERT_FALSE(analytics->events.empty());
+  const std::string& sent = analytics->events.back();
+  EXPECT_EQ(sent.rfind("Level_Undone{", 0), 0u) << sent;
+  EXPECT_NE(sent.find(R"("undone_maxlevel":7})"), std::string::npos) << sent;
 }
 
 }  // namespace

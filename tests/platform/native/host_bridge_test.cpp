@@ -4,15 +4,15 @@
 #include <thread>
 
 #include "platform/native/DesktopHost.h"
-#include "tests/client/core/ClientTestFixture.h"
+#include "tests/platform/support/HostTestFixture.h"
 
 namespace GameClient {
 namespace {
 
 using Framework::JObject;
-using Testing::ClientTest;
+using Testing::HostTest;
 
-class HostBridgeTest : public ClientTest {
+class HostBridgeTest : public HostTest {
  protected:
   NativeModule& Native() { return *Client::Ins()->Native; }
   static HostHandler Counter(int& count) {
@@ -22,21 +22,21 @@ class HostBridgeTest : public ClientTest {
 
 TEST_F(HostBridgeTest, HostIsFoundByTheApplicationIdAndEveryCallResolvesItsName) {
   Boot();
-  ASSERT_FALSE(host->findClassNames.empty());
-  EXPECT_EQ(host->findClassNames.front(), NativeModule::ApplicationId + ".AppActivity");
-  EXPECT_EQ(host->loadAllCount, 1);
-  EXPECT_EQ(host->callbackInterfaceName, "RecordingBridge$Callback");
-  ASSERT_GE(host->calls.size(), 2u);
-  EXPECT_EQ(host->calls[0].method, "rec_setCallback");
-  EXPECT_EQ(host->calls[0].kinds, std::vector<std::string>{"callback"});
-  EXPECT_EQ(host->calls[1].method, "rec_init");
-  EXPECT_EQ(host->calls[1].kinds, std::vector<std::string>{"int"});
+  ASSERT_FALSE(hostRuntime->findClassNames.empty());
+  EXPECT_EQ(hostRuntime->findClassNames.front(), NativeModule::ApplicationId + ".AppActivity");
+  EXPECT_EQ(hostRuntime->loadAllCount, 1);
+  EXPECT_EQ(hostRuntime->callbackInterfaceName, "RecordingBridge$Callback");
+  ASSERT_GE(hostRuntime->calls.size(), 2u);
+  EXPECT_EQ(hostRuntime->calls[0].method, "rec_setCallback");
+  EXPECT_EQ(hostRuntime->calls[0].kinds, std::vector<std::string>{"callback"});
+  EXPECT_EQ(hostRuntime->calls[1].method, "rec_init");
+  EXPECT_EQ(hostRuntime->calls[1].kinds, std::vector<std::string>{"int"});
 
-  const std::size_t asked = host->resolvedIds.size();
+  const std::size_t asked = hostRuntime->resolvedIds.size();
   Native().GetPkgType();
   Native().GetPkgType();
-  EXPECT_EQ(host->resolvedIds.size(), asked + 2);  // asked again on every call, never kept
-  EXPECT_EQ(host->resolvedIds.back(), NativeModule::FuncId("getPkgType"));
+  EXPECT_EQ(hostRuntime->resolvedIds.size(), asked + 2);  // asked again on every call, never kept
+  EXPECT_EQ(hostRuntime->resolvedIds.back(), NativeModule::FuncId("getPkgType"));
 }
 
 TEST_F(HostBridgeTest, CallbackNumbersCountUpAndUnknownOrUsedNumbersDoNothing) {
@@ -51,10 +51,10 @@ TEST_F(HostBridgeTest, CallbackNumbersCountUpAndUnknownOrUsedNumbersDoNothing) {
   EXPECT_EQ(second, first + 1);
   EXPECT_EQ(bridge.PendingCallbacks(), pending + 2);
 
-  host->Answer(first, "{}");
-  host->Answer(first, "{}");      // used number
-  host->Answer(second + 50, "{}");  // never handed out
-  host->Answer(-1, "{}");
+  hostRuntime->Answer(first, "{}");
+  hostRuntime->Answer(first, "{}");      // used number
+  hostRuntime->Answer(second + 50, "{}");  // never handed out
+  hostRuntime->Answer(-1, "{}");
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(calls, 1);
 }
@@ -63,9 +63,9 @@ TEST_F(HostBridgeTest, AnswersArriveOnTheNextFrameNeverInsideTheHostsCall) {
   Boot();
   int calls = 0;
   Native().CallHost("login", {HostValue(std::string("{}"))}, Counter(calls));
-  const int id = host->LastCallbackId("login");
+  const int id = hostRuntime->LastCallbackId("login");
   ASSERT_GT(id, 0);
-  std::thread hostThread([&] { host->Answer(id, R"({"ok":true})"); });
+  std::thread hostThread([&] { hostRuntime->Answer(id, R"({"ok":true})"); });
   hostThread.join();
   EXPECT_EQ(calls, 0);  // the host's call only queued it
   runtime.Step(kFrame);
@@ -76,8 +76,8 @@ TEST_F(HostBridgeTest, AnswersArriveOnTheNextFrameNeverInsideTheHostsCall) {
 
 TEST_F(HostBridgeTest, OperationTheHostDoesNotOfferIsLoggedAndNothingIsSent) {
   Boot();
-  host->Withdraw("vibrator");
-  const std::size_t sent = host->calls.size();
+  hostRuntime->Withdraw("vibrator");
+  const std::size_t sent = hostRuntime->calls.size();
   const std::size_t pending = Native().Delegate()->PendingCallbacks();
   Native().Vibrator(100, 5);
   int calls = 0;
@@ -85,12 +85,12 @@ TEST_F(HostBridgeTest, OperationTheHostDoesNotOfferIsLoggedAndNothingIsSent) {
   Native().CallHost("noSuchOperation");
   EXPECT_TRUE(log.Contains("NativeFunc vibrator not found"));
   EXPECT_TRUE(log.Contains("NativeFunc noSuchOperation not found in dict"));
-  EXPECT_EQ(host->calls.size(), sent);
+  EXPECT_EQ(hostRuntime->calls.size(), sent);
   EXPECT_EQ(Native().Delegate()->PendingCallbacks(), pending);  // no number handed out
 }
 
 TEST_F(HostBridgeTest, MalformedInitAnswerStillEndsStartUpWithAnEmptyHostLayer) {
-  host->Script("init", "[1,2]");
+  hostRuntime->Script("init", "[1,2]");
   Client* client = Boot();
   ASSERT_TRUE(client->Inited);
   EXPECT_EQ(client->Config.NativeConfig().Count(), 0);
@@ -98,8 +98,8 @@ TEST_F(HostBridgeTest, MalformedInitAnswerStillEndsStartUpWithAnEmptyHostLayer) 
 }
 
 TEST_F(HostBridgeTest, SilentHostTimesOutAndStartUpGoesOnWithoutLogin) {
-  host = std::make_shared<RecordingHost>();
-  NativeModule::SetHostRuntime(host);
+  hostRuntime = std::make_shared<RecordingHost>();
+  NativeModule::SetHostRuntime(hostRuntime);
   Client* client = Boot();
   EXPECT_FALSE(client->Inited);
   runtime.StepFrames(40, 1.0 / 3.0);
@@ -113,15 +113,15 @@ TEST_F(HostBridgeTest, PushedEventsReachEveryHandlerInOrderOnTheNextFrames) {
   std::vector<int> order;
   Native().RegisterEvent("IAP.Result", [&](const auto&) { order.push_back(1); });
   const int second = Native().RegisterEvent("IAP.Result", [&](const auto&) { order.push_back(2); });
-  host->PushEvent("IAP.Result", "{}");
-  host->PushEvent("Config.Update", R"({"is_time":77})");
-  host->PushEvent("Nobody.Listens", "{}");
+  hostRuntime->PushEvent("IAP.Result", "{}");
+  hostRuntime->PushEvent("Config.Update", R"({"is_time":77})");
+  hostRuntime->PushEvent("Nobody.Listens", "{}");
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_EQ(client->Config.is_time, 77);  // the remote layer
 
   Native().RemoveEvent("IAP.Result", second);
-  host->PushEvent("IAP.Result", "{}");
+  hostRuntime->PushEvent("IAP.Result", "{}");
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
 }
@@ -130,8 +130,8 @@ TEST_F(HostBridgeTest, LateAnswerAfterARestartNeverReachesTheNewClient) {
   Client* first = Boot();
   int oldCalls = 0;
   first->Native->CallHost("login", {}, Counter(oldCalls));
-  const int oldId = host->LastCallbackId("login");
-  host->Answer(oldId, "{}");  // on its way while the client goes away
+  const int oldId = hostRuntime->LastCallbackId("login");
+  hostRuntime->Answer(oldId, "{}");  // on its way while the client goes away
   first->Destroy();
   runtime.Step(kFrame);
   ASSERT_EQ(Client::Ins(), nullptr);
@@ -139,9 +139,9 @@ TEST_F(HostBridgeTest, LateAnswerAfterARestartNeverReachesTheNewClient) {
   Boot();
   int newCalls = 0;
   Native().CallHost("login", {}, Counter(newCalls));
-  const int newId = host->LastCallbackId("login");
+  const int newId = hostRuntime->LastCallbackId("login");
   EXPECT_GT(newId, oldId);  // numbers are never reused in one process
-  host->Answer(oldId, "{}");
+  hostRuntime->Answer(oldId, "{}");
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(oldCalls, 0);
   EXPECT_EQ(newCalls, 0);
@@ -156,7 +156,7 @@ TEST_F(HostBridgeTest, DeviceIdPrefersTheStoredOneThenTheHostsWithoutBlanks) {
   };
 
   NativeModule::ResetDeviceId();
-  host->Result("getDeviceID", HostValue(std::string(" ab cd ")));
+  hostRuntime->Result("getDeviceID", HostValue(std::string(" ab cd ")));
   EXPECT_EQ(Native().GetDeviceID(), "abcd");
   EXPECT_EQ(settings["UDID"], "abcd");
 
@@ -166,7 +166,7 @@ TEST_F(HostBridgeTest, DeviceIdPrefersTheStoredOneThenTheHostsWithoutBlanks) {
 
   NativeModule::ResetDeviceId();
   settings.clear();
-  host->Result("getDeviceID", HostValue(std::string("00000000-0000-0000-0000-000000000000")));
+  hostRuntime->Result("getDeviceID", HostValue(std::string("00000000-0000-0000-0000-000000000000")));
   const std::string made = Native().GetDeviceID();
   EXPECT_EQ(made.size(), 36u);
   EXPECT_NE(made, "00000000-0000-0000-0000-000000000000");
@@ -183,7 +183,7 @@ TEST_F(HostBridgeTest, ReportEventConvertsEachValueByItsKind) {
   parameters.Set("text", "a").Set("small", 5).Set("big", std::int64_t{5}).Set("ratio", 2.5);
   parameters.Set("flag", true).Set("list", Framework::JArray{1, 2});
   Native().ReportEvent("", "Level_Start", parameters);
-  const auto& call = host->calls.back();
+  const auto& call = hostRuntime->calls.back();
   ASSERT_EQ(call.kinds, (std::vector<std::string>{"string", "string", "map"}));
   const HostMap& map = std::get<HostMap>(call.args[2]);
   EXPECT_EQ(map.capacity, 6u);
@@ -196,7 +196,7 @@ TEST_F(HostBridgeTest, ReportEventConvertsEachValueByItsKind) {
   EXPECT_EQ(std::get<HostJsonArray>(map.entries[5].second).json, "[1,2]");
 
   Native().ReportEvent("", "Empty", std::nullopt);
-  EXPECT_TRUE(std::get<HostMap>(host->calls.back().args[2]).entries.empty());
+  EXPECT_TRUE(std::get<HostMap>(hostRuntime->calls.back().args[2]).entries.empty());
 }
 
 TEST_F(HostBridgeTest, DesktopStandInAnswersInitFromItsWorkerThread) {

@@ -1,0 +1,106 @@
+#pragma once
+// What the client layer needs from the layers above it. Each service is an interface declared
+// here, implemented above (platform, battle, progression) and installed on the Client instance
+// by the composition in app/. An empty slot means the service is not there: callers skip it,
+// exactly as they skip a module that was not created.
+//
+//   // app/: after the modules exist
+//   client.Services.analytics = client.Analytcs;      // AnalytcsModule is an AnalyticsService
+//   // client code
+//   if (AnalyticsService* analytics = client->Services.analytics) analytics->Event("Ad_Finish");
+//
+// A service that lives shorter than the client (the open battle's save) installs itself and
+// clears its slot when it goes away.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/json/JToken.h"
+
+namespace GameClient {
+
+// Analytics events and the play-statistics session.
+class AnalyticsService {
+ public:
+  virtual ~AnalyticsService() = default;
+  virtual void Event(const std::string& id,
+                     const std::optional<Framework::JObject>& parameters = {}) = 0;
+  // The session resumes (application back in front) or pauses.
+  virtual void OnStart() {}
+  virtual void OnEnd() {}
+};
+
+// Rewarded videos, interstitials and the banner. The two pacing fields are kept by the service
+// and updated by the client's ad calls (client/utility/Utility.cpp).
+class AdService {
+ public:
+  using AdCallback = std::function<void(const std::optional<Framework::JObject>&)>;
+
+  virtual ~AdService() = default;
+  virtual bool IsVideoReady(const std::string& placement) = 0;
+  // `onFinish` receives {"Status": true} when the video was watched to its end.
+  virtual void ShowVideo(const std::string& placement, AdCallback onStart, AdCallback onFinish) = 0;
+  // False (and `cb` called) while the pacing or the player's state forbid an interstitial.
+  virtual bool CanShowInterInGame(const std::function<void()>& cb) = 0;
+  virtual void ShowInter(const std::string& placement, AdCallback onStart, AdCallback onFinish) = 0;
+  virtual void ShowBanner(const std::string& placement, AdCallback onStart, AdCallback onFinish,
+                          bool isTop) = 0;
+  virtual void HideBanner() = 0;
+
+  bool IsLastShowRewardAds = false;
+  std::int64_t LastShowInterAdsTime = 0;  // second stamp
+};
+
+// What the client asks of the host application: its identity and the vibrator.
+class HostService {
+ public:
+  virtual ~HostService() = default;
+  virtual std::string GetPkgType() = 0;
+  virtual std::string GetDeviceID() = 0;
+  virtual void Vibrator(int duration, int amplitude) = 0;
+};
+
+// Local notifications: scheduled when the game goes to the background, cancelled on return.
+class NotificationService {
+ public:
+  virtual ~NotificationService() = default;
+  virtual void Register() = 0;
+  virtual void Clean() = 0;
+};
+
+// The season pass, which rewards of type PassPoint feed.
+class SeasonPassService {
+ public:
+  virtual ~SeasonPassService() = default;
+  virtual void AddPassPoint(int num) = 0;
+};
+
+// The open battle's save object (member "GameData" of the game module's save); nullopt when the
+// battle has nothing to keep.
+class BattleSaveProvider {
+ public:
+  virtual ~BattleSaveProvider() = default;
+  virtual std::optional<Framework::JObject> BattleSave() = 0;
+};
+
+struct ClientServices {
+  AnalyticsService* analytics = nullptr;
+  AdService* ads = nullptr;
+  HostService* host = nullptr;
+  NotificationService* notifications = nullptr;
+  SeasonPassService* seasonPass = nullptr;
+  BattleSaveProvider* battleSave = nullptr;  // set by the battle while one is open
+};
+
+// The enciphered preferences the game module keeps outside the save ("IsNewPlayer",
+// "FirstInEachTime"). The default is the framework's PlayerPrefsAES.
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  virtual bool GetBool(const std::string& key, bool fallback) = 0;
+  virtual void SetBool(const std::string& key, bool value) = 0;
+};
+
+}  // namespace GameClient

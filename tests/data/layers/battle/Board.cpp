@@ -1,0 +1,3 @@
+#include "battle/Board.h"
+#include "units/Hero.h"
+#include "platform/native/NativeModule.h"

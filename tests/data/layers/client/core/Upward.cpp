@@ -1,0 +1,5 @@
+#include "client/core/Upward.h"
+
+#include "engine/core/Clock.h"
+#include "menu/shop/ShopModule.h"
+  #  include "progression/task/TaskModule.h"

@@ -1,0 +1,5 @@
+#include "menu/Home.h"
+#include "battle/Board.h"
+#include "units/Hero.h"
+#include "progression/task/TaskModule.h"
+#include "app/compose/GameSetup.h"

@@ -1,0 +1,3 @@
+#include "tests/client/Fixture.h"
+#include "tests/battle/BoardSupport.h"
+#include "menu/Home.h"

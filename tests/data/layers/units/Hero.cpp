@@ -1,0 +1,3 @@
+#include "units/Hero.h"
+#include "battle/Board.h"
+#include "progression/task/TaskModule.h"
