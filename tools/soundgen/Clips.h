@@ -14,7 +14,9 @@ struct Clip {
 };
 
 std::vector<Clip> EffectClips();
-// Seamless loops: the home tune and the battle tune.
+// The battle's effects and the heroes' attack sounds.
+std::vector<Clip> BattleClips();
+// Seamless loops: the home tune, the battle tune and its faster fight-phase form.
 std::vector<Clip> MusicClips();
 
 }  // namespace SoundGen

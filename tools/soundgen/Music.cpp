@@ -73,9 +73,10 @@ Buffer HomeTune() {
 }
 
 // Battle: a brisk A minor loop at 120 beats a minute with a kick, a snare of noise, a driving
-// eighth-note bass and a quiet arpeggio.
-Buffer BattleTune() {
-  const double beat = 0.5;
+// eighth-note bass and a quiet arpeggio. The fight phase plays it faster (140 a minute) with a
+// kick on every beat and a louder arpeggio.
+Buffer BattleTune(bool fight) {
+  const double beat = fight ? 60.0 / 140.0 : 0.5;
   const double bar = beat * 4;
   const Chord chords[] = {
       {"A2", {"A4", "C5", "E5"}}, {"F2", {"F4", "A4", "C5"}},
@@ -88,8 +89,8 @@ Buffer BattleTune() {
     Pad(out, at, bar + 0.2, chord, 0.04f);
     for (int i = 0; i < 4; ++i) {
       const double t = at + i * beat;
-      if (i % 2 == 0) Kick(out, t, 0.6f);
-      else Noise(out, t, 0.18, 0.22f, 5000, 1800, {0.002, 0.06, 0.04});
+      if (i % 2 == 0 || fight) Kick(out, t, 0.6f);
+      if (i % 2 == 1) Noise(out, t, 0.18, 0.22f, 5000, 1800, {0.002, 0.06, 0.04});
       Noise(out, t + beat * 0.5, 0.04, 0.06f, 9000, 7000, {0.002, 0.015, 0.01});
     }
     for (int i = 0; i < 8; ++i)
@@ -101,7 +102,7 @@ Buffer BattleTune() {
       arp.duration = beat / 2;
       arp.freq = N(chord.notes[i % 3]) * (i >= 4 ? 2 : 1);
       arp.wave = Wave::Square;
-      arp.amp = 0.05f;
+      arp.amp = fight ? 0.08f : 0.05f;
       arp.env = {0.004, 0.08, 0.02};
       Tone(out, arp);
     }
@@ -115,9 +116,13 @@ Buffer BattleTune() {
 }  // namespace
 
 std::vector<Clip> MusicClips() {
-  Buffer battle = BattleTune();
-  // The battle screen plays "SoundEffect/Bgm" by path; the sound manager keeps "Music/Game".
-  return {{"Music/Main", HomeTune()}, {"Music/Game", battle}, {"SoundEffect/Bgm", battle}};
+  Buffer battle = BattleTune(false);
+  // The battle screen plays "SoundEffect/Bgm" by path in the step phase and
+  // "SoundEffect/BgmFight" while the monsters come; the sound manager keeps "Music/Game".
+  return {{"Music/Main", HomeTune()},
+          {"Music/Game", battle},
+          {"SoundEffect/Bgm", battle},
+          {"SoundEffect/BgmFight", BattleTune(true)}};
 }
 
 }  // namespace SoundGen

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path root = argv[1];
   std::vector<SoundGen::Clip> clips = SoundGen::EffectClips();
+  for (SoundGen::Clip& clip : SoundGen::BattleClips()) clips.push_back(std::move(clip));
   for (SoundGen::Clip& clip : SoundGen::MusicClips()) clips.push_back(std::move(clip));
   for (const SoundGen::Clip& clip : clips) {
     const std::filesystem::path file = root / (clip.path + ".wav");

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -37,9 +40,14 @@ TEST_F(AudioManagerTest, EveryClipPathOfTheGameResolvesToASynthesisedClip) {
       AudioManager::AudioPath_CountDown,  AudioManager::AudioPath_GameFail,
       AudioManager::AudioPath_HeroUp,     AudioManager::AudioPath_UnLockNew,
       "SoundEffect/Merge3", "SoundEffect/Merge4", "SoundEffect/Merge5", "SoundEffect/Move",
-      "SoundEffect/Bgm", "Music/Main", "Music/Game"};
+      "SoundEffect/Bgm", "Music/Main", "Music/Game",
+      // The battle's clips, named by path in its sound calls.
+      "SoundEffect/LoseLife", "SoundEffect/BeAttacked", "SoundEffect/Prepare", "SoundEffect/BgmFight",
+      "SoundEffect/FailExplosion", "SoundEffect/SelectSkill", "SoundEffect/OpenBox"};
+  std::vector<std::string> all(std::begin(paths), std::end(paths));
+  for (int hero = 200001; hero <= 200010; ++hero) all.push_back("SoundEffect/Attack/" + std::to_string(hero));
   ASSERT_TRUE(Engine::AudioDevice::Open());
-  for (const char* path : paths) {
+  for (const std::string& path : all) {
     auto clip = Engine::AudioClip::Load(path);
     ASSERT_NE(clip, nullptr) << path << " (built by the soundgen tool)";
     EXPECT_GT(clip->Length(), 0.05f) << path;
