@@ -29,6 +29,13 @@ std::int64_t& MenuBackBtn::HandledFrame() {
   return frame;
 }
 
+std::int64_t& MenuBackBtn::TakenFrame() {
+  static std::int64_t frame = -1;
+  return frame;
+}
+
+bool MenuBackBtn::BackKeyTaken() { return TakenFrame() == Engine::Time::FrameCount(); }
+
 bool MenuBackBtn::BackKeyDown() {
   return Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE) || Engine::Input::KeyDown(SDL_SCANCODE_AC_BACK);
 }
@@ -76,7 +83,7 @@ void MenuBackBtn::Update() {
     UIGroupPtr group = button->OwnGroup();
     UIStack* stack = group ? group->Stack.Get() : nullptr;
     if (stack != nullptr && stack->TopGroup() == group) {
-      button->GoBack();
+      if (button->GoBack()) TakenFrame() = frame;
       return;
     }
   }

@@ -28,9 +28,14 @@ class MenuBackBtn : public PointerHandler {
   // Performs the button's Back; false when refused (not on a stack, or the stack's last group).
   bool GoBack();
 
- private:
+  // The back key was pressed this frame (read it after the Update pass, e.g. in LateUpdate).
   static bool BackKeyDown();
+  // A back button performed a Back for this frame's back key press.
+  static bool BackKeyTaken();
+
+ private:
   static std::int64_t& HandledFrame();
+  static std::int64_t& TakenFrame();
 };
 
 }  // namespace UI

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
 #include "engine/app/FramePhases.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/ui/demo/DevSceneExit.h"
 #include "tests/client/core/ClientTestFixture.h"
 
 namespace GameClient {
@@ -45,6 +50,31 @@ TEST_F(RestartTest, RestartDestroysTheOldClientBeforeTheMenuBootsANewOne) {
   EXPECT_FALSE(oldAliveAtNewInit);
   EXPECT_NE(ModMenu::Ins(), nullptr);
   EXPECT_EQ(ModMenu::Ins()->PageCount(), 1);
+}
+
+// The way back from a development scene, as the game composes it: the scene's exit restarts
+// the boot, which brings up the home page again with one client.
+TEST_F(RestartTest, TheBackKeyInADevelopmentSceneLeadsToTheHomePage) {
+  Engine::SceneRegistry::Register(HomePlaceholder::kBoardScene, [] {
+    UI::DevSceneExit::Create([] { Client::RestartGame(); });
+  });
+  Engine::SceneManager::LoadScene("Menu");
+  runtime.StepFrames(5, kFrame);
+  ASSERT_NE(HomePlaceholder::Ins(), nullptr);
+  Engine::SceneManager::LoadScene(HomePlaceholder::kBoardScene);  // as the home page's button does
+  runtime.StepFrames(2, kFrame);
+  ASSERT_EQ(HomePlaceholder::Ins(), nullptr);
+
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  Engine::Input::HandleEvent(escape);
+  runtime.StepFrames(8, kFrame);
+
+  ASSERT_NE(HomePlaceholder::Ins(), nullptr);
+  EXPECT_TRUE(Client::IsInited());
+  EXPECT_EQ(ModMenu::Ins()->PageCount(), 1);
+  EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "framework/ui/demo/DevSceneExit.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "framework/ui/tips/MenuBackBtn.h"
+
+namespace UI {
+
+DevSceneExit* DevSceneExit::Create(std::function<void()> onExit) {
+  Engine::GameObject* canvas = Factory::RootCanvas("DevSceneExit", kSortingOrder);
+  auto* exit = canvas->AddComponent<DevSceneExit>();
+  exit->onExit_ = std::move(onExit);
+  // Small enough to stay clear of the scenes' titles; the arrow needs no translation.
+  Button* back = Factory::MakeButton(canvas, "BtnBack", "\u2190", Factory::kButtonBlue, {110, 100});
+  auto* rect = back->gameObject()->GetComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->pivot = {0, 0};
+  rect->anchoredPosition = {16, 16};
+  if (Engine::GameObject* label = back->gameObject()->Find("Label")) {
+    if (auto* text = label->GetComponent<Text>()) text->fontSize = 64;
+  }
+  back->onClick.AddListener([exit] { exit->Exit(); });
+  return exit;
+}
+
+void DevSceneExit::LateUpdate() {
+  if (!MenuBackBtn::BackKeyDown() || MenuBackBtn::BackKeyTaken()) return;
+  if (UISystem::Get().Events().Selected() != nullptr) return;
+  Exit();
+}
+
+void DevSceneExit::Exit() {
+  if (exited_) return;
+  exited_ = true;
+  if (onExit_) onExit_();
+}
+
+}  // namespace UI
