@@ -21,10 +21,13 @@ namespace {
 
 constexpr const char* kBootScene = "Menu";
 
-void ListScenes() {
-  std::fprintf(stderr, "registered scenes:");
-  for (const std::string& name : Engine::SceneRegistry::Names()) std::fprintf(stderr, " %s", name.c_str());
-  std::fprintf(stderr, "\n");
+// The scenes --scene takes: the development scenes, and the game's own boot.
+void ListScenes(std::FILE* out) {
+  std::fprintf(out, "scenes for --scene:");
+  for (const std::string& name : Engine::SceneRegistry::Names()) {
+    if (name != kBootScene) std::fprintf(out, " %s", name.c_str());
+  }
+  std::fprintf(out, " (%s: the game itself, the default)\n", kBootScene);
 }
 
 }  // namespace
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
   }
   if (line.help) {
     std::fputs(Engine::CommandLine::Usage(), stdout);
+    ListScenes(stdout);
     return 0;
   }
   if (line.verbose) Engine::Log::SetMinimumLevel(Engine::Log::Level::Debug);
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
   const std::string scene = line.scene.empty() ? kBootScene : line.scene;
   if (!Engine::SceneRegistry::Contains(scene)) {
     Engine::Log::Error("no scene named '", scene, "'");
-    ListScenes();
+    ListScenes(stderr);
     return 2;
   }
 

@@ -1,9 +1,5 @@
 // Development scene: the screen stack, dialogs, toasts and overlays (--scene stackdemo).
-#include "app/scenes/DevSceneHome.h"
-#include "engine/scene/SceneManager.h"
+#include "app/scenes/DevScene.h"
 #include "framework/ui/demo/StackDemo.h"
 
-static Engine::SceneRegistrar gStackDemoScene("stackdemo", [] {
-  UI::StackDemo::Build();
-  App::AddWayHome();
-});
+static App::DevSceneRegistrar gStackDemoScene("stackdemo", [] { UI::StackDemo::Build(); });
