@@ -15,17 +15,13 @@
 #include "client/modules/PlayerModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UISystem.h"
-#include "engine/ui/template/Template.h"
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/tips/Black.h"
 #include "framework/ui/tips/WaitTip.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
+#include "tests/engine/support/ScreenDriver.h"
 
 namespace GameClient {
 namespace {
@@ -50,14 +46,6 @@ class MenuSceneTest : public ClientTest {
   void BootMenu() {
     BuildMenuScene(setup);
     runtime.StepFrames(6, kFrame);
-  }
-  // Clicks the centre of `object` through the UI's own routing.
-  void Click(Engine::GameObject* object) {
-    auto* rect = object->GetComponent<UI::RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    UI::UISystem::Get().UpdateLayout();
-    const Engine::Rect area = rect->WorldRect();
-    UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
   }
 };
 
@@ -125,10 +113,8 @@ TEST_F(MenuSceneTest, HomeButtonsOpenTheDevelopmentScenes) {
     runtime.Step(kFrame);
     BootMenu();
     ASSERT_NE(HomePlaceholder::Ins(), nullptr) << c.button;
-    UI::Binder bind(HomePlaceholder::Ins()->gameObject(), HomePlaceholder::kTemplate);
-    Engine::GameObject* button = bind.Get<Engine::GameObject>(c.button);
-    ASSERT_NE(button, nullptr) << c.button;
-    Click(button);
+    UI::Testing::ScreenDriver home(HomePlaceholder::Ins()->gameObject());
+    ASSERT_TRUE(home.Click(c.button)) << c.button;
     runtime.StepFrames(2, kFrame);
     EXPECT_EQ(built, (std::map<std::string, int>{{c.scene, 1}})) << c.button;
     EXPECT_EQ(ModMenu::Ins(), nullptr) << "the menu scene made way for " << c.scene;

@@ -1,8 +1,12 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include "engine/platform/Input.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "framework/ui/tips/Black.h"
 #include "framework/ui/tips/CommonTip.h"
@@ -10,6 +14,7 @@
 #include "framework/ui/tips/ModTip.h"
 #include "framework/ui/tips/UIFadeIn.h"
 #include "framework/ui/tips/WaitTip.h"
+#include "tests/engine/support/ScreenDriver.h"
 #include "tests/framework/ui/stack/StackTestScreens.h"
 
 namespace {
@@ -137,13 +142,17 @@ TEST_F(TipsTest, FadeInScreenFadesOnShowAndOnReturnFromCover) {
   EXPECT_FLOAT_EQ(black->CanvasGroup->alpha, 1.0f);
 }
 
-// A screen with a back button child.
+// A full-screen page with a back button "Back" in its top-left corner.
 void RegisterWithBackButton(const std::string& name) {
   StackTest::RegisteredScreens().push_back(name);
   UI::UIPrefabs::Register(name, [name](Engine::GameObject* parent) {
-    auto* o = Engine::GameObject::Create(name, parent);
+    auto* o = UI::Factory::Stretched(name, parent);
+    o->AddComponent<UI::Image>();  // the page itself takes the presses that miss its buttons
     o->AddComponent<StackTest::LogScreen>(name);
-    Engine::GameObject::Create("Back", o)->AddComponent<UI::MenuBackBtn>();
+    Engine::GameObject* back = UI::Factory::Element("Back", o, {120, 120});
+    back->GetComponent<UI::RectTransform>()->anchoredPosition = {-400, 800};
+    back->AddComponent<UI::Image>();
+    back->AddComponent<UI::MenuBackBtn>();
     return o;
   });
 }
@@ -189,13 +198,23 @@ TEST_F(TipsTest, BackButtonClickRemovesItsOwnScreen) {
   RegisterWithBackButton("Dialog");
   auto home = f.stack->Cover({"Home"});
   auto dialog = f.stack->Overlay({"Dialog"});
-  auto* button = dialog->Items[0].Instance->Find("Back")->GetComponent<UI::MenuBackBtn>();
-  UI::PointerEvent click{};
-  button->OnPointerClick(click);
+  f.runtime.Step(0.02);
+  UI::Testing::ScreenDriver homePage(home->Items[0].Instance.Get());
+  // The dialog covers the page: its button cannot be pressed, the dialog's can.
+  ::testing::TestPartResultArray covered;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &covered);
+    EXPECT_FALSE(homePage.Click("Back"));
+  }
+  EXPECT_EQ(covered.size(), 1);
+  EXPECT_EQ(f.stack->TopGroup(), dialog);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(dialog->Items[0].Instance.Get()).Click("Back"));
+  f.runtime.Step(0.02);
   EXPECT_EQ(f.stack->TopGroup(), home);
-  auto* homeButton = home->Items[0].Instance->Find("Back")->GetComponent<UI::MenuBackBtn>();
-  homeButton->OnPointerClick(click);
-  EXPECT_EQ(f.stack->TopGroup(), home);
+  ASSERT_TRUE(homePage.Click("Back"));
+  f.runtime.Step(0.02);
+  EXPECT_EQ(f.stack->TopGroup(), home) << "the home page stays";
 }
 
 }  // namespace
