@@ -55,6 +55,24 @@ void Build() {
   const std::string clip = Env("MONSTER_CLIP", "animation");
   const float time = static_cast<float>(std::atof(Env("MONSTER_TIME", "-1").c_str()));
   const std::string focus = Env("MONSTER_FOCUS", "");
+  if (focus == "Battle") {  // the battle's effect sprites at their own size, the hurt flash over all
+    const std::vector<std::pair<std::string, Engine::Vec2>> sprites{
+        {"Hit", {128, 128}},   {"WallHit", {256, 256}}, {"Portal", {256, 256}},
+        {"Death", {256, 256}}, {"Resist", {64, 64}},    {"BossBar", {480, 48}}};
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      auto* object = UI::Factory::Element(sprites[i].first, canvas, sprites[i].second);
+      Place(object, {-270.0f + 540.0f * static_cast<float>(i % 2), -500.0f + 300.0f * static_cast<float>(i / 2)});
+      UI::Factory::AddImage(object, "Atlas/Battle/" + sprites[i].first,
+                            i == 5 ? UI::Image::Type::Sliced : UI::Image::Type::Simple)
+          ->raycastTarget = false;
+    }
+    auto* fill = UI::Factory::Element("BossBarFill", canvas, {300, 24});
+    Place(fill, {270 - 76, 400});
+    UI::Factory::AddImage(fill, "Atlas/Battle/BossBarFill", UI::Image::Type::Sliced)->raycastTarget = false;
+    UI::Factory::AddImage(UI::Factory::Stretched("Hurt", canvas), "Atlas/Battle/Hurt", UI::Image::Type::Sliced)
+        ->raycastTarget = false;
+    return;
+  }
   if (!focus.empty()) {  // one picture over the whole width, to look at the drawing closely
     AddMonster(canvas, focus, {0, 0}, 1000, clip, time);
     return;

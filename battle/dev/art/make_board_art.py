@@ -366,21 +366,91 @@ def chapter(n, light, dark, sky):
         + cloud(150, 120, 1.0) + cloud(560, 100, 0.8) + cloud(760, 190, 0.6), 1080, 260))
     write(d + "bg_4.svg", svg(
         f'<rect x="3" y="3" width="882" height="882" rx="30" fill="{shade(dark, -0.3)}" {stroke(6)}/>', 888, 888))
-    for name, ruined in (("castle", False), ("castle_2", True)):
-        wall = "#8E9AA6" if not ruined else "#6E7780"
-        roof = "#E5484D" if not ruined else "#5A3718"
-        body = (f'<rect x="60" y="120" width="960" height="260" fill="{wall}" {stroke(6)}/>'
-                + ''.join(f'<rect x="{x}" y="96" width="60" height="40" fill="{wall}" {stroke(6)}/>'
-                          for x in range(210, 811, 120)))  # between the towers, evenly
-        for tx in (40, 880):
-            body += (f'<rect x="{tx}" y="40" width="160" height="340" fill="{wall}" {stroke(6)}/>'
-                     f'<path d="M{tx - 10} 44 L{tx + 80} -20 L{tx + 170} 44 Z" fill="{roof}" {stroke(6)}/>')
-        body += f'<path d="M470 380 L470 250 Q540 190 610 250 L610 380 Z" fill="#5A3718" {stroke(6)}/>'
-        if ruined:
-            body += (f'<path d="M200 120 L260 200 L230 260 L300 330" fill="none" {stroke(8)}/>'
-                     f'<path d="M800 140 L760 230 L820 300" fill="none" {stroke(8)}/>'
-                     f'<circle cx="520" cy="110" r="40" fill="#5A3718" fill-opacity="0.5"/>')
-        write(d + name + ".svg", svg(f'<g transform="translate(0 30)">{body}</g>', 1080, 420))
+    write(d + "castle.svg", castle_svg(False))
+    write(d + "castle_2.svg", castle_svg(True))
+
+
+def merlons(x0, x1, top, wall, width=44, gap=30, missing=()):
+    """Battlements: merlons of `width` with `gap` between, centred between x0 and x1."""
+    count = int((x1 - x0 + gap) // (width + gap))
+    start = x0 + (x1 - x0 - (count * width + (count - 1) * gap)) / 2
+    return "".join(f'<rect x="{start + i * (width + gap):.0f}" y="{top}" width="{width}" height="40" rx="4" '
+                   f'fill="{wall}" {stroke()}/>' for i in range(count) if i not in missing)
+
+
+def stone_courses(x0, x1, y0, y1, ink_opacity=0.22):
+    """Mortar lines of a stone wall: courses 36 high, joints staggered from course to course."""
+    out = ""
+    ink = f'stroke="{INK}" stroke-opacity="{ink_opacity}" stroke-width="4" stroke-linecap="round"'
+    for row, y in enumerate(range(y0 + 36, y1, 36)):
+        out += f'<path d="M{x0 + 8} {y} L{x1 - 8} {y}" {ink}/>'
+        for x in range(x0 + (40 if row % 2 else 80), x1 - 20, 90):
+            out += f'<path d="M{x} {y} L{x} {y + 36}" {ink}/>'
+    return out
+
+
+def tower(x, wall, roof, ruined):
+    """A round-topped corner tower 180 wide from y 70 to the bottom, with its roof and flag."""
+    light = shade(wall, 0.18)
+    body = (f'<rect x="{x}" y="110" width="180" height="330" fill="{wall}" {stroke()}/>'
+            + stone_courses(x, x + 180, 110, 420)
+            + f'<rect x="{x - 10}" y="96" width="200" height="28" rx="6" fill="{light}" {stroke()}/>'
+            + f'<rect x="{x + 72}" y="190" width="36" height="64" rx="18" fill="{INK}"/>'
+            + (f'<rect x="{x + 80}" y="200" width="20" height="46" rx="10" fill="#FFC93C" fill-opacity="0.85"/>'
+               if not ruined else "")
+            + f'<path d="M{x + 20} 300 L{x + 20} 330 M{x + 160} 300 L{x + 160} 330" {stroke(8)}/>')
+    if ruined:
+        return (body + f'<path d="M{x - 14} 100 L{x + 40} 40 L{x + 70} 70 L{x + 100} 20 L{x + 150} 64 L{x + 194} 100 Z" '
+                f'fill="{roof}" {stroke()}/>'
+                + f'<path d="M{x + 30} 130 L{x + 70} 190 L{x + 50} 240" fill="none" {stroke(6)}/>')
+    return (body + f'<path d="M{x - 16} 100 L{x + 90} 8 L{x + 196} 100 Z" fill="{roof}" {stroke()}/>'
+            + f'<path d="M{x + 40} 80 L{x + 86} 36" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="10" '
+              f'stroke-linecap="round"/>')
+
+
+def castle_svg(ruined):
+    """The castle at the foot of the board (1080 x 420, drawn at the bottom edge of the screen):
+    a crenellated curtain wall, two corner towers and a gatehouse whose gate the monsters march
+    at. The ruin (shown after a defeat) has broken battlements, cracks, burnt roofs and a
+    smashed gate."""
+    wall = "#8E9AA6" if not ruined else "#6E7780"
+    roof = "#E5484D" if not ruined else "#5A3718"
+    light = shade(wall, 0.18)
+    body = (f'<rect x="180" y="170" width="720" height="270" fill="{wall}" {stroke()}/>'
+            + stone_courses(180, 900, 170, 420)
+            + merlons(190, 400, 132, wall, missing=(1,) if ruined else ())
+            + merlons(680, 890, 132, wall, missing=(2,) if ruined else ())
+            + f'<rect x="180" y="160" width="720" height="20" fill="{light}" {stroke()}/>')
+    body += tower(20, wall, roof, ruined) + tower(880, wall, roof, ruined)
+    # The gatehouse, a step forward of the wall: lighter stone, its own battlements, banners.
+    body += (f'<rect x="400" y="120" width="280" height="320" fill="{light}" {stroke()}/>'
+             + stone_courses(400, 680, 120, 420, 0.18)
+             + merlons(400, 680, 84, light, 48, 28, missing=(0, 3) if ruined else ()))
+    for bx in (420, 620):
+        colour = "#E5484D" if not ruined else "#8C5A2B"
+        body += (f'<path d="M{bx} 150 L{bx + 40} 150 L{bx + 40} 236 L{bx + 20} 222 L{bx} 236 Z" fill="{colour}" {stroke(5)}/>'
+                 f'<circle cx="{bx + 20}" cy="184" r="9" fill="#FFC93C" {stroke(3)}/>')
+    arch = "M474 440 L474 300 Q474 236 540 236 Q606 236 606 300 L606 440 Z"
+    body += f'<path d="M458 440 L458 296 Q458 218 540 218 Q622 218 622 296 L622 440 Z" fill="{shade(wall, -0.2)}" {stroke()}/>'
+    if ruined:
+        body += (f'<path d="{arch}" fill="{INK}"/>'
+                 f'<path d="M474 440 L474 360 L500 380 L490 330 L520 350 L510 440 Z M606 440 L606 340 L580 372 '
+                 f'L590 320 L560 350 L572 440 Z" fill="#5A3718" {stroke(5)}/>'
+                 f'<path d="M430 130 L470 200 L450 250 M650 140 L620 190" fill="none" {stroke(7)}/>'
+                 + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{INK}" fill-opacity="0.3"/>'
+                           for x, y, r in ((250, 120, 34), (226, 84, 24), (820, 110, 44), (850, 64, 28))))
+    else:
+        planks = "".join(f'<path d="M{x} 250 L{x} 440" stroke="{INK}" stroke-opacity="0.35" stroke-width="4"/>'
+                         for x in (506, 540, 574))
+        studs = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{INK}"/>' for x in (490, 522, 558, 590) for y in (322, 392))
+        bars = "".join(f'<path d="M{x} 246 L{x} 276" {stroke(6)}/>' for x in (496, 520, 540, 560, 584))
+        body += (f'<path d="{arch}" fill="#8C5A2B" {stroke()}/>' + planks
+                 + f'<rect x="474" y="312" width="132" height="18" fill="#4A4A5A" {stroke(4)}/>'
+                 + f'<rect x="474" y="382" width="132" height="18" fill="#4A4A5A" {stroke(4)}/>' + studs
+                 + f'<path d="M478 276 L602 276" {stroke(6)}/>' + bars
+                 + f'<circle cx="540" cy="360" r="8" fill="#FFC93C" {stroke(3)}/>')
+    body += f'<path d="M524 212 L556 212 L550 236 L530 236 Z" fill="{light}" {stroke(5)}/>'  # keystone
+    return svg(body, 1080, 420)
 
 
 def main():

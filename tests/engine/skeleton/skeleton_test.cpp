@@ -129,12 +129,12 @@ TEST(Skeleton, EveryBoardPictureRasterisesToAVisibleImage) {
   namespace fs = std::filesystem;
   const fs::path root = GAME_SOURCE_RESOURCES;
   std::vector<fs::path> files;
-  for (const char* dir : {"Atlas/Hero", "Atlas/Block", "Atlas/Monster", "Atlas/MonsterIcon"})
+  for (const char* dir : {"Atlas/Hero", "Atlas/Block", "Atlas/Monster", "Atlas/MonsterIcon", "Atlas/Battle"})
     for (const auto& e : fs::recursive_directory_iterator(root / dir))
       if (e.path().extension() == ".svg") files.push_back(e.path());
   for (int n = 1; n <= 20; ++n)
     for (const auto& e : fs::directory_iterator(root / ("Atlas/Map" + std::to_string(n)))) files.push_back(e.path());
-  ASSERT_GT(files.size(), 450u);
+  ASSERT_GT(files.size(), 460u);
   for (const fs::path& file : files) {
     std::ifstream in(file);
     std::stringstream text;
