@@ -1,6 +1,8 @@
 #include "platform/native/NativeModule.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -11,6 +13,7 @@
 #include "client/core/Client.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "framework/update/Digest.h"
 #include "platform/login/LoginModule.h"
 #include "platform/native/DesktopHost.h"
 #include "client/core/Settings.h"
@@ -110,7 +113,8 @@ std::optional<JObject> ParseAnswer(const std::string& content) {
   return JObject::OptParse(content, std::nullopt);
 }
 
-std::string MakeDeviceUuid() {
+// A random id in the 8-4-4-4-12 form.
+std::string MakeRandomUuid() {
   std::random_device device;
   std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
   std::uniform_int_distribution<int> hex(0, 15);
@@ -122,6 +126,31 @@ std::string MakeDeviceUuid() {
   }
   return id;
 }
+
+std::string ReadMachineId() {
+  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    std::ifstream in(path);
+    std::string id;
+    if (in && std::getline(in, id)) {
+      std::erase_if(id, [](unsigned char c) { return std::isspace(c); });
+      if (!id.empty()) return id;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string NativeModule::DeviceIdFromMachineId(const std::string& machineId) {
+  if (machineId.empty()) return MakeRandomUuid();
+  // The machine's own id never leaves it: only a digest keyed by this application, so two
+  // applications on one machine cannot match their players through it.
+  const std::string digest = Framework::Digest::Sha256Hex(ApplicationId + ":" + machineId);
+  return digest.substr(0, 8) + "-" + digest.substr(8, 4) + "-" + digest.substr(12, 4) + "-" +
+         digest.substr(16, 4) + "-" + digest.substr(20, 12);
+}
+
+namespace {
 
 std::string AsText(const HostValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -255,6 +284,13 @@ std::string NativeModule::getFunc(std::string_view name) {
 
 HostValue NativeModule::CallHost(std::string_view name, std::vector<HostValue> args,
                                  HostHandler handler) {
+  std::vector<HostArg> all(std::make_move_iterator(args.begin()),
+                           std::make_move_iterator(args.end()));
+  if (handler) all.emplace_back(std::move(handler));
+  return Send(name, std::move(all));
+}
+
+HostValue NativeModule::Send(std::string_view name, std::vector<HostArg> args) {
   const HostRef ins = GetJavaIns();
   std::string method;
   try {
@@ -264,16 +300,31 @@ HostValue NativeModule::CallHost(std::string_view name, std::vector<HostValue> a
     return {};
   }
   if (!ins) return {};
-  if (handler) {
-    if (!nativeDelegate_) nativeDelegate_ = std::make_unique<NativeDelegate>();
-    args.emplace_back(static_cast<std::int32_t>(nativeDelegate_->WrapCallback(std::move(handler))));
+  if (!nativeDelegate_) nativeDelegate_ = std::make_unique<NativeDelegate>();
+  std::vector<HostValue> values;
+  values.reserve(args.size());
+  for (HostArg& arg : args) {
+    if (auto* handler = std::get_if<HostHandler>(&arg)) {
+      values.emplace_back(static_cast<std::int32_t>(nativeDelegate_->WrapCallback(std::move(*handler))));
+    } else {
+      values.push_back(std::move(std::get<HostValue>(arg)));
+    }
   }
   try {
-    return HostRuntime().Call(ins, method, args);
+    return HostRuntime().Call(ins, method, values);
   } catch (const std::exception& error) {
     Engine::Log::Error("[Native] ", name, " failed: ", error.what());
     return {};
   }
+}
+
+std::vector<std::string> NativeModule::OperationNames() {
+  std::vector<std::pair<int, std::string>> byId;
+  for (const auto& [name, id] : FuncIdMap()) byId.emplace_back(id, std::string(name));
+  std::sort(byId.begin(), byId.end());
+  std::vector<std::string> names;
+  for (auto& entry : byId) names.push_back(std::move(entry.second));
+  return names;
 }
 
 int NativeModule::RegisterEvent(const std::string& evt, HostHandler handler) {
@@ -379,7 +430,9 @@ std::string NativeModule::GetDeviceID() {
   }
   std::string id = AsText(CallHost("getDeviceID"));
   std::erase(id, ' ');
-  if (id.empty() || id == "00000000-0000-0000-0000-000000000000") id = MakeDeviceUuid();
+  if (id.empty() || id == "00000000-0000-0000-0000-000000000000") {
+    id = DeviceIdFromMachineId(ReadMachineId());
+  }
   gDeviceId = id;
   if (WriteSetting) WriteSetting(Defines::SettingUDID, id);
   return gDeviceId;
@@ -410,11 +463,6 @@ void NativeModule::ReportEvent(const std::string& platform, const std::string& a
     }
   }
   CallHost("reportEvent", {HostValue(platform), HostValue(actionId), HostValue(std::move(map))});
-}
-
-void NativeModule::Vibrator(int duration, int amplitude) {
-  CallHost("vibrator", {HostValue(static_cast<std::int32_t>(duration)),
-                        HostValue(static_cast<std::int32_t>(amplitude))});
 }
 
 void NativeModule::Quit() { CallHost("quit"); }

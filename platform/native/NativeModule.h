@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "client/core/BaseModule.h"
@@ -34,6 +35,8 @@
 namespace GameClient {
 
 using HostHandler = std::function<void(const std::optional<Framework::JObject>&)>;
+// One argument of a host call: a value, or a handler sent as its callback number (-1 for none).
+using HostArg = std::variant<HostValue, HostHandler>;
 
 // The callback and event tables of one module instance (main thread only).
 class NativeDelegate {
@@ -78,6 +81,9 @@ class NativeModule final : public BaseModule, public HostService {
   // out no number and gives monostate.
   HostValue CallHost(std::string_view name, std::vector<HostValue> args = {},
                      HostHandler handler = {});
+  // The same with the handlers anywhere among the arguments: the method name is resolved
+  // first, then the handlers are numbered in argument order (none of them when it fails).
+  HostValue Send(std::string_view name, std::vector<HostArg> args);
   // The host method name of an operation; throws std::runtime_error with the messages above.
   static std::string getFunc(std::string_view name);
   // The operation number, or -1.
@@ -94,13 +100,68 @@ class NativeModule final : public BaseModule, public HostService {
   std::string GetChannelName();
   Framework::JObject GetDeviceInfo();
   // Stored under "UDID" once found: the stored setting, else the host's id without blanks,
-  // else (empty or all zeros) an id made on this device.
+  // else (empty or all zeros) DeviceIdFromMachineId of this machine.
   std::string GetDeviceID() override;
   // Analytics: values go as host strings, 32-bit integers, booleans, JSON arrays or doubles.
   void ReportEvent(const std::string& platform, const std::string& actionId,
                    const std::optional<Framework::JObject>& parameters);
-  void Vibrator(int duration, int amplitude) override;
   void Quit();
+
+  // ---- host operations (one wrapper each; HostOperations.cpp). Answers reach the handlers on
+  // the main thread; content that is not a JSON object reaches them as nullopt.
+  // Account, store and pages
+  void Login(const std::optional<Framework::JObject>& ext, HostHandler cb);  // none: "{}"
+  void Logout();
+  void OpenUserCenter();
+  void OpenNativeView(const std::string& url);
+  void Review();
+  void MoreGame();
+  void Home();
+  void OpenStore();
+  void OpenOtherApp(const std::string& appName, const std::string& pagePath);
+  void QueryAuthInfo(const std::string& bizId, const std::string& uid);
+  void FetchAppLinkData(HostHandler onDone);
+  // Purchases
+  void Order(const Framework::JObject& info, HostHandler cb);
+  void Restore(const Framework::JObject& info, HostHandler cb);
+  void UpdatePrice(const Framework::JObject& info);  // {store id: product kind}
+  // Ads; `finish` answers {"Status": bool}
+  void InitAds();
+  void UpdateAdsConfig(const Framework::JObject& info);
+  bool IsVideoAdsReady(const std::string& placement);
+  void ShowVideoAds(const std::string& placement, HostHandler start, HostHandler finish);
+  void ShowInterAds(const std::string& placement, HostHandler start, HostHandler finish);
+  void ShowBannerAds(const std::string& placement, HostHandler start, HostHandler finish,
+                     bool isTop);
+  void HideBannerAds();
+  // `info`: the ad area as "left|top|width|height", fractions of the screen
+  void ShowNativeAds(const std::string& placement, const std::string& info);
+  void HideNativeAds();
+  void ShowFloatAds(const std::string& placement, const std::string& info);
+  void HideFloatAds();
+  void ShowBoxAds(const std::string& placement, const std::string& info);
+  void HideBoxAds();
+  // Notifications; `timeMs`: milliseconds since 1970-01-01 00:00 UTC
+  void LocalNotification(const std::string& title, const std::string& message,
+                         std::int64_t timeMs, bool isRepeatDay);
+  void CleanNotification();
+  // Social, sharing, leaderboards, device
+  void ConnectSNS(const std::string& snsName, HostHandler cb);
+  void Share(const std::string& text, const std::string& imagePath, const std::string& url);
+  void InitLeaderboard();
+  void ShowLeaderboard(const std::string& id);
+  void ReportLeaderboard(const std::string& id, const std::string& score);
+  void Vibrator(int duration, int amplitude) override;
+  void CameraScan(HostHandler cb);
+  void SavePhoto(HostHandler cb, const std::string& fileName, const HostBytes& image);
+  void CheckCloudArchive(const std::string& fileName, HostHandler cb);
+  void UploadCloudArchive(const std::string& fileName, HostHandler cb);
+  void DownloadCloudArchive(const std::string& fileName, HostHandler cb);
+  // Never reaches the host: answers {"Status": true} at once, before returning.
+  static void RequestTracking(const HostHandler& cb);
+
+  // Every operation name of the bridge's table, in number order.
+  static std::vector<std::string> OperationNames();
 
   NativeDelegate* Delegate() { return nativeDelegate_.get(); }
   bool HostAnsweredInit() const { return initAnswered_; }
@@ -113,6 +174,9 @@ class NativeModule final : public BaseModule, public HostService {
   static IHostRuntime& HostRuntime();
   // The host bridge object (looked up once per host); none when the host cannot be found.
   static HostRef GetJavaIns();
+  // The id used when the host gives none: an application-keyed digest of the machine's id in
+  // the 8-4-4-4-12 form (a random id when the machine has none).
+  static std::string DeviceIdFromMachineId(const std::string& machineId);
   // Forgets the device id found so far (tests).
   static void ResetDeviceId();
   // Where the device id is stored ("UDID"); tests replace these.

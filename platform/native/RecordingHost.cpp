@@ -8,7 +8,7 @@ namespace {
 constexpr int kActivity = 11;
 constexpr int kBridge = 12;
 constexpr int kObject = 13;
-const char* kPrefix = "rec_";
+const std::string kPrefix = "rec_";
 }  // namespace
 
 RecordingHost::RecordingHost() = default;
@@ -36,14 +36,8 @@ HostValue RecordingHost::CallStatic(HostRef cls, const std::string& method,
       const auto* id = std::get_if<std::int32_t>(&args[0]);
       if (!id) return std::string();
       resolvedIds.push_back(*id);
-      for (const char* name :
-           {"ins", "setCallback", "reportEvent", "getChannelName", "getPkgType", "getDeviceID",
-            "getDeviceInfo", "init", "login", "logout", "order", "restore", "quit", "initAds",
-            "isVideoAdsReady", "showVideoAds", "showInterAds", "showBannerAds", "hideBannerAds",
-            "vibrator", "localNotification", "cleanNotification", "updatePrice", "openStore"}) {
-        if (NativeModule::FuncId(name) == *id && !withdrawn_.count(name)) {
-          return std::string(kPrefix) + name;
-        }
+      for (const std::string& name : NativeModule::OperationNames()) {
+        if (NativeModule::FuncId(name) == *id && !withdrawn_.count(name)) return kPrefix + name;
       }
       return std::string();
     }
