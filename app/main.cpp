@@ -16,6 +16,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/storage/DataFolderLock.h"
+#include "platform/native/DesktopHost.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     return 3;
   }
   if (line.seed) Engine::Random::Shared().Seed(*line.seed);
+  if (!line.hostAnswer.empty()) {
+    GameClient::DesktopHost::SetAnswerModeOverride(
+        GameClient::DesktopHost::ParseAnswerMode(line.hostAnswer));
+  }
   Engine::Log::Info("random seed ", Engine::Random::Shared().SeedValue());
 
   const std::string scene = line.scene.empty() ? kBootScene : line.scene;

@@ -23,6 +23,8 @@ const char* CommandLine::Usage() {
          "                     (default $XDG_DATA_HOME/MergeDefence or ~/.local/share/MergeDefence)\n"
          "  --screenshot FILE  save the last frame as PNG\n"
          "  --seed N           seed of the random source\n"
+         "  --host-answer MODE how the desktop stand-in host answers purchases and ads:\n"
+         "                     ask (show its screens), confirm, cancel or fail (at once)\n"
          "  --verbose          log debug lines too\n"
          "  --until-home       exit after the frame that first shows the home page and print\n"
          "                     \"home frame <n> after <ms> ms\" on stdout (the boot benchmark)\n";
@@ -55,6 +57,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       value(line.dataDir);
     } else if (arg == "--screenshot") {
       value(line.screenshot);
+    } else if (arg == "--host-answer") {
+      if (value(line.hostAnswer) && line.hostAnswer != "ask" && line.hostAnswer != "confirm" &&
+          line.hostAnswer != "cancel" && line.hostAnswer != "fail") {
+        line.error = "--host-answer needs ask, confirm, cancel or fail, not \"" + line.hostAnswer + "\"";
+      }
     } else if (arg == "--frames") {
       if (value(text) && (!ParseNumber(text, line.frames) || line.frames < 1)) {
         line.error = "--frames needs a whole number of at least 1, not \"" + text + "\"";

@@ -2,7 +2,7 @@
 // The game's command line.
 //
 //   game [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--screenshot FILE]
-//        [--seed N] [--verbose] [--until-home] [--help]
+//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--verbose] [--until-home] [--help]
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,7 @@ struct CommandLine {
   std::string dataDir;       // empty: the default data folder
   std::string screenshot;    // empty: none
   std::optional<std::uint64_t> seed;
+  std::string hostAnswer;    // empty: the stored setting (how the desktop host answers)
   std::string error;         // set when the line could not be read
 
   // Reads argv[1..]; on a bad option `error` says why.

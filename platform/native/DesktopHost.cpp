@@ -41,11 +41,17 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 }  // namespace
 
 const std::set<std::string>& DesktopHost::OfferedOperations() {
-  static const std::set<std::string> kOffered = {
-      "ins", "setCallback", "reportEvent", "getChannelName", "getPkgType", "getDeviceID",
-      "getDeviceInfo", "init", "quit", "vibrator", "initAds", "isVideoAdsReady",
-      "hideBannerAds", "localNotification", "cleanNotification",
-  };
+  // The whole table but the three operations no build of the game calls.
+  static const std::set<std::string> kOffered = [] {
+    std::set<std::string> names;
+    for (const std::string& name : NativeModule::OperationNames()) {
+      if (name != "showDastroStore" && name != "removeCloudArchive" &&
+          name != "clearGoogleAccount") {
+        names.insert(name);
+      }
+    }
+    return names;
+  }();
   return kOffered;
 }
 
@@ -153,25 +159,35 @@ HostValue DesktopHost::Call(HostRef object, const std::string& method,
   }
   if (method == "desktop_init" && !args.empty()) {
     const auto* id = std::get_if<std::int32_t>(&args.back());
-    if (!id || *id < 0) return {};
-    const int callbackId = *id;
-    std::string answer = hasInitAnswer_ ? initAnswer_ : ReadHostFile();
-    Post(answerDelaySeconds_, [this, callbackId, answer] {
-      std::shared_ptr<IHostCallback> callback;
-      {
-        std::lock_guard lock(mutex_);
-        callback = callback_;
-      }
-      if (callback) callback->onCallback(callbackId, answer);
-    });
+    if (id) Answer(*id, hasInitAnswer_ ? initAnswer_ : ReadHostFile(), answerDelaySeconds_);
     return {};
   }
-  if (method == "desktop_getPkgType") return std::string("desktop");
-  if (method == "desktop_getChannelName") return std::string("desktop");
-  if (method == "desktop_getDeviceID") return std::string();  // the game makes its own
-  if (method == "desktop_getDeviceInfo") return std::string("{\"platform\":\"desktop\"}");
-  if (method == "desktop_isVideoAdsReady") return false;
-  return {};
+  const std::string_view prefix = "desktop_";
+  if (method.rfind(prefix, 0) != 0) return {};
+  return Serve(method.substr(prefix.size()), args);
+}
+
+void DesktopHost::Answer(int callbackId, std::string content, double delaySeconds) {
+  if (callbackId < 0) return;
+  Post(delaySeconds, [this, callbackId, content = std::move(content)] {
+    std::shared_ptr<IHostCallback> callback;
+    {
+      std::lock_guard lock(mutex_);
+      callback = callback_;
+    }
+    if (callback) callback->onCallback(callbackId, content);
+  });
+}
+
+void DesktopHost::Push(std::string evt, std::string content) {
+  Post(0, [this, evt = std::move(evt), content = std::move(content)] {
+    std::shared_ptr<IHostCallback> callback;
+    {
+      std::lock_guard lock(mutex_);
+      callback = callback_;
+    }
+    if (callback) callback->onEvent(evt, content);
+  });
 }
 
 }  // namespace GameClient

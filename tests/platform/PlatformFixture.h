@@ -1,0 +1,73 @@
+#pragma once
+// A booted game client for the platform services: the authored data, a pinned clock, and
+// either the recording host (default) or the desktop stand-in host in a given answer mode.
+//
+//   UseDesktopHost(HostAnswerMode::Confirm);
+//   BootWith();
+//   ASSERT_TRUE(WaitFor([&] { return bought; }));   // steps frames while the host answers
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "platform/native/DesktopHost.h"
+#include "tests/client/modules/GameClientFixture.h"
+
+namespace GameClient::Testing {
+
+class PlatformFixture : public GameClientFixture {
+ protected:
+  void TearDown() override {
+    GameClientFixture::TearDown();
+    DesktopHost::SetAnswerModeOverride(std::nullopt);
+    desktop.reset();
+  }
+
+  // The stand-in host answers instead of the recording host (set before booting).
+  void UseDesktopHost(HostAnswerMode mode) {
+    DesktopHost::SetAnswerModeOverride(mode);
+    desktop = std::make_shared<DesktopHost>(0.0);
+    desktop->SetInitAnswer(R"({"Config":{},"LoginData":{"uid":"7"}})");
+    NativeModule::SetHostRuntime(desktop);
+  }
+
+  // Boots and waits for the start-up (the desktop host answers "init" from its own thread).
+  Client* BootDesktop(const std::string& save = "") {
+    if (!save.empty()) store->files["SaveData"] = save;
+    Client* client = Boot(1);
+    EXPECT_TRUE(WaitFor([] { return Client::IsInited(); })) << client->FatalError();
+    return client;
+  }
+
+  // Steps frames until `done` holds (the desktop host answers from its own thread); false
+  // after `frames` frames.
+  bool WaitFor(const std::function<bool()>& done, int frames = 300) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      runtime.Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  // Presses `object` at its centre through the UI's own routing.
+  void Click(Engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    auto* rect = object->GetComponent<UI::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    UI::UISystem::Get().UpdateLayout();
+    const Engine::Rect area = rect->WorldRect();
+    UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
+  }
+
+  int Amount(ItemType type) { return Bag().AcquireItemInfo(type)->Amount; }
+
+  std::shared_ptr<DesktopHost> desktop;
+};
+
+}  // namespace GameClient::Testing
