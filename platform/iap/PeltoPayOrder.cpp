@@ -67,13 +67,7 @@ std::vector<PeltoPayOrder> PeltoPayOrder::GetOrderList(std::string_view catalogu
 
 JObject PeltoPayOrder::StartPay(int count, const JObject& otherInfo, const NativePay& pay,
                                 HostHandler answer) const {
-  JObject order;
-  order.Set("id", ID);
-  order.Set("name", Name);
-  order.Set("storeID", StoreID ? JToken(*StoreID) : JToken::Null());
-  order.Set("uid", CurrentUid());
-  order.Set("usPrice", UsPrice);
-  order.Set("cnPrice", CnPrice);
+  JObject order = ToJson();
   order.Set("count", count);
   order.Set("desc", otherInfo["desc"].OptString());
   order.Set("type", otherInfo["productType"].OptInt(0));
