@@ -170,24 +170,19 @@ HostValue DesktopHost::Call(HostRef object, const std::string& method,
 void DesktopHost::Answer(int callbackId, std::string content, double delaySeconds) {
   if (callbackId < 0) return;
   Post(delaySeconds, [this, callbackId, content = std::move(content)] {
-    std::shared_ptr<IHostCallback> callback;
-    {
-      std::lock_guard lock(mutex_);
-      callback = callback_;
-    }
-    if (callback) callback->onCallback(callbackId, content);
+    if (auto callback = Callback()) callback->onCallback(callbackId, content);
   });
 }
 
 void DesktopHost::Push(std::string evt, std::string content) {
   Post(0, [this, evt = std::move(evt), content = std::move(content)] {
-    std::shared_ptr<IHostCallback> callback;
-    {
-      std::lock_guard lock(mutex_);
-      callback = callback_;
-    }
-    if (callback) callback->onEvent(evt, content);
+    if (auto callback = Callback()) callback->onEvent(evt, content);
   });
+}
+
+std::shared_ptr<IHostCallback> DesktopHost::Callback() {
+  std::lock_guard lock(mutex_);
+  return callback_;
 }
 
 }  // namespace GameClient

@@ -103,6 +103,7 @@ class DesktopHost final : public IHostRuntime {
   // Answers a callback number from the host's thread (after `delaySeconds`); -1 is ignored.
   void Answer(int callbackId, std::string content, double delaySeconds = 0);
   void Push(std::string evt, std::string content);
+  std::shared_ptr<IHostCallback> Callback();  // the game's callback object (any thread)
   // The operations of DesktopHostServices.cpp; the operation name without its prefix.
   HostValue Serve(const std::string& operation, const std::vector<HostValue>& args);
   void Order(const std::vector<HostValue>& args);

@@ -1,6 +1,7 @@
 #pragma once
-// A booted game client for the platform services: the authored data, a pinned clock, and
-// either the recording host (default) or the desktop stand-in host in a given answer mode.
+// A booted game client for the platform services: the platform layer's modules with the
+// client's own, the authored data, a pinned clock, and either the recording host (default) or
+// the desktop stand-in host in a given answer mode.
 //
 //   UseDesktopHost(HostAnswerMode::Confirm);
 //   BootWith();
@@ -17,15 +18,26 @@
 #include "engine/ui/UISystem.h"
 #include "platform/native/DesktopHost.h"
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/platform/support/HostTestFixture.h"
 
 namespace GameClient::Testing {
 
 class PlatformFixture : public GameClientFixture {
  protected:
+  void SetUp() override {
+    GameClientFixture::SetUp();
+    host = std::make_shared<RecordingHost>();
+    host->Script("init", hostInit);
+    NativeModule::SetHostRuntime(host);
+  }
   void TearDown() override {
     GameClientFixture::TearDown();
+    NativeModule::SetHostRuntime(nullptr);
     DesktopHost::SetAnswerModeOverride(std::nullopt);
     desktop.reset();
+  }
+  void AddPlatformModule(Client& client, const std::string& name) override {
+    AddPlatformLayerModule(client, name);
   }
 
   // The stand-in host answers instead of the recording host (set before booting).
@@ -67,6 +79,7 @@ class PlatformFixture : public GameClientFixture {
 
   int Amount(ItemType type) { return Bag().AcquireItemInfo(type)->Amount; }
 
+  std::shared_ptr<RecordingHost> host;  // hides the client test's stand-in: the real bridge runs
   std::shared_ptr<DesktopHost> desktop;
 };
 

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "tests/client/core/ClientTestFixture.h"
+#include "tests/platform/support/HostTestFixture.h"
 
 namespace GameClient {
 namespace {
 
 using Framework::JObject;
-using Testing::ClientTest;
+using Testing::HostTest;
 
-class HostOperationsTest : public ClientTest {
+class HostOperationsTest : public HostTest {
  protected:
   NativeModule& Native() { return *Client::Ins()->Native; }
 };
@@ -70,14 +70,14 @@ TEST_F(HostOperationsTest, EveryWrapperResolvesItsOperationAndSendsItsArgumentsI
   Boot();
   for (const OperationCase& c : cases) {
     SCOPED_TRACE(c.operation);
-    const std::size_t resolved = host->resolvedIds.size();
-    const std::size_t sent = host->calls.size();
+    const std::size_t resolved = hostRuntime->resolvedIds.size();
+    const std::size_t sent = hostRuntime->calls.size();
     c.call(Native(), cb);
-    ASSERT_EQ(host->resolvedIds.size(), resolved + 1);
-    EXPECT_EQ(host->resolvedIds.back(), NativeModule::FuncId(c.operation));
-    ASSERT_EQ(host->calls.size(), sent + 1);
-    EXPECT_EQ(host->calls.back().method, std::string("rec_") + c.operation);
-    EXPECT_EQ(host->calls.back().kinds, c.kinds);
+    ASSERT_EQ(hostRuntime->resolvedIds.size(), resolved + 1);
+    EXPECT_EQ(hostRuntime->resolvedIds.back(), NativeModule::FuncId(c.operation));
+    ASSERT_EQ(hostRuntime->calls.size(), sent + 1);
+    EXPECT_EQ(hostRuntime->calls.back().method, std::string("rec_") + c.operation);
+    EXPECT_EQ(hostRuntime->calls.back().kinds, c.kinds);
   }
 }
 
@@ -85,33 +85,33 @@ TEST_F(HostOperationsTest, ArgumentValuesKeepTheirPlaceAndHandlersAreNumberedInO
   Boot();
   int started = 0;
   Native().ShowBannerAds("p", [&](const auto&) { ++started; }, {}, true);
-  const auto& banner = host->calls.back().args;
+  const auto& banner = hostRuntime->calls.back().args;
   const int start = std::get<std::int32_t>(banner[1]);
   EXPECT_GT(start, 0);
   EXPECT_EQ(std::get<std::int32_t>(banner[2]), -1);  // no finish handler
   EXPECT_TRUE(std::get<bool>(banner[3]));
 
   Native().ShowVideoAds("", [](const auto&) {}, [](const auto&) {});
-  const auto& video = host->calls.back().args;
+  const auto& video = hostRuntime->calls.back().args;
   EXPECT_EQ(std::get<std::int32_t>(video[2]), std::get<std::int32_t>(video[1]) + 1);
 
   Native().Login(std::nullopt, {});
-  EXPECT_EQ(std::get<std::string>(host->calls.back().args[0]), "{}");
+  EXPECT_EQ(std::get<std::string>(hostRuntime->calls.back().args[0]), "{}");
   Native().LocalNotification("t", "m", 1'767'225'600'123, false);
-  EXPECT_EQ(std::get<std::int64_t>(host->calls.back().args[2]), 1'767'225'600'123);
+  EXPECT_EQ(std::get<std::int64_t>(hostRuntime->calls.back().args[2]), 1'767'225'600'123);
 
-  host->Answer(start, "{}");
+  hostRuntime->Answer(start, "{}");
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(started, 1);
 }
 
 TEST_F(HostOperationsTest, AWithdrawnOperationSendsNothingAndNumbersNoHandler) {
   Boot();
-  host->Withdraw("showVideoAds");
-  const std::size_t sent = host->calls.size();
+  hostRuntime->Withdraw("showVideoAds");
+  const std::size_t sent = hostRuntime->calls.size();
   const std::size_t pending = Native().Delegate()->PendingCallbacks();
   Native().ShowVideoAds("", [](const auto&) {}, [](const auto&) {});
-  EXPECT_EQ(host->calls.size(), sent);
+  EXPECT_EQ(hostRuntime->calls.size(), sent);
   EXPECT_EQ(Native().Delegate()->PendingCallbacks(), pending);
   EXPECT_TRUE(log.Contains("NativeFunc showVideoAds not found"));
 }
@@ -119,7 +119,7 @@ TEST_F(HostOperationsTest, AWithdrawnOperationSendsNothingAndNumbersNoHandler) {
 TEST_F(HostOperationsTest, VideoReadinessIsTheHostsDirectAnswerAndTrackingAnswersAtOnce) {
   Boot();
   EXPECT_FALSE(Native().IsVideoAdsReady(""));  // no answer reads as not ready
-  host->Result("isVideoAdsReady", HostValue(true));
+  hostRuntime->Result("isVideoAdsReady", HostValue(true));
   EXPECT_TRUE(Native().IsVideoAdsReady(""));
 
   std::optional<JObject> tracking;

@@ -18,6 +18,26 @@
 
 namespace GameClient::Testing {
 
+// The platform layer's own module for the slot `name`, with its service installed.
+inline void AddPlatformLayerModule(Client& client, const std::string& name) {
+  ClientServices& services = client.Services;
+  if (name == "NativeModule") {
+    services.host = client.AddModule(client.Native);
+  } else if (name == "AdsModule") {
+    services.ads = client.AddModule(client.Ads);
+  } else if (name == "AnalytcsModule") {
+    services.analytics = client.AddModule(client.Analytcs);
+  } else if (name == "LoginModule") {
+    client.AddModule(client.Login);
+  } else if (name == "IAPModule") {
+    client.AddModule(client.IAP);
+  } else if (name == "NotificationModule") {
+    services.notifications = client.AddModule(client.Notification);
+  } else if (name == "WordFilterModule") {
+    client.AddModule(client.WordFilter);
+  }
+}
+
 class HostTest : public ClientTest {
  protected:
   void SetUp() override {
@@ -32,22 +52,7 @@ class HostTest : public ClientTest {
   }
 
   void AddPlatformModule(Client& client, const std::string& name) override {
-    ClientServices& services = client.Services;
-    if (name == "NativeModule") {
-      services.host = client.AddModule(client.Native);
-    } else if (name == "AdsModule") {
-      services.ads = client.AddModule(client.Ads);
-    } else if (name == "AnalytcsModule") {
-      services.analytics = client.AddModule(client.Analytcs);
-    } else if (name == "LoginModule") {
-      client.AddModule(client.Login);
-    } else if (name == "IAPModule") {
-      client.AddModule(client.IAP);
-    } else if (name == "NotificationModule") {
-      services.notifications = client.AddModule(client.Notification);
-    } else if (name == "WordFilterModule") {
-      client.AddModule(client.WordFilter);
-    }
+    AddPlatformLayerModule(client, name);
   }
 
   std::shared_ptr<RecordingHost> hostRuntime;
