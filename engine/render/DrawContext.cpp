@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Color.h"
 
 namespace Engine {
 namespace {
@@ -110,17 +111,10 @@ void DrawContext::ApplyClip() {
 void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
                            const Color& tint) {
   if (tint.a == 0) return;
-  SDL_Texture* handle = Upload(texture);
-  if (!handle) return;
-  ++stats_.drawCalls;
   const SDL_FPoint &tl = corners[0], &tr = corners[1], &br = corners[2], &bl = corners[3];
   bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f &&
                      tr.x >= tl.x && bl.y >= tl.y;
   if (axisAligned) {
-    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(handle, tint.a);
-    SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                     static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     // Edges snapped to whole output pixels, so that neighbouring quads (the parts of a 9-slice)
     // share their edges and leave no seam.
     float scaleX = 1, scaleY = 1;
@@ -130,9 +124,24 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     float y0 = snap(tl.y, scaleY), y1 = snap(bl.y, scaleY);
     if (x1 <= x0 || y1 <= y0) return;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (texture.OpaqueColour()) {
+      // One colour stretched: a fill covers the same whole pixels without reading texels.
+      FillRect(dst, Multiply(*texture.OpaqueColour(), tint));
+      return;
+    }
+    SDL_Texture* handle = Upload(texture);
+    if (!handle) return;
+    ++stats_.drawCalls;
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(handle, tint.a);
+    SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                     static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     SDL_RenderCopyF(renderer_, handle, &srcRect, &dst);
     return;
   }
+  SDL_Texture* handle = Upload(texture);
+  if (!handle) return;
+  ++stats_.drawCalls;
   float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
   float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
   SDL_Color c = ToSdl(tint);
@@ -177,7 +186,14 @@ void DrawContext::FillRect(const SDL_FRect& rect, const Color& color) {
   if (color.a == 0) return;
   ++stats_.drawCalls;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  if (color.a < 255) {
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  // Opaque: a plain store, no per-pixel blend (the same pixels at full alpha).
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace Engine

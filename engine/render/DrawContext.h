@@ -2,7 +2,8 @@
 // Drawing onto one SDL_Renderer: uploads Textures on first use (and again when their pixels
 // change), keeps a stack of clip rectangles, and draws textured quads, triangles and rects.
 // Coordinates are window pixels, y down. Axis-aligned quads take SDL_RenderCopyF (fast in the
-// software renderer); rotated or skewed ones and fills go through SDL_RenderGeometry.
+// software renderer), or a fill when the texture is one opaque colour; rotated or skewed ones
+// go through SDL_RenderGeometry. Opaque fills are drawn without blending.
 
 #include <SDL.h>
 

@@ -15,6 +15,21 @@ uint32_t PixelAt(const SDL_Surface& s, int x, int y) {
   y = std::clamp(y, 0, s.h - 1);
   return static_cast<const uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
 }
+// The colour of an ARGB8888 surface whose texels are all one opaque colour.
+std::optional<Color> SingleOpaqueColour(const SDL_Surface& s) {
+  const uint32_t first = PixelAt(s, 0, 0);
+  if ((first >> 24) != 0xFF) return std::nullopt;
+  for (int y = 0; y < s.h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                            y * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      if (row[x] != first) return std::nullopt;
+    }
+  }
+  return Color{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+               static_cast<uint8_t>(first), 0xFF};
+}
+
 }  // namespace
 
 SurfacePtr ToArgb(SurfacePtr surface) {
@@ -44,6 +59,7 @@ void Texture::MakePixels() const {
     SDL_FillRect(made.get(), nullptr, 0);
   }
   surface_ = std::move(made);
+  opaqueColour_ = SingleOpaqueColour(*surface_);
 }
 
 SDL_Surface* Texture::Surface() const {

@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -49,6 +52,11 @@ class Texture {
   uint32_t Version() const { return version_; }
   void MarkChanged();
 
+  // The one colour of every texel when the picture is a single opaque colour (a white square
+  // stretched as a coloured area), found when pixels from a source are made; drawing then
+  // fills instead of copying texels. Nothing when mixed, translucent or not yet made.
+  std::optional<Color> OpaqueColour() const { return opaqueColour_; }
+
   // Alpha 0..1 at texel coordinates (x, y) by bilinear sampling; clamps at the edges.
   float AlphaAt(float x, float y) const;
 
@@ -63,6 +71,7 @@ class Texture {
   Source source_;
   // Set once something other than an upload read the pixels: they are then kept.
   mutable bool pixelsWanted_ = false;
+  mutable std::optional<Color> opaqueColour_;
   uint64_t serial_;
   uint32_t version_ = 0;
   std::shared_ptr<Texture> grey_;

@@ -20,6 +20,8 @@ RectTransform& Graphic::rectTransform() const {
 
 Engine::Color Graphic::DrawColor() const { return Engine::Multiply(color, stateTint); }
 
+bool Graphic::CoversOpaquely(const Engine::Rect&, float) const { return false; }
+
 bool Graphic::HitTest(Engine::Vec2 worldPoint) const {
   return rectTransform().ContainsWorldPoint(worldPoint);
 }

@@ -51,6 +51,9 @@ class Graphic : public Engine::Component {
   virtual void Draw(DrawArgs& args) = 0;
   // Whether `worldPoint` hits the graphic (inside its rectangle by default).
   virtual bool HitTest(Engine::Vec2 worldPoint) const;
+  // Whether drawing at `alpha` paints every pixel of `worldArea` opaquely (so whatever was
+  // drawn there before cannot show); false when unsure.
+  virtual bool CoversOpaquely(const Engine::Rect& worldArea, float alpha) const;
   // The size the graphic would like (native sprite size, text size); (0,0) when none.
   virtual Engine::Vec2 PreferredSize() const { return {}; }
 

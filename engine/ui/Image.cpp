@@ -63,6 +63,21 @@ Engine::Vec2 Image::PreferredSize() const {
   return sprite ? Vec2{sprite->width, sprite->height} : Vec2{};
 }
 
+bool Image::CoversOpaquely(const Rect& area, float alpha) const {
+  const bool wholeRect = type == Type::Simple ? !preserveAspect : type == Type::Sliced && fillCenter;
+  if (!wholeRect || cornerColors || Tinted(DrawColor(), alpha).a < 255) return false;
+  for (const Vec2& offset : cornerOffsets) {
+    if (offset.x != 0 || offset.y != 0) return false;
+  }
+  if (sprite && !sprite->page->OpaqueColour()) return false;
+  const Engine::Affine2& m = transform().LocalToWorld();
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  const Rect r = rectTransform().LocalRect();
+  const Vec2 min = m.Apply({r.x, r.y}), max = m.Apply({r.x + r.w, r.y + r.h});
+  return min.x <= area.x && min.y <= area.y && max.x >= area.x + area.w &&
+         max.y >= area.y + area.h;
+}
+
 // ---- 2. simple and filled -----------------------------------------------------------------
 
 void Image::Draw(DrawArgs& args) {

@@ -43,6 +43,7 @@ class Image : public Graphic {
 
   void Draw(DrawArgs& args) override;
   bool HitTest(Engine::Vec2 worldPoint) const override;
+  bool CoversOpaquely(const Engine::Rect& worldArea, float alpha) const override;
   Engine::Vec2 PreferredSize() const override;
 
  private:

@@ -193,12 +193,23 @@ void UISystem::Walk(Engine::GameObject& object, WalkState state, std::vector<Bat
 
 // ---- 4. drawing ---------------------------------------------------------------------------
 
+std::size_t UISystem::FirstVisibleEntry() const {
+  const Engine::Rect screen{0, 0, screenSize_.x, screenSize_.y};
+  for (std::size_t i = drawList_.size(); i-- > 0;) {
+    const DrawEntry& entry = drawList_[i];
+    if (entry.alpha <= 0.0f || entry.clipped) continue;
+    if (entry.graphic->CoversOpaquely(screen, entry.alpha)) return i;
+  }
+  return 0;
+}
+
 void UISystem::Draw(Engine::DrawContext& context) {
   drawnLastFrame_ = 0;
   bool clipActive = false;
   Engine::Rect activeClip{};
   float ppu = PixelsPerUnit();
-  for (const DrawEntry& entry : drawList_) {
+  for (std::size_t i = FirstVisibleEntry(); i < drawList_.size(); ++i) {
+    const DrawEntry& entry = drawList_[i];
     if (entry.alpha <= 0.0f) continue;
     if (entry.clipped != clipActive || (entry.clipped && !(entry.clip == activeClip))) {
       if (clipActive) context.PopClip();

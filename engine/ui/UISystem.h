@@ -5,7 +5,8 @@
 // sizes root canvases by their scalers, arranges layout groups, places every RectTransform and
 // records the drawing list (graphics by canvas sorting, then hierarchy order, each with its
 // canvas-group alpha, its raycast switches and its mask clip). In the Draw phase (order 1000,
-// above world drawing) the list is drawn onto the App's renderer. Logic and tests read
+// above world drawing) the list is drawn onto the App's renderer, from the last graphic that
+// paints the whole screen opaquely (nothing under it could show). Logic and tests read
 // rectangles after UpdateLayout without drawing anything.
 //
 //   auto& ui = UI::UISystem::Get();    // created on first use, lives with the Runtime
@@ -93,6 +94,8 @@ class UISystem {
             int batchIndex);
   void FitContent(Engine::GameObject& object);
   bool EntryHits(const DrawEntry& entry, Engine::Vec2 worldPoint) const;
+  // The last entry painting the whole screen opaquely (nothing under it can show), or 0.
+  std::size_t FirstVisibleEntry() const;
 
   Engine::Runtime& runtime_;
   std::vector<Canvas*> canvases_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Runtime.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -113,3 +114,62 @@ TEST_F(ImageDrawTest, SlicedImageKeepsItsBordersAtAnySize) {
 }
 
 }  // namespace
+
+// A one-colour sprite stretched into a coloured area is drawn as a fill: the same pixels as
+// copying its texels, at full and partial alpha and at a fractional position.
+TEST_F(ImageDrawTest, AOneColourSpriteIsFilledWithTheSamePixelsAsACopy) {
+  auto white = Engine::Sprites::Load("Atlas/Common/White");
+  ASSERT_TRUE(white);
+  // The same texels in a texture made from a surface: never known as one colour, so copied.
+  auto copied = std::make_shared<Engine::Texture>(
+      Engine::SurfacePtr(SDL_DuplicateSurface(white->page->Surface())));
+  ASSERT_TRUE(white->page->OpaqueColour());
+  ASSERT_FALSE(copied->OpaqueColour());
+  const SDL_FRect src{static_cast<float>(white->rect.x), static_cast<float>(white->rect.y),
+                      static_cast<float>(white->rect.w), static_cast<float>(white->rect.h)};
+  const SDL_FPoint corners[4] = {{10.4f, 20.6f}, {150.5f, 20.6f}, {150.5f, 90.2f}, {10.4f, 90.2f}};
+  for (Engine::Color tint : {Engine::Color::Hex(0x72BCE5), Engine::Color::Hex(0x5A3718, 128)}) {
+    std::vector<uint32_t> pictures[2];
+    for (int path = 0; path < 2; ++path) {
+      SDL_SetRenderDrawColor(renderer_, 40, 80, 120, 255);
+      SDL_RenderClear(renderer_);
+      context_->DrawQuad(path == 0 ? *white->page : *copied, src, corners, tint);
+      SDL_RenderFlush(renderer_);
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) pictures[path].push_back(Pixel(x, y));
+    }
+    int differing = 0;
+    for (size_t i = 0; i < pictures[0].size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((pictures[0][i] >> shift) & 0xFF);
+        const int b = static_cast<int>((pictures[1][i] >> shift) & 0xFF);
+        if (std::abs(a - b) > 1) ++differing;  // blending may round the other way
+      }
+    }
+    EXPECT_EQ(differing, 0) << "tint alpha " << int(tint.a);
+    EXPECT_EQ(Pixel(80, 50), pictures[1][50 * 200 + 80]);
+    EXPECT_EQ(Pixel(5, 50), 0x285078u);  // outside: untouched
+  }
+}
+
+// Whatever lies under a graphic that paints the whole screen opaquely is not drawn at all; a
+// translucent or partial cover leaves it drawn.
+TEST_F(ImageDrawTest, GraphicsUnderAnOpaqueFullScreenCoverAreNotDrawn) {
+  Square("Atlas/Common/IconHeart");
+  Square("Atlas/Common/IconCoin");
+  UI::Image* cover = Square("Atlas/Common/White");
+  cover->color = Engine::Color::Hex(0x7CC65A);
+  Render();  // the cover's pixels are made on its first draw; from then on it is known opaque
+  Render();
+  EXPECT_EQ(ui_.GraphicsDrawnLastFrame(), 1);
+  EXPECT_EQ(Pixel(100, 100), 0x7CC65Au);
+
+  cover->color = Engine::Color::Hex(0x7CC65A, 200);
+  Render();
+  EXPECT_EQ(ui_.GraphicsDrawnLastFrame(), 3);
+
+  cover->color = Engine::Color::Hex(0x7CC65A);
+  cover->rectTransform().sizeDelta = {-2, 0};  // one unit short each side
+  Render();
+  EXPECT_EQ(ui_.GraphicsDrawnLastFrame(), 3);
+}
