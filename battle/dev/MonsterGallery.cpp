@@ -1,9 +1,11 @@
 #include "battle/dev/MonsterGallery.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/render/Atlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Factory.h"
@@ -73,8 +75,17 @@ void Build() {
         ->raycastTarget = false;
     return;
   }
-  if (!focus.empty()) {  // one picture over the whole width, to look at the drawing closely
-    AddMonster(canvas, focus, {0, 0}, 1000, clip, time);
+  if (!focus.empty()) {  // up to four pictures at 520 units, rasterised sharp at that size
+    Engine::Sprites::SetPixelsPerUnit(2.0f);
+    std::vector<std::string> names;
+    for (size_t start = 0; start <= focus.size() && names.size() < 4;) {
+      const size_t comma = std::min(focus.find(',', start), focus.size());
+      names.push_back(focus.substr(start, comma - start));
+      start = comma + 1;
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+      AddMonster(canvas, names[i], {-270.0f + 540.0f * static_cast<float>(i % 2), -300.0f + 600.0f * static_cast<float>(i / 2)},
+                 520, clip, time);
     return;
   }
 

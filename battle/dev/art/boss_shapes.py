@@ -16,8 +16,7 @@ def slime_king(p):
     bubbles = "".join(circle(x, y, r, lighter(c, 0.45), p, 0.4) for x, y, r in ((64, 196, 9), (190, 170, 7), (176, 206, 11)))
     return {
         "shadow": shadow(100, 16),
-        "body": blob_body(c, p, 92) + bubbles +
-                path("M104 226 Q100 212 112 210 Q124 212 120 226 Z", lighter(c, 0.3), p, 0.6),
+        "body": blob_body(c, p, 92) + bubbles,
         "face": (eye(98, 158, 20, p) + eye(158, 158, 20, p) + brows(128, 134, p, 24, 10, 48) +
                  path("M100 184 Q128 210 156 184 Q128 194 100 184 Z", darker(c, 0.6), p, 0.7) +
                  fangs(128, 189, p, 7, 24) +
@@ -87,7 +86,7 @@ def storm_witch(p):
                  circle(128, 92, 30, skin, p) +
                  eye(116, 94, 8, p, "#FFFFFF", "#3A6FD8") + eye(140, 94, 8, p, "#FFFFFF", "#3A6FD8") +
                  brows(128, 82, p, 10, 5, 24) + line("M120 110 Q128 106 136 110", p, 0.6) +
-                 path("M84 80 Q128 60 172 80 Q186 88 190 80 Q178 66 152 62 L142 18 Q136 6 154 -4 Q118 -6 120 20 L108 62 "
+                 path("M84 80 Q128 60 172 80 Q186 88 190 80 Q178 66 152 62 L142 30 Q138 18 158 10 Q122 8 120 30 L108 62 "
                       "Q78 66 66 80 Q70 88 84 80 Z", hat, p) +
                  rect(104, 58, 48, 10, 4, cloak, p, 0.6) +
                  path("M128 32 L131 40 L139 40 L133 45 L135 53 L128 48 L121 53 L123 45 L117 40 L125 40 Z", GOLD, p, 0.4)),
@@ -102,8 +101,9 @@ def abyss_lord(p):
     dark = darker(skin, 0.35)
     wing = (path("M92 120 L54 56 L8 40 Q20 70 10 96 Q30 92 30 116 Q46 108 50 132 Q64 124 76 142 Z", "#4A2030", p) +
             limb("M92 120 L54 56 L8 40", INK, p, 4) + line("M54 56 L12 94 M54 56 L32 114 M54 56 L52 130", p, 0.6))
-    leg = (rect(92, 176, 30, 34, 10, dark, p) +
-           path("M82 226 L86 206 L128 206 L130 226 Z", INK, p, 0.5) + line("M90 226 L90 232 M106 226 L106 232", p, 0.6))
+    leg = (rect(94, 176, 28, 36, 10, dark, p) +
+           path("M88 228 L92 206 L124 206 L128 228 Z", "#6E6E82", p) +
+           circle(108, 206, 8, GOLD, p, 0.6) + line("M108 214 L108 228", p, 0.6))
     horn_l = path("M98 76 Q64 66 56 26 Q76 50 106 58 Z", horn, p) + flat('<path d="M56 26 Q62 40 70 46 Q62 38 60 30 Z"/>', INK)
     pad = path("M64 116 Q66 92 94 96 L100 130 Z", "#4A4A5A", p) + path("M72 100 L66 80 L84 98 Z", horn, p, 0.6)
     sword = (rect(192, 150, 10, 30, 4, INK, p, 0.5) + rect(180, 146, 34, 8, 4, GOLD, p, 0.6) +

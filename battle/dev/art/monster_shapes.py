@@ -161,12 +161,15 @@ def shaman(p):
                  line("M80 206 L176 206", p, 0.5, GOLD)),
         "head": (feather(-48, "#E5484D") + feather(48, "#E5484D") + feather(-22, GOLD) + feather(22, GOLD) +
                  feather(0, "#3FA9F5") +
-                 circle(128, 100, 40, skin, p) +
-                 path("M92 84 Q128 62 164 84 L160 126 Q128 144 96 126 Z", mask, p) +
-                 path("M104 92 L120 98 L104 104 Z M152 92 L136 98 L152 104 Z", INK, p, 0.3) +
-                 glow_eye(110, 98, 4, GOLD) + glow_eye(146, 98, 4, GOLD) +
-                 line("M112 116 L144 116 M118 112 L118 120 M128 112 L128 120 M138 112 L138 120", p, 0.4) +
-                 line("M100 88 L96 100 M156 88 L160 100", p, 0.5, "#E5484D")),
+                 circle(128, 102, 42, skin, p) +
+                 flat('<ellipse cx="110" cy="80" rx="14" ry="8"/>', lighter(skin, 0.3), 0.8) +
+                 line("M96 96 L104 108 M160 96 L152 108", p, 0.6, "#FFFFFF") +
+                 line("M92 112 L104 118 M164 112 L152 118", p, 0.6, "#FFFFFF") +
+                 eye(112, 98, 11, p, "#FFE089") + eye(144, 98, 11, p, "#FFE089") + brows(128, 84, p, 16, 6, 32) +
+                 ellipse(128, 114, 8, 7, darker(skin, 0.2), p, 0.5) +
+                 path("M110 126 Q128 140 146 126 Q128 132 110 126 Z", INK, p, 0.4) +
+                 circle(128, 124, 5, BONE, p, 0.3) +
+                 line("M92 76 Q128 56 164 76", p, 0.9, "#E5484D")),
         "armL": biped_arm(92, 146, 74, 184, robe, skin, p, 26, 13),
         "armR": staff + biped_arm(164, 146, 184, 170, robe, skin, p, 26, 13),
     }
@@ -177,10 +180,10 @@ def orc(p):
     leg = rect(92, 184, 30, 34, 10, darker(leather, 0.3), p) + boot(106, 210, darker(leather, 0.55), p, 44, 22)
     pad = (path("M56 136 Q60 108 90 110 L100 146 Z", iron, p) +
            path("M64 116 L52 96 L76 110 Z", STEEL, p, 0.5))
-    axe = (limb("M196 86 L196 200", WOOD, p, 11) +
-           path("M200 88 Q236 80 238 118 Q232 144 200 140 Q212 114 200 88 Z", STEEL, p) +
-           flat('<path d="M206 96 Q226 96 228 116 Q220 106 208 106 Z"/>', "#FFFFFF", 0.6) +
-           path("M192 90 Q172 100 176 122 Q184 110 192 112 Z", iron, p, 0.7))
+    axe = (limb("M204 56 L198 200", WOOD, p, 11) +
+           path("M206 64 Q242 52 248 92 Q244 124 204 116 Q218 90 206 64 Z", STEEL, p) +
+           flat('<path d="M214 70 Q236 66 240 90 Q230 80 216 80 Z"/>', "#FFFFFF", 0.6) +
+           path("M200 70 L180 80 L200 94 Z", iron, p, 0.7) + circle(204, 56, 7, iron, p, 0.5))
     return {
         "shadow": shadow(80, 15),
         "legL": leg,
