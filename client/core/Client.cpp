@@ -163,20 +163,14 @@ void Client::BeginStartUp() {
 }
 
 void Client::KeepUnclaimedMembers() {
-  unclaimed_ = JObject();
-  std::string names;
+  unclaimed_.Clear();
   for (const Framework::JMember& member : *saveRoot_) {
     const bool claimed = std::any_of(modList_.begin(), modList_.end(), [&](BaseModule* module) {
       return module->ToJsonKey() == member.Name;
     });
-    if (claimed) continue;
-    unclaimed_.Set(member.Name, member.Value.Copy());
-    names += (names.empty() ? "" : ", ") + member.Name;
+    if (!claimed) unclaimed_.Keep("", member.Name, member.Value);
   }
-  if (!names.empty()) {
-    Engine::Log::Warning("[客户端]SaveData members no module of this build reads are kept as "
-                         "stored: ", names);
-  }
+  unclaimed_.Log("[客户端]", "SaveData");
 }
 
 bool Client::LoadTables() {
@@ -348,9 +342,7 @@ void Client::NewSave() {
       return;  // the file keeps its last complete content
     }
   }
-  for (const Framework::JMember& member : unclaimed_) {
-    if (!root.Contains(member.Name)) root.Set(member.Name, member.Value);
-  }
+  unclaimed_.WriteBack("", root);
   lastSaveAt_ = Engine::Time::UnscaledTime();
   try {
     if (!GetSaveStore().Write(kSaveFile, root.ToString())) {

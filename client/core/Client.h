@@ -42,6 +42,7 @@
 #include "client/core/BaseModule.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/ClientServices.h"
+#include "client/core/SaveCarry.h"
 #include "client/core/SaveStore.h"
 #include "engine/app/FramePhases.h"
 #include "engine/scene/Component.h"
@@ -197,7 +198,7 @@ class Client final : public Engine::Component {
   std::vector<std::unique_ptr<BaseModule>> ownedModules_;
   std::unique_ptr<Framework::JsonLiteDB> db_;
   std::optional<Framework::JObject> saveRoot_;  // held only during start-up
-  Framework::JObject unclaimed_;                // save members no module reads, kept as read
+  SaveCarry unclaimed_;                         // save members no module reads, kept as read
   InitCallback onDone_;
   Stage stage_ = Stage::Created;
   int current_ = -1;          // module being initialised

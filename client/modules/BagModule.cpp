@@ -1,6 +1,7 @@
 #include "client/modules/BagModule.h"
 
 #include "client/core/Client.h"
+#include "client/core/SaveReader.h"
 #include "client/core/TaskEvents.h"
 #include "client/modules/ItemModule.h"
 #include "client/rows/RowCells.h"
@@ -65,28 +66,36 @@ ItemModule* BagModule::Items() const {
 void BagModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject& json,
                      std::function<void()> cb) {
   itemList.Clear();
+  carry_.Clear();
   ItemModule* items = Items();
-  const Framework::JObject save = json["ModBag"].OptObject();
-  for (const Framework::JMember& member : save) {
+  const SaveReader save(json, "ModBag");
+  for (const Framework::JMember& member : save.Object()) {
     int itemId = 0;
-    if (!ParseCellInt(member.Name, itemId)) {
-      Engine::Log::Warning("[背包]ModBag member \"", member.Name, "\" is no item id; skipped");
+    const ItemData* data =
+        ParseCellInt(member.Name, itemId) && items ? (*items)[itemId] : nullptr;
+    if (!data) {
+      // An id the item table does not know (an update removed its row, or a newer build
+      // wrote it): the player still owns it, so it is written back as stored.
+      carry_.Keep("", member.Name, member.Value);
       continue;
     }
-    const std::optional<int> amount =
-        member.Value.IsObject() ? member.Value["Amount"].GetInt() : std::nullopt;
-    if (!amount) {
-      Engine::Log::Warning("[背包]ModBag item ", itemId, " has no whole-number Amount; skipped");
-      continue;
+    const std::string where = "ModBag." + member.Name + ".Amount";
+    const Framework::JToken amountToken =
+        member.Value.IsObject() ? member.Value["Amount"] : Framework::JToken();
+    if (!amountToken.IsValid()) {
+      Engine::Log::Warning("[背包]", where, " is missing; item ", itemId, " starts with ",
+                           data->InitAmount);
     }
+    // An amount above the item's maximum is kept as stored (the maximum bounds the next
+    // change); only what no amount can be is clamped.
+    const int amount = SaveReader::Int(amountToken, where, data->InitAmount, 0, INT32_MAX);
     if (BagItemInfo* record = (*this)[itemId]) {
-      record->SetAmount(*amount);
-    } else if (const ItemData* data = items ? (*items)[itemId] : nullptr) {
-      itemList.Add(itemId, std::make_unique<BagItemInfo>(data, *amount));  // as stored
+      record->SetAmount(amount);
     } else {
-      Engine::Log::Warning("Can not find item with ID: ", itemId);
+      itemList.Add(itemId, std::make_unique<BagItemInfo>(data, amount));
     }
   }
+  carry_.Log("[背包]", "ModBag");
   if (items) {
     for (ItemData* data : items->GetEnumerator()) {
       if (!itemList.Contains(data->ID)) {
@@ -103,6 +112,7 @@ std::optional<Framework::JObject> BagModule::ToJsonValue() {
     const bool keep = record->Amount > 0 || (record->Data && record->Data->InitAmount > 0);
     if (keep) json.Set(std::to_string(id), record->ToJson());
   }
+  carry_.WriteBack("", json);
   return json;
 }
 

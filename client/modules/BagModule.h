@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/core/BaseModule.h"
+#include "client/core/SaveCarry.h"
 #include "client/core/ClientEvent.h"
 #include "client/rows/ItemData.h"
 #include "client/rows/OrderedMap.h"
@@ -50,8 +51,10 @@ class BagItemInfo final : public ItemInfo {
 class BagModule final : public BaseModule {
  public:
   std::string Name() const override { return "BagModule"; }
-  // Reads "ModBag". A member without a whole-number "Amount", or whose key is no item id
-  // number, is logged and skipped; then every item without a record gets its InitAmount.
+  // Reads "ModBag". Each Amount is checked (0 and up, no wrapping; SaveReader.h); a
+  // member without one is logged and gets the InitAmount. Members whose key is no id of the
+  // item table are kept as stored and written back (logged once). Then every item without a
+  // record gets its InitAmount.
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;
   std::string ToJsonKey() const override { return "ModBag"; }
@@ -80,6 +83,7 @@ class BagModule final : public BaseModule {
 
  private:
   ItemModule* items_ = nullptr;
+  SaveCarry carry_;  // members of ids the item table does not know, as stored
 };
 
 }  // namespace GameClient

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "client/core/BaseModule.h"
+#include "client/core/SaveCarry.h"
 #include "engine/core/Handle.h"
 #include "client/core/ClientEvent.h"
 #include "client/modules/HeroInfo.h"
@@ -250,6 +251,7 @@ class GameModule final : public BaseModule {
   void AddDayTimer();
   void RemoveDayTimer();
 
+  SaveCarry carry_;  // what the save holds that this build's tables or members do not know
   Engine::Random* random_ = nullptr;
   Engine::Handle<Utility> dayTimerOwner_;  // the utility object that holds the day test
   int dayTimerId_ = 0;                     // 0: not added

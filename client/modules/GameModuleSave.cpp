@@ -3,6 +3,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
+#include "client/core/SaveReader.h"
 #include "client/data/GameDataValidator.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,25 @@ HeroState ReadState(const Framework::JToken& token, int heroId) {
     return HeroState::Lock;
   }
   return static_cast<HeroState>(value);
+}
+
+// Every member "ModGame" has in this build, also those written only when set: the others
+// were written by a newer build and are kept as stored.
+constexpr const char* kOwnMembers[] = {
+    "IsNoADS", "PlayedData", "TodayTime235959", "FirstOpenGameTime", "IsNewPlayer",
+    "IsPassTheFirstPass", "CompletedChapterCount", "CurrentLevelNumberOfChallenges",
+    "ChapterInfo", "HeroInfo", "unlockHero", "BattleHero", "HeroLevelUpNum", "ReserveSkillID",
+    "AllHeroMaxLevel", "IsOpenMusic", "IsOpenSound", "IsLoginState", "FirstSetUnlockHelpBUndle2",
+    "FirstSetUnlockGrowthBundle", "GameSpeed", "IsExtraFinishReward", "OutGameADSTimes",
+    "OUtGameResourceTimes", "UnLockOutGame", "BeginTimes", "GuideIDs", "IsAfkUnlocked",
+    "IsAfkShowGuideUnlock", "IsGrowPackUnlocked", "IsGrowPackShowGuideUnlock", "GameDuration",
+    "GameData"};
+
+bool IsOwnMember(const std::string& name) {
+  for (const char* own : kOwnMembers) {
+    if (name == own) return true;
+  }
+  return false;
 }
 
 int StartLevel(HeroRarity rarity) {
@@ -58,7 +78,11 @@ void GameModule::Destroy() {
 }
 
 void GameModule::ReadSave(const Framework::JObject& saveRoot) {
-  const Framework::JObject save = saveRoot["ModGame"].OptObject();
+  const Framework::JObject save = SaveReader(saveRoot, "ModGame").Object();
+  carry_.Clear();
+  for (const Framework::JMember& member : save) {
+    if (!IsOwnMember(member.Name)) carry_.Keep("", member.Name, member.Value);
+  }
   EventOnTomorrow.Register(EventListener::Bind(this, &GameModule::OnRefreshInfo));
 
   playedDate = save["PlayedData"].OptInt(1);
@@ -73,6 +97,7 @@ void GameModule::ReadSave(const Framework::JObject& saveRoot) {
   for (const Framework::JMember& member : save["ChapterInfo"].OptObject()) {
     int id = 0;
     ChapterInfo* info = ParseCellInt(member.Name, id) ? GetChapterInfo(id) : nullptr;
+    if (!info) carry_.Keep("ChapterInfo", member.Name, member.Value);
     if (!info || !member.Value.IsObject()) continue;
     const Framework::JToken& value = member.Value;
     info->MaxRecord = std::max(0, value["MaxRecord"].OptInt(0));
@@ -118,6 +143,7 @@ void GameModule::ReadSave(const Framework::JObject& saveRoot) {
     SaveGameData.reset();
   }
 
+  carry_.Log("[游戏]", "ModGame");
   CheckAfkUnlock();
   CheckGrowPackUnlock();
 }
@@ -148,6 +174,8 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
   for (const Framework::JMember& member : save["HeroInfo"].OptObject()) {
     int id = 0;
     HeroInfo* info = ParseCellInt(member.Name, id) ? GetHeroInfo(id) : nullptr;
+    // A hero whose row an update removed is still the player's.
+    if (!info) carry_.Keep("HeroInfo", member.Name, member.Value);
     if (!info || !member.Value.IsObject()) continue;
     info->State = ReadState(member.Value["State"], id);
     info->SetPuzzleCount(std::max(0, member.Value["Puzzle"].OptInt(0)));
@@ -167,7 +195,8 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
       const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr;
       if (!ParseCellInt(member.Name, slot) || slot < 0 || slot > 3 || !row) {
         Engine::Log::Warning("[游戏]BattleHero member ", member.Name, " = ",
-                             member.Value.ToString(), " names no slot 0-3 and hero; skipped");
+                             member.Value.ToString(), " names no slot 0-3 and known hero");
+        carry_.Keep("BattleHero", member.Name, member.Value);
         continue;
       }
       BattleHeroData[slot] = row;
@@ -186,7 +215,11 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
   }
   for (const Framework::JToken& id : save["unlockHero"].OptArray()) {
     const std::optional<int> heroId = id.GetInt();
-    if (const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr) UnlockHeroList.push_back(row);
+    if (const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr) {
+      UnlockHeroList.push_back(row);
+    } else {
+      carry_.KeepElement("unlockHero", id);
+    }
   }
 }
 
@@ -211,6 +244,7 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
     record.Set("Reward3", info->IsReward3Got ? 1 : 0);
     chapters.Set(std::to_string(id), record);
   }
+  carry_.WriteBack("ChapterInfo", chapters);
   json.Set("ChapterInfo", chapters);
   Framework::JObject heroes;
   for (const auto& [id, info] : HeroInfos) {
@@ -221,16 +255,19 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
     record.Set("Level", info->Level());
     heroes.Set(std::to_string(id), record);
   }
+  carry_.WriteBack("HeroInfo", heroes);
   json.Set("HeroInfo", heroes);
-  if (!UnlockHeroList.empty()) {
+  if (!UnlockHeroList.empty() || carry_.HasElements("unlockHero")) {
     Framework::JArray unlocked;
     for (const HeroData* row : UnlockHeroList) unlocked.Add(row->ID);
+    carry_.WriteBackElements("unlockHero", unlocked);
     json.Set("unlockHero", unlocked);
   }
   Framework::JObject battle;
   for (const auto& [slot, row] : BattleHeroData) {
     if (row) battle.Set(std::to_string(slot), row->ID);
   }
+  carry_.WriteBack("BattleHero", battle);  // only into slots this build left empty
   json.Set("BattleHero", battle);
   json.Set("HeroLevelUpNum", HeroLevelUpNum);
   json.Set("ReserveSkillID", ReserveSkillID);
@@ -264,6 +301,7 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
   } else if (SaveGameData) {
     json.Set("GameData", *SaveGameData);
   }
+  carry_.WriteBack("", json);
   return json;
 }
 

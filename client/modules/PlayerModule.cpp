@@ -1,8 +1,10 @@
 #include "client/modules/PlayerModule.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/core/Client.h"
+#include "client/core/SaveReader.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "client/core/TaskEvents.h"
@@ -26,10 +28,11 @@ void PlayerModule::ApplyConfig() {
 
 void PlayerModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject& json,
                         std::function<void()> cb) {
-  const Framework::JObject save = json["ModPlayer"].OptObject();
-  PlayerLevel = std::max(1, save["PlayerLevel"].OptInt(1));
-  SetPlayerExp(std::max(0, save["PlayerExp"].OptInt(0)));
-
+  const SaveReader save(json, "ModPlayer");
+  PlayerLevel = save.Int("PlayerLevel", 1, 1, kMaxLevel);
+  // A stored experience at or above the threshold never came from a level-up loop: clamped,
+  // so loading grants no level-ups.
+  playerExp_ = static_cast<int>(save.Long("PlayerExp", 0, 0, ExpToLevelUp() - 1));
   // The maximum and the restore time are read now, when the configuration layers exist.
   if (Client* client = Client::Ins()) {
     StrengthMax = std::max(1, client->Config.get_diamonds_limit);
@@ -42,16 +45,24 @@ void PlayerModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject&
     }
   }
   strength_ = std::make_unique<Strength>(true, StrengthMax, StrengthRestoreTime);
-  const Framework::JToken stored = save["Strength"];
+  const Framework::JToken stored = save.Object()["Strength"];
   if (!stored.IsObject() || stored.Count() == 0) {
     strength_->SetValue(StrengthMax, 0, true);
-  } else if (!strength_->Init(stored.AsObject())) {
+  } else if (!stored["Value"].IsValid() || !stored["RestoreStart"].IsValid() ||
+             !SaveReader::Whole(stored["Value"]) || !SaveReader::Whole(stored["RestoreStart"])) {
     Engine::Log::Warning("[玩家]Strength lacks a whole-number Value or RestoreStart (",
                          stored.ToString(), "); starting with full stamina");
     strength_->SetValue(StrengthMax, 0, true);
+  } else {
+    const int value = SaveReader::Int(stored["Value"], "ModPlayer.Strength.Value", StrengthMax, 0,
+                                      kMaxStamina);
+    const std::int64_t start =
+        SaveReader::Long(stored["RestoreStart"], "ModPlayer.Strength.RestoreStart", 0, 0,
+                         std::numeric_limits<std::int32_t>::max() * std::int64_t{100});
+    strength_->SetValue(value, start, true);
   }
-  BuyStaminaLeftTimes = save["BuyStaminaLeftTimes"].OptInt(3);
-  GetFreeStaminaLeftTimes = save["FreeStaminaLeftTimes"].OptInt(5);
+  BuyStaminaLeftTimes = save.Int("BuyStaminaLeftTimes", 3, 0, 3);
+  GetFreeStaminaLeftTimes = save.Int("FreeStaminaLeftTimes", 5, 0, 5);
   GameModule::EventOnTomorrow.Register(EventListener::Bind(this, &PlayerModule::OnRefreshInfo));
   if (cb) cb();
 }
@@ -71,9 +82,10 @@ std::optional<Framework::JObject> PlayerModule::ToJsonValue() {
 }
 
 void PlayerModule::SetPlayerExp(int value) {
-  playerExp_ = value;
-  while (playerExp_ >= ExpToLevelUp()) {
-    playerExp_ -= ExpToLevelUp();
+  // 64-bit: a large gain added to the stored experience must not wrap.
+  std::int64_t exp = std::max(0, value);
+  while (exp >= ExpToLevelUp() && PlayerLevel < kMaxLevel) {
+    exp -= ExpToLevelUp();
     PlayerLevel += 1;
     LevelUpNum += 1;
     TaskEvents::EventOnPlayerLevelUp.Trigger();
@@ -83,6 +95,7 @@ void PlayerModule::SetPlayerExp(int value) {
     ChangeStamina(LevelUpRewardStamina);
     IsLevelUp = true;
   }
+  playerExp_ = static_cast<int>(std::min(exp, ExpToLevelUp() - 1));
 }
 
 int PlayerModule::GetStamina() { return strength_->NowValue(); }

@@ -24,8 +24,8 @@ class PlayerModule final : public BaseModule {
   ~PlayerModule() override;
 
   std::string Name() const override { return "PlayerModule"; }
-  // Reads "ModPlayer"; a "Strength" without a whole "Value" and "RestoreStart" is logged and
-  // read as a full stamina.
+  // Reads "ModPlayer", each value checked (SaveReader.h); a "Strength" without a whole
+  // "Value" and "RestoreStart" is logged and read as a full stamina.
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;
   void Destroy() override;
@@ -34,13 +34,21 @@ class PlayerModule final : public BaseModule {
 
   // ---- level and experience
   int PlayerExp() const { return playerExp_; }
-  // Stores the experience and, while it reaches the next level, levels up: one
-  // TaskEvents::EventOnPlayerLevelUp, LevelUpRewardDiamond diamonds and LevelUpRewardStamina
-  // stamina per level, in order.
+  // Stores the experience (a negative one as 0) and, while it reaches the next level and the
+  // level is below kMaxLevel, levels up: one TaskEvents::EventOnPlayerLevelUp,
+  // LevelUpRewardDiamond diamonds and LevelUpRewardStamina stamina per level, in order. At
+  // kMaxLevel the experience stays just below the threshold.
   void SetPlayerExp(int value);
-  // L * (L + 30) + 240 for the current level L.
-  int ExpToLevelUp() const { return ExpToLevelUp(PlayerLevel); }
-  static int ExpToLevelUp(int level) { return level * (level + 30) + 240; }
+  // L * (L + 30) + 240 for the current level L, in 64 bits (a stored level may be large).
+  std::int64_t ExpToLevelUp() const { return ExpToLevelUp(PlayerLevel); }
+  static std::int64_t ExpToLevelUp(int level) {
+    const std::int64_t l = level;
+    return l * (l + 30) + 240;
+  }
+  // No level table bounds the level: this does (its threshold still fits an int).
+  static constexpr int kMaxLevel = 9999;
+  // Stamina may overflow its maximum through rewards; a stored value above this is damage.
+  static constexpr int kMaxStamina = 99999;
 
   // ---- stamina
   int GetStamina();

@@ -76,7 +76,7 @@ TEST_F(ClientTest, SecondBootReadsTheSaveBackAndCarriesUnclaimedMembersThrough) 
   EXPECT_EQ(root["Stray"].ToString(), R"({"x":[1,{"y":2}]})");
   EXPECT_EQ(root.Get("ModShop.Marker").OptInt(0), 5);
   EXPECT_EQ(root.Get("ModFund.Bought").ToString(), "[1,2]");
-  EXPECT_EQ(log.Count("kept as stored: Stray"), 1);
+  EXPECT_EQ(log.Count("this build does not know them: SaveData: Stray"), 1);
 }
 
 // The names in these cases are the store's: the save, "SaveData.bak" and the damaged file kept

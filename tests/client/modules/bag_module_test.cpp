@@ -70,14 +70,52 @@ TEST_F(BagModuleTest, ASavedAmountAboveTheMaximumIsBoundedAtTheNextChange) {
   EXPECT_EQ(keys.Amount, 99);
 }
 
-TEST_F(BagModuleTest, MalformedSaveMembersAreSkippedNotFatal) {
+TEST_F(BagModuleTest, MalformedMembersAreLoggedAndUnknownItemsKeptAsStored) {
   BootWith(R"({"ModBag": {"1": {"Amt": 5}, "x": {"Amount": 3}, "2": {"Amount": 7},
-                          "77": {"Amount": 1}}})");
+                          "77": {"Amount": 1, "Extra": [1]}}})");
   EXPECT_EQ(Gold().Amount, 500);  // the broken member left the initial amount
   EXPECT_EQ(Bag().AcquireItemInfo(ItemType::Diamond)->Amount, 7);
   EXPECT_EQ(Bag()[77], nullptr);
-  EXPECT_TRUE(log.Contains("has no whole-number Amount"));
-  EXPECT_TRUE(log.Contains("Can not find item with ID: 77"));
+  EXPECT_TRUE(log.Contains("ModBag.1.Amount is missing; item 1 starts with 500"));
+  EXPECT_EQ(log.Count("kept as stored, this build does not know them: ModBag: x, 77"), 1);
+  const Framework::JObject bag = SaveNow()["ModBag"].AsObject();
+  EXPECT_EQ(bag["77"].ToString(), R"({"Amount":1,"Extra":[1]})");
+  EXPECT_EQ(bag["x"].ToString(), R"({"Amount":3})");
+}
+
+TEST_F(BagModuleTest, StoredAmountsAreCheckedOnTheWayIn) {
+  struct Case {
+    const char* amount;
+    int expected;
+    const char* logLine;  // "" for none
+  };
+  const Case cases[] = {
+      {"1e300", INT32_MAX, "ModBag.2.Amount is 1E+300, outside 0..2147483647; 2147483647 is used"},
+      {"1099511627776", INT32_MAX, "outside 0..2147483647"},  // 2^40 once wrapped to 0
+      {"-5", 0, "ModBag.2.Amount is -5, outside 0..2147483647; 0 is used"},
+      {"\"12\"", 12, ""},
+      // Wrong kinds give the item's initial amount.
+      {"[3]", 60, "ModBag.2.Amount is an array, not a number; 60 is used"},
+      {"true", 60, "not a number"},
+      {"42.9", 42, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    log.Clear();
+    BootWith(std::string(R"({"ModBag": {"1": {"Amount": 100}, "2": {"Amount": )") + c.amount +
+             "}}}");
+    EXPECT_EQ(Bag().AcquireItemInfo(ItemType::Diamond)->Amount, c.expected);
+    EXPECT_EQ(Gold().Amount, 100);  // the neighbour is untouched
+    if (*c.logLine) EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
+    Client::Ins()->Destroy();
+    runtime.StepFrames(1, kFrame);
+  }
+}
+
+TEST_F(BagModuleTest, ABagOfTheWrongKindIsLoggedNotSilentlyReset) {
+  BootWith(R"({"ModBag": [1, 2]})");
+  EXPECT_EQ(Gold().Amount, 500);
+  EXPECT_TRUE(log.Contains("ModBag is an array, not an object"));
 }
 
 TEST_F(BagModuleTest, UnknownItemsAndPropPurchases) {

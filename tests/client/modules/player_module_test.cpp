@@ -143,5 +143,55 @@ TEST_F(PlayerModuleTest, SavedStaminaKeepsRestoringWhileTheGameWasClosed) {
                                                       "BuyStaminaLeftTimes", "FreeStaminaLeftTimes"}));
 }
 
+TEST_F(PlayerModuleTest, StoredNumbersAreClampedOnTheWayInAndGrantNothing) {
+  struct Case {
+    const char* save;
+    int level;
+    int exp;
+    int stamina;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      // Once eight extra level-ups and their diamonds: now no level-up at all.
+      {R"({"PlayerLevel": 1000000, "PlayerExp": -1e9})", PlayerModule::kMaxLevel, 0, 30,
+       "ModPlayer.PlayerLevel is 1000000, outside 1..9999; 9999 is used"},
+      {R"({"PlayerLevel": -3, "PlayerExp": 5})", 1, 5, 30,
+       "ModPlayer.PlayerLevel is -3, outside 1..9999; 1 is used"},
+      {R"({"PlayerLevel": 2, "PlayerExp": 1e9})", 2, 303, 30,
+       "ModPlayer.PlayerExp is 1E+09, outside 0..303; 303 is used"},
+      {R"({"PlayerLevel": "4", "Strength": {"Value": -100, "RestoreStart": 0}})", 4, 0, 0,
+       "ModPlayer.Strength.Value is -100, outside 0..99999; 0 is used"},
+      {R"({"PlayerLevel": {"x": 1}})", 1, 0, 30,
+       "ModPlayer.PlayerLevel is an object, not a number; 1 is used"},
+      {R"({"BuyStaminaLeftTimes": -2, "FreeStaminaLeftTimes": 2e40})", 1, 0, 30,
+       "ModPlayer.FreeStaminaLeftTimes is 2E+40, outside 0..5; 5 is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    log.Clear();
+    BootWith(std::string(R"({"ModBag": {"2": {"Amount": 60}}, "ModPlayer": )") + c.save + "}");
+    EXPECT_EQ(Player().PlayerLevel, c.level);
+    EXPECT_EQ(Player().PlayerExp(), c.exp);
+    EXPECT_EQ(Player().GetStamina(), c.stamina);
+    EXPECT_EQ(Player().LevelUpNum, 0);
+    EXPECT_EQ(Diamonds(), 60);
+    EXPECT_GE(Player().BuyStaminaLeftTimes, 0);
+    EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
+    Client::Ins()->Destroy();
+    runtime.StepFrames(1, kFrame);
+  }
+}
+
+TEST_F(PlayerModuleTest, HugeExperienceLevelsUpWithoutOverflowAndStopsAtTheTopLevel) {
+  BootWith(R"({"ModPlayer": {"PlayerLevel": 9990}})");
+  Player().SetPlayerExp(INT32_MAX);
+  EXPECT_EQ(Player().PlayerLevel, PlayerModule::kMaxLevel);
+  EXPECT_EQ(Player().PlayerExp(), PlayerModule::ExpToLevelUp(PlayerModule::kMaxLevel) - 1);
+  EXPECT_EQ(Player().LevelUpNum, 9);
+  Player().SetPlayerExp(-50);
+  EXPECT_EQ(Player().PlayerExp(), 0);
+  EXPECT_EQ(Player().PlayerLevel, PlayerModule::kMaxLevel);
+}
+
 }  // namespace
 }  // namespace GameClient

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ObjectPool.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -77,6 +79,45 @@ TEST_F(TemplateTest, MistakesAreReportedWithTheTemplateAndNodePath) {
   EXPECT_TRUE(capture.Contains("UI/Bad: line 2")) << capture.Text();
   EXPECT_EQ(UI::Template::Instantiate("UI/DoesNotExist", canvas), nullptr);
   EXPECT_TRUE(capture.Contains("UI/DoesNotExist"));
+}
+
+TEST_F(TemplateTest, WholeNumbersOutOfRangeAreClampedAndNamed) {
+  struct Case {
+    const char* component;
+    const char* number;
+    int expected;
+    const char* logLine;  // "" for none
+  };
+  const Case cases[] = {
+      {"Text", "1e17", 1024, "'fontSize' is outside 1..1024; 1024 is used"},
+      {"Text", "-1e300", 1, "'fontSize' is outside 1..1024; 1 is used"},
+      {"Text", "31.7", 31, ""},
+      {"Canvas", "1e10", 32767, "'sortingOrder' is outside -32768..32767; 32767 is used"},
+      {"GridLayoutGroup", "-4", 0, "'constraintCount' is outside 0..4096; 0 is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.component) + " " + c.number);
+    const std::string key = std::string(c.component) == "Text"       ? "fontSize"
+                            : std::string(c.component) == "Canvas"    ? "sortingOrder"
+                                                                      : "constraintCount";
+    const std::string json = std::string(R"({ "name": "N", "components": [ { "type": ")") +
+                             c.component + R"(", ")" + key + "\": " + c.number + " } ] }";
+    Engine::Log::Capture capture;
+    Engine::GameObject* node = UI::Template::InstantiateText(json, "UI/Numbers", canvas);
+    ASSERT_NE(node, nullptr);
+    int value = 0;
+    if (auto* text = node->GetComponent<UI::Text>()) value = text->fontSize;
+    if (auto* group = node->GetComponent<UI::Canvas>()) value = group->sortingOrder;
+    if (auto* grid = node->GetComponent<UI::GridLayoutGroup>()) value = grid->constraintCount;
+    EXPECT_EQ(value, c.expected);
+    if (*c.logLine) {
+      EXPECT_TRUE(capture.Contains(std::string("UI/Numbers: node 'Canvas/N': property ") + c.logLine))
+          << capture.Text();
+    } else {
+      EXPECT_FALSE(capture.Contains("is outside"));
+    }
+    Engine::GameObject::Destroy(node);
+  }
 }
 
 TEST_F(TemplateTest, BinderFindsChildrenByNameAndNamesWhatIsMissing) {
