@@ -94,7 +94,7 @@ TEST_F(SaveCarryTest, DataThatIsMissingOrEmptyStopsStartUpAndSavesNothing) {
   for (const char* data : {"{}", "  {  }  "}) {
     SCOPED_TRACE(data);
     store->files = {{"SaveData", kSeedSave}};
-    Client::SetDataOverride(std::string(data));
+    setup.data = std::string(data);
     Client* client = Boot(6);
     EXPECT_FALSE(client->Inited);
     EXPECT_EQ(client->FatalError(), "\"Data\" holds no tables");
