@@ -199,40 +199,10 @@ bool Client::LoadTables() {
     Fail("\"Data\" holds no tables");
     return false;
   }
-  // Name the table and row of the first malformed part before the database refuses it.
-  for (const Framework::JMember& table : *data) {
-    const std::string where = "\"Data\" table \"" + table.Name + "\"";
-    if (!table.Value.IsObject()) {
-      Fail(where + " is not an object");
-      return false;
-    }
-    const JToken columns = table.Value["Columes"];
-    if (!columns.IsArray()) {
-      Fail(where + ": \"Columes\" is missing or not an array");
-      return false;
-    }
-    for (int i = 0; i < columns.Count(); ++i) {
-      if (!columns[i].IsString()) {
-        Fail(where + ": column " + std::to_string(i) + " is not a text");
-        return false;
-      }
-    }
-    const JToken rows = table.Value["Values"];
-    if (!rows.IsArray()) {
-      Fail(where + ": \"Values\" is missing or not an array");
-      return false;
-    }
-    for (int i = 0; i < rows.Count(); ++i) {
-      if (!rows[i].IsArray()) {
-        Fail(where + " row " + std::to_string(i) + " is not an array of cells");
-        return false;
-      }
-    }
-  }
   try {
-    db_->Load(*data);
+    db_->Load(*data);  // its errors name the table and row at fault
   } catch (const std::exception& error) {
-    Fail(std::string("\"Data\" cannot be loaded: ") + error.what());
+    Fail(std::string("\"Data\" ") + error.what());
     return false;
   }
   return true;

@@ -4,21 +4,33 @@
 
 namespace Framework {
 
-JsonLiteDB::Table::Table(const JObject& table) {
-  JArray columes = table["Columes"].AsArray();
+namespace {
+std::string Where(const std::string& table) { return "table \"" + table + "\""; }
+}  // namespace
+
+JsonLiteDB::Table::Table(const std::string& name, const JObject& table) {
+  const JToken columes = table["Columes"];
+  if (!columes.IsArray()) throw JException(Where(name) + ": \"Columes\" is missing or not an array");
   columeNames_.reserve(static_cast<std::size_t>(columes.Count()));
-  int index = 0;
-  for (const JToken& cell : columes) {
-    std::string name = cell.AsString();
-    if (!columes_.emplace(name, index).second) {
-      throw JException("Duplicate column \"" + name + "\" in table \"" + table.Name() + "\"");
+  for (int index = 0; index < columes.Count(); ++index) {
+    if (!columes[index].IsString()) {
+      throw JException(Where(name) + ": column " + std::to_string(index) + " is not a text");
     }
-    columeNames_.push_back(std::move(name));
-    ++index;
+    std::string colume = columes[index].AsString();
+    if (!columes_.emplace(colume, index).second) {
+      throw JException("Duplicate column \"" + colume + "\" in " + Where(name));
+    }
+    columeNames_.push_back(std::move(colume));
   }
-  JArray rows = table["Values"].AsArray();
+  const JToken rows = table["Values"];
+  if (!rows.IsArray()) throw JException(Where(name) + ": \"Values\" is missing or not an array");
   values_.reserve(static_cast<std::size_t>(rows.Count()));
-  for (const JToken& row : rows) values_.push_back(row.AsArray());
+  for (int index = 0; index < rows.Count(); ++index) {
+    if (!rows[index].IsArray()) {
+      throw JException(Where(name) + " row " + std::to_string(index) + " is not an array of cells");
+    }
+    values_.push_back(rows[index].AsArray());
+  }
 }
 
 int JsonLiteDB::Table::GetColumeOrdinal(std::string_view name) const noexcept {
@@ -42,9 +54,10 @@ void JsonLiteDB::Load(const JObject& json) {
   Reset();
   try {
     for (const JMember& member : json) {
+      if (!member.Value.IsObject()) throw JException(Where(member.Name) + " is not an object");
       JObject table = member.Value.AsObject();
-      auto [it, added] = tables_.try_emplace(member.Name, table);
-      if (!added) it->second = Table(table);  // a repeated name cannot come from one object
+      auto [it, added] = tables_.try_emplace(member.Name, member.Name, table);
+      if (!added) it->second = Table(member.Name, table);  // cannot come from one object
       order_.push_back(member.Name);
     }
   } catch (...) {

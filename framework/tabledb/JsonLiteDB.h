@@ -4,7 +4,7 @@
 // read once at start-up by column name.
 //
 //   Framework::JsonLiteDB db;
-//   db.Load(JObject::OptParse(text));               // throws JException on a malformed table
+//   db.Load(JObject::OptParse(text));  // throws JException naming the table (and row) at fault
 //   if (const auto* heroes = db["Hero"]) {
 //     auto reader = heroes->GetReader();
 //     while (reader.Read()) {
@@ -30,9 +30,10 @@ class JsonLiteDB {
 
   class Table {
    public:
-    // Throws JInvalidTypeException when "Columes" or "Values" is missing or not an array, a
-    // column name is not a text or a row is not an array; JException on a repeated column.
-    explicit Table(const JObject& table);
+    // Throws JException naming table `name` (and the column or row) when "Columes" or "Values"
+    // is missing or not an array, a column name is not a text, a column repeats or a row is not
+    // an array.
+    Table(const std::string& name, const JObject& table);
 
     int RowsCount() const noexcept { return static_cast<int>(values_.size()); }
     int GetColumeOrdinal(std::string_view name) const noexcept;  // -1 when absent

@@ -67,13 +67,12 @@ TEST(JsonLiteDB, MalformedTablesThrowAndLeaveTheDatabaseEmpty) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"T": 5})", "Try to do AsObject() on Number token! (name=\"\")"},
-      {R"({"T": {"Values": []}})", "Try to do AsArray() on None token! (name=\"Columes\")"},
-      {R"({"T": {"Columes": ["A"]}})", "Try to do AsArray() on None token! (name=\"Values\")"},
-      {R"({"T": {"Columes": [1], "Values": []}})",
-       "Try to do AsString() on Number token! (name=\"\")"},
-      {R"({"T": {"Columes": ["A"], "Values": [1]}})",
-       "Try to do AsArray() on Number token! (name=\"\")"},
+      {R"({"T": 5})", "table \"T\" is not an object"},
+      {R"({"T": {"Values": []}})", "table \"T\": \"Columes\" is missing or not an array"},
+      {R"({"T": {"Columes": ["A"]}})", "table \"T\": \"Values\" is missing or not an array"},
+      {R"({"T": {"Columes": ["A", 1], "Values": []}})", "table \"T\": column 1 is not a text"},
+      {R"({"T": {"Columes": ["A"], "Values": [[1], 1]}})",
+       "table \"T\" row 1 is not an array of cells"},
       {R"({"T": {"Columes": ["A", "A"], "Values": []}})", "Duplicate column \"A\" in table \"T\""},
       {R"([1])", "Try to do AsObject() on Array token! (name=\"\")"},
   };
