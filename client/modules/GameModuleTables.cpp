@@ -125,8 +125,7 @@ void GameModule::ReadSkillTable(const Framework::JsonLiteDB& db) {
 }
 
 const RewardBoxData* GameModule::GetRewardBoxData(int rewardBoxID) const {
-  const auto* found = RewardBoxDatas.Find(rewardBoxID);
-  return found ? found->get() : nullptr;
+  return RewardBoxDatas.Get(rewardBoxID);
 }
 
 const RewardBoxData* GameModule::GetRewardBoxDataByType(RewardBoxType type) const {
@@ -137,18 +136,15 @@ const RewardBoxData* GameModule::GetRewardBoxDataByType(RewardBoxType type) cons
 }
 
 const ChapterData* GameModule::GetChapterData(int chapterID) const {
-  const auto* found = ChapterDatas.Find(chapterID);
-  return found ? found->get() : nullptr;
+  return ChapterDatas.Get(chapterID);
 }
 
 ChapterInfo* GameModule::GetChapterInfo(int chapterID) const {
-  const auto* found = ChapterInfos.Find(chapterID);
-  return found ? found->get() : nullptr;
+  return ChapterInfos.Get(chapterID);
 }
 
 const SkillData* GameModule::GetSkillByID(int skillId) const {
-  const auto* found = skills.Find(skillId);
-  return found ? found->get() : nullptr;
+  return skills.Get(skillId);
 }
 
 const SkillList* GameModule::GetSkillsByPool(PoolType poolType) const {
@@ -157,28 +153,23 @@ const SkillList* GameModule::GetSkillsByPool(PoolType poolType) const {
 }
 
 const HeroData* GameModule::GetHeroData(int id) const {
-  const auto* found = HeroDatas.Find(id);
-  return found ? found->get() : nullptr;
+  return HeroDatas.Get(id);
 }
 
 HeroInfo* GameModule::GetHeroInfo(int id) const {
-  const auto* found = HeroInfos.Find(id);
-  return found ? found->get() : nullptr;
+  return HeroInfos.Get(id);
 }
 
 const TroopData* GameModule::GetTroopDataByID(int troopID) const {
-  const auto* found = troopDatas.Find(troopID);
-  return found ? found->get() : nullptr;
+  return troopDatas.Get(troopID);
 }
 
 const MonsterData* GameModule::GetMonsterByID(int id) const {
-  const auto* found = monsterDatas.Find(id);
-  return found ? found->get() : nullptr;
+  return monsterDatas.Get(id);
 }
 
 const LevelData* GameModule::GetLevelDataByID(const std::string& levelID) const {
-  const auto* found = levelDatas.Find(levelID);
-  return found ? found->get() : nullptr;
+  return levelDatas.Get(levelID);
 }
 
 }  // namespace GameClient

@@ -42,6 +42,13 @@ class OrderedMap {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
+  // For pointer-like values (shared_ptr, unique_ptr): the pointee, or nullptr when the key is
+  // absent.
+  template <typename V = Value>
+  auto Get(const Key& key) const -> decltype(std::declval<const V&>().get()) {
+    const Value* found = Find(key);
+    return found ? found->get() : nullptr;
+  }
   bool Contains(const Key& key) const { return index_.count(key) > 0; }
   void Clear() {
     entries_.clear();
