@@ -11,20 +11,22 @@
 namespace UI {
 namespace {
 
-bool Wants(const PointerHandler& handler, int kind) {
+bool Wants(const PointerHandler& handler, ReceiverKind kind) {
   switch (kind) {
-    case 0: return handler.WantsPointer();
-    case 1: return handler.WantsDrag();
-    case 2: return handler.WantsScroll();
-    default: return handler.WantsSelect();
+    case ReceiverKind::Pointer: return handler.WantsPointer();
+    case ReceiverKind::Drag: return handler.WantsDrag();
+    case ReceiverKind::Scroll: return handler.WantsScroll();
+    case ReceiverKind::Select: return handler.WantsSelect();
   }
+  return false;
 }
 
-constexpr int kPointer = 0, kDrag = 1, kScroll = 2, kSelect = 3;
+constexpr ReceiverKind kPointer = ReceiverKind::Pointer, kDrag = ReceiverKind::Drag,
+                       kScroll = ReceiverKind::Scroll, kSelect = ReceiverKind::Select;
 
 }  // namespace
 
-void SendToHandlers(Engine::GameObject* object, int kind,
+void SendToHandlers(Engine::GameObject* object, ReceiverKind kind,
                     const std::function<void(PointerHandler&)>& hook) {
   if (!object || object->IsDestroying()) return;
   std::vector<Engine::Handle<PointerHandler>> handlers;
@@ -39,7 +41,7 @@ void SendToHandlers(Engine::GameObject* object, int kind,
   }
 }
 
-Engine::GameObject* EventSystem::FindReceiver(Engine::GameObject* start, int kind) {
+Engine::GameObject* EventSystem::FindReceiver(Engine::GameObject* start, ReceiverKind kind) {
   for (Engine::GameObject* object = start; object; object = object->Parent()) {
     for (PointerHandler* handler : object->GetComponents<PointerHandler>()) {
       if (handler->IsActiveAndEnabled() && Wants(*handler, kind)) return object;

@@ -41,6 +41,10 @@ namespace UI {
 
 class UISystem;
 
+// The kinds of event a handler may take (PointerHandler::Wants*): a hit goes to the nearest
+// object that takes its kind.
+enum class ReceiverKind { Pointer, Drag, Scroll, Select };
+
 class EventSystem {
  public:
   static constexpr int kMouse = -1;
@@ -76,8 +80,8 @@ class EventSystem {
   void ProcessEngineInput();
 
   // The receiver for a hit: `start` or its nearest ancestor with an active handler that wants
-  // `kind` (0 pointer, 1 drag, 2 scroll, 3 select).
-  static Engine::GameObject* FindReceiver(Engine::GameObject* start, int kind);
+  // `kind`.
+  static Engine::GameObject* FindReceiver(Engine::GameObject* start, ReceiverKind kind);
 
  private:
   struct Pointer {
@@ -101,7 +105,7 @@ class EventSystem {
 };
 
 // Calls `hook` on every active handler of `object` that wants `kind` (see FindReceiver).
-void SendToHandlers(Engine::GameObject* object, int kind,
+void SendToHandlers(Engine::GameObject* object, ReceiverKind kind,
                     const std::function<void(PointerHandler&)>& hook);
 
 }  // namespace UI
