@@ -79,6 +79,12 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Log::Error("SetParent: '", name_, "' and '", parent->name_, "' belong to different runtimes");
     return false;
   }
+  if (parent_ && parent_->walkIndex_ >= 0 && SiblingIndex() <= parent_->walkIndex_) {
+    Log::Error("SetParent: '", name_, "' stays under '", parent_->name_,
+               "': a hook runs while the engine walks its children, and taking it away now "
+               "would skip a sibling; move it from Start, Update or a routine instead");
+    return false;
+  }
   const Vec2 worldPosition = transform_.Position();
   const float worldRotation = transform_.Rotation();
   const Vec2 worldScale = transform_.LossyScale();

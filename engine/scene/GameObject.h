@@ -13,7 +13,9 @@
 // code holds plain pointers within a frame and Handle<T> across frames.
 // Structure: Create, SetParent, SetSiblingIndex and AddComponent act at once (hooks included);
 // Destroy is deferred to the end of the frame. Walks over children by index are safe against
-// later destroys; a walk must not re-parent the children it is walking.
+// later destroys. While the engine walks an object's children (the OnEnable, OnDisable and
+// OnDestroy hooks), SetParent refuses to take away a child the walk has reached (it would make
+// the walk skip a sibling) and logs so; later children may move.
 
 #include <memory>
 #include <string>
@@ -68,6 +70,8 @@ class GameObject final : public Object {
   // worldPositionStays the world position, rotation and scale are kept (as far as the parent's
   // transform allows); otherwise the local values are kept. Refuses (logs) a parent that is
   // the object itself or one of its descendants.
+  // False (logged) for a move into the object itself or its descendants, into another runtime,
+  // or out of a parent whose children the engine is walking at or past this object.
   bool SetParent(GameObject* parent, bool worldPositionStays = false);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   GameObject* GetChild(int index) const;
@@ -119,6 +123,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
   bool dontDestroyOnLoad_ = false;
+  int walkIndex_ = -1;  // the child the engine's walk over children_ is at; -1: no walk
 };
 
 template <typename T, typename... Args>

@@ -40,6 +40,21 @@ std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& l
 // re-creating each other.
 constexpr int kMaxDestroyRounds = 16;
 
+// Marks how far a walk over an object's children has come (GameObject::SetParent refuses to
+// take away a child at or before it); the mark of an outer walk comes back at the end.
+class ChildWalk {
+ public:
+  explicit ChildWalk(int& mark) : mark_(mark), saved_(mark) {}
+  ~ChildWalk() { mark_ = saved_; }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+  void At(std::size_t index) { mark_ = static_cast<int>(index); }
+
+ private:
+  int& mark_;
+  int saved_;
+};
+
 }  // namespace
 
 World::World(Runtime& runtime) : runtime_(runtime) {
@@ -139,7 +154,9 @@ void World::PropagateActive(GameObject& object, bool active) {
       ActivateComponent(*object.components_[i]);
       if (!object.activeInHierarchy_) return;
     }
+    ChildWalk walk(object.walkIndex_);
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
+      walk.At(i);
       GameObject& child = *object.children_[i];
       if (child.activeSelf_) PropagateActive(child, true);
       if (!object.activeInHierarchy_) return;
@@ -149,7 +166,9 @@ void World::PropagateActive(GameObject& object, bool active) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
       DeactivateComponent(*object.components_[i]);
     }
+    ChildWalk walk(object.walkIndex_);
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
+      walk.At(i);
       PropagateActive(*object.children_[i], false);
     }
   }
@@ -264,7 +283,11 @@ void World::CallOnDestroy(GameObject& object) {
     c.awake_ = false;  // OnDestroy once
     Hook("OnDestroy", c, [&] { c.OnDestroy(); });
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) CallOnDestroy(*object.children_[i]);
+  ChildWalk walk(object.walkIndex_);
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    walk.At(i);
+    CallOnDestroy(*object.children_[i]);
+  }
 }
 
 void World::StopRoutinesOfTree(GameObject& object) {

@@ -181,3 +181,50 @@ TEST_F(SceneTree, HooksThatChangeTheTreeDuringActivationAreSafe) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "wanderer.Update"), journal.end());
   EXPECT_EQ(journal.back(), "victim.OnDestroy");
 }
+
+TEST_F(SceneTree, HookThatTakesAwayAChildTheWalkHasReachedIsRefusedAndNoSiblingIsSkipped) {
+  // The second child's OnEnable (or OnDisable) tries to move the first out: the walk would
+  // then skip the third. A later child may move.
+  struct Mover : Engine::Component {
+    Engine::GameObject* passed = nullptr;
+    Engine::GameObject* later = nullptr;
+    bool movedPassed = true, movedLater = false;
+    void OnEnable() override { Move(); }
+    void OnDisable() override { Move(); }
+    void Move() {
+      if (!passed) return;  // added to an active object: not set up yet
+      movedPassed = passed->SetParent(nullptr);
+      if (later) movedLater = later->SetParent(nullptr);
+    }
+  };
+  for (bool activating : {true, false}) {
+    journal.clear();
+    auto* parent = Engine::GameObject::Create("Parent");
+    parent->SetActive(!activating);
+    auto* first = Engine::GameObject::Create("First", parent);
+    auto* second = Engine::GameObject::Create("Second", parent);
+    auto* third = Engine::GameObject::Create("Third", parent);
+    auto* fourth = Engine::GameObject::Create("Fourth", parent);
+    third->AddComponent<EngineTest::Recorder>(journal, "third");
+    auto* mover = second->AddComponent<Mover>();
+    mover->passed = first;
+    mover->later = activating ? fourth : nullptr;
+    Engine::Log::Capture log;
+    parent->SetActive(activating);
+
+    EXPECT_FALSE(mover->movedPassed) << activating;
+    EXPECT_EQ(first->Parent(), parent) << activating;
+    EXPECT_TRUE(log.Contains("SetParent: 'First' stays under 'Parent'")) << activating;
+    const char* hook = activating ? "third.OnEnable" : "third.OnDisable";
+    EXPECT_NE(std::find(journal.begin(), journal.end(), hook), journal.end()) << activating;
+    if (activating) {
+      EXPECT_TRUE(mover->movedLater);
+      EXPECT_EQ(fourth->Parent(), nullptr);
+    }
+    EXPECT_TRUE(first->SetParent(nullptr)) << "outside the walk it moves";
+    Engine::GameObject::Destroy(parent);
+    Engine::GameObject::Destroy(first);
+    if (activating) Engine::GameObject::Destroy(fourth);
+    runtime.Step(kFrame);
+  }
+}
