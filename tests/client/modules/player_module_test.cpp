@@ -125,6 +125,20 @@ TEST_F(PlayerModuleTest, ConfiguredMaximumAppliesAtStartAndOnChange) {
   EXPECT_EQ(Player().Stamina().MaxValue(), 50);
 }
 
+TEST_F(PlayerModuleTest, AConfigurationChangeKeepsThePartOfAPeriodAlreadyRestored) {
+  BootWith();
+  AtFixedStamp(20000);
+  Player().ChangeStamina(-10);  // 20, one point per 1200 s
+  AtFixedStamp(21000);          // 1000 s of the first period gone
+  EXPECT_EQ(Player().GetStaminaRestoreNextTime(), 200);
+  Client::Ins()->Config.UpdateThirdConfig(Framework::JObject{{"Life_max", 50}});
+  ASSERT_EQ(Player().Stamina().MaxValue(), 50);
+  EXPECT_EQ(Player().GetStamina(), 20);
+  EXPECT_EQ(Player().GetStaminaRestoreNextTime(), 200) << "the elapsed part still counts";
+  AtFixedStamp(21200);
+  EXPECT_EQ(Player().GetStamina(), 21);
+}
+
 TEST_F(PlayerModuleTest, StrengthWithoutItsMembersReadsAsFullStamina) {
   BootWith(R"({"ModPlayer": {"PlayerLevel": 4, "PlayerExp": 12, "Strength": {"Value": 3}}})");
   EXPECT_EQ(Player().PlayerLevel, 4);
