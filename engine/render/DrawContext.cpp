@@ -31,12 +31,14 @@ DrawContext::~DrawContext() {
   auto& live = LiveContexts();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (!RendererAlive()) return;
+  turned_.Clear(true);
   for (auto& [serial, entry] : uploaded_) SDL_DestroyTexture(entry.texture);
 }
 
 bool DrawContext::RendererAlive() {
   if (!alive_ || alive_()) return true;
   uploaded_.clear();  // freed with the renderer
+  turned_.Clear(false);
   return false;
 }
 
@@ -46,7 +48,9 @@ void DrawContext::ForgetTexture(uint64_t serial) {
     if (it == context->uploaded_.end()) continue;
     SDL_Texture* texture = it->second.texture;
     context->uploaded_.erase(it);
-    if (context->RendererAlive()) SDL_DestroyTexture(texture);
+    const bool alive = context->RendererAlive();
+    context->turned_.Forget(serial, alive);
+    if (alive) SDL_DestroyTexture(texture);
   }
 }
 
@@ -142,6 +146,7 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
   SDL_Texture* handle = Upload(texture);
   if (!handle) return;
   ++stats_.drawCalls;
+  if (turned_.Draw(renderer_, handle, texture.Serial(), texture.Version(), src, corners, tint)) return;
   float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
   float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
   SDL_Color c = ToSdl(tint);

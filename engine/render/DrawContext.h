@@ -2,8 +2,9 @@
 // Drawing onto one SDL_Renderer: uploads Textures on first use (and again when their pixels
 // change), keeps a stack of clip rectangles, and draws textured quads, triangles and rects.
 // Coordinates are window pixels, y down. Axis-aligned quads take SDL_RenderCopyF (fast in the
-// software renderer), or a fill when the texture is one opaque colour; rotated or skewed ones
-// go through SDL_RenderGeometry. Opaque fills are drawn without blending.
+// software renderer), or a fill when the texture is one opaque colour; turned rectangles are
+// turned once and copied after (TurnedPartCache.h); skewed ones go through SDL_RenderGeometry.
+// Opaque fills are drawn without blending.
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedPartCache.h"
 
 namespace Engine {
 
@@ -60,6 +62,7 @@ class DrawContext {
     int uploads = 0;
   };
   const Stats& FrameStats() const { return stats_; }
+  const TurnedPartCache& TurnedParts() const { return turned_; }
   void ResetStats() { stats_ = {}; }
 
   // Called by ~Texture: every live context drops its copy of that texture.
@@ -76,6 +79,7 @@ class DrawContext {
   SDL_Renderer* renderer_;
   std::function<bool()> alive_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;
+  TurnedPartCache turned_;
   std::vector<std::optional<SDL_Rect>> clipStack_;
   std::optional<SDL_Rect> clip_;
   Stats stats_;

@@ -1,0 +1,153 @@
+#include "engine/render/TurnedPartCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+std::size_t TurnedPartCache::KeyHash::operator()(const Key& k) const noexcept {
+  std::size_t h = std::hash<uint64_t>()(k.serial) ^ (static_cast<std::size_t>(k.version) << 1);
+  for (int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.width, k.height, k.halfDegrees}) {
+    h = h * 1000003u ^ static_cast<std::size_t>(v);
+  }
+  return h;
+}
+
+bool TurnedPartCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
+                           uint32_t version, const SDL_FRect& src, const SDL_FPoint corners[4],
+                           const Color& tint) {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (std::fabs(scaleX - scaleY) > 1e-4f || scaleX <= 0) return false;
+  // Edges in output pixels: top (tl -> tr) and left (tl -> bl).
+  const SDL_FPoint &tl = corners[0], &tr = corners[1], &br = corners[2], &bl = corners[3];
+  const float ax = (tr.x - tl.x) * scaleX, ay = (tr.y - tl.y) * scaleX;
+  const float bx = (bl.x - tl.x) * scaleX, by = (bl.y - tl.y) * scaleX;
+  const float width = Length(ax, ay), height = Length(bx, by);
+  if (width < 1 || height < 1) return false;
+  // A rectangle: square corners, the fourth corner where the other three put it, unmirrored.
+  const float tolerance = 0.02f * width * height;
+  if (std::fabs(ax * bx + ay * by) > tolerance || ax * by - ay * bx <= 0) return false;
+  if (Length(br.x * scaleX - (tl.x * scaleX + ax + bx), br.y * scaleX - (tl.y * scaleX + ay + by)) > 0.5f) {
+    return false;
+  }
+  float degrees = std::atan2(ay, ax) * 180.0f / kPi;
+  if (degrees < 0) degrees += 360.0f;
+  const Key key{serial, version,
+                static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h)),
+                static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)),
+                static_cast<int>(std::lround(degrees * 2.0f)) % 720};
+  auto it = images_.find(key);
+  if (it == images_.end()) {
+    // The turned rectangle fits a square of its diagonal, plus a pixel of room on each side.
+    const int side = static_cast<int>(std::ceil(Length(static_cast<float>(key.width),
+                                                       static_cast<float>(key.height)))) + 2;
+    SDL_Texture* image = Make(renderer, part, key, side);
+    if (!image) return false;
+    it = images_.emplace(key, Image{image, side, ++uses_}).first;
+    bytes_ += static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4;
+    Evict(true);
+    it = images_.find(key);
+    if (it == images_.end()) return false;
+  }
+  Image& image = it->second;
+  image.lastUse = ++uses_;
+  // Centred on the quad's centre, at whole output pixels.
+  const float cx = (tl.x + br.x) * 0.5f * scaleX, cy = (tl.y + br.y) * 0.5f * scaleX;
+  const float x = std::round(cx - static_cast<float>(image.side) / 2);
+  const float y = std::round(cy - static_cast<float>(image.side) / 2);
+  const float side = static_cast<float>(image.side) / scaleX;
+  const SDL_FRect dst{x / scaleX, y / scaleX, side, side};
+  SDL_SetTextureColorMod(image.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(image.texture, tint.a);
+  SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
+  return true;
+}
+
+SDL_Texture* TurnedPartCache::Make(SDL_Renderer* renderer, SDL_Texture* part, const Key& key,
+                                   int side) {
+  SDL_Texture* image = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, side, side);
+  if (!image) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, image) != 0) {
+    SDL_DestroyTexture(image);
+    return nullptr;
+  }
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+
+  int textureW = 1, textureH = 1;
+  SDL_QueryTexture(part, nullptr, nullptr, &textureW, &textureH);
+  const float tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
+  const float u0 = key.srcX / tw, v0 = key.srcY / th;
+  const float u1 = (key.srcX + key.srcW) / tw, v1 = (key.srcY + key.srcH) / th;
+  const float radians = key.halfDegrees * 0.5f * kPi / 180.0f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  const float centre = side / 2.0f, hw = key.width / 2.0f, hh = key.height / 2.0f;
+  auto at = [&](float x, float y) { return SDL_FPoint{centre + x * c - y * s, centre + x * s + y * c}; };
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex v[4] = {{at(-hw, -hh), white, {u0, v0}}, {at(hw, -hh), white, {u1, v0}},
+                           {at(hw, hh), white, {u1, v1}}, {at(-hw, hh), white, {u0, v1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  // The part's own texels, alpha included: nothing to blend with in a clear image.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(part, &mode);
+  SDL_SetTextureBlendMode(part, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(part, 255, 255, 255);
+  SDL_SetTextureAlphaMod(part, 255);
+  SDL_RenderGeometry(renderer, part, v, 4, indices, 6);
+  SDL_SetTextureBlendMode(part, mode);
+  SDL_SetRenderTarget(renderer, previous);
+  SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(image, SDL_ScaleModeNearest);
+  return image;
+}
+
+void TurnedPartCache::Evict(bool destroyTextures) {
+  if (bytes_ <= kBudgetBytes) return;
+  std::vector<std::pair<uint64_t, Key>> byAge;
+  for (const auto& [key, image] : images_) byAge.push_back({image.lastUse, key});
+  std::sort(byAge.begin(), byAge.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [lastUse, key] : byAge) {
+    if (bytes_ <= kBudgetBytes * 3 / 4) break;
+    auto it = images_.find(key);
+    bytes_ -= static_cast<std::size_t>(it->second.side) * static_cast<std::size_t>(it->second.side) * 4;
+    if (destroyTextures) SDL_DestroyTexture(it->second.texture);
+    images_.erase(it);
+  }
+}
+
+void TurnedPartCache::Forget(uint64_t serial, bool destroyTextures) {
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->first.serial != serial) {
+      ++it;
+      continue;
+    }
+    bytes_ -= static_cast<std::size_t>(it->second.side) * static_cast<std::size_t>(it->second.side) * 4;
+    if (destroyTextures) SDL_DestroyTexture(it->second.texture);
+    it = images_.erase(it);
+  }
+}
+
+void TurnedPartCache::Clear(bool destroyTextures) {
+  if (destroyTextures) {
+    for (auto& [key, image] : images_) SDL_DestroyTexture(image.texture);
+  }
+  images_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+// Turned parts are turned once and copied after: the picture matches the geometry path within
+// the cache's half-pixel and quarter-degree, one image serves every frame of a pose, and what
+// is not a turned rectangle still goes through the geometry path.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawContext.h"
+
+namespace {
+
+class TurnedPartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, 240, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    context_ = std::make_unique<Engine::DrawContext>(renderer_);
+    // A 64x48 picture: colour bands across, opaque.
+    Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x)
+        static_cast<uint32_t*>(pixels->pixels)[y * (pixels->pitch / 4) + x] =
+            0xFF000000u | (x < 32 ? 0xD04020u : 0x2060E0u) | (y < 24 ? 0x00A000u : 0);
+    part_ = std::make_unique<Engine::Texture>(std::move(pixels));
+  }
+  void TearDown() override {
+    part_.reset();
+    context_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(canvas_);
+  }
+  // The part turned by `degrees` around (120, 120), its corners tl, tr, br, bl.
+  std::array<SDL_FPoint, 4> Turned(float degrees, float skew = 0) const {
+    const float c = std::cos(degrees * Engine::kDegToRad), s = std::sin(degrees * Engine::kDegToRad);
+    auto at = [&](float x, float y) { return SDL_FPoint{120 + x * c - y * s + skew * y, 120 + x * s + y * c}; };
+    return {at(-32, -24), at(32, -24), at(32, 24), at(-32, 24)};
+  }
+  std::vector<uint32_t> Draw(const std::array<SDL_FPoint, 4>& corners) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    context_->DrawQuad(*part_, {0, 0, 64, 48}, corners.data(), Engine::Color::Hex(0xFFFFFF));
+    SDL_RenderFlush(renderer_);
+    const auto* texels = static_cast<const uint32_t*>(canvas_->pixels);
+    return {texels, texels + 240 * 240};
+  }
+  // The same quad through the renderer's geometry path directly.
+  std::vector<uint32_t> DrawAsGeometry(const std::array<SDL_FPoint, 4>& q) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Texture* texture = context_->Upload(*part_);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[4] = {{q[0], white, {0, 0}}, {q[1], white, {1, 0}}, {q[2], white, {1, 1}},
+                             {q[3], white, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    SDL_RenderFlush(renderer_);
+    const auto* texels = static_cast<const uint32_t*>(canvas_->pixels);
+    return {texels, texels + 240 * 240};
+  }
+
+  SDL_Surface* canvas_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Engine::DrawContext> context_;
+  std::unique_ptr<Engine::Texture> part_;
+};
+
+TEST_F(TurnedPartTest, ATurnedPartLooksAsDrawnDirectlyAndOneImageServesThePose) {
+  for (float degrees : {17.0f, 90.0f, 200.3f, 359.0f}) {
+    const auto corners = Turned(degrees);
+    const std::vector<uint32_t> expected = DrawAsGeometry(corners);
+    const std::vector<uint32_t> drawn = Draw(corners);
+    long differing = 0, painted = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      painted += (expected[i] & 0xFFFFFF) != 0;
+      differing += (drawn[i] & 0xFFFFFF) != (expected[i] & 0xFFFFFF);
+    }
+    EXPECT_GT(painted, 2500) << degrees;
+    // Only pixels along the edges and the band borders may move by the half pixel.
+    EXPECT_LT(differing, painted / 10) << degrees;
+  }
+  const std::size_t images = context_->TurnedParts().ImageCount();
+  EXPECT_EQ(images, 4u);
+  Draw(Turned(17.0f));
+  Draw(Turned(17.1f));  // the same half degree
+  EXPECT_EQ(context_->TurnedParts().ImageCount(), images);
+}
+
+TEST_F(TurnedPartTest, SkewedQuadsTakeTheGeometryPathAndAGoneTextureTakesItsImages) {
+  Draw(Turned(30.0f, /*skew=*/0.4f));
+  EXPECT_EQ(context_->TurnedParts().ImageCount(), 0u);
+  Draw(Turned(30.0f));
+  EXPECT_EQ(context_->TurnedParts().ImageCount(), 1u);
+  part_.reset();
+  EXPECT_EQ(context_->TurnedParts().ImageCount(), 0u);
+  EXPECT_EQ(context_->TurnedParts().Bytes(), 0u);
+}
+
+}  // namespace
