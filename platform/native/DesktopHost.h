@@ -78,6 +78,9 @@ class DesktopHost final : public IHostRuntime {
   // nullopt: the stored setting decides (Ask when it is missing or unknown).
   static void SetAnswerModeOverride(std::optional<HostAnswerMode> mode);
   static HostAnswerMode AnswerMode();
+  // The rule of AnswerMode: the command line's mode, else the stored text, else Ask.
+  static HostAnswerMode ResolveAnswerMode(std::optional<HostAnswerMode> commandLine,
+                                          std::string_view stored);
 
   // ---- pages
   // True for an absolute http or https address with a host and no blanks or control codes.

@@ -50,7 +50,23 @@ int CallbackArg(const std::vector<HostValue>& args, std::size_t i) {
 
 std::string Status(bool ok) { return ok ? R"({"Status":true})" : R"({"Status":false})"; }
 
-std::string Quoted(const std::string& text) { return Framework::JToken(text).ToString(); }
+// The text in double quotes, with quotes, backslashes and control codes escaped (one log line).
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
 
 void AppendLine(const std::filesystem::path& path, const std::string& line) {
   std::error_code error;
@@ -140,9 +156,15 @@ std::optional<HostAnswerMode> DesktopHost::ParseAnswerMode(std::string_view text
 
 void DesktopHost::SetAnswerModeOverride(std::optional<HostAnswerMode> mode) { ModeOverride() = mode; }
 
+HostAnswerMode DesktopHost::ResolveAnswerMode(std::optional<HostAnswerMode> commandLine,
+                                              std::string_view stored) {
+  if (commandLine) return *commandLine;
+  return ParseAnswerMode(stored).value_or(HostAnswerMode::Ask);
+}
+
 HostAnswerMode DesktopHost::AnswerMode() {
   if (ModeOverride()) return *ModeOverride();
-  return ParseAnswerMode(Settings::GetString(kAnswerSetting)).value_or(HostAnswerMode::Ask);
+  return ResolveAnswerMode(std::nullopt, Settings::GetString(kAnswerSetting));
 }
 
 // ---- pages -----------------------------------------------------------------------------------

@@ -1,10 +1,27 @@
 #include "platform/notification/NotificationModule.h"
 
+#include <algorithm>
+
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
+
+std::int64_t NotificationTime::ToDateTime() {
+  const std::int64_t now = SUtility::NowLocalDateTime();
+  if (AddSecond != 0) return now + AddSecond;
+  const std::int64_t midnight = now - (now % SUtility::ONE_DAY_SECONDS + SUtility::ONE_DAY_SECONDS) %
+                                          SUtility::ONE_DAY_SECONDS;
+  if (Hour == -1) Hour = static_cast<int>((now - midnight) / 3600);
+  if (Minute == -1) Minute = 0;
+  if (Second == -1) Second = 0;
+  return midnight + Hour * 3600LL + Minute * 60LL + Second;
+}
+
+std::int64_t NotificationTime::ToTimeMillis() {
+  return SUtility::Stamp_TimeToStamp(ToDateTime()) * 1000;
+}
 
 void NotificationModule::Init(Framework::JsonLiteDB&, const Framework::JObject&,
                               std::function<void()> cb) {
@@ -13,21 +30,28 @@ void NotificationModule::Init(Framework::JsonLiteDB&, const Framework::JObject&,
 }
 
 void NotificationModule::Register() {
-  Client* client = Client::Ins();
-  if (Messages.empty() || !client || !client->Native) return;
-  const std::int64_t today = SUtility::Stamp_Today_00_00_00();
-  for (const DailyMessage& entry : Messages) {
-    std::int64_t at = today + entry.secondsOfDay;
-    if (at <= SUtility::Stamp_NowDateTime()) at += SUtility::ONE_DAY_SECONDS;
-    client->Native->CallHost("localNotification",
-                             {HostValue(entry.title), HostValue(entry.message),
-                              HostValue(static_cast<std::int64_t>(at * 1000)), HostValue(true)});
-  }
+  for (const auto& info : RepeatDayMessage) Schedule(info->Title, info->Message, info->Time, true);
 }
 
 void NotificationModule::Clean() {
+  if (Client* client = Client::Ins(); client && client->Native) client->Native->CleanNotification();
+}
+
+void NotificationModule::AddRepeat(const std::shared_ptr<NotificationInfo>& info) {
+  if (!info || std::find(RepeatDayMessage.begin(), RepeatDayMessage.end(), info) != RepeatDayMessage.end()) {
+    return;
+  }
+  RepeatDayMessage.push_back(info);
+}
+
+void NotificationModule::Send(NotificationInfo& info) {
+  Schedule(info.Title, info.Message, info.Time, false);
+}
+
+void NotificationModule::Schedule(const std::string& title, const std::string& message,
+                                  NotificationTime& time, bool isRepeatDay) {
   if (Client* client = Client::Ins(); client && client->Native) {
-    client->Native->CallHost("cleanNotification");
+    client->Native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
   }
 }
 
