@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/board/model/BoardGrid.h"
 #include "battle/board/view/BoardSpace.h"
 #include "engine/core/Log.h"
 #include "battle/board/view/InputController.h"
@@ -39,10 +40,11 @@ BlockManager::~BlockManager() = default;
 
 HeroBlock* BlockManager::MakeBlock(Engine::GameObject* partner) {
   auto* obj = Engine::GameObject::Create("HeroBlock", partner);
-  obj->AddComponent<UI::RectTransform>()->sizeDelta = {148, 148};
+  const Engine::Vec2 cell{BoardGrid::kCellSize, BoardGrid::kCellSize};
+  obj->AddComponent<UI::RectTransform>()->sizeDelta = cell;
   obj->AddComponent<UI::EmptyGraphic>();  // the block's touch area
   auto* picture = Engine::GameObject::Create("Picture", obj);
-  picture->AddComponent<UI::RectTransform>()->sizeDelta = {148, 148};
+  picture->AddComponent<UI::RectTransform>()->sizeDelta = cell;
   auto* spine = picture->AddComponent<Engine::SkeletonAnimation>();
   spine->raycastTarget = false;
   auto* star = Engine::GameObject::Create("Star", obj);

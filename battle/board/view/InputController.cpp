@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/board/model/BoardGrid.h"
 #include "battle/board/view/BlockManager.h"
 #include "battle/board/view/BoardSpace.h"
 #include "battle/board/view/MapBlock.h"
@@ -53,7 +54,7 @@ void InputController::EnsureWidth() {
     const auto* rect = gameObject()->GetComponent<UI::RectTransform>();
     const Engine::Affine2& m = transform().LocalToWorld();
     const float scale = std::hypot(m.a, m.b);
-    width = (rect ? rect->Size().x : 148.0f) * (scale > 0 ? scale : 1.0f);
+    width = (rect ? rect->Size().x : BoardGrid::kCellSize) * (scale > 0 ? scale : 1.0f);
   }
   gesture_.Configure(width, holdTime);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/board/model/BoardGrid.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ class MapManager {
   int YMaxCount = 8;
   std::map<std::string, MapBlock*> mapData;  // by "x,y"; the cells belong to the scene tree
   float spaceX = 0, spaceY = 0;
-  float width = 148, height = 148;
+  float width = BoardGrid::kCellSize, height = BoardGrid::kCellSize;
   float border = 0;
   std::shared_ptr<const Engine::Sprite> spB, spW, spLU, spLD, spRU, spRD;
 
