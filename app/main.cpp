@@ -16,6 +16,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/storage/DataFolderLock.h"
+#include "framework/ui/focus/FocusManager.h"
 #include "platform/native/DesktopHost.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   config.headless = line.headless;
   Engine::App app(config);
   if (!app.Init()) return 1;
+  Framework::FocusManager::Ins().SetEnable(true);  // arrows, Enter: the keyboard plays too
   Engine::SceneManager::LoadScene(scene);
 
   // --until-home: the boot benchmark's stopwatch ends with the frame that first shows home.
