@@ -13,15 +13,11 @@
 #include "framework/json/JsonReader.h"
 #include "framework/tabledb/JsonLiteDB.h"
 
+#include "fuzz/FuzzCheck.h"
+
 using namespace Framework;
 
-namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using FuzzCheck::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -11,9 +11,10 @@ if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
 fi
-ninja -C "$build" -j"${JOBS:-6}" json_reader_fuzzer save_store_fuzzer
+targets=(json_reader_fuzzer save_store_fuzzer patch_index_fuzzer backend_answer_fuzzer)
+ninja -C "$build" -j"${JOBS:-6}" "${targets[@]}"
 status=0
-for target in json_reader_fuzzer save_store_fuzzer; do
+for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"

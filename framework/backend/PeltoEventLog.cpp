@@ -21,21 +21,23 @@ std::optional<std::int64_t> FileId(const fs::path& file) {
 
 }  // namespace
 
-JArray ReadEvents(const fs::path& file) {
-  const auto text = AtomicFile::ReadAll(file);
-  if (!text) return JArray();
-  const std::size_t first = text->find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && (*text)[first] == '[') return JArray::OptParse(*text);
+JArray ParseEvents(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && text[first] == '[') return JArray::OptParse(text);
   JArray events;
   std::size_t start = 0;
-  while (start < text->size()) {
-    std::size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    const std::string_view line(text->data() + start, end - start);
-    if (const auto event = JObject::OptParse(line, std::nullopt)) events.Add(*event);
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (const auto event = JObject::OptParse(text.substr(start, end - start), std::nullopt)) events.Add(*event);
     start = end + 1;
   }
   return events;
+}
+
+JArray ReadEvents(const fs::path& file) {
+  const auto text = AtomicFile::ReadAll(file);
+  return text ? ParseEvents(*text) : JArray();
 }
 
 std::vector<std::int64_t> PeltoEventLog::FileIds() const {

@@ -67,5 +67,7 @@ class PeltoEventLog {
 
 // A log file's or the pending file's events; empty when missing or unreadable.
 JArray ReadEvents(const std::filesystem::path& file);
+// The same from the file's text: one JSON array, or one JSON object a line (others skipped).
+JArray ParseEvents(std::string_view text);
 
 }  // namespace Framework
