@@ -30,26 +30,6 @@ struct Parsed {
   std::vector<Color> colors;
 };
 
-uint32_t DecodeUtf8(const std::string& s, size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char next = static_cast<unsigned char>(s[i + k]);
-    if ((next & 0xC0) != 0x80) {
-      i += k;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  i += extra + 1;
-  return cp;
-}
-
 // Reads a tag starting at text[i] == '<'. Returns its length (0: not a tag we know).
 size_t ReadTag(const std::string& text, size_t i, bool& opening, std::string& value) {
   size_t close = text.find('>', i);
@@ -94,7 +74,7 @@ Parsed Parse(const std::string& text, const TextStyle& style) {
         continue;
       }
     }
-    uint32_t cp = DecodeUtf8(text, i);
+    uint32_t cp = Engine::Utf8::Next(text, i);
     if (cp == '\r') continue;
     FontFace face = cp == '\n' ? FontFace::Latin : fonts.FaceFor(cp);
     int advance = cp == '\n' ? 0 : fonts.Advance(face, style.pixelSize, style.bold, cp) +
