@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -101,6 +102,17 @@ class PreferenceStore {
   virtual ~PreferenceStore() = default;
   virtual bool GetBool(const std::string& key, bool fallback) = 0;
   virtual void SetBool(const std::string& key, bool value) = 0;
+};
+
+// In memory (tests, fuzzing).
+class MemoryPreferenceStore final : public PreferenceStore {
+ public:
+  bool GetBool(const std::string& key, bool fallback) override {
+    auto it = values.find(key);
+    return it == values.end() ? fallback : it->second;
+  }
+  void SetBool(const std::string& key, bool value) override { values[key] = value; }
+  std::map<std::string, bool> values;
 };
 
 }  // namespace GameClient

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "framework/json/JToken.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
@@ -56,10 +57,19 @@ const std::set<std::string>& DesktopHost::OfferedOperations() {
 }
 
 std::string DesktopHost::ReadHostFile() {
+  // Handed on as it is (the game reads what a phone's host would send), but a file that is no
+  // JSON object is named here: the game only sees an unreadable answer.
+  auto checked = [](const std::filesystem::path& file, std::string text) {
+    if (!Framework::JObject::OptParse(text, std::nullopt)) {
+      Engine::Log::Error("[DesktopHost]", file.string(), " is not a JSON object (", text.size(),
+                         " bytes): the \"init\" answer carries no host layer and no login");
+    }
+    return text;
+  };
   const std::filesystem::path local = Engine::Paths::DataDir() / "DesktopHost.json";
-  if (auto text = ReadText(local)) return *text;
+  if (auto text = ReadText(local)) return checked(local, std::move(*text));
   if (auto resource = Engine::Paths::ResolveResource("Host/DesktopHost", {".json"}, true)) {
-    if (auto text = ReadText(*resource)) return *text;
+    if (auto text = ReadText(*resource)) return checked(*resource, std::move(*text));
   }
   return "{}";
 }

@@ -360,6 +360,10 @@ void NativeModule::Init(Framework::JsonLiteDB&, const JObject&, std::function<vo
                                                std::make_shared<AndroidDelegate>()})});
   auto onAnswer = [this, cb](const std::optional<JObject>& answer) {
     initAnswered_ = true;
+    if (!answer) {
+      Engine::Log::Warning("[Native] the host's \"init\" answer is no JSON object: going on with "
+                           "an empty host layer and no login");
+    }
     const JObject config = answer ? (*answer)["Config"].OptObject() : JObject();
     std::optional<JObject> loginData;
     if (answer && (*answer)["LoginData"].IsObject()) loginData = (*answer)["LoginData"].AsObject();

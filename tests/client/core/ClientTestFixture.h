@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "tests/client/support/StandIns.h"
+#include "tests/engine/support/ScratchFolder.h"
 
 namespace GameClient::Testing {
 
@@ -37,9 +38,8 @@ class ClientTest : public ::testing::Test {
   void SetUp() override {
     // Whatever a test stores (preferences, the device id) stays out of the player's folder,
     // one folder per process: ctest runs test processes side by side.
-    static const bool configured = Engine::Paths::Configure(
-        (std::filesystem::temp_directory_path() /
-         ("mergedefence-client-tests-" + std::to_string(getpid()))).string());
+    static const bool configured =
+        Engine::Paths::Configure(::Testing::ScratchFolder("mergedefence-client-tests").string());
     (void)configured;
     store = std::make_shared<MemorySaveStore>();
     prefs = std::make_shared<MemoryPrefs>();

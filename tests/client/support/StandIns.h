@@ -77,14 +77,6 @@ class RecordingAnalytics final : public ModuleShell, public AnalyticsService {
 };
 
 // The enciphered preferences, in memory.
-class MemoryPrefs final : public PreferenceStore {
- public:
-  bool GetBool(const std::string& key, bool fallback) override {
-    auto it = values.find(key);
-    return it == values.end() ? fallback : it->second;
-  }
-  void SetBool(const std::string& key, bool value) override { values[key] = value; }
-  std::map<std::string, bool> values;
-};
+using MemoryPrefs = MemoryPreferenceStore;
 
 }  // namespace GameClient::Testing

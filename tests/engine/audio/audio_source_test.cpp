@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "tests/engine/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ namespace {
 // Writes a mono 16-bit sine of the given length; returns the file. The process id keeps the
 // files of test processes that ctest runs side by side apart.
 std::string WriteSine(const std::string& name, double seconds, double freq) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("audio_test_" + std::to_string(getpid()) + "_" + name + ".wav");
+  const auto file = ::Testing::ScratchFolder("audio_test") / (name + ".wav");
   const int rate = 22050;
   const uint32_t frames = static_cast<uint32_t>(seconds * rate);
   std::ofstream out(file, std::ios::binary);

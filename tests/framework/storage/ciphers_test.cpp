@@ -119,10 +119,10 @@ TEST(KeySettings, AMissingAssetIsNamedInOneErrorLine) {
     const char* asset;
   };
   const Case cases[] = {
-      {R"({"SaveKey": "xB1caRDFfgb+2yny/FxuTQH9MgDYeFQMtZwRMGEdW0c=",
+      {R"({"SaveKey": "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=",
            "DESKey": {"key": "12345678", "iv": "87654321"}})",
        "\"AESKey\""},
-      {R"({"SaveKey": "xB1caRDFfgb+2yny/FxuTQH9MgDYeFQMtZwRMGEdW0c=",
+      {R"({"SaveKey": "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=",
            "AESKey": {"key": "0123456789abcdef", "iv": "fedcba9876543210"},
            "DESKey": {"key": "1234567", "iv": "87654321"}})",
        "\"DESKey\""},

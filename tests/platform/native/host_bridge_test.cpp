@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/native/DesktopHost.h"
@@ -95,6 +97,16 @@ TEST_F(HostBridgeTest, MalformedInitAnswerStillEndsStartUpWithAnEmptyHostLayer) 
   ASSERT_TRUE(client->Inited);
   EXPECT_EQ(client->Config.NativeConfig().Count(), 0);
   EXPECT_FALSE(client->Login->LoginData.has_value());
+  EXPECT_TRUE(log.Contains("the host's \"init\" answer is no JSON object"));
+}
+
+TEST_F(HostBridgeTest, AMalformedDesktopHostFileIsNamedInTheLog) {
+  const std::filesystem::path file = Engine::Paths::DataDir() / "DesktopHost.json";
+  std::ofstream(file) << R"({"Config": {"Life_max": 40},)";
+  EXPECT_EQ(DesktopHost::ReadHostFile(), R"({"Config": {"Life_max": 40},)");
+  EXPECT_TRUE(log.Contains("[DesktopHost]" + file.string() + " is not a JSON object (28 bytes)"))
+      << log.Text();
+  std::filesystem::remove(file);
 }
 
 TEST_F(HostBridgeTest, SilentHostTimesOutAndStartUpGoesOnWithoutLogin) {

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "framework/ui/sound/AudioManager.h"
+#include "tests/engine/support/ScratchFolder.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class AudioManagerTest : public ::testing::Test {
   static void SetUpTestSuite() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // One file per process: ctest runs test processes side by side.
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("audio_manager_test_prefs_" + std::to_string(getpid()) + ".json");
+    const auto file = ::Testing::ScratchFolder("audio_manager_test") / "Prefs.json";
     std::filesystem::remove(file);
     Framework::PlayerPrefs::Init(file);
   }

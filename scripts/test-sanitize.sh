@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything with the address and undefined-behaviour sanitizers into build-sanitize/
+# (or $SANITIZE_BUILD_DIR) and runs every test as scripts/test.sh does, comma-decimal locale
+# included. Any sanitizer report fails the test that caused it.
+#   JOBS=4 scripts/test-sanitize.sh [ctest arguments, e.g. -R CrashSafety]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+BUILD_DIR="$build" "$root/scripts/build.sh" -DSANITIZE=address,undefined -DBUILD_BENCHMARKS=OFF
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
+  mkdir -p "$build/locale"
+  localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" 2>/dev/null || true
+fi
+export LOCPATH="$build/locale"
+# The slow unwinder: the leak checker's suppressions (tests/sanitizer/lsan.supp) match library
+# frames that the fast one never reaches through system libraries built without frame pointers.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0:malloc_context_size=40:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+ctest --test-dir "$build" --output-on-failure --parallel "${JOBS:-4}" --timeout 900 "$@"
