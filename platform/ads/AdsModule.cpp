@@ -7,6 +7,10 @@
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/tips/CommonTip.h"
+#include "framework/ui/tips/WaitTip.h"
+#include "platform/ads/tavro/TavroAdDialog.h"
+#include "platform/ads/tavro/TavroAds.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
@@ -30,6 +34,9 @@ void Forward(void (NativeModule::*operation)()) {
 }
 
 }  // namespace
+
+AdsModule::AdsModule() = default;
+AdsModule::~AdsModule() = default;
 
 void AdsModule::Init(Framework::JsonLiteDB&, const Framework::JObject&, std::function<void()> cb) {
   if (cb) cb();  // first: ads never hold up start-up
@@ -146,6 +153,49 @@ std::string AdsModule::GetCornerInfo(const UI::RectTransform& rect, Engine::Vec2
   const float h = screen.y > 0 ? screen.y : 1;
   return FloatText(topLeft.x / w) + "|" + FloatText(topLeft.y / h) + "|" +
          FloatText((bottomRight.x - topLeft.x) / w) + "|" + FloatText((bottomRight.y - topLeft.y) / h);
+}
+
+// ---- house ads ---------------------------------------------------------------------------------
+
+namespace {
+bool TVMode() {
+  Client* client = Client::Ins();
+  return client && client->Config.TVMode;
+}
+}  // namespace
+
+void AdsModule::Ready() {
+  if (!TVMode()) return;
+  tavroAds = std::make_unique<TavroAds>();
+  tavroAds->GetAd({});
+}
+
+std::shared_ptr<TavroAdInfo> AdsModule::GetTavroAdInfo() const {
+  return tavroAds ? tavroAds->AdInfo : nullptr;
+}
+
+bool AdsModule::IsTavroAdReady() const { return tavroAds && tavroAds->IsShow(); }
+
+void AdsModule::ShowTavroAd(std::function<void(bool)> onReward) {
+  if (!TVMode() || !tavroAds) return;
+  if (std::shared_ptr<TavroAdInfo> held = GetTavroAdInfo(); held && !held->IsRewarded) {
+    TavroAdDialog::Show(std::move(onReward));
+    return;
+  }
+  UI::WaitTip::Show();
+  tavroAds->GetAd([onReward](bool ok, const std::shared_ptr<TavroAdInfo>&, const std::string& error) {
+    UI::WaitTip::Hide();
+    if (ok) {
+      TavroAdDialog::Show(onReward);
+      return;
+    }
+    UI::CommonTip::Show(error);
+    if (onReward) onReward(false);
+  });
+}
+
+void AdsModule::CloseTavroAd() {
+  if (TVMode() && tavroAds) tavroAds->GetAd({});
 }
 
 }  // namespace GameClient

@@ -1,6 +1,7 @@
 #pragma once
 // Ads (module 3, saves nothing): forwards rewarded videos, interstitials, banners and the
-// rectangle ads to the host and paces the interstitials. The client's AdService.
+// rectangle ads to the host, paces the interstitials, and in television mode owns the house
+// ads (platform/ads/tavro). The client's AdService.
 //
 //   Utility::Ads_ShowVideo(onWatched)  -> IsVideoReady, ShowVideo (screens use these wrappers)
 //   Utility::ShowInter(...)            -> CanShowInterInGame, then ShowInter
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,13 +31,20 @@ class RectTransform;
 namespace GameClient {
 
 class NativeModule;
+class TavroAds;
+class TavroAdInfo;
 
 class AdsModule final : public BaseModule, public AdService {
  public:
+  AdsModule();
+  ~AdsModule() override;
+
   // ---- module
   std::string Name() const override { return "AdsModule"; }
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;
+  // In television mode: makes the house-ad fetcher and prefetches one ad.
+  void Ready() override;
 
   // ---- ads (placements: the game always passes the empty text)
   bool IsVideoReady(const std::string& placement) override;
@@ -65,6 +74,16 @@ class AdsModule final : public BaseModule, public AdService {
   // ---- screen area of a rectangle: "left|top|width|height" as fractions of `screen`
   static std::string GetCornerInfo(const UI::RectTransform& rect, Engine::Vec2 screen);
 
+  // ---- house ads (television mode; outside it none is held and ShowTavroAd does nothing)
+  std::shared_ptr<TavroAdInfo> GetTavroAdInfo() const;
+  bool IsTavroAdReady() const;
+  // Opens the dialog for the held ad, or fetches one first (busy overlay; a failure is a toast
+  // and onReward(false)).
+  void ShowTavroAd(std::function<void(bool)> onReward);
+  // The dialog closed: fetch the next ad.
+  void CloseTavroAd();
+
+  std::unique_ptr<TavroAds> tavroAds;
   // Sent to the host by UpdateAdsConfig; the no-ads purchase sets GameModule::IsNoADS instead.
   // (LastShowInterAdsTime and IsLastShowRewardAds are the AdService's.)
   bool IsRemoveAds = false;

@@ -61,6 +61,17 @@ UI::Text* Label(Engine::GameObject* parent, const std::string& name, const std::
 
 }  // namespace
 
+UI::Button* CornerCloseButton(Engine::GameObject* canvas, const std::string& name) {
+  UI::Button* close = UI::Factory::MakeButton(canvas, name,
+                                              Framework::LocalizedUtil::T("UI_COMMON_CLOSE"),
+                                              UI::Factory::kButtonRed, {240, 100});
+  auto* rect = close->gameObject()->GetComponent<UI::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {1, 0};
+  rect->pivot = {1, 0};
+  rect->anchoredPosition = {-40, 80};
+  return close;
+}
+
 void ShowStore(const std::string& product, const std::string& price,
                std::function<void(bool buy)> onChoice) {
   Engine::GameObject* canvas = Backdrop("StandInStore", Engine::Color::Hex(0x000000, 0xA0));
@@ -95,13 +106,7 @@ void ShowVideo(bool rewarded, float seconds, std::function<void(bool watchedToEn
   countdown->answer = answer;
   countdown->label = Label(canvas, "TxtCountdown", std::to_string(static_cast<int>(std::ceil(seconds))),
                            160, {400, 220}, 60, Engine::Palette::Gold);
-  UI::Button* close = UI::Factory::MakeButton(canvas, "BtnClose",
-                                              Framework::LocalizedUtil::T("UI_COMMON_CLOSE"),
-                                              UI::Factory::kButtonRed, {240, 100});
-  auto* rect = close->gameObject()->GetComponent<UI::RectTransform>();
-  rect->anchorMin = rect->anchorMax = {1, 0};
-  rect->pivot = {1, 0};
-  rect->anchoredPosition = {-40, 80};
+  UI::Button* close = CornerCloseButton(canvas, "BtnClose");
   close->onClick.AddListener([answer] { answer->Give(false); });
 }
 

@@ -13,9 +13,19 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+namespace UI {
+class Button;
+}
+
 namespace GameClient::StandIn {
 
 inline constexpr int kSortingOrder = 900;  // above the toasts and overlays of the menu scene
+
+// A red close button in the top-right corner of a full-screen canvas.
+UI::Button* CornerCloseButton(Engine::GameObject* canvas, const std::string& name);
 
 void ShowStore(const std::string& product, const std::string& price,
                std::function<void(bool buy)> onChoice);
