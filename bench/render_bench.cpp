@@ -70,16 +70,25 @@ void BM_Render_RotatedPart_Geometry(benchmark::State& state) {
 }
 BENCHMARK(BM_Render_RotatedPart_Geometry)->Name("Render/RotatedPart/Geometry")->Unit(benchmark::kMicrosecond);
 
-void BM_Render_RotatedPart_CopyEx(benchmark::State& state) {
+// SDL_RenderCopyEx of the part, or (turned = false) the plain copy of it unturned.
+void CopyPart(benchmark::State& state, bool turned) {
   Canvas canvas;
   const SDL_FRect dst{420, 820, kSide, kSide};
   for (auto _ : state) {
-    SDL_RenderCopyExF(canvas.renderer, canvas.part, nullptr, &dst, kDegrees, nullptr, SDL_FLIP_NONE);
+    if (turned) {
+      SDL_RenderCopyExF(canvas.renderer, canvas.part, nullptr, &dst, kDegrees, nullptr, SDL_FLIP_NONE);
+    } else {
+      SDL_RenderCopyF(canvas.renderer, canvas.part, nullptr, &dst);
+    }
     SDL_RenderFlush(canvas.renderer);
   }
 }
-BENCHMARK(BM_Render_RotatedPart_CopyEx)->Name("Render/RotatedPart/CopyEx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyPart, CopyEx, true)->Name("Render/RotatedPart/CopyEx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyPart, PlainCopyUnturned, false)
+    ->Name("Render/RotatedPart/PlainCopyUnturned")
+    ->Unit(benchmark::kMicrosecond);
 
+// The cache's hit: a plain copy of the part already turned.
 void BM_Render_RotatedPart_CachedImage(benchmark::State& state) {
   Canvas canvas;
   const SDL_FRect dst{420, 820, static_cast<float>(canvas.turnedSide), static_cast<float>(canvas.turnedSide)};
@@ -89,15 +98,5 @@ void BM_Render_RotatedPart_CachedImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Render_RotatedPart_CachedImage)->Name("Render/RotatedPart/CachedImage")->Unit(benchmark::kMicrosecond);
-
-void BM_Render_RotatedPart_PlainCopy(benchmark::State& state) {
-  Canvas canvas;
-  const SDL_FRect dst{420, 820, kSide, kSide};
-  for (auto _ : state) {
-    SDL_RenderCopyF(canvas.renderer, canvas.part, nullptr, &dst);
-    SDL_RenderFlush(canvas.renderer);
-  }
-}
-BENCHMARK(BM_Render_RotatedPart_PlainCopy)->Name("Render/RotatedPart/PlainCopyUnturned")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -68,7 +68,8 @@ void BM_Frame_Home(benchmark::State& state) {
 BENCHMARK(BM_Frame_Home)->Name("Frame/Home")->Unit(benchmark::kMillisecond);
 
 void BM_Frame_Board(benchmark::State& state) {
-  MeasureFrames(state, [] { Game::BoardDemo::Build(); }, nullptr, 30);
+  // Two seconds in: the scripted player's first merges have shown every block level it makes.
+  MeasureFrames(state, [] { Game::BoardDemo::Build(); }, nullptr, 120);
 }
 BENCHMARK(BM_Frame_Board)->Name("Frame/Board")->Unit(benchmark::kMillisecond);
 

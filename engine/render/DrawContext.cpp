@@ -15,6 +15,34 @@ std::vector<DrawContext*>& LiveContexts() {
 }
 
 SDL_Color ToSdl(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// Shrinks `src` to the texture's `content` and a parallelogram `quad` (top-left, top-right,
+// bottom-right, bottom-left) with it, so that clear margins are not drawn; other quads keep
+// their mapping. False when nothing of `src` is left to draw.
+bool TrimToContent(const SDL_Rect& content, SDL_FRect& src, SDL_FPoint quad[4]) {
+  const float x0 = std::max(src.x, static_cast<float>(content.x));
+  const float y0 = std::max(src.y, static_cast<float>(content.y));
+  const float x1 = std::min(src.x + src.w, static_cast<float>(content.x + content.w));
+  const float y1 = std::min(src.y + src.h, static_cast<float>(content.y + content.h));
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (x0 == src.x && y0 == src.y && x1 == src.x + src.w && y1 == src.y + src.h) return true;
+  const SDL_FPoint o = quad[0];
+  const SDL_FPoint across{quad[1].x - o.x, quad[1].y - o.y}, down{quad[3].x - o.x, quad[3].y - o.y};
+  if (std::fabs(o.x + across.x + down.x - quad[2].x) > 0.01f ||
+      std::fabs(o.y + across.y + down.y - quad[2].y) > 0.01f) {
+    return true;  // a free quadrilateral: its two triangles map differently
+  }
+  auto at = [&](float x, float y) {
+    const float u = (x - src.x) / src.w, v = (y - src.y) / src.h;
+    return SDL_FPoint{o.x + u * across.x + v * down.x, o.y + u * across.y + v * down.y};
+  };
+  quad[0] = at(x0, y0);
+  quad[1] = at(x1, y0);
+  quad[2] = at(x1, y1);
+  quad[3] = at(x0, y1);
+  src = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -140,17 +168,35 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     SDL_SetTextureAlphaMod(handle, tint.a);
     SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                      static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    if (std::fabs(dst.w * scaleX - static_cast<float>(srcRect.w)) < 0.01f &&
+        std::fabs(dst.h * scaleY - static_cast<float>(srcRect.h)) < 0.01f) {
+      // Texel for pixel: the clear margins are left out, the rest lands on the same pixels.
+      SDL_Rect content;
+      if (!SDL_IntersectRect(&srcRect, &texture.ContentBounds(), &content)) return;
+      dst = {dst.x + static_cast<float>(content.x - srcRect.x) / scaleX,
+             dst.y + static_cast<float>(content.y - srcRect.y) / scaleY,
+             static_cast<float>(content.w) / scaleX, static_cast<float>(content.h) / scaleY};
+      srcRect = content;
+    }
+    // Opaque texels at full alpha replace what is under them: the copy needs no blending.
+    const bool replaces = tint.a == 255 && texture.IsOpaque();
+    if (replaces) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, handle, &srcRect, &dst);
+    if (replaces) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Texture* handle = Upload(texture);
   if (!handle) return;
   ++stats_.drawCalls;
-  if (turned_.Draw(renderer_, handle, texture.Serial(), texture.Version(), src, corners, tint)) return;
+  SDL_FRect part = src;
+  SDL_FPoint quad[4] = {tl, tr, br, bl};
+  if (!TrimToContent(texture.ContentBounds(), part, quad)) return;
+  if (turned_.Draw(renderer_, handle, texture.Serial(), texture.Version(), part, quad, tint)) return;
   float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
-  float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+  float u0 = part.x / tw, v0 = part.y / th, u1 = (part.x + part.w) / tw, v1 = (part.y + part.h) / th;
   SDL_Color c = ToSdl(tint);
-  SDL_Vertex v[4] = {{tl, c, {u0, v0}}, {tr, c, {u1, v0}}, {br, c, {u1, v1}}, {bl, c, {u0, v1}}};
+  SDL_Vertex v[4] = {{quad[0], c, {u0, v0}}, {quad[1], c, {u1, v0}}, {quad[2], c, {u1, v1}},
+                     {quad[3], c, {u0, v1}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_SetTextureColorMod(handle, 255, 255, 255);
   SDL_SetTextureAlphaMod(handle, 255);

@@ -15,19 +15,38 @@ uint32_t PixelAt(const SDL_Surface& s, int x, int y) {
   y = std::clamp(y, 0, s.h - 1);
   return static_cast<const uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
 }
-// The colour of an ARGB8888 surface whose texels are all one opaque colour.
-std::optional<Color> SingleOpaqueColour(const SDL_Surface& s) {
+// Whether every texel of an ARGB8888 surface is opaque, its colour when they are all one, and
+// the bounds of the texels that are not clear.
+struct Opacity {
+  bool opaque = true;
+  std::optional<Color> single;
+  SDL_Rect content{0, 0, 0, 0};
+};
+Opacity OpacityOf(const SDL_Surface& s) {
+  Opacity result;
   const uint32_t first = PixelAt(s, 0, 0);
-  if ((first >> 24) != 0xFF) return std::nullopt;
+  bool same = true;
+  int minX = s.w, minY = s.h, maxX = -1, maxY = -1;
   for (int y = 0; y < s.h; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
                                                             y * s.pitch);
     for (int x = 0; x < s.w; ++x) {
-      if (row[x] != first) return std::nullopt;
+      const uint32_t alpha = row[x] >> 24;
+      result.opaque = result.opaque && alpha == 0xFF;
+      same = same && row[x] == first;
+      if (alpha == 0) continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = y;
     }
   }
-  return Color{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
-               static_cast<uint8_t>(first), 0xFF};
+  if (result.opaque && same) {
+    result.single = Color{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                          static_cast<uint8_t>(first), 0xFF};
+  }
+  if (maxX >= 0) result.content = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+  return result;
 }
 
 }  // namespace
@@ -45,11 +64,14 @@ Texture::Texture(SurfacePtr surface) : serial_(gNextSerial++) {
   }
   width_ = surface_->w;
   height_ = surface_->h;
+  content_ = {0, 0, width_, height_};
 }
 
 Texture::Texture(int width, int height, Source source)
     : width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)),
-      serial_(gNextSerial++) {}
+      serial_(gNextSerial++) {
+  content_ = {0, 0, width_, height_};
+}
 
 void Texture::MakePixels() const {
   if (surface_) return;
@@ -59,7 +81,10 @@ void Texture::MakePixels() const {
     SDL_FillRect(made.get(), nullptr, 0);
   }
   surface_ = std::move(made);
-  opaqueColour_ = SingleOpaqueColour(*surface_);
+  const Opacity opacity = OpacityOf(*surface_);
+  opaque_ = opacity.opaque;
+  opaqueColour_ = opacity.single;
+  content_ = opacity.content;
 }
 
 SDL_Surface* Texture::Surface() const {

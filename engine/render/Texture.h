@@ -56,6 +56,13 @@ class Texture {
   // stretched as a coloured area), found when pixels from a source are made; drawing then
   // fills instead of copying texels. Nothing when mixed, translucent or not yet made.
   std::optional<Color> OpaqueColour() const { return opaqueColour_; }
+  // Whether every texel is opaque (found with OpaqueColour): a copy at full alpha then needs
+  // no blending, and covers what lies under it.
+  bool IsOpaque() const { return opaque_; }
+  // The smallest rectangle holding every texel that is not fully clear (found with
+  // OpaqueColour; the whole picture until then, or for a texture without a source). Drawing
+  // skips the clear margins: a part drawn in a box of its skeleton's size is mostly margin.
+  const SDL_Rect& ContentBounds() const { return content_; }
 
   // Alpha 0..1 at texel coordinates (x, y) by bilinear sampling; clamps at the edges.
   float AlphaAt(float x, float y) const;
@@ -72,6 +79,8 @@ class Texture {
   // Set once something other than an upload read the pixels: they are then kept.
   mutable bool pixelsWanted_ = false;
   mutable std::optional<Color> opaqueColour_;
+  mutable bool opaque_ = false;
+  mutable SDL_Rect content_{0, 0, 1, 1};
   uint64_t serial_;
   uint32_t version_ = 0;
   std::shared_ptr<Texture> grey_;

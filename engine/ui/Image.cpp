@@ -69,7 +69,7 @@ bool Image::CoversOpaquely(const Rect& area, float alpha) const {
   for (const Vec2& offset : cornerOffsets) {
     if (offset.x != 0 || offset.y != 0) return false;
   }
-  if (sprite && !sprite->page->OpaqueColour()) return false;
+  if (sprite && !sprite->page->IsOpaque()) return false;
   const Engine::Affine2& m = transform().LocalToWorld();
   if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
   const Rect r = rectTransform().LocalRect();

@@ -99,4 +99,36 @@ TEST_F(TurnedPartTest, SkewedQuadsTakeTheGeometryPathAndAGoneTextureTakesItsImag
   EXPECT_EQ(context_->TurnedParts().Bytes(), 0u);
 }
 
+// A picture mostly clear margin (a part in a box of its skeleton's size): drawn texel for pixel,
+// leaving the margins out lands every pixel where the whole picture puts it.
+TEST_F(TurnedPartTest, ClearMarginsAreLeftOutWithoutMovingAPixel) {
+  auto margined = [] {
+    Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(pixels.get(), nullptr, 0);
+    for (int y = 30; y < 50; ++y)
+      for (int x = 20; x < 70; ++x)
+        static_cast<uint32_t*>(pixels->pixels)[y * (pixels->pitch / 4) + x] =
+            (x == 20 ? 0x80000000u : 0xFF000000u) | static_cast<uint32_t>(x * 3 << 8 | y * 5);
+    return pixels;
+  };
+  Engine::Texture whole(margined());                   // no source: drawn whole
+  Engine::Texture trimmed(100, 80, [&] { return margined(); });
+  ASSERT_TRUE(context_->Upload(trimmed));
+  EXPECT_EQ(trimmed.ContentBounds().x, 20);
+  EXPECT_EQ(trimmed.ContentBounds().w, 50);
+  EXPECT_EQ(whole.ContentBounds().w, 100);
+  const SDL_FPoint corners[4] = {{31, 17}, {131, 17}, {131, 97}, {31, 97}};
+  std::vector<uint32_t> pictures[2];
+  for (int i = 0; i < 2; ++i) {
+    SDL_SetRenderDrawColor(renderer_, 10, 20, 30, 255);
+    SDL_RenderClear(renderer_);
+    context_->DrawQuad(i == 0 ? whole : trimmed, {0, 0, 100, 80}, corners,
+                       Engine::Color::Hex(0xFFFFFF, 220));
+    SDL_RenderFlush(renderer_);
+    const auto* texels = static_cast<const uint32_t*>(canvas_->pixels);
+    pictures[i].assign(texels, texels + 240 * 240);
+  }
+  EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 }  // namespace
