@@ -7,6 +7,8 @@
 
 #include "client/boot/ModMenu.h"
 
+#include "battle/autoplay/AutoPlayer.h"
+#include "battle/screen/GameBoard.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -14,6 +16,7 @@
 #include "engine/app/FramePhases.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/storage/DataFolderLock.h"
 #include "framework/ui/focus/FocusManager.h"
@@ -79,7 +82,16 @@ int main(int argc, char** argv) {
   Engine::App app(config);
   if (!app.Init()) return 1;
   Framework::FocusManager::Ins().SetEnable(true);  // arrows, Enter: the keyboard plays too
+  // The screens the client opens by name.
+  Game::GameBoard::Register();
+  // The headless player draws only the frame of a screenshot.
+  if (line.autoplay && line.headless) app.GetRuntime().SetDrawEnabled(false);
   Engine::SceneManager::LoadScene(scene);
+  if (line.autoplay) {
+    Engine::GameObject* player = Engine::GameObject::Create("AutoPlayer");
+    Engine::GameObject::DontDestroyOnLoad(player);
+    player->AddComponent<Game::AutoPlayer>()->chapter = line.chapter;
+  }
 
   // --until-home: the boot benchmark's stopwatch ends with the frame that first shows home.
   Engine::PhaseHook homeProbe;
@@ -110,7 +122,13 @@ int main(int argc, char** argv) {
   } else {
     status = app.Run(line.frames);
   }
-  if (!line.screenshot.empty() && line.headless && !app.SaveScreenshot(line.screenshot)) status = 1;
+  if (!line.screenshot.empty() && line.headless) {
+    if (!app.GetRuntime().DrawEnabled()) {
+      app.GetRuntime().SetDrawEnabled(true);
+      app.RunFrame(1.0 / 60.0);  // the last state, drawn once
+    }
+    if (!app.SaveScreenshot(line.screenshot)) status = 1;
+  }
   app.GetRuntime().NotifyQuit();  // every way out saves: OnApplicationQuit runs once
   Engine::Log::Info("game stopped after ", app.GetRuntime().Clocks().frameCount, " frames");
   Engine::Log::CloseFile();

@@ -1,5 +1,6 @@
 #include "client/boot/HomePlaceholder.h"
 
+#include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
@@ -11,7 +12,10 @@
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
+#include "framework/ui/tips/CommonTip.h"
 
 namespace GameClient {
 
@@ -26,6 +30,9 @@ constexpr const char* kLevelKey = "UI_HOME_LEVEL";  // "{0}" is the level
 constexpr const char* kDevScenesKey = "UI_HOME_DEV_SCENES";
 constexpr const char* kBoardKey = "UI_HOME_BTN_BOARD";
 constexpr const char* kGalleryKey = "UI_HOME_BTN_GALLERY";
+constexpr const char* kBattleKey = "UI_HOME_BTN_BATTLE";      // "{0}" is the chapter
+constexpr const char* kContinueKey = "UI_HOME_BTN_CONTINUE";
+constexpr const char* kNoStaminaKey = "UI_HOME_NO_STAMINA";
 
 const std::string kEmpty;
 
@@ -81,6 +88,10 @@ void HomePlaceholder::Awake() {
   if (auto* board = bind.Get<UI::Button>("Panel/BtnBoard")) {
     board->onClick.AddListener([] { OpenScene(kBoardScene); });
   }
+  bind.Bind(txtBattle_, "BtnBattle/Label");
+  if (auto* battle = bind.Get<UI::Button>("BtnBattle")) {
+    battle->onClick.AddListener([] { StartBattle(); });
+  }
   if (auto* gallery = bind.Get<UI::Button>("Panel/BtnGallery")) {
     gallery->onClick.AddListener([] { OpenScene(kGalleryScene); });
   }
@@ -106,6 +117,47 @@ void HomePlaceholder::OnUIResume(bool fromCover) {
   if (fromCover) PlayMenuMusic();
 }
 
+int HomePlaceholder::ChapterToStart() {
+  Client* client = Client::Ins();
+  GameModule* game = client ? client->Game : nullptr;
+  if (!game) return 0;
+  if (game->GetChapterData(game->CurSelectChapterID)) return game->CurSelectChapterID;
+  return game->CurMaxChapterID();
+}
+
+bool HomePlaceholder::StartBattle() {
+  Client* client = Client::Ins();
+  GameModule* game = client ? client->Game : nullptr;
+  PlayerModule* player = client ? client->Player : nullptr;
+  auto* menu = UI::UIMod<ModMenu>::Ins();
+  if (!game || !player || !menu) {
+    Engine::Log::Error("[主页]the battle cannot start before the client has started");
+    return false;
+  }
+  if (!UI::UIPrefabs::Find(kBattleScreen)) {
+    Engine::Log::Error("[主页]no battle page '", kBattleScreen, "' is registered");
+    return false;
+  }
+  if (!game->SaveGameData) {
+    const int chapter = ChapterToStart();
+    if (!game->GetChapterData(chapter)) {
+      Engine::Log::Error("[主页]chapter ", chapter, " has no row; no battle starts");
+      return false;
+    }
+    if (!player->ChangeStamina(-game->StaminaCost)) {
+      UI::CommonTip::Show(T(kNoStaminaKey));
+      return false;
+    }
+    game->CurSelectChapterID = chapter;
+    ++game->CurrentLevelNumberOfChallenges;
+    client->Save();
+  }
+  Engine::Log::Info("[主页]opening the battle of chapter ", game->CurSelectChapterID,
+                    game->SaveGameData ? " (resumed)" : "");
+  menu->Cover({kBattleScreen});
+  return true;
+}
+
 void HomePlaceholder::Refresh() {
   Client* client = Client::Ins();
   PlayerModule* player = client ? client->Player : nullptr;
@@ -117,6 +169,8 @@ void HomePlaceholder::Refresh() {
                                : std::string("0");
   }
   if (txtGold_) txtGold_->text = std::to_string(Amount(bag, ItemType::Gold));
+  GameModule* game = client ? client->Game : nullptr;
+  if (txtBattle_) txtBattle_->text = game && game->SaveGameData ? T(kContinueKey) : T(kBattleKey, ChapterToStart());
   if (txtDiamond_) txtDiamond_->text = std::to_string(Amount(bag, ItemType::Diamond));
 }
 

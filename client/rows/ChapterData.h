@@ -11,6 +11,7 @@ class ChapterData {
   // "ChapterID", "GoalDay1", "GoalDay2" are required; "GoalReward3" is read only for a
   // three-goal chapter (GoalDay3 == TotalDay).
   explicit ChapterData(const RowCells& cells);
+  ChapterData() = default;
 
   int ID = 0;
   int GoalDay1 = 0;

@@ -133,11 +133,14 @@ void Utility::OnApplicationQuit() {
   game.CheckTomorrow();
   game.SetGameDuration();
   client->NewSave();
-  if (game.SaveGameData) {
-    // No battle is open while the app quits from the menus: the day is the saved battle's.
+  // An unfinished battle: the open one (its day as it stands), else the saved one.
+  std::optional<Framework::JObject> battle;
+  if (GameModule::BattleSaveProvider) battle = GameModule::BattleSaveProvider();
+  if (!battle && !GameModule::BattleSaveProvider && game.SaveGameData) battle = *game.SaveGameData;
+  if (battle) {
     Framework::JObject parameters;
     parameters.Set("level_undone_id", game.CurSelectChapterID);
-    parameters.Set("undone_maxlevel", (*game.SaveGameData)["Day"].OptInt(0));
+    parameters.Set("undone_maxlevel", (*battle)["Day"].OptInt(0));
     if (AnalyticsService* analytics = client->Services.analytics) {
       analytics->Event("Level_Undone", parameters);
     }

@@ -25,6 +25,9 @@ const char* CommandLine::Usage() {
          "  --seed N           seed of the random source\n"
          "  --host-answer MODE how the desktop stand-in host answers purchases and ads:\n"
          "                     ask (show its screens), confirm, cancel or fail (at once)\n"
+         "  --autoplay         play a chapter by itself (1/60 s a frame, drawing nothing\n"
+         "                     unless --screenshot) and print one summary line\n"
+         "  --chapter N        the chapter --autoplay plays (default: the next one)\n"
          "  --verbose          log debug lines too\n"
          "  --until-home       exit after the frame that first shows the home page and print\n"
          "                     \"home frame <n> after <ms> ms\" on stdout (the boot benchmark)\n";
@@ -65,6 +68,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--frames") {
       if (value(text) && (!ParseNumber(text, line.frames) || line.frames < 1)) {
         line.error = "--frames needs a whole number of at least 1, not \"" + text + "\"";
+      }
+    } else if (arg == "--autoplay") {
+      line.autoplay = true;
+    } else if (arg == "--chapter") {
+      if (value(text) && (!ParseNumber(text, line.chapter) || line.chapter < 1)) {
+        line.error = "--chapter needs a whole number of at least 1, not \"" + text + "\"";
       }
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;

@@ -2,7 +2,8 @@
 // The game's command line.
 //
 //   game [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--screenshot FILE]
-//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--verbose] [--until-home] [--help]
+//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--autoplay [--chapter N]]
+//        [--verbose] [--until-home] [--help]
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ struct CommandLine {
   std::string screenshot;    // empty: none
   std::optional<std::uint64_t> seed;
   std::string hostAnswer;    // empty: the stored setting (how the desktop host answers)
+  bool autoplay = false;     // the headless player plays a chapter and prints a summary
+  int chapter = 0;           // 0: the next chapter of the save
   std::string error;         // set when the line could not be read
 
   // Reads argv[1..]; on a bad option `error` says why.

@@ -76,7 +76,7 @@ void Runtime::Step(double realSeconds) {
   world_.RunLateUpdates();
   phases_.Run(FramePhase::LateUpdate);
   phases_.Run(FramePhase::Layout);
-  phases_.Run(FramePhase::Draw);
+  if (drawEnabled_) phases_.Run(FramePhase::Draw);
   RunEndOfFrame();
 
   inFrame_ = false;

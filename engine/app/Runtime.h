@@ -53,6 +53,10 @@ class Runtime {
   // Steps `frames` frames of `realSeconds` each.
   void StepFrames(int frames, double realSeconds);
   bool InFrame() const { return inFrame_; }
+  // Off: the Draw phase is skipped (a headless player that shows nothing runs faster). On by
+  // default; a screenshot needs it on for the frame it is taken.
+  void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+  bool DrawEnabled() const { return drawEnabled_; }
 
   World& GetWorld() { return world_; }
   FramePhases& Phases() { return phases_; }
@@ -117,6 +121,7 @@ class Runtime {
   std::vector<std::pair<int, std::function<void(AppNotice)>>> noticeListeners_;
   int nextListenerId_ = 1;
   bool inFrame_ = false;
+  bool drawEnabled_ = true;
   bool paused_ = false;
   bool quitNoticed_ = false;
   bool quitRequested_ = false;

@@ -27,6 +27,8 @@ class BoardHost {
   virtual void OnMakeCombo() {}                     // the task event of a combo
   virtual void OnHeroLevelUp(int /*heroId*/) {}     // counts hero level-ups
   virtual bool IsFighting() const { return false; }
+  // A due pass (falls and refill) waits while this is false (the battle's fight phase).
+  virtual bool CanRunPass() const { return true; }
   virtual bool IsCanBevel() const { return false; }  // diagonal drags allowed
   virtual void PlaySound(std::string_view /*path*/) {}
   virtual void OnMoveStep(int /*moveStep*/) {}      // after every drag move (tutorial hooks)

@@ -63,6 +63,32 @@ int BoardModel::PlaceBlock(CellPos cell, int id, int level) {
 
 void BoardModel::RemoveBlockAt(CellPos cell) { grid_.Clear(cell); }
 
+void BoardModel::CarryOver(const std::vector<CellPos>& keep) {
+  std::vector<BoardBlock> kept;
+  for (CellPos cell : keep)
+    if (grid_.At(cell).Exists()) kept.push_back(grid_.At(cell));
+  for (CellPos cell : grid_.CellsBottomUp()) {
+    const BoardBlock& b = grid_.At(cell);
+    if (!b.Exists()) continue;
+    const int uid = b.uid;
+    grid_.Clear(cell);
+    if (std::none_of(kept.begin(), kept.end(), [uid](const BoardBlock& k) { return k.uid == uid; }))
+      OnBlockRemoved.Trigger(uid);
+  }
+  boxs_.clear();
+  CellPos at{BoardGrid::kMinX, grid_.MinY()};
+  for (BoardBlock& b : kept) {
+    b.moving = 0;
+    b.dragging = false;
+    grid_.Set(at, b);
+    OnSnapBack.Trigger(b.uid, at);
+    if (++at.x > BoardGrid::kMaxX) {
+      at.x = BoardGrid::kMinX;
+      ++at.y;
+    }
+  }
+}
+
 BlockInfo BoardModel::ToBlockInfo() const {
   BlockInfo info;
   info.addLineCount = BoardGrid::kStartMinY - grid_.MinY();
@@ -245,7 +271,7 @@ void BoardModel::Update(float dt) {
   }
 
   // A due pass runs only on an idle board: never inside a removal, a fall or a box offer.
-  if (isExecute_ && !isRunning_ && removalStage_ == 0 && !falling_ && !offeringBox_) {
+  if (isExecute_ && !isRunning_ && removalStage_ == 0 && !falling_ && !offeringBox_ && host_.CanRunPass()) {
     isExecute_ = false;
     MoveAllBlock();
   }

@@ -69,6 +69,9 @@ class BoardModel final : private MergeActions {
   // Puts a block on a cell without any rule (fixtures, carry-over); uid of the new block.
   int PlaceBlock(CellPos cell, int id, int level);
   void RemoveBlockAt(CellPos cell);  // empties the cell (no animation event)
+  // After a boss day: the blocks on `keep` move, in that order, to the top rows from the left
+  // (OnSnapBack); every other block leaves (OnBlockRemoved). The refill is RemoveSignBlock.
+  void CarryOver(const std::vector<CellPos>& keep);
   BlockInfo ToBlockInfo() const;
   bool AddLine(bool isExecute);  // one row on top; false at the top limit (row 5)
   // Examines every block in auto mode and requests a removal (battle start).

@@ -103,5 +103,31 @@ TEST_F(UtilityTest, QuitWithASavedBattleReportsItsSavedDay) {
   EXPECT_NE(sent.find(R"("undone_maxlevel":7})"), std::string::npos) << sent;
 }
 
+TEST_F(UtilityTest, QuitDuringABattleReportsTheOpenBattlesDayAndNothingOnceItIsOver) {
+  Utility* utility = MakeUtility();
+  Boot();
+  ASSERT_TRUE(Client::IsInited());
+  for (const bool over : {false, true}) {
+    GameModule::BattleSaveProvider = [over]() -> std::optional<Framework::JObject> {
+      if (over) return std::nullopt;
+      Framework::JObject live;
+      live.Set("Day", 9);
+      return live;
+    };
+    Client::Ins()->Game->SaveGameData = Framework::JObject{};  // a stale pending object is not used
+    const std::size_t before = host->CountCalls("reportEvent");
+    utility->OnApplicationQuit();
+    GameModule::BattleSaveProvider = nullptr;
+    if (over) {
+      EXPECT_EQ(host->CountCalls("reportEvent"), before) << "a finished battle is not undone";
+      continue;
+    }
+    ASSERT_EQ(host->CountCalls("reportEvent"), before + 1);
+    const auto& map = std::get<HostMap>(host->calls.back().args[2]);
+    ASSERT_EQ(map.entries.size(), 2u);
+    EXPECT_EQ(std::get<std::int32_t>(map.entries[1].second), 9);
+  }
+}
+
 }  // namespace
 }  // namespace GameClient

@@ -1,0 +1,153 @@
+#include "battle/autoplay/AutoPlayer.h"
+
+#include <cinttypes>
+
+#include "battle/board/model/BoardGrid.h"
+#include "battle/board/view/BoardSpace.h"
+#include "battle/screen/GameBoard.h"
+#include "battle/screen/GameManager.h"
+#include "client/boot/HomePlaceholder.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace Game {
+namespace {
+
+const char* ResultWord(BattleOutcome outcome) {
+  switch (outcome) {
+    case BattleOutcome::Won: return "won (victory)";
+    case BattleOutcome::Lost: return "lost";
+    default: return "unfinished";
+  }
+}
+
+// Clicks the centre of a shown widget through the UI's own routing.
+bool ClickCentre(Engine::GameObject* object) {
+  auto* rect = object && object->ActiveInHierarchy() ? object->GetComponent<UI::RectTransform>() : nullptr;
+  if (!rect) return false;
+  UI::UISystem::Get().UpdateLayout();
+  const Engine::Rect area = rect->WorldRect();
+  UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
+  return true;
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+  firstFrame_ = Engine::Time::FrameCount();
+  simulatedStart_ = Engine::Time::UnscaledTime();
+  wallStart_ = std::chrono::steady_clock::now();
+}
+
+bool AutoPlayer::PressButton(const char* path) {
+  GameBoard* board = GameBoard::Ins();
+  return ClickCentre(board ? board->gameObject()->Find(path) : nullptr);
+}
+
+void AutoPlayer::PressOnHome() {
+  GameClient::HomePlaceholder* home = GameClient::HomePlaceholder::Ins();
+  if (!home || started_) return;
+  GameClient::Client* client = GameClient::Client::Ins();
+  if (chapter > 0 && client && client->Game && !client->Game->SaveGameData) client->Game->CurSelectChapterID = chapter;
+  if (!ClickCentre(home->gameObject()->Find("BtnBattle"))) {
+    Finish("no battle button");
+    return;
+  }
+  started_ = GameBoard::Ins() != nullptr;
+  if (!started_) Finish("the battle did not open");
+}
+
+void AutoPlayer::Update() {
+  if (done_) return;
+  if (Engine::Time::FrameCount() - firstFrame_ > kMaxFrames) {
+    Finish("stopped after too many frames");
+    return;
+  }
+  GameBoard* board = GameBoard::Ins();
+  if (!board || !board->Manager()) {
+    PressOnHome();
+    return;
+  }
+  PlayBattle(*board);
+}
+
+void AutoPlayer::PlayBattle(GameBoard& board) {
+  GameManager& manager = *board.Manager();
+  BattleFlow& flow = manager.Flow();
+  switch (flow.Outcome()) {
+    case BattleOutcome::Won:
+    case BattleOutcome::Lost:
+      Finish(ResultWord(flow.Outcome()));
+      return;
+    case BattleOutcome::ReviveOffered:
+      PressButton("Battle/RevivePanel/BtnRevive");
+      return;
+    default:
+      break;
+  }
+  if (const SkillOffer* offer = flow.CurrentOffer()) {
+    const int pick = offer->skills.empty() ? 0 : offer->Recommended();
+    PressButton(("Battle/OfferPanel/BtnSkill" + std::to_string(pick)).c_str());
+    return;
+  }
+  if (flow.Phase() != BattlePhase::Step) return;
+  BoardModel& model = manager.Blocks().Model();
+  if (!model.CanAcceptInput() || !model.IsIdle()) return;
+  TipsData tip;
+  CellPos cell;
+  DirState dir = DirState::None;
+  if (model.CheckCanExchange(tip)) {
+    cell = tip.cur;
+    dir = tip.dir;
+  } else {
+    const BoardModel::TipPos line = model.GetBestLine();
+    cell = {line.x, line.y};
+    dir = static_cast<DirState>(line.dir);
+  }
+  HeroBlock* view = manager.Blocks().BlockAt(cell);
+  if (!view || dir == DirState::None) return;
+  const Engine::Vec2 from = view->GetGlobalPos();
+  const Engine::Vec2 delta = ToLayer(BoardGrid::LocalPos(Neighbour(cell, dir))) - ToLayer(BoardGrid::LocalPos(cell));
+  UI::UISystem::Get().Events().Drag(from, from + delta * 0.6f, 6);
+}
+
+std::string AutoPlayer::SeededSummary() const { return seeded_; }
+
+void AutoPlayer::Finish(const std::string& result) {
+  done_ = true;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+  const double simulated = Engine::Time::UnscaledTime() - simulatedStart_;
+  const long long frames = static_cast<long long>(Engine::Time::FrameCount() - firstFrame_);
+  char line[512];
+  GameBoard* board = GameBoard::Ins();
+  GameManager* manager = board ? board->Manager() : nullptr;
+  if (manager) {
+    BattleFlow& flow = manager->Flow();
+    std::snprintf(line, sizeof line, "autoplay: chapter %d %s, day %d/%d, hp %d/%d, merges %d, frames %lld, simulated %.1f s",
+                  flow.ChapterId(), result.c_str(), flow.CurDay(), flow.TotalDay(), flow.Hp(), flow.MaxHp(),
+                  manager->Merges(), frames, simulated);
+  } else {
+    std::snprintf(line, sizeof line, "autoplay: %s, frames %lld, simulated %.1f s", result.c_str(), frames, simulated);
+  }
+  seeded_ = line;
+  char tail[96];
+  std::snprintf(tail, sizeof tail, ", wall %.2f s (%.0fx)", wall, wall > 0 ? simulated / wall : 0.0);
+  summary_ = seeded_ + tail;
+  if (out) {
+    std::fprintf(out, "%s\n", summary_.c_str());
+    std::fflush(out);
+  }
+  Engine::Log::Info(summary_);
+  if (quitWhenDone) {
+    if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->RequestQuit();
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#pragma once
+// The headless player: plays one chapter to its end through the game's own input routing,
+// as a player would. On the home page it presses the battle button; in the battle it answers
+// an open skill offer with the recommended card (the offer panel's button), takes the revive
+// offer, and otherwise drags the block the hint solver picks once the board takes input.
+// When the battle is over it writes one summary line and asks the game to quit:
+//
+//   autoplay: chapter 1 won (victory), day 21/20, hp 930/1000, merges 214, frames 48213,
+//   simulated 803.6 s, wall 2.9 s (277x)
+//
+// Everything but the wall seconds and the speed-up follows from the seed.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Game {
+
+class GameBoard;
+
+class AutoPlayer final : public Engine::Component {
+ public:
+  static constexpr int kMaxFrames = 3'000'000;  // a battle that never ends stops here
+
+  int chapter = 0;               // 0: the home button's own choice
+  std::FILE* out = stdout;       // where the summary goes
+  bool quitWhenDone = true;
+
+  void Start() override;
+  void Update() override;
+
+  bool Done() const { return done_; }
+  const std::string& Summary() const { return summary_; }
+  // The summary without the wall-clock part (what two runs of one seed share).
+  std::string SeededSummary() const;
+
+ private:
+  void PressOnHome();
+  void PlayBattle(GameBoard& board);
+  bool PressButton(const char* path);
+  void Finish(const std::string& result);
+
+  bool started_ = false;
+  bool done_ = false;
+  std::int64_t firstFrame_ = 0;
+  double simulatedStart_ = 0;
+  std::chrono::steady_clock::time_point wallStart_;
+  std::string summary_;
+  std::string seeded_;
+  float moveCooldown_ = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,348 @@
+#include "battle/screen/GameBoard.h"
+
+#include <SDL.h>
+
+#include "battle/board/model/BoardResourcePaths.h"
+#include "battle/board/view/MapController.h"
+#include "battle/screen/GameManager.h"
+#include "battle/screen/MonsterLayer.h"
+#include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UIPrefab.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+
+namespace Game {
+namespace {
+
+using Framework::LocalizedUtil::T;
+
+const std::string kEmpty;
+
+UI::Image* AddDecor(Engine::GameObject* object, const std::string& sprite) {
+  UI::Image* image = UI::Factory::AddImage(object, sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+// An element centred on the top (edge 0) or bottom (edge 1) side of its parent.
+Engine::GameObject* EdgeElement(const std::string& name, Engine::GameObject* parent, Engine::Vec2 size, float edge,
+                                float offset = 0) {
+  auto* object = UI::Factory::Element(name, parent, size);
+  auto* rect = object->GetComponent<UI::RectTransform>();
+  rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+  rect->pivot = {0.5f, edge};
+  rect->anchoredPosition = {0, offset};
+  return object;
+}
+
+UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vec2 size, Engine::Vec2 at, int fontSize) {
+  auto* object = UI::Factory::Element(name, parent, size);
+  object->GetComponent<UI::RectTransform>()->anchoredPosition = at;
+  UI::Text* text = UI::Factory::AddText(object, "", fontSize, Engine::Palette::TextLight);
+  text->outlineWidth = 3;
+  text->raycastTarget = false;
+  return text;
+}
+
+Engine::GameObject* Panel(const std::string& name, Engine::GameObject* parent, Engine::Vec2 size) {
+  auto* shade = UI::Factory::Stretched(name, parent);
+  UI::Factory::AddImage(shade, "Atlas/Common/Panel")->color = Engine::Color{0, 0, 0, 150};
+  auto* box = UI::Factory::Element("Box", shade, size);
+  UI::Factory::AddImage(box, UI::Factory::kPanelWood, UI::Image::Type::Sliced);
+  shade->SetActive(false);
+  return shade;
+}
+
+UI::Button* PanelButton(Engine::GameObject* panel, const std::string& name, const std::string& label, float y,
+                        const std::string& sprite = UI::Factory::kButtonGreen) {
+  UI::Button* button = UI::Factory::MakeButton(panel, name, label, sprite, {760, 140});
+  button->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {0, y};
+  return button;
+}
+
+}  // namespace
+
+void GameBoard::Register() {
+  static const bool registered = [] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<GameBoard>("GameBoard");
+    UI::UIPrefabs::Register(kTemplate, [](Engine::GameObject* parent) {
+      Engine::GameObject* root = UI::Factory::Stretched("GameBoard", parent);
+      root->AddComponent<GameBoard>();
+      return root;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+void GameBoard::OnUIShow(const UI::UIArgs& args) {
+  SingleUiBehaviour::OnUIShow(args);
+  closing_ = false;
+  Build();
+}
+
+void GameBoard::OnUIClose() {
+  if (content_) Engine::GameObject::Destroy(content_);
+  content_ = nullptr;
+  manager_ = nullptr;
+  monsterLayer_ = nullptr;
+  Engine::Time::SetTimeScale(1);
+  SingleUiBehaviour::OnUIClose();
+}
+
+void GameBoard::Build() {
+  GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::GameModule* game = client ? client->Game : nullptr;
+  if (!game) {
+    Engine::Log::Error("battle: no game module; the battle page stays empty");
+    return;
+  }
+  content_ = UI::Factory::Stretched("Battle", gameObject());
+  const int chapter = game->SaveGameData ? (*game->SaveGameData)["CurSelectChapterID"].OptInt(game->CurSelectChapterID)
+                                          : game->CurSelectChapterID;
+  const std::string atlas = BoardResourcePaths::ChapterAtlas(std::max(1, chapter));
+  auto* scenery = content_->AddComponent<MapController>();
+  scenery->imgBg = AddDecor(UI::Factory::Stretched("Background", content_), atlas + "/bg_3");
+  scenery->imgTop = AddDecor(EdgeElement("Top", content_, {1080, 260}, 0), atlas + "/bg_1");
+
+  boardLayer_ = UI::Factory::Element("Board", content_, {1480, 2220});
+  boardLayer_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280};
+  auto* boardBg = UI::Factory::Element("BoardBg", boardLayer_, {888 + 40, 888 + 40});
+  boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
+  AddDecor(boardBg, atlas + "/bg_4");
+  BattleLayers layers;
+  layers.map = UI::Factory::Element("MapLayer", boardLayer_, {1480, 2220});
+  layers.blocks = UI::Factory::Element("MoveBlockLayer", boardLayer_, {1480, 2220});
+  shade_ = UI::Factory::Element("MaskLayer", boardLayer_, {888, 888});
+  shade_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
+  auto* shadeImage = AddDecor(shade_, "Atlas/Common/Panel");
+  shadeImage->color = Engine::Color{0, 0, 0, 90};
+  shade_->SetActive(false);
+  layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
+  auto* castle = EdgeElement("Castle", content_, {1080, 360}, 1);
+  scenery->imgCastle = castle_ = AddDecor(castle, atlas + "/castle");
+  scenery->imgBadCastle = AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), atlas + "/castle_2");
+  scenery->Show(std::max(1, chapter));
+
+  // Read-outs along the top.
+  auto* top = EdgeElement("Hud", content_, {1080, 200}, 0, 20);
+  txtDay_ = Label("TxtDay", top, {500, 70}, {-260, -40}, 44);
+  txtStep_ = Label("TxtStep", top, {500, 70}, {260, -40}, 44);
+  txtHp_ = Label("TxtHp", top, {500, 70}, {-260, 40}, 40);
+  txtExp_ = Label("TxtExp", top, {500, 70}, {260, 40}, 40);
+  txtBanner_ = Label("TxtBanner", content_, {900, 160}, {0, -200}, 96);
+  txtBoss_ = Label("TxtBoss", content_, {900, 100}, {0, -760}, 60);
+  txtBanner_->gameObject()->SetActive(false);
+  txtBoss_->gameObject()->SetActive(false);
+
+  auto* pause = UI::Factory::MakeButton(content_, "BtnPause", T("UI_BATTLE_PAUSE"), UI::Factory::kButtonBlue, {220, 100});
+  auto* pauseRect = pause->gameObject()->GetComponent<UI::RectTransform>();
+  pauseRect->SetAnchors({1, 0}, {1, 0});
+  pauseRect->pivot = {1, 0};
+  pauseRect->anchoredPosition = {-20, 230};
+  pause->onClick.AddListener([this] { OpenPause(); });
+  auto* speed = UI::Factory::MakeButton(content_, "BtnSpeed", "x1", UI::Factory::kButtonYellow, {160, 100});
+  auto* speedRect = speed->gameObject()->GetComponent<UI::RectTransform>();
+  speedRect->SetAnchors({0, 0}, {0, 0});
+  speedRect->pivot = {0, 0};
+  speedRect->anchoredPosition = {20, 230};
+  speed->onClick.AddListener([this, speed] {
+    if (!manager_) return;
+    BattleFlow& flow = manager_->Flow();
+    flow.SetSpeed(flow.Speed() == 1 ? 2 : 1, flow.CurrentOffer() == nullptr);
+    if (auto* label = speed->gameObject()->Find("Label")) {
+      if (auto* text = label->GetComponent<UI::Text>()) text->text = flow.Speed() == 1 ? "x1" : "x2";
+    }
+  });
+
+  BuildPanels(content_);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager", content_);
+  manager_ = managerObject->AddComponent<GameManager>();
+  monsterLayer_ = layers.monsters->AddComponent<MonsterLayer>();
+  if (!manager_->Init(*game, *this, layers)) {
+    Engine::GameObject::Destroy(content_);
+    content_ = nullptr;
+    manager_ = nullptr;
+    return;
+  }
+  monsterLayer_->Bind(manager_->Monsters());
+  Engine::Log::Info("[战斗]battle of chapter ", manager_->Flow().ChapterId(), manager_->Resumed() ? " resumed" : " started");
+}
+
+void GameBoard::BuildPanels(Engine::GameObject* canvas) {
+  offerPanel_ = Panel("OfferPanel", canvas, {960, 900});
+  txtOffer_ = Label("TxtTitle", offerPanel_, {900, 100}, {0, -340}, 56);
+  for (int i = 0; i < 3; ++i) {
+    UI::Button* b = PanelButton(offerPanel_, "BtnSkill" + std::to_string(i), "", -140.0f + 190.0f * i);
+    b->onClick.AddListener([this, i] {
+      if (manager_) manager_->Flow().ChooseOffer(i);
+    });
+  }
+  pausePanel_ = Panel("PausePanel", canvas, {900, 600});
+  Label("TxtTitle", pausePanel_, {800, 100}, {0, -200}, 64)->text = T("UI_BATTLE_PAUSED");
+  PanelButton(pausePanel_, "BtnResume", T("UI_BATTLE_RESUME"), -20)->onClick.AddListener([this] {
+    pausePanel_->SetActive(false);
+    if (manager_ && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
+  });
+  PanelButton(pausePanel_, "BtnGiveUp", T("UI_BATTLE_GIVE_UP"), 170, UI::Factory::kButtonRed)->onClick.AddListener([this] {
+    pausePanel_->SetActive(false);
+    if (manager_) manager_->Flow().OnGameFail(false);
+  });
+  revivePanel_ = Panel("RevivePanel", canvas, {900, 600});
+  Label("TxtTitle", revivePanel_, {800, 100}, {0, -200}, 64)->text = T("UI_BATTLE_REVIVE_TITLE");
+  PanelButton(revivePanel_, "BtnRevive", T("UI_BATTLE_REVIVE"), -20)->onClick.AddListener([this] {
+    revivePanel_->SetActive(false);
+    if (manager_) manager_->Flow().Revive(false);
+  });
+  PanelButton(revivePanel_, "BtnGiveUp", T("UI_BATTLE_GIVE_UP"), 170, UI::Factory::kButtonRed)->onClick.AddListener([this] {
+    revivePanel_->SetActive(false);
+    if (manager_) manager_->Flow().DeclineRevive();
+  });
+  resultPanel_ = Panel("ResultPanel", canvas, {900, 600});
+  txtResult_ = Label("TxtTitle", resultPanel_, {800, 160}, {0, -150}, 80);
+  PanelButton(resultPanel_, "BtnHome", T("UI_BATTLE_HOME"), 150)->onClick.AddListener([this] { Close(); });
+}
+
+void GameBoard::Close() {
+  if (closing_) return;
+  closing_ = true;
+  if (auto* menu = UI::UIMod<GameClient::ModMenu>::Ins()) menu->Back(true);
+}
+
+void GameBoard::Update() {
+  if (castleFlash_ > 0) {
+    castleFlash_ = std::max(0.0f, castleFlash_ - Engine::Time::UnscaledDeltaTime());
+    if (castle_) castle_->color = castleFlash_ > 0 ? Engine::Color::Hex(0xFF9090) : Engine::Color::Hex(0xFFFFFF);
+  }
+  if (Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE)) {
+    if (IsPauseOpen()) {
+      pausePanel_->SetActive(false);
+      if (manager_ && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
+    } else {
+      OpenPause();
+    }
+  }
+}
+
+void GameBoard::OnApplicationPause(bool paused) {
+  if (paused) OpenPause();
+}
+
+void GameBoard::OpenPause() {
+  if (!manager_ || manager_->Flow().IsOver() || !pausePanel_) return;
+  manager_->Flow().Pause();
+  pausePanel_->SetActive(true);
+  if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();
+}
+
+bool GameBoard::IsPauseOpen() const { return pausePanel_ && pausePanel_->ActiveSelf(); }
+
+const std::string& GameBoard::ResultText() const { return txtResult_ ? txtResult_->text : kEmpty; }
+
+void GameBoard::UpdateHp(int hp, int maxHp) {
+  if (txtHp_) txtHp_->text = T("UI_BATTLE_HP", hp, maxHp);
+}
+
+void GameBoard::UpdateExp(int exp, int maxExp) {
+  if (txtExp_) txtExp_->text = T("UI_BATTLE_EXP", exp, maxExp);
+}
+
+void GameBoard::UpdateStep(int step) {
+  if (txtStep_) txtStep_->text = T("UI_BATTLE_STEP", step);
+}
+
+void GameBoard::UpdateDay(int shownDay, int totalDay) {
+  if (txtDay_) txtDay_->text = T("UI_BATTLE_DAY", shownDay, totalDay);
+}
+
+void GameBoard::ShowFighting(std::function<void()> done) {
+  if (shade_) shade_->SetActive(true);
+  if (txtBanner_) {
+    txtBanner_->text = T("UI_BATTLE_FIGHT");
+    txtBanner_->gameObject()->SetActive(true);
+  }
+  if (!manager_) {
+    done();
+    return;
+  }
+  manager_->Flow().Clock().Wait(this, kFightBannerTime, [this, done] {
+    if (txtBanner_) txtBanner_->gameObject()->SetActive(false);
+    done();
+  });
+}
+
+void GameBoard::HideFighting(bool) {
+  if (shade_) shade_->SetActive(false);
+  if (manager_) {
+    const BattleFlow& flow = manager_->Flow();
+    Engine::Log::Info("[战斗]day ", flow.CurDay(), " over: castle ", flow.Hp(), "/", flow.MaxHp(), ", kills ",
+                      manager_->Monsters().kills, ", heroes on the board ", manager_->Blocks().GetAllHeroBlocks().size());
+  }
+  if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();  // a day is over
+}
+
+void GameBoard::ShowBossWarning(int lane) {
+  if (!txtBoss_) return;
+  txtBoss_->text = T("UI_BATTLE_BOSS");
+  txtBoss_->gameObject()->SetActive(true);
+  txtBoss_->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {148.0f * static_cast<float>(lane) - 370.0f, -760};
+}
+
+void GameBoard::HideBossWarning() {
+  if (txtBoss_) txtBoss_->gameObject()->SetActive(false);
+}
+
+void GameBoard::OnCastleHit() { castleFlash_ = 0.25f; }
+
+void GameBoard::OnOfferChanged() {
+  if (!offerPanel_ || !manager_) return;
+  const SkillOffer* offer = manager_->Flow().CurrentOffer();
+  offerPanel_->SetActive(offer != nullptr);
+  if (!offer) return;
+  txtOffer_->text = T("UI_BATTLE_CHOOSE_SKILL");
+  for (int i = 0; i < 3; ++i) {
+    auto* button = offerPanel_->Find("BtnSkill" + std::to_string(i));
+    if (!button) continue;
+    const bool has = i < static_cast<int>(offer->skills.size());
+    button->SetActive(has || (i == 0 && offer->skills.empty()));
+    auto* label = button->Find("Label");
+    UI::Text* text = label ? label->GetComponent<UI::Text>() : nullptr;
+    if (!text) continue;
+    text->text = has ? T("UI_BATTLE_SKILL", offer->skills[static_cast<size_t>(i)]->SkillID) : T("UI_BATTLE_RESUME");
+  }
+}
+
+void GameBoard::ShowResult(const std::string& text) {
+  if (offerPanel_) offerPanel_->SetActive(false);
+  if (pausePanel_) pausePanel_->SetActive(false);
+  if (revivePanel_) revivePanel_->SetActive(false);
+  if (txtResult_) txtResult_->text = text;
+  if (resultPanel_) resultPanel_->SetActive(true);
+  if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();  // no battle left to resume
+}
+
+void GameBoard::ShowRevive(bool) {
+  if (offerPanel_) offerPanel_->SetActive(false);
+  if (revivePanel_) revivePanel_->SetActive(true);
+}
+
+void GameBoard::ShowFail(bool) { ShowResult(T("UI_BATTLE_FAIL")); }
+
+void GameBoard::ShowWin(bool) { ShowResult(T("UI_BATTLE_WIN")); }
+
+}  // namespace Game

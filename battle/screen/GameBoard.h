@@ -1,0 +1,94 @@
+#pragma once
+// The battle page (template "UI/GameBoard", on the menu stack): the chapter scenery, the board,
+// the monster layer, the day, step, hit-point and experience read-outs, the fight transition,
+// the boss warning, and plain panels for skill offers, pause, revive and the result until
+// their own dialogs exist. It shows what the battle flow tells it (BattleView) and owns the
+// GameManager while it is shown; Escape (or the window losing the app) pauses and saves.
+//
+//   UI::UIMod<GameClient::ModMenu>::Ins()->Cover({Game::GameBoard::kTemplate});
+//
+// Buttons by name: "OfferPanel/BtnSkill0".."2", "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
+// "RevivePanel/BtnRevive", "RevivePanel/BtnGiveUp", "ResultPanel/BtnHome", "BtnPause", "BtnSpeed".
+
+#include <string>
+
+#include "battle/flow/BattlePorts.h"
+#include "framework/ui/stack/UIBehaviour.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace UI {
+class Image;
+class Text;
+}
+
+namespace Game {
+
+class GameManager;
+class MonsterLayer;
+
+class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleView {
+ public:
+  static constexpr const char* kTemplate = "UI/GameBoard";
+  static constexpr float kFightBannerTime = 0.6f;  // scaled seconds of the fight transition
+
+  // Registers the screen type and its code-built template (once per process).
+  static void Register();
+
+  void OnUIShow(const UI::UIArgs& args) override;
+  void OnUIClose() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  GameManager* Manager() const { return manager_; }
+  // Pauses the battle, shows the pause panel and writes the save (Escape, the app hidden).
+  void OpenPause();
+  bool IsPauseOpen() const;
+  const std::string& ResultText() const;
+
+  // BattleView
+  void UpdateHp(int hp, int maxHp) override;
+  void UpdateExp(int exp, int maxExp) override;
+  void UpdateStep(int step) override;
+  void UpdateDay(int shownDay, int totalDay) override;
+  void ShowFighting(std::function<void()> done) override;
+  void HideFighting(bool isRevive) override;
+  void ShowBossWarning(int lane) override;
+  void HideBossWarning() override;
+  void OnCastleHit() override;
+  void OnOfferChanged() override;
+  void ShowRevive(bool isNewRecord) override;
+  void ShowFail(bool isNewRecord) override;
+  void ShowWin(bool isNewRecord) override;
+
+ private:
+  void Build();
+  void BuildPanels(Engine::GameObject* canvas);
+  void Close();
+  void ShowResult(const std::string& text);
+
+  Engine::GameObject* content_ = nullptr;  // everything of one battle; made on show
+  GameManager* manager_ = nullptr;
+  MonsterLayer* monsterLayer_ = nullptr;
+  UI::Text* txtDay_ = nullptr;
+  UI::Text* txtStep_ = nullptr;
+  UI::Text* txtHp_ = nullptr;
+  UI::Text* txtExp_ = nullptr;
+  UI::Text* txtBanner_ = nullptr;
+  UI::Text* txtBoss_ = nullptr;
+  UI::Text* txtResult_ = nullptr;
+  UI::Text* txtOffer_ = nullptr;
+  Engine::GameObject* offerPanel_ = nullptr;
+  Engine::GameObject* pausePanel_ = nullptr;
+  Engine::GameObject* revivePanel_ = nullptr;
+  Engine::GameObject* resultPanel_ = nullptr;
+  Engine::GameObject* shade_ = nullptr;
+  Engine::GameObject* boardLayer_ = nullptr;
+  UI::Image* castle_ = nullptr;
+  float castleFlash_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,181 @@
+#include "battle/screen/GameManager.h"
+
+#include <algorithm>
+
+#include "battle/board/model/BoardGrid.h"
+#include "client/modules/GameModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+#include "units/heroes/BaseHero.h"
+
+namespace Game {
+namespace {
+
+GameManager* gIns = nullptr;
+
+}  // namespace
+
+GameManager* GameManager::Ins() { return gIns; }
+
+GameManager::GameManager()
+    : random_([](int a, int b) { return Engine::Random::Shared().RangeExclusive(a, b); }) {
+  gIns = this;
+}
+
+GameManager::~GameManager() {
+  if (gIns == this) gIns = nullptr;
+}
+
+void GameManager::OnDestroy() {
+  if (gIns == this) gIns = nullptr;
+  if (monsters_) {
+    monsters_->OnSpawned.RemoveAll();
+    monsters_->OnRecycled.RemoveAll();
+    monsters_->OnHit.RemoveAll();
+    monsters_->OnCastle.RemoveAll();
+  }
+  GameClient::GameModule::BattleSaveProvider = nullptr;
+  HeroBlock::heroProvider = {};
+  Engine::Time::SetTimeScale(1);
+}
+
+std::optional<BattleSave> GameManager::ReadPendingSave() {
+  if (!game_->SaveGameData) return std::nullopt;
+  BattleSave::Checks checks;
+  checks.chapterExists = [this](int id) { return game_->GetChapterData(id) != nullptr; };
+  checks.totalDays = [this](int id) {
+    const GameClient::ChapterData* c = game_->GetChapterData(id);
+    return c ? c->TotalDay : 1;
+  };
+  checks.skillExists = [this](int id) { return game_->GetSkillByID(id) != nullptr; };
+  checks.blockIds = {kCoinId};
+  for (int id : heroes_.HeroID()) checks.blockIds.push_back(id);
+  std::string why;
+  std::optional<BattleSave> saved = BattleSave::Read(*game_->SaveGameData, checks, &why);
+  if (!saved) {
+    Engine::Log::Warning("battle: the saved battle is dropped: ", why);
+    game_->SaveGameData.reset();
+  }
+  return saved;
+}
+
+void GameManager::InstallHeroes() {
+  HeroTargets targets{&world_, world_.Tag(MonsterManager::kMonsterTag)};
+  heroes_.pool.SetFactory([this, targets](int heroId) -> std::unique_ptr<BaseHero> {
+    const GameClient::HeroData* data = game_->GetHeroData(heroId);
+    if (!data) return nullptr;
+    const GameClient::HeroInfo* info = game_->GetHeroInfo(heroId);
+    return std::make_unique<BaseHero>(heroId, data, info ? info->Level() : 1, heroes_, targets);
+  });
+  HeroBlock::heroProvider.pop = [this](int heroId, HeroBlock& block) -> BlockHero* {
+    BaseHero* hero = heroes_.pool.Pop(heroId);
+    if (hero) hero->position = [&block] { return BoardGrid::LocalPos(block.Cell()); };
+    return hero;
+  };
+  HeroBlock::heroProvider.push = [this](BlockHero* hero) { heroes_.pool.Push(static_cast<BaseHero*>(hero)); };
+  heroes_.onHeroSkill = [this](int heroId, const GameClient::SkillData& data) {
+    for (HeroBlock* block : blocks_->GetHeroBlocks(heroId, 0)) {
+      if (auto* hero = static_cast<BaseHero*>(block->hero)) hero->RefreshSkill(data);
+    }
+  };
+}
+
+bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const BattleLayers& layers) {
+  game_ = &game;
+  heroes_.Init(game.BattleHeroData);
+  std::optional<BattleSave> saved = ReadPendingSave();
+  resumed_ = saved.has_value();
+  if (saved) game.CurSelectChapterID = saved->chapterId;
+  const GameClient::ChapterData* chapter = game.GetChapterData(game.CurSelectChapterID);
+  if (!chapter) {
+    Engine::Log::Error("battle: chapter ", game.CurSelectChapterID, " has no row; no battle starts");
+    return false;
+  }
+  flow_ = std::make_unique<BattleFlow>(random_, static_cast<BattleTimeScale&>(*this), view,
+                                       static_cast<BattleRecords&>(*this));
+  blocks_ = std::make_unique<BlockManager>(random_, *flow_, [this](int heroId) {
+    const GameClient::HeroData* data = game_->GetHeroData(heroId);
+    if (!data) return 5;
+    return data->rarity == GameClient::HeroRarity::Rare ? 7 : data->rarity == GameClient::HeroRarity::UnCommon ? 6 : 5;
+  });
+  blocks_->isFighting = [this] { return flow_->IsFighting(); };
+  blocks_->isCanBevel = [this] { return flow_->IsCanBevel(); };
+  blocks_->Model().OnBlockLevelUp.Register({this, [this](int, int, bool) { ++merges_; }});
+  MonsterTables tables;
+  tables.level = [this](const std::string& key) { return game_->GetLevelDataByID(key); };
+  tables.monster = [this](int id) { return game_->GetMonsterByID(id); };
+  monsters_ = std::make_unique<MonsterManager>(*flow_, random_, world_, std::move(tables));
+  flow_->Attach(blocks_->Model(), *monsters_);
+  flow_->OnFightBegan.Register({this, [this] {
+                                  for (HeroBlock* block : blocks_->GetAllBlocks()) {
+                                    if (!block->IsCoin()) block->BeginFight();
+                                  }
+                                }});
+  InstallHeroes();
+
+  std::vector<int> heroIds(heroes_.HeroID().begin(), heroes_.HeroID().end());
+  map_.Init(layers.map, 10, 15, chapter->ID, &blocks_->Model().Grid());
+  const BlockInfo* blockInfo = saved && saved->blockInfo ? &*saved->blockInfo : nullptr;
+  blocks_->Init(layers.blocks, map_, heroIds, blockInfo);
+  monsters_->Init(&blocks_->Model());
+  flow_->Init(*chapter, game.GameSpeed, saved);
+  if (game.ReserveSkillID != 0) {
+    if (const GameClient::SkillData* reserved = game.GetSkillByID(game.ReserveSkillID)) ApplySkill(*reserved, false);
+    game.ReserveSkillID = 0;
+  }
+  // From now on the save takes the live battle; none once it is over.
+  game.SaveGameData.reset();
+  GameClient::GameModule::BattleSaveProvider = [this] { return flow_->ToSaveObject(); };
+  flow_->Begin();
+  (void)layers.monsters;
+  return true;
+}
+
+void GameManager::Update() {
+  if (!flow_) return;
+  const float dt = Engine::Time::DeltaTime();
+  blocks_->Update();
+  flow_->Update(dt, Engine::Time::UnscaledDeltaTime());
+  monsters_->Update(dt);
+  world_.Step();
+}
+
+void GameManager::SetTimeScale(float scale) { Engine::Time::SetTimeScale(scale); }
+
+bool GameManager::UpdateChapterRecord(int surviveDays) { return game_->UpdateChapterRecord(surviveDays); }
+
+void GameManager::OnChapterWon(int chapterId) {
+  if (chapterId != game_->CompletedChapterCount + 1) return;  // won again: nothing new
+  ++game_->CompletedChapterCount;
+  game_->CurSelectChapterID = game_->CurMaxChapterID();
+  GameClient::GameModule::EventOnUpdateMaxChapter.Trigger();
+  game_->CheckHeroUnlock();
+  game_->CheckAfkUnlock();
+  game_->CheckGrowPackUnlock();
+}
+
+void GameManager::StoreGameSpeed(int speed) { game_->GameSpeed = speed; }
+
+std::vector<const GameClient::SkillData*> GameManager::DrawSkills(GameClient::PoolType pool, int level) {
+  (void)level;
+  std::vector<int> heroIds(heroes_.HeroID().begin(), heroes_.HeroID().end());
+  GameClient::SkillList candidates = game_->GetSkillByPool(pool, &heroIds);
+  std::vector<const GameClient::SkillData*> out;
+  while (!candidates.empty() && out.size() < 3) {
+    const int i = random_.Range(0, static_cast<int>(candidates.size()));
+    out.push_back(candidates[static_cast<size_t>(i)].get());
+    candidates.erase(candidates.begin() + i);
+  }
+  return out;
+}
+
+void GameManager::ApplySkill(const GameClient::SkillData& skill, bool restore) {
+  (void)restore;
+  // The common skills' effects come with the skill handlers; the roster counts hero skills.
+  if (skill.SkillType > 200000) heroes_.AddSkill(skill);
+}
+
+const GameClient::SkillData* GameManager::FindSkill(int skillId) const { return game_->GetSkillByID(skillId); }
+
+}  // namespace Game

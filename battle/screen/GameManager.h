@@ -1,0 +1,83 @@
+#pragma once
+// The battle controller on the engine side, one while the battle screen is open
+// (GameManager::Ins()): it owns the battle flow, the board, the monsters, the heroes and the
+// overlap world, reads and consumes the pending saved battle, answers the game-progress
+// module's battle save, and steps everything once a frame on the engine's clock.
+//
+// Per frame: board, flow waits, monsters (waves, walking), trigger contacts. Heroes attack
+// from their blocks' own updates. The engine's time scale is the flow's.
+
+#include <memory>
+#include <optional>
+
+#include "battle/board/model/BoardRandom.h"
+#include "battle/board/view/BlockManager.h"
+#include "battle/board/view/MapManager.h"
+#include "battle/flow/BattleFlow.h"
+#include "engine/physics/OverlapWorld.h"
+#include "engine/scene/Component.h"
+#include "units/heroes/HeroManager.h"
+#include "units/monsters/MonsterManager.h"
+
+namespace GameClient {
+class GameModule;
+}
+
+namespace Game {
+
+struct BattleLayers {
+  Engine::GameObject* map = nullptr;
+  Engine::GameObject* blocks = nullptr;
+  Engine::GameObject* monsters = nullptr;
+};
+
+class GameManager final : public Engine::Component, private BattleTimeScale, private BattleRecords {
+ public:
+  static GameManager* Ins();
+
+  ~GameManager() override;
+  // Starts the battle of GameModule.CurSelectChapterID, or resumes GameModule.SaveGameData.
+  // False when no chapter could be started (logged).
+  bool Init(GameClient::GameModule& game, BattleView& view, const BattleLayers& layers);
+  void Update() override;
+  void OnDestroy() override;
+
+  BattleFlow& Flow() { return *flow_; }
+  BlockManager& Blocks() { return *blocks_; }
+  MonsterManager& Monsters() { return *monsters_; }
+  HeroManager& Heroes() { return heroes_; }
+  MapManager& Map() { return map_; }
+  Engine::OverlapWorld& World() { return world_; }
+  bool Resumed() const { return resumed_; }
+  int Merges() const { return merges_; }
+
+ private:
+  // BattleTimeScale
+  void SetTimeScale(float scale) override;
+  // BattleRecords
+  bool UpdateChapterRecord(int surviveDays) override;
+  void OnChapterWon(int chapterId) override;
+  void StoreGameSpeed(int speed) override;
+  std::vector<const GameClient::SkillData*> DrawSkills(GameClient::PoolType pool, int level) override;
+  void ApplySkill(const GameClient::SkillData& skill, bool restore) override;
+  const GameClient::SkillData* FindSkill(int skillId) const override;
+
+  std::optional<BattleSave> ReadPendingSave();
+  void InstallHeroes();
+
+  GameClient::GameModule* game_ = nullptr;
+  FunctionRandom random_;
+  Engine::OverlapWorld world_;
+  HeroManager heroes_;
+  MapManager map_;
+  std::unique_ptr<BattleFlow> flow_;
+  std::unique_ptr<BlockManager> blocks_;
+  std::unique_ptr<MonsterManager> monsters_;
+  bool resumed_ = false;
+  int merges_ = 0;
+
+ public:
+  GameManager();
+};
+
+}  // namespace Game

@@ -1,0 +1,121 @@
+#pragma once
+// A monster on the battle field, without display objects: spawn, the three paths, walking on
+// the battle clock, damage by attribute resistance, execution, death, castle hits, repel,
+// swirl and stuns. Its view (MonsterView) follows it; MonsterManager owns and pools it.
+//
+// Positions are in the board plane (y up, 148 units per cell, origin at the grid centre).
+// Stuns are counted (two overlapping stuns free the monster when the second ends), and a
+// displacement (repel, swirl and its hold) is kept apart: it walks only when both are clear.
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/board/model/DirState.h"
+#include "battle/flow/BattleClock.h"
+#include "client/rows/LevelData.h"
+#include "client/rows/MonsterData.h"
+#include "engine/physics/OverlapWorld.h"
+
+namespace Game {
+
+class IHarm;
+class MonsterManager;
+
+class MonsterBlock {
+ public:
+  static constexpr float kCell = 148.0f;
+  static constexpr float kArriveDistance = 5.0f;
+  static constexpr float kDeathDelay = 0.1f;
+  static constexpr float kRepelTime = 0.4f;
+  static constexpr float kSwirlTime = 0.2f;
+  static constexpr float kBodySize = 0.7f * kCell;
+  static constexpr float kBossScale = 3.0f;
+  static constexpr float kMinMoveTime = 0.05f;  // seconds per cell, whatever the factors say
+
+  explicit MonsterBlock(MonsterManager& manager);
+  MonsterBlock(const MonsterBlock&) = delete;
+  MonsterBlock& operator=(const MonsterBlock&) = delete;
+
+  // A wave monster of row `data` in row y, appearing after t seconds; a summoned one in
+  // column x (0: by birth area) that is never a boss.
+  void Init(const GameClient::MonsterData& data, const GameClient::LevelData& level, int y, float t, bool isBoss);
+  void InitSummoner(const GameClient::MonsterData& data, const GameClient::LevelData& level, int y, int x, float t);
+
+  void LoseLife(const IHarm& heroHarm, float mulSkillValue);
+  void Kill(const IHarm& heroHarm);
+  void Repel(int y);
+  void ChangePos(CellPos cell, float waitTime);
+  void Dizzy();
+  void RecoverMove();
+
+  // Once a frame of the fight (scaled seconds).
+  void Update(float dt);
+  // Back to the pool: waits cancelled, collider off, contacts forgotten.
+  void Hide();
+
+  int ID() const { return data_ ? data_->monsterID : 0; }
+  const GameClient::MonsterData* Data() const { return data_; }
+  int Hp() const { return hp_; }
+  int MaxHp() const { return maxHp_; }
+  bool IsBoss() const { return isBoss_; }
+  bool IsActive() const { return active_; }
+  bool IsStartMove() const { return isStartMove_; }
+  bool IsWalking() const { return isStartMove_ && stuns_ == 0 && !displaced_; }
+  int Stuns() const { return stuns_; }
+  BoardVec2 Position() const { return pos_; }
+  CellPos Cell() const { return {posX_, posY_}; }
+  const std::vector<CellPos>& Path() const { return path_; }
+  int PosIndex() const { return posIndex_; }
+  float Scale() const { return isBoss_ ? kBossScale : 1.0f; }
+  Engine::ColliderId Collider() const { return collider_; }
+  // Seconds per cell: row speed x (1 + slow-downs) / (1 + passive speed-up), never below kMinMoveTime.
+  float MoveTime() const;
+  // Castle damage before rounding up, and kill experience.
+  float AttackValue() const;
+  float ExpValue() const;
+  std::uint32_t SpawnSerial() const { return serial_; }  // grows with every spawn (views)
+
+  float tempSpeedDown = 0;
+  float curseValue = 0;
+  float passiveSpeedUpValue = 0;
+  float mulResistance = 1;
+  int lastHarm = 0;  // the last hit's damage (floating numbers)
+
+ private:
+  void Spawn(const GameClient::MonsterData& data, const GameClient::LevelData& level, int y, float t, float mulHp,
+             float mulResistance);
+  int ColumnByBirthArea(bool newPlayerRule);
+  void StartMove();
+  void InitPath();
+  std::vector<CellPos> GetPath() const;
+  void OnMoveComplete();
+  void OnDeath();
+  void SetPosition(BoardVec2 p);
+  void StartDisplacement(BoardVec2 to, float seconds, float holdAfter);
+
+  MonsterManager& manager_;
+  const GameClient::MonsterData* data_ = nullptr;
+  const GameClient::LevelData* level_ = nullptr;
+  bool active_ = false;
+  bool isBoss_ = false;
+  bool isSummoned_ = false;
+  bool isStartMove_ = false;
+  int stuns_ = 0;
+  bool displaced_ = false;
+  BoardVec2 displaceFrom_;
+  BoardVec2 displaceTo_;
+  float displaceTime_ = 0;
+  float displaceLeft_ = 0;
+  float holdAfter_ = 0;
+  int hp_ = 0;
+  int maxHp_ = 100;
+  int posX_ = 0;
+  int posY_ = 0;
+  int posIndex_ = 0;
+  std::vector<CellPos> path_;
+  BoardVec2 pos_;
+  Engine::ColliderId collider_ = 0;
+  std::uint32_t serial_ = 0;
+};
+
+}  // namespace Game
