@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
   if (line.autoplay) {
     Engine::GameObject* player = Engine::GameObject::Create("AutoPlayer");
     Engine::GameObject::DontDestroyOnLoad(player);
-    player->AddComponent<Game::AutoPlayer>()->chapter = line.chapter;
+    auto* autoplay = player->AddComponent<Game::AutoPlayer>();
+    autoplay->chapter = line.chapter;
+    autoplay->seed = Engine::Random::Shared().SeedValue();
   }
 
   // --until-home: the boot benchmark's stopwatch ends with the frame that first shows home.

@@ -11,6 +11,7 @@
 #include "client/modules/GameModule.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -40,7 +41,7 @@ bool ClickCentre(Engine::GameObject* object) {
 
 }  // namespace
 
-void AutoPlayer::Start() {
+void AutoPlayer::StartCounting() {
   firstFrame_ = Engine::Time::FrameCount();
   simulatedStart_ = Engine::Time::UnscaledTime();
   wallStart_ = std::chrono::steady_clock::now();
@@ -56,6 +57,8 @@ void AutoPlayer::PressOnHome() {
   if (!home || started_) return;
   GameClient::Client* client = GameClient::Client::Ins();
   if (chapter > 0 && client && client->Game && !client->Game->SaveGameData) client->Game->CurSelectChapterID = chapter;
+  if (seed) Engine::Random::Shared().Seed(*seed);
+  StartCounting();
   if (!ClickCentre(home->gameObject()->Find("BtnBattle"))) {
     Finish("no battle button");
     return;
@@ -66,7 +69,7 @@ void AutoPlayer::PressOnHome() {
 
 void AutoPlayer::Update() {
   if (done_) return;
-  if (Engine::Time::FrameCount() - firstFrame_ > kMaxFrames) {
+  if (started_ && Engine::Time::FrameCount() - firstFrame_ > kMaxFrames) {
     Finish("stopped after too many frames");
     return;
   }

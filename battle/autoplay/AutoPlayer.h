@@ -8,10 +8,13 @@
 //   autoplay: chapter 1 won (victory), day 21/20, hp 930/1000, merges 214, frames 48213,
 //   simulated 803.6 s, wall 2.9 s (277x)
 //
-// Everything but the wall seconds and the speed-up follows from the seed.
+// Frames and seconds count from the press of the battle button. Everything but the wall seconds
+// and the speed-up follows from the seed.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -25,10 +28,12 @@ class AutoPlayer final : public Engine::Component {
   static constexpr int kMaxFrames = 3'000'000;  // a battle that never ends stops here
 
   int chapter = 0;               // 0: the home button's own choice
+  // Re-seeds the shared random source as the battle button is pressed, so that the battle
+  // does not depend on how many frames (and draws) the boot took.
+  std::optional<std::uint64_t> seed;
   std::FILE* out = stdout;       // where the summary goes
   bool quitWhenDone = true;
 
-  void Start() override;
   void Update() override;
 
   bool Done() const { return done_; }
@@ -38,6 +43,7 @@ class AutoPlayer final : public Engine::Component {
 
  private:
   void PressOnHome();
+  void StartCounting();
   void PlayBattle(GameBoard& board);
   bool PressButton(const char* path);
   void Finish(const std::string& result);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/model/BoardGrid.h"
+#include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,14 +36,17 @@ void GameManager::OnDestroy() {
     monsters_->OnHit.RemoveAll();
     monsters_->OnCastle.RemoveAll();
   }
-  GameClient::GameModule::BattleSaveProvider = nullptr;
+  if (GameClient::Client* client = GameClient::Client::Ins();
+      client && client->Services.battleSave == static_cast<GameClient::BattleSaveProvider*>(this)) {
+    client->Services.battleSave = nullptr;
+  }
   HeroBlock::heroProvider = {};
   Engine::Time::SetTimeScale(1);
 }
 
-std::optional<BattleSave> GameManager::ReadPendingSave() {
+std::optional<Game::BattleSave> GameManager::ReadPendingSave() {
   if (!game_->SaveGameData) return std::nullopt;
-  BattleSave::Checks checks;
+  Game::BattleSave::Checks checks;
   checks.chapterExists = [this](int id) { return game_->GetChapterData(id) != nullptr; };
   checks.totalDays = [this](int id) {
     const GameClient::ChapterData* c = game_->GetChapterData(id);
@@ -52,7 +56,7 @@ std::optional<BattleSave> GameManager::ReadPendingSave() {
   checks.blockIds = {kCoinId};
   for (int id : heroes_.HeroID()) checks.blockIds.push_back(id);
   std::string why;
-  std::optional<BattleSave> saved = BattleSave::Read(*game_->SaveGameData, checks, &why);
+  std::optional<Game::BattleSave> saved = Game::BattleSave::Read(*game_->SaveGameData, checks, &why);
   if (!saved) {
     Engine::Log::Warning("battle: the saved battle is dropped: ", why);
     game_->SaveGameData.reset();
@@ -84,7 +88,7 @@ void GameManager::InstallHeroes() {
 bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const BattleLayers& layers) {
   game_ = &game;
   heroes_.Init(game.BattleHeroData);
-  std::optional<BattleSave> saved = ReadPendingSave();
+  std::optional<Game::BattleSave> saved = ReadPendingSave();
   resumed_ = saved.has_value();
   if (saved) game.CurSelectChapterID = saved->chapterId;
   const GameClient::ChapterData* chapter = game.GetChapterData(game.CurSelectChapterID);
@@ -126,7 +130,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   }
   // From now on the save takes the live battle; none once it is over.
   game.SaveGameData.reset();
-  GameClient::GameModule::BattleSaveProvider = [this] { return flow_->ToSaveObject(); };
+  if (GameClient::Client* client = GameClient::Client::Ins()) client->Services.battleSave = this;
   flow_->Begin();
   (void)layers.monsters;
   return true;
@@ -142,6 +146,10 @@ void GameManager::Update() {
 }
 
 void GameManager::SetTimeScale(float scale) { Engine::Time::SetTimeScale(scale); }
+
+std::optional<Framework::JObject> GameManager::BattleSave() {
+  return flow_ ? flow_->ToSaveObject() : std::nullopt;
+}
 
 bool GameManager::UpdateChapterRecord(int surviveDays) { return game_->UpdateChapterRecord(surviveDays); }
 

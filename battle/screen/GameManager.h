@@ -14,6 +14,7 @@
 #include "battle/board/view/BlockManager.h"
 #include "battle/board/view/MapManager.h"
 #include "battle/flow/BattleFlow.h"
+#include "client/core/ClientServices.h"
 #include "engine/physics/OverlapWorld.h"
 #include "engine/scene/Component.h"
 #include "units/heroes/HeroManager.h"
@@ -31,7 +32,10 @@ struct BattleLayers {
   Engine::GameObject* monsters = nullptr;
 };
 
-class GameManager final : public Engine::Component, private BattleTimeScale, private BattleRecords {
+class GameManager final : public Engine::Component,
+                          private BattleTimeScale,
+                          private BattleRecords,
+                          private GameClient::BattleSaveProvider {
  public:
   static GameManager* Ins();
 
@@ -54,6 +58,8 @@ class GameManager final : public Engine::Component, private BattleTimeScale, pri
  private:
   // BattleTimeScale
   void SetTimeScale(float scale) override;
+  // BattleSaveProvider: the live battle's save object, none once it is over
+  std::optional<Framework::JObject> BattleSave() override;
   // BattleRecords
   bool UpdateChapterRecord(int surviveDays) override;
   void OnChapterWon(int chapterId) override;
@@ -62,7 +68,7 @@ class GameManager final : public Engine::Component, private BattleTimeScale, pri
   void ApplySkill(const GameClient::SkillData& skill, bool restore) override;
   const GameClient::SkillData* FindSkill(int skillId) const override;
 
-  std::optional<BattleSave> ReadPendingSave();
+  std::optional<Game::BattleSave> ReadPendingSave();
   void InstallHeroes();
 
   GameClient::GameModule* game_ = nullptr;

@@ -135,8 +135,11 @@ void Utility::OnApplicationQuit() {
   client->NewSave();
   // An unfinished battle: the open one (its day as it stands), else the saved one.
   std::optional<Framework::JObject> battle;
-  if (GameModule::BattleSaveProvider) battle = GameModule::BattleSaveProvider();
-  if (!battle && !GameModule::BattleSaveProvider && game.SaveGameData) battle = *game.SaveGameData;
+  if (BattleSaveProvider* open = client->Services.battleSave) {
+    battle = open->BattleSave();
+  } else if (game.SaveGameData) {
+    battle = *game.SaveGameData;
+  }
   if (battle) {
     Framework::JObject parameters;
     parameters.Set("level_undone_id", game.CurSelectChapterID);

@@ -107,25 +107,28 @@ TEST_F(UtilityTest, QuitDuringABattleReportsTheOpenBattlesDayAndNothingOnceItIsO
   Utility* utility = MakeUtility();
   Boot();
   ASSERT_TRUE(Client::IsInited());
-  for (const bool over : {false, true}) {
-    GameModule::BattleSaveProvider = [over]() -> std::optional<Framework::JObject> {
+  struct OpenBattle : BattleSaveProvider {
+    bool over = false;
+    std::optional<Framework::JObject> BattleSave() override {
       if (over) return std::nullopt;
       Framework::JObject live;
       live.Set("Day", 9);
       return live;
-    };
+    }
+  } open;
+  for (const bool over : {false, true}) {
+    open.over = over;
+    Client::Ins()->Services.battleSave = &open;
     Client::Ins()->Game->SaveGameData = Framework::JObject{};  // a stale pending object is not used
-    const std::size_t before = host->CountCalls("reportEvent");
+    const std::size_t before = analytics->events.size();
     utility->OnApplicationQuit();
-    GameModule::BattleSaveProvider = nullptr;
+    Client::Ins()->Services.battleSave = nullptr;
     if (over) {
-      EXPECT_EQ(host->CountCalls("reportEvent"), before) << "a finished battle is not undone";
+      EXPECT_EQ(analytics->events.size(), before) << "a finished battle is not undone";
       continue;
     }
-    ASSERT_EQ(host->CountCalls("reportEvent"), before + 1);
-    const auto& map = std::get<HostMap>(host->calls.back().args[2]);
-    ASSERT_EQ(map.entries.size(), 2u);
-    EXPECT_EQ(std::get<std::int32_t>(map.entries[1].second), 9);
+    ASSERT_EQ(analytics->events.size(), before + 1);
+    EXPECT_NE(analytics->events.back().find(R"("undone_maxlevel":9})"), std::string::npos) << analytics->events.back();
   }
 }
 
