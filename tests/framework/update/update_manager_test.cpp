@@ -253,12 +253,14 @@ TEST_F(UpdateManagerTest, PatchNamesThatAreNotPlainFileNamesAreRefused) {
   service_->patches = "{" + PatchEntry("../escape", 1, md5) + "," + PatchEntry("..", 1, md5) + "," +
                       PatchEntry(".patchIndex", 1, md5) + "," + PatchEntry("sub/dir", 1, md5) + "," +
                       PatchEntry("a\\\\b", 1, md5) + "," + PatchEntry("/abs", 1, md5) + "," +
-                      PatchEntry("", 1, md5) + "," + PatchEntry(kPatchName, 1, Digest::Md5Hex("patched")) + "}";
+                      PatchEntry("", 1, md5) + "," + PatchEntry("UI_\xD9_MainBoard", 1, md5) + "," +
+                      PatchEntry(kPatchName, 1, Digest::Md5Hex("patched")) + "}";
   for (const char* name : {"../escape", "..", ".patchIndex", "sub/dir", "a\\b", "/abs", ""}) service_->files[name] = "evil";
   Engine::Log::Capture log;
   Check();
   EXPECT_TRUE(log.Contains("refused a patch whose name is not a plain file name: \"../escape\"")) << log.Text();
   EXPECT_TRUE(log.Contains("refused a patch whose name is not a plain file name: \".patchIndex\""));
+  EXPECT_TRUE(log.Contains("refused a patch whose name is not a plain file name: \"UI_\xD9_MainBoard\""));
   EXPECT_EQ(service_->downloads, 1);
   EXPECT_EQ(Served(), "patched");
   EXPECT_FALSE(fs::exists(root_ / "data/escape"));
@@ -314,6 +316,15 @@ TEST(PatchIndexTest, FilterTakesNewRemovedAndNewerPatchesOnly) {
   std::vector<std::string> names;
   for (const auto& [name, patch] : FilterUpdatePatch(local, server)) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"new", "older", "removed", "stale"}));
+}
+
+TEST(PatchIndexTest, OnlyPlainWellFormedNamesAreFileNames) {
+  for (const char* name : {"UI_!_MainBoard", "a", "城堡.json", "a..b"}) EXPECT_TRUE(IsPlainPatchName(name)) << name;
+  for (const char* name : {"", ".", "..", ".patchIndex", "../x", "a/b", "a\\b", "c:x", "a\tb", "\xD9_",
+                           "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE5\x9F"}) {
+    EXPECT_FALSE(IsPlainPatchName(name)) << name;
+  }
+  EXPECT_FALSE(IsPlainPatchName(std::string(201, 'a')));
 }
 
 TEST(PatchIndexTest, AnyTextReadsAsAnIndexWithoutThrowing) {
