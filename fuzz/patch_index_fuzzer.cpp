@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "framework/json/JToken.h"
 #include "framework/update/PatchIndex.h"
 
@@ -16,6 +17,12 @@
 using namespace Framework;
 
 using FuzzCheck::Check;
+
+// Refused patches are logged; the console would slow every run to a crawl.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Engine::Log::SetConsoleEnabled(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -38,6 +38,7 @@ App::~App() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
+  if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (sdlStarted_) {
     IMG_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -61,6 +62,7 @@ bool App::Init() {
     return false;
   }
   sdlStarted_ = true;
+  if (!config_.headless) gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!config_.headless && config_.requireDisplay && FailWithoutDisplay()) return false;
   IMG_Init(IMG_INIT_PNG);
 

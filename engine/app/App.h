@@ -102,6 +102,7 @@ class App {
   std::string pendingScreenshot_;
   App* previous_ = nullptr;
   bool sdlStarted_ = false;
+  bool gamepadsStarted_ = false;  // game pads drive the UI focus like the arrow keys
   bool minimized_ = false;
   bool focused_ = true;
 };

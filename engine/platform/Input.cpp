@@ -88,6 +88,33 @@ void InputState::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       wheelY += event.wheel.preciseY;
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      // Closed by SDL when the game-controller subsystem stops.
+      if (SDL_GameControllerOpen(event.cdevice.which) == nullptr) {
+        Log::Warning("game pad ", event.cdevice.which, " could not be opened: ", SDL_GetError());
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      // The D-pad and the A and B buttons count as the arrow keys, Enter and Escape.
+      SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
+      switch (event.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: code = SDL_SCANCODE_UP; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: code = SDL_SCANCODE_DOWN; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: code = SDL_SCANCODE_LEFT; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: code = SDL_SCANCODE_RIGHT; break;
+        case SDL_CONTROLLER_BUTTON_A: code = SDL_SCANCODE_RETURN; break;
+        case SDL_CONTROLLER_BUTTON_B: code = SDL_SCANCODE_ESCAPE; break;
+        default: break;
+      }
+      if (code == SDL_SCANCODE_UNKNOWN) break;
+      SDL_Event key{};
+      key.type = event.type == SDL_CONTROLLERBUTTONDOWN ? SDL_KEYDOWN : SDL_KEYUP;
+      key.key.keysym.scancode = code;
+      key.key.keysym.sym = SDL_GetKeyFromScancode(code);
+      HandleEvent(key);
+      break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const auto code = static_cast<std::size_t>(event.key.keysym.scancode);

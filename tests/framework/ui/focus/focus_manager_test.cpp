@@ -109,6 +109,27 @@ TEST_F(FocusManagerTest, ArrowsMoveOverTheHomePageAndADialogAndEnterPresses) {
   EXPECT_FALSE(FocusManager::Ins().FrameVisible());
 }
 
+TEST_F(FocusManagerTest, AGamePadsDpadAndAButtonDriveItLikeTheKeys) {
+  FocusManager::Ins().SetEnable(true);
+  runtime_.Step(0.02);
+  auto pad = [&](Uint8 button) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = button;
+    Engine::Input::HandleEvent(event);
+    runtime_.Step(0.02);
+    event.type = SDL_CONTROLLERBUTTONUP;
+    Engine::Input::HandleEvent(event);
+    runtime_.Step(0.02);
+  };
+  pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(FocusedName(), "BtnToast");
+  pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  pad(SDL_CONTROLLER_BUTTON_A);
+  runtime_.StepFrames(30, 0.02);
+  EXPECT_NE(Top()->GetComponent<UI::StackDemoDialog>(), nullptr);
+}
+
 TEST(FocusSearchTest, PicksTheBestPlacedNeighbour) {
   using C = FocusCandidate;
   const int parentA = 0, parentB = 0;
