@@ -58,7 +58,7 @@ bool App::Init() {
   RouteSystemLibraryMessages();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error("SDL could not start (video driver ", (getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "default"),
-               "): ", SDL_GetError());
+               "): ", SDL_GetError(), config_.headless ? "" : " (no display? try --headless)");
     return false;
   }
   sdlStarted_ = true;
@@ -126,12 +126,15 @@ bool App::FailWithoutDisplay() {
 void App::UpdateFrameCap() {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
-  const int displayHz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  const int displayHz =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
   SDL_RendererInfo info{};
-  const bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const bool vsync =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   const double rate = FramePacer::WindowRate(displayHz, vsync);
   pacer_.SetRate(rate);
-  Log::Info("frame cap ", static_cast<int>(rate), " a second (display ", displayHz > 0 ? std::to_string(displayHz) + " Hz" : "rate unknown",
+  Log::Info("frame cap ", static_cast<int>(rate), " a second (display ",
+            displayHz > 0 ? std::to_string(displayHz) + " Hz" : "rate unknown",
             vsync ? ", vsync)" : ", no vsync)");
 }
 
