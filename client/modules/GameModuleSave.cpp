@@ -1,5 +1,6 @@
 // GameModule: start-up and the save object "ModGame".
 #include <algorithm>
+#include <limits>
 
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
@@ -13,6 +14,10 @@ namespace GameClient {
 namespace {
 
 constexpr int kDefaultBattleHeroes[4] = {200001, 200002, 200003, 200004};
+// Bounds of stored counts and stamps that have no bound of their own: only what no value can
+// be (negative, or wrapped) is refused.
+constexpr int kMaxCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMaxStamp = std::numeric_limits<std::int64_t>::max();
 
 std::int64_t FixedNow() { return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now()); }
 
@@ -78,18 +83,20 @@ void GameModule::Destroy() {
 }
 
 void GameModule::ReadSave(const Framework::JObject& saveRoot) {
-  const Framework::JObject save = SaveReader(saveRoot, "ModGame").Object();
+  const SaveReader reader(saveRoot, "ModGame");
+  const Framework::JObject& save = reader.Object();
   carry_.Clear();
   for (const Framework::JMember& member : save) {
     if (!IsOwnMember(member.Name)) carry_.Keep("", member.Name, member.Value);
   }
   EventOnTomorrow.Register(EventListener::Bind(this, &GameModule::OnRefreshInfo));
 
-  playedDate = save["PlayedData"].OptInt(1);
+  playedDate = reader.Int("PlayedData", 1, 0, kMaxCount);
   IsNoADS = save["IsNoADS"].OptBool(false);
-  TodayTime235959 = save["TodayTime235959"].OptLong(SUtility::Stamp_Today_23_59_59());
+  TodayTime235959 =
+      reader.Long("TodayTime235959", SUtility::Stamp_Today_23_59_59(), 0, kMaxStamp);
   RunAppTime = SUtility::Stamp_NowDateTime();
-  FirstOpenGameTime = save["FirstOpenGameTime"].OptLong(0);
+  FirstOpenGameTime = reader.Long("FirstOpenGameTime", 0, 0, kMaxStamp);
   if (FirstOpenGameTime == 0) FirstOpenGameTime = FixedNow();
   IsNewPlayer();  // the stored "IsNewPlayer" is not used
 
@@ -100,33 +107,35 @@ void GameModule::ReadSave(const Framework::JObject& saveRoot) {
     if (!info) carry_.Keep("ChapterInfo", member.Name, member.Value);
     if (!info || !member.Value.IsObject()) continue;
     const Framework::JToken& value = member.Value;
-    info->MaxRecord = std::max(0, value["MaxRecord"].OptInt(0));
-    info->GotRewardCount = std::max(0, value["GotRewardCount"].OptInt(0));
+    const std::string where = "ModGame.ChapterInfo." + member.Name + ".";
+    info->MaxRecord = SaveReader::Int(value["MaxRecord"], where + "MaxRecord", 0, 0, kMaxCount);
+    info->GotRewardCount =
+        SaveReader::Int(value["GotRewardCount"], where + "GotRewardCount", 0, 0, kMaxCount);
     info->IsReward1Got = ReadFlag(value["Reward1"]);
     info->IsReward2Got = ReadFlag(value["Reward2"]);
     info->IsReward3Got = ReadFlag(value["Reward3"]);
   }
 
   IsPassTheFirstPass = save["IsPassTheFirstPass"].OptBool(false);
-  CompletedChapterCount = std::clamp(save["CompletedChapterCount"].OptInt(0), 0, ChapterCount());
-  CurrentLevelNumberOfChallenges = save["CurrentLevelNumberOfChallenges"].OptInt(0);
+  CompletedChapterCount = reader.Int("CompletedChapterCount", 0, 0, ChapterCount());
+  CurrentLevelNumberOfChallenges = reader.Int("CurrentLevelNumberOfChallenges", 0, 0, kMaxCount);
 
   BuildHeroRecords(save);
 
-  ReserveSkillID = save["ReserveSkillID"].OptInt(0);
+  ReserveSkillID = reader.Int("ReserveSkillID", 0, 0, kMaxCount);
   IsOpenMusic = save["IsOpenMusic"].OptBool(true);
-  GameSpeed = save["GameSpeed"].OptInt(1);
+  GameSpeed = reader.Int("GameSpeed", 1, 1, 100);
   IsOpenSound = save["IsOpenSound"].OptBool(true);
   IsLoginState = save["IsLoginState"].OptBool(false);
   FirstSetUnlockHelpBUndle2 = save["FirstSetUnlockHelpBUndle2"].OptBool(false);
   FirstSetUnlockGrowthBundle = save["FirstSetUnlockGrowthBundle"].OptBool(false);
-  HeroLevelUpNum = save["HeroLevelUpNum"].OptInt(0);
-  AllHeroMaxLevel = std::clamp(save["AllHeroMaxLevel"].OptInt(1), 1, HeroInfo::MAX_LEVEL);
+  HeroLevelUpNum = reader.Int("HeroLevelUpNum", 0, 0, kMaxCount);
+  AllHeroMaxLevel = reader.Int("AllHeroMaxLevel", 1, 1, HeroInfo::MAX_LEVEL);
   IsExtraFinishReward = ReadFlag(save["IsExtraFinishReward"]);
-  OutGameADSTimes = save["OutGameADSTimes"].OptInt(2);
-  OUtGameResourceTimes = save["OUtGameResourceTimes"].OptInt(4);
+  OutGameADSTimes = reader.Int("OutGameADSTimes", 2, 0, kMaxCount);
+  OUtGameResourceTimes = reader.Int("OUtGameResourceTimes", 4, 0, kMaxCount);
   UnLockOutGame = save["UnLockOutGame"].OptBool(false);
-  BeginTimes = save["BeginTimes"].OptLong(0);
+  BeginTimes = reader.Long("BeginTimes", 0, 0, kMaxStamp);
   guideIDs.clear();
   for (const Framework::JToken& id : save["GuideIDs"].OptArray()) {
     if (auto value = id.GetInt()) guideIDs.push_back(*value);
@@ -135,7 +144,7 @@ void GameModule::ReadSave(const Framework::JObject& saveRoot) {
   IsAfkShowGuideUnlock = ReadFlag(save["IsAfkShowGuideUnlock"]);
   IsGrowPackUnlocked = ReadFlag(save["IsGrowPackUnlocked"]);
   IsGrowPackShowGuideUnlock = ReadFlag(save["IsGrowPackShowGuideUnlock"]);
-  GameDuration = std::max<std::int64_t>(0, save["GameDuration"].OptLong(0));
+  GameDuration = reader.Long("GameDuration", 0, 0, kMaxStamp);
   const Framework::JToken gameData = save["GameData"];
   if (gameData.IsObject()) {
     SaveGameData = gameData.AsObject().Copy().AsObject();
@@ -178,12 +187,10 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
     if (!info) carry_.Keep("HeroInfo", member.Name, member.Value);
     if (!info || !member.Value.IsObject()) continue;
     info->State = ReadState(member.Value["State"], id);
-    info->SetPuzzleCount(std::max(0, member.Value["Puzzle"].OptInt(0)));
-    const int level = member.Value["Level"].OptInt(1);
-    if (level < 1 || level > HeroInfo::MAX_LEVEL) {
-      Engine::Log::Warning("[游戏]HeroInfo ", id, " has level ", level, "; kept within 1..15");
-    }
-    info->SetLevel(level);
+    const std::string where = "ModGame.HeroInfo." + member.Name + ".";
+    info->SetPuzzleCount(SaveReader::Int(member.Value["Puzzle"], where + "Puzzle", 0, 0, kMaxCount));
+    info->SetLevel(
+        SaveReader::Int(member.Value["Level"], where + "Level", 1, 1, HeroInfo::MAX_LEVEL));
   }
   for (auto& [id, info] : HeroInfos) info->_isInitEnd = true;
 

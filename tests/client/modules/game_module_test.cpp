@@ -347,5 +347,26 @@ TEST_F(HeroRecordTest, PictureRankFollowsLevelAndRarity) {
   EXPECT_EQ(Game().GetHeroEvolutionRank(*Game().GetHeroData(200009)), 2);
 }
 
+TEST_F(GameModuleTest, StoredNumbersAreCheckedMemberByMember) {
+  BootWith(R"({"ModGame": {
+      "HeroInfo": {"200001": {"State": 3, "Puzzle": -5, "Level": 99},
+                   "200002": {"State": 1, "Puzzle": "12", "Level": [2]}},
+      "CompletedChapterCount": 1e300, "GameDuration": -7, "GameSpeed": 2}})");
+  EXPECT_EQ(Game().GetHeroInfo(200001)->PuzzleCount(), 0);
+  EXPECT_EQ(Game().GetHeroInfo(200001)->Level(), HeroInfo::MAX_LEVEL);
+  EXPECT_EQ(Game().GetHeroInfo(200002)->PuzzleCount(), 12);
+  EXPECT_EQ(Game().GetHeroInfo(200002)->Level(), 1);
+  EXPECT_EQ(Game().CompletedChapterCount, Game().ChapterCount());
+  EXPECT_EQ(Game().GameDuration, 0);
+  EXPECT_EQ(Game().GameSpeed, 2);  // the neighbours of damaged members are read as stored
+  for (const char* line : {"ModGame.HeroInfo.200001.Puzzle is -5, outside",
+                           "ModGame.HeroInfo.200001.Level is 99, outside 1..15; 15 is used",
+                           "ModGame.HeroInfo.200002.Level is an array, not a number; 1 is used",
+                           "ModGame.CompletedChapterCount is 1E+300, outside",
+                           "ModGame.GameDuration is -7, outside"}) {
+    EXPECT_EQ(log.Count(line), 1) << line << "\n" << log.Text();
+  }
+}
+
 }  // namespace
 }  // namespace GameClient
