@@ -52,6 +52,17 @@ JArray NewestDays(const std::deque<T>& days) {
 
 void AnalytcsModule::Init(Framework::JsonLiteDB&, const JObject& json, std::function<void()> cb) {
   NativeModule::RequestTracking([](const std::optional<JObject>&) {});
+  Framework::PeltoCenter& backend = Framework::PeltoCenter::Ins();
+  static const bool listening = [&backend] {
+    // The backend client outlives clients: one listener hands its configuration to whichever
+    // client is current.
+    backend.OnConfigInited.push_back([](const JObject& config) {
+      if (Client* client = Client::Ins()) client->Config.UpdateServerConfig(config);
+    });
+    return true;
+  }();
+  (void)listening;
+  backend.Init(std::make_shared<PeltoConfig>());
   SetAccount(Config.UDID(), "none");
   const JObject save = json["ModAnalytcs"].OptObject();
   lastSaveDay = save["LastSaveDay"].OptInt(SUtility::Stamp_NowDateDay());
@@ -105,6 +116,7 @@ void AnalytcsModule::Event(const std::string& id, const std::optional<std::strin
 void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) {
   accountId_ = id;
   accountName_ = name;
+  Framework::PeltoCenter::Ins().SetAccount(id, name);
 }
 
 // ---- statistics ----------------------------------------------------------------------------------

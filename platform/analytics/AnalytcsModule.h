@@ -15,6 +15,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientServices.h"
+#include "framework/backend/PeltoCenter.h"
 
 namespace GameClient {
 
@@ -24,7 +25,8 @@ class AnalytcsModule final : public BaseModule, public AnalyticsService {
 
   // ---- module
   std::string Name() const override { return "AnalytcsModule"; }
-  // Asks for tracking consent, sets the account (device id, "none"), reads the statistics and
+  // Asks for tracking consent, starts the backend client (whose configuration reaches the
+  // client's backend layer), sets the account (device id, "none"), reads the statistics and
   // rolls them to today, then calls back.
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;
@@ -41,7 +43,10 @@ class AnalytcsModule final : public BaseModule, public AnalyticsService {
   void OnStart() override {}
   void OnEnd() override {}
   void SetAccount(const std::string& id, const std::string& name);
-  void SetValid() { accountValid_ = true; }
+  void SetValid() {
+    accountValid_ = true;
+    Framework::PeltoCenter::Ins().SetValid();
+  }
   const std::string& AccountId() const { return accountId_; }
 
   // ---- statistics (no caller in the game yet)
@@ -60,12 +65,13 @@ class AnalytcsModule final : public BaseModule, public AnalyticsService {
   std::int64_t enterGameTime = 0;
 
   // ---- backend configuration: what the backend client asks of the application
-  struct PeltoConfig {
-    std::string AppID() const;
-    std::string UDID() const;
-    std::string PkgType() const;
-    std::string PkgVersion() const;  // "<version code>.<patch version>"
-    Framework::JObject DeviceInfo() const;
+  class PeltoConfig final : public Framework::PeltoConfig {
+   public:
+    std::string AppID() const override;
+    std::string UDID() const override;
+    std::string PkgType() const override;
+    std::string PkgVersion() const override;  // "<version code>.<patch version>"
+    Framework::JObject DeviceInfo() const override;
   };
   PeltoConfig Config;
 

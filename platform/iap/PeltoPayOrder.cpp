@@ -3,7 +3,7 @@
 #include <atomic>
 #include <set>
 
-#include "client/core/Client.h"
+#include "framework/backend/PeltoCenter.h"
 #include "engine/core/Clock.h"
 
 namespace GameClient {
@@ -24,10 +24,8 @@ JToken Required(const JObject& entry, const char* member, bool (JToken::*isKind)
   return value;
 }
 
-std::string CurrentUid() {
-  Client* client = Client::Ins();
-  return client && client->Native ? client->Native->GetDeviceID() : std::string();
-}
+// The backend client's current user (the analytics module sets it to the device id).
+std::string CurrentUid() { return Framework::PeltoCenter::Ins().CurUid(); }
 
 std::string NewOrderId(std::int32_t productId) {
   static std::atomic<int> counter{0};

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/scene/GameObject.h"
+#include "framework/backend/PeltoCenter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,7 @@ class PlatformFixture : public GameClientFixture {
     NativeModule::SetHostRuntime(nullptr);
     DesktopHost::SetAnswerModeOverride(std::nullopt);
     desktop.reset();
+    Framework::PeltoCenter::Ins().Reset();  // the analytics module started it
   }
   void AddPlatformModule(Client& client, const std::string& name) override {
     AddPlatformLayerModule(client, name);

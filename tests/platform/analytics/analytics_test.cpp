@@ -143,6 +143,7 @@ TEST_F(AnalyticsTest, PlayTimeSplitsAtMidnightAndWinsAverageTheirTime) {
 TEST_F(AnalyticsTest, BackendConfigurationNamesTheDeviceAndTheVersions) {
   BootWith();
   EXPECT_EQ(Analytics().AccountId(), Client::Ins()->Native->GetDeviceID());
+  EXPECT_EQ(Framework::PeltoCenter::Ins().CurUid(), Client::Ins()->Native->GetDeviceID());
   EXPECT_EQ(Analytics().Config.UDID(), Client::Ins()->Native->GetDeviceID());
   const std::string version = Analytics().Config.PkgVersion();
   EXPECT_EQ(version.rfind(std::to_string(Client::Ins()->Config.VersionCode) + ".", 0), 0u);

@@ -148,6 +148,7 @@ TEST_F(IAPTest, OnlyAnEchoedSuccessfulAnswerBuysAndGoodsAreTheCataloguesCopy) {
   const JObject order = LastOrder();
   EXPECT_EQ(order.Keys(), (std::vector<std::string>{"id", "name", "storeID", "uid", "usPrice",
                                                      "cnPrice", "count", "desc", "type", "orderId"}));
+  EXPECT_EQ(order["uid"].OptString(), Client::Ins()->Native->GetDeviceID());
   // Goods named by the host are ignored: the catalogue payload is what was bought.
   AnswerOrder(R"({"Status":true,"orderId":")" + order["orderId"].OptString() +
               R"(","transactionId":"t1","payload":[[1000,99999]]})");
