@@ -112,18 +112,16 @@ void GameBoard::Build() {
     return;
   }
   content_ = UI::Factory::Stretched("Battle", gameObject());
-  const int chapter = game->SaveGameData ? (*game->SaveGameData)["CurSelectChapterID"].OptInt(game->CurSelectChapterID)
-                                          : game->CurSelectChapterID;
-  const std::string atlas = BoardResourcePaths::ChapterAtlas(std::max(1, chapter));
+  // The pictures are dressed once the battle knows its chapter (a saved battle may name another).
   auto* scenery = content_->AddComponent<MapController>();
-  scenery->imgBg = AddDecor(UI::Factory::Stretched("Background", content_), atlas + "/bg_3");
-  scenery->imgTop = AddDecor(EdgeElement("Top", content_, {1080, 260}, 0), atlas + "/bg_1");
+  scenery->imgBg = AddDecor(UI::Factory::Stretched("Background", content_), "");
+  scenery->imgTop = AddDecor(EdgeElement("Top", content_, {1080, 260}, 0), "");
 
   boardLayer_ = UI::Factory::Element("Board", content_, {1480, 2220});
   boardLayer_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280};
   auto* boardBg = UI::Factory::Element("BoardBg", boardLayer_, {888 + 40, 888 + 40});
   boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
-  AddDecor(boardBg, atlas + "/bg_4");
+  UI::Image* boardPicture = AddDecor(boardBg, "");
   BattleLayers layers;
   layers.map = UI::Factory::Element("MapLayer", boardLayer_, {1480, 2220});
   layers.blocks = UI::Factory::Element("MoveBlockLayer", boardLayer_, {1480, 2220});
@@ -134,9 +132,8 @@ void GameBoard::Build() {
   shade_->SetActive(false);
   layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
   auto* castle = EdgeElement("Castle", content_, {1080, 360}, 1);
-  scenery->imgCastle = castle_ = AddDecor(castle, atlas + "/castle");
-  scenery->imgBadCastle = AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), atlas + "/castle_2");
-  scenery->Show(std::max(1, chapter));
+  scenery->imgCastle = castle_ = AddDecor(castle, "");
+  scenery->imgBadCastle = AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), "");
 
   // Read-outs along the top.
   auto* top = EdgeElement("Hud", content_, {1080, 200}, 0, 20);
@@ -181,6 +178,14 @@ void GameBoard::Build() {
     return;
   }
   monsterLayer_->Bind(manager_->Monsters());
+  const int chapter = manager_->Flow().ChapterId();
+  const std::string atlas = BoardResourcePaths::ChapterAtlas(chapter);
+  scenery->imgBg->SetSprite(atlas + "/bg_3");
+  scenery->imgTop->SetSprite(atlas + "/bg_1");
+  boardPicture->SetSprite(atlas + "/bg_4");
+  scenery->imgCastle->SetSprite(atlas + "/castle");
+  scenery->imgBadCastle->SetSprite(atlas + "/castle_2");
+  scenery->Show(chapter);
   Engine::Log::Info("[战斗]battle of chapter ", manager_->Flow().ChapterId(), manager_->Resumed() ? " resumed" : " started");
 }
 

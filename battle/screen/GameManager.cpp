@@ -91,6 +91,10 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   std::optional<Game::BattleSave> saved = ReadPendingSave();
   resumed_ = saved.has_value();
   if (saved) game.CurSelectChapterID = saved->chapterId;
+  if (!game.GetChapterData(game.CurSelectChapterID)) {
+    Engine::Log::Warning("battle: chapter ", game.CurSelectChapterID, " has no row; the next chapter is played");
+    game.CurSelectChapterID = game.CurMaxChapterID();
+  }
   const GameClient::ChapterData* chapter = game.GetChapterData(game.CurSelectChapterID);
   if (!chapter) {
     Engine::Log::Error("battle: chapter ", game.CurSelectChapterID, " has no row; no battle starts");

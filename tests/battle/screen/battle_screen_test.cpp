@@ -1,0 +1,144 @@
+// The battle in the real game: the home page's battle button starts the selected chapter for
+// its stamina, Escape pauses and writes the battle into the save, a saved battle is resumed
+// and consumed, and a finished battle leaves none. Buttons are pressed through the UI routing.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "battle/screen/GameBoard.h"
+#include "battle/screen/GameManager.h"
+#include "client/boot/HomePlaceholder.h"
+#include "client/boot/MenuScene.h"
+#include "client/boot/ModMenu.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "tests/client/core/ClientTestFixture.h"
+#include "tests/client/data/GameDataFiles.h"
+
+namespace Game {
+namespace {
+
+using GameClient::Client;
+
+class BattleScreenTest : public GameClient::Testing::ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
+    setup.data = GameClient::Testing::AuthoredDataText();
+    GameBoard::Register();
+  }
+  void BootMenu() {
+    GameClient::BuildMenuScene(setup);
+    runtime.StepFrames(6, kFrame);
+    ASSERT_TRUE(Client::IsInited());
+    ASSERT_NE(GameClient::HomePlaceholder::Ins(), nullptr);
+  }
+  void Click(Engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    auto* rect = object->GetComponent<UI::RectTransform>();
+    UI::UISystem::Get().UpdateLayout();
+    const Engine::Rect area = rect->WorldRect();
+    UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
+  }
+  void PressBattle() {
+    Click(GameClient::HomePlaceholder::Ins()->gameObject()->Find("BtnBattle"));
+    runtime.StepFrames(3, kFrame);
+  }
+  void PressEscape() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Engine::Input::HandleEvent(key);
+    runtime.StepFrames(2, kFrame);
+  }
+  Framework::JToken SavedGame() { return Framework::JToken::Parse(store->files["SaveData"])["ModGame"]; }
+  GameManager& Manager() { return *GameBoard::Ins()->Manager(); }
+};
+
+TEST_F(BattleScreenTest, TheBattleButtonStartsTheSelectedChapterForFiveStamina) {
+  BootMenu();
+  Client* client = Client::Ins();
+  const int stamina = client->Player->GetStamina();
+  ASSERT_GE(stamina, 5);
+  PressBattle();
+  ASSERT_NE(GameBoard::Ins(), nullptr) << "the battle page opened";
+  ASSERT_NE(GameBoard::Ins()->Manager(), nullptr);
+  EXPECT_EQ(client->Player->GetStamina(), stamina - 5);
+  EXPECT_EQ(client->Game->CurSelectChapterID, 1);
+  EXPECT_EQ(Manager().Flow().ChapterId(), 1);
+  EXPECT_EQ(Manager().Flow().CurDay(), 1);
+  EXPECT_EQ(Manager().Flow().CurStep(), 10);
+  EXPECT_EQ(Manager().Blocks().GetAllBlocks().size(), 36u);
+}
+
+TEST_F(BattleScreenTest, EscapePausesAndTheSaveHoldsTheRunningBattle) {
+  BootMenu();
+  PressBattle();
+  runtime.StepFrames(120, kFrame);
+  PressEscape();
+  EXPECT_TRUE(GameBoard::Ins()->IsPauseOpen());
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  const Framework::JToken game = SavedGame();
+  ASSERT_EQ(game["GameData"].Type(), Framework::JType::Object) << store->files["SaveData"];
+  EXPECT_EQ(game["GameData"]["CurSelectChapterID"].OptInt(0), 1);
+  EXPECT_EQ(game["GameData"]["Hp"].OptInt(0), 1000);
+  EXPECT_EQ(game["GameData"]["BlockInfo"]["HeroInfo"].AsArray().Count(), 72);
+  PressEscape();  // a second press resumes
+  EXPECT_FALSE(GameBoard::Ins()->IsPauseOpen());
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(BattleScreenTest, ASavedBattleIsResumedAndConsumedAndAFinishedOneLeavesNone) {
+  store->files["SaveData"] = R"({"ModGame":{"CurSelectChapterID":1,"GameData":{
+      "ResurrectionCount":1,"CurSelectChapterID":1,"Day":7,"Step":4,"Hp":640,"MaxHp":1000,"CurExp":35,
+      "BossX":1,"SkillInfo":{"SkillID":[]},"BlockInfo":{"AddLineCount":0,"HeroInfo":[200003,2,1,1]}}}})";
+  BootMenu();
+  Client* client = Client::Ins();
+  ASSERT_TRUE(client->Game->SaveGameData.has_value());
+  const int stamina = client->Player->GetStamina();
+  PressBattle();
+  ASSERT_NE(GameBoard::Ins(), nullptr);
+  BattleFlow& flow = Manager().Flow();
+  EXPECT_EQ(flow.CurDay(), 7);
+  EXPECT_EQ(flow.CurStep(), 4);
+  EXPECT_EQ(flow.Hp(), 640);
+  EXPECT_EQ(flow.CurExp(), 35);
+  EXPECT_EQ(flow.ResurrectionCount(), 1);
+  EXPECT_EQ(Manager().Monsters().BossX(), 4) << "no column drawn yet reads as the first";
+  EXPECT_EQ(Manager().Blocks().Model().At({3, 13}).id, 200003);
+  EXPECT_EQ(client->Player->GetStamina(), stamina) << "resuming costs no stamina";
+  EXPECT_FALSE(client->Game->SaveGameData.has_value()) << "consumed";
+
+  // Giving up from the pause panel: lost, no revive (it was used), and no battle in the save.
+  PressEscape();
+  Click(GameBoard::Ins()->gameObject()->Find("Battle/PausePanel/BtnGiveUp"));
+  runtime.StepFrames(2, kFrame);
+  EXPECT_EQ(flow.Outcome(), BattleOutcome::Lost);
+  client->NewSave();
+  EXPECT_TRUE(SavedGame()["GameData"].IsNone()) << store->files["SaveData"];
+  Click(GameBoard::Ins()->gameObject()->Find("Battle/ResultPanel/BtnHome"));
+  runtime.StepFrames(3, kFrame);
+  EXPECT_EQ(GameBoard::Ins(), nullptr);
+  EXPECT_EQ(client->Services.battleSave, nullptr);
+  client->NewSave();
+  EXPECT_TRUE(SavedGame()["GameData"].IsNone());
+}
+
+TEST_F(BattleScreenTest, ASaveNamingAnUnknownChapterIsDroppedAndANewBattleStarts) {
+  store->files["SaveData"] = R"({"ModGame":{"CurSelectChapterID":1,"GameData":{"CurSelectChapterID":99,"Day":5}}})";
+  BootMenu();
+  PressBattle();
+  ASSERT_NE(GameBoard::Ins(), nullptr);
+  EXPECT_EQ(Manager().Flow().ChapterId(), 1);
+  EXPECT_EQ(Manager().Flow().CurDay(), 1);
+  EXPECT_FALSE(Manager().Resumed());
+}
+
+}  // namespace
+}  // namespace Game
