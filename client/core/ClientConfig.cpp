@@ -1,6 +1,7 @@
 #include "client/core/ClientConfig.h"
 
 #include "engine/core/Log.h"
+#include "framework/backend/PeltoCenter.h"
 #include "framework/storage/DESUtil.h"
 #include "framework/storage/KeySettings.h"
 #include "framework/update/UResources.h"
@@ -128,7 +129,10 @@ void ClientConfig::Update() {
   ReadInt(*this, "ratio_show", ratio_show);
   ReadInt(*this, "gift_show", gift_show);
   ReadInt(*this, "gift_limit", gift_limit);
-  // CheckUpdateURL and FeedbackURL come from the backend client, which gives none here.
+  // The backend client's addresses; none while no backend address is set (the game sets none).
+  const Framework::PeltoCenter& backend = Framework::PeltoCenter::Ins();
+  CheckUpdateURL = backend.BaseUrl().empty() ? std::string() : backend.CheckUpdateURL();
+  FeedbackURL = backend.BaseUrl().empty() ? std::string() : backend.FeedBackURL();
 }
 
 void ClientConfig::RaiseChange() {

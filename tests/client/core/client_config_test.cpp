@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "framework/backend/PeltoCenter.h"
 
 namespace GameClient {
 namespace {
@@ -22,6 +23,19 @@ TEST(ClientConfigTest, RemoteBeatsBackendBeatsHostWhateverTheArrivalOrder) {
   config.UpdateServerConfig(Parse(R"({"is_level":6,"Life_max":47})"));
   EXPECT_EQ(config.is_level, 6);
   EXPECT_EQ(config.get_diamonds_limit, 50);
+}
+
+TEST(ClientConfigTest, TheServiceAddressesComeFromTheBackendClientOnceItHasAnAddress) {
+  Framework::PeltoCenter::Ins().Reset();
+  ClientConfig config;
+  config.UpdateNativeConfig(Parse("{}"));
+  EXPECT_EQ(config.CheckUpdateURL, "");
+  EXPECT_EQ(config.FeedbackURL, "");
+  Framework::PeltoCenter::Ins().SetBaseUrl("https://backend.example");
+  config.UpdateNativeConfig(Parse("{}"));
+  EXPECT_EQ(config.CheckUpdateURL, "https://backend.example/api/update/check");
+  EXPECT_EQ(config.FeedbackURL, "https://backend.example/feedback?uid=");
+  Framework::PeltoCenter::Ins().Reset();
 }
 
 TEST(ClientConfigTest, NullIsNotAValidValue) {
