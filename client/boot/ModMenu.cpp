@@ -89,6 +89,7 @@ void ModMenu::ShowBootError(const std::string& message) {
 }
 
 void ModMenu::OnDestroy() {
+  Framework::UpdateManager::Ins().RemoveListener(this);  // an answer may still be on its way
   UI::UIMod<ModMenu>::OnDestroy();
   Framework::LocalizedDict::Instance().UnLoad();
 }

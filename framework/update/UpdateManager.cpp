@@ -121,13 +121,13 @@ void UpdateManager::OnCheckAnswer(const std::string& error, const std::string& b
   if (listener_ == nullptr) return;
   if (!error.empty()) {
     Engine::Log::Warning(kLog, "update check failed: ", error, "; installed resources untouched");
-    listener_->OnError(error);
+    if (listener_ != nullptr) listener_->OnError(error);
     return;
   }
   const JObject answer = JObject::OptParse(body);
   if (const auto message = answer["E"].GetString()) {
     Engine::Log::Warning(kLog, "update service error: ", *message);
-    listener_->OnError(*message);
+    if (listener_ != nullptr) listener_->OnError(*message);
     return;
   }
   const JObject payload = answer["P"].OptObject();
@@ -136,18 +136,18 @@ void UpdateManager::OnCheckAnswer(const std::string& error, const std::string& b
     case UpdateType::NoUpdate:
       _patchIndexNew = PatchIndex::FromJson(payload, versionCode_);
       hasPatchAnswer_ = true;
-      listener_->OnVerifyStart();
+      if (listener_ != nullptr) listener_->OnVerifyStart();
       if (VerifyPatches()) {
-        listener_->OnVerifySuccess();
-        listener_->OnPassUpdate();
+        if (listener_ != nullptr) listener_->OnVerifySuccess();
+        if (listener_ != nullptr) listener_->OnPassUpdate();
       } else {
-        listener_->OnVerifyFail();
+        if (listener_ != nullptr) listener_->OnVerifyFail();
       }
       break;
     case UpdateType::MainPak:
       _mainPakIndexFromServer = MainPakIndex::FromJson(payload, versionCode_);
       hasMainPakAnswer_ = true;
-      listener_->OnFindMainUpdate(_mainPakIndexFromServer.Info);
+      if (listener_ != nullptr) listener_->OnFindMainUpdate(_mainPakIndexFromServer.Info);
       break;
     case UpdateType::Patch:
       _patchIndexNew = PatchIndex::FromJson(payload, versionCode_);
@@ -156,10 +156,10 @@ void UpdateManager::OnCheckAnswer(const std::string& error, const std::string& b
         const std::string text = "the update service offers patches again right after a download; "
                                  "no further round until the next start";
         Engine::Log::Error(kLog, text, "; installed resources untouched");
-        listener_->OnError(text);
+        if (listener_ != nullptr) listener_->OnError(text);
         return;
       }
-      listener_->OnFindPatchUpdate(_patchIndexNew.PatchInfo, _patchIndexNew.TotalPatchSize);
+      if (listener_ != nullptr) listener_->OnFindPatchUpdate(_patchIndexNew.PatchInfo, _patchIndexNew.TotalPatchSize);
       break;
     default:
       Engine::Log::Warning(kLog, "unknown answer type ", static_cast<int>(_updateType), "; ignored");
@@ -200,7 +200,7 @@ void UpdateManager::DownloadNext() {
     }
     if (patch.NeedDelete()) {
       staged_.emplace_back(name, patch);
-      listener_->OnPatchDownloadProgress(name, 1.0f, current, total);
+      if (listener_ != nullptr) listener_->OnPatchDownloadProgress(name, 1.0f, current, total);
       continue;
     }
     const int generation = generation_;
@@ -232,7 +232,7 @@ void UpdateManager::DownloadNext() {
         },
         [this, generation, patchName, current, total](float progress) {
           if (generation == generation_ && downloading_ && listener_ != nullptr) {
-            listener_->OnPatchDownloadProgress(patchName, progress, current, total);
+            if (listener_ != nullptr) listener_->OnPatchDownloadProgress(patchName, progress, current, total);
           }
         },
         kPatchTimeout);
@@ -277,7 +277,7 @@ void UpdateManager::FinishRound() {
   Engine::Log::Info(kLog, "patch round finished: ", _patchIndexLocal.Patches.size(), " patches, patch version ",
                     _patchIndexLocal.PatchVersion);
   HandVerifiedToResources();
-  listener_->OnPatchDownloadFinish();
+  if (listener_ != nullptr) listener_->OnPatchDownloadFinish();
   RunCheck();
 }
 

@@ -49,6 +49,10 @@ class UpdateManager {
   // without one the address is only logged).
   void GoToMainUpdate();
   void GotoPatchUpdate();
+  // The listener is going away: no further calls reach it.
+  void RemoveListener(const IUpdateListener* listener) {
+    if (listener_ == listener) listener_ = nullptr;
+  }
   void SetUrlOpener(std::function<void(const std::string& url)> opener) { urlOpener_ = std::move(opener); }
   // The local patch index's version, or -1 when there is none (always while switched off).
   int PatchVersionCode() const;

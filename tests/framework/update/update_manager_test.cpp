@@ -297,6 +297,20 @@ TEST_F(UpdateManagerTest, ANewPackageOrADamagedIndexDropsEveryDownloadedFile) {
   EXPECT_EQ(Served(), "built-in");
 }
 
+TEST_F(UpdateManagerTest, AListenerThatWentAwayMidRoundIsNeverCalled) {
+  struct Leaving : RecordingListener {
+    void OnFindPatchUpdate(const std::string& info, float size) override {
+      RecordingListener::OnFindPatchUpdate(info, size);  // starts the download
+      UpdateManager::Ins().RemoveListener(this);          // and the screen goes away
+    }
+  } leaving;
+  UpdateManager::Ins().Init(kVersionCode, true);
+  UpdateManager::Ins().CheckUpdate(service_->CheckUrl(), JObject{}, &leaving);
+  Settle();
+  EXPECT_EQ(leaving.calls, std::vector<std::string>{"patch:15"});
+  EXPECT_EQ(service_->downloads, 1);  // the round itself finishes
+}
+
 TEST_F(UpdateManagerTest, SwitchedOffItSendsNothingAndCallsNoListener) {
   UpdateManager::Ins().Init(kVersionCode, false);
   UpdateManager::Ins().CheckUpdate(service_->CheckUrl(), JObject{}, &listener_);
