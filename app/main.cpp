@@ -18,6 +18,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/http/HttpManager.h"
 #include "framework/storage/DataFolderLock.h"
 #include "framework/ui/focus/FocusManager.h"
 #include "platform/native/DesktopHost.h"
@@ -81,6 +82,15 @@ int main(int argc, char** argv) {
   config.headless = line.headless;
   Engine::App app(config);
   if (!app.Init()) return 1;
+  if (line.accountServer > 0) {
+    // The stand-in service speaks plain http on loopback; every other address stays https.
+    const std::string url = "http://127.0.0.1:" + std::to_string(line.accountServer);
+    GameClient::DesktopHost::SetConfigOverride(Framework::JObject{
+        {"UseTavro", true}, {"TavroApiURL", url}, {"TavroWebURL", url}});
+    Framework::HttpPolicy policy = Framework::HttpManager::Ins().Policy();
+    policy.allowLoopbackHttp = true;
+    Framework::HttpManager::Ins().SetPolicy(policy);
+  }
   Framework::FocusManager::Ins().SetEnable(true);  // arrows, Enter: the keyboard plays too
   // The screens the client opens by name.
   Game::GameBoard::Register();

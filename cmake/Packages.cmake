@@ -12,11 +12,13 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Debian's libimgui-dev ships a shared library, a pkg-config file and the backends' sources.
 pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
 
+# Stand-in web servers on loopback: the tests' and the account_server tool's.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  # Test-only: stand-in web servers on loopback, and a QR decoder that checks our encoder.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  # Test-only: a QR decoder that checks our encoder.
   find_package(ZXing REQUIRED)
 endif()
 if(BUILD_BENCHMARKS)

@@ -22,6 +22,7 @@ run_packages=(
   libssl-dev
   libcurl4-openssl-dev
   libimgui-dev
+  libcpp-httplib-dev
   fonts-dejavu-core
   fonts-wqy-microhei
 )
@@ -33,7 +34,6 @@ test_packages=(
   rapidjson-dev
   nlohmann-json3-dev
   locales
-  libcpp-httplib-dev
   libzxing-dev
 )
 

@@ -28,6 +28,8 @@ const char* CommandLine::Usage() {
          "  --autoplay         play a chapter by itself (1/60 s a frame, drawing nothing\n"
          "                     unless --screenshot) and print one summary line\n"
          "  --chapter N        the chapter --autoplay plays (default: the next one)\n"
+         "  --account-server PORT  sign in with the stand-in account service on 127.0.0.1:PORT\n"
+         "                     (start it with: account_server PORT)\n"
          "  --verbose          log debug lines too\n"
          "  --until-home       exit after the frame that first shows the home page and print\n"
          "                     \"home frame <n> after <ms> ms\" on stdout (the boot benchmark)\n";
@@ -64,6 +66,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (value(line.hostAnswer) && line.hostAnswer != "ask" && line.hostAnswer != "confirm" &&
           line.hostAnswer != "cancel" && line.hostAnswer != "fail") {
         line.error = "--host-answer needs ask, confirm, cancel or fail, not \"" + line.hostAnswer + "\"";
+      }
+    } else if (arg == "--account-server") {
+      if (value(text) && (!ParseNumber(text, line.accountServer) || line.accountServer < 1 ||
+                          line.accountServer > 65535)) {
+        line.error = "--account-server needs a port from 1 to 65535, not \"" + text + "\"";
       }
     } else if (arg == "--frames") {
       if (value(text) && (!ParseNumber(text, line.frames) || line.frames < 1)) {

@@ -1,6 +1,7 @@
 #include "framework/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,11 +33,13 @@ bool FsyncFolder(const fs::path& folder) {
 
 // Writes and fsyncs the whole buffer; false with errno's text in `error`.
 bool WriteDurably(const fs::path& path, std::string_view bytes, std::string* error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     SetError(error, "cannot create " + path.string() + ": " + std::strerror(errno));
     return false;
   }
+  // A temporary left by a crash keeps its mode through O_TRUNC: set it again.
+  (void)::fchmod(fd, 0600);
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {

@@ -6,6 +6,7 @@
 // folder is fsync'ed; a crash at any point leaves the old or the new file whole. With a
 // backup, the file being replaced is first hard-linked (or copied) to "<file>.bak.tmp-<pid>",
 // which is renamed over "<file>.bak": at every instant a whole file and a whole backup exist.
+// Files are written readable by their owner alone (mode 0600): saves, preferences, accounts.
 
 #include <filesystem>
 #include <functional>

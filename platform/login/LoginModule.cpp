@@ -2,7 +2,6 @@
 
 #include "client/core/Client.h"
 #include "client/core/Settings.h"
-#include "engine/core/Log.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
@@ -13,13 +12,51 @@ void LoginModule::Init(Framework::JsonLiteDB&, const Framework::JObject&,
   if (client && client->Native) {
     client->Native->RegisterEvent(Defines::LogoutEvent, [](const auto&) {});
   }
-  // A stored account means the player signed in with the publisher account before.
-  if (client && !Settings::GetString(kStoredUserName).empty()) client->Config.UseTavro = true;
-  if (client && client->Config.UseTavro) {
-    Engine::Log::Warning("[Login] the publisher account service is not available in this build; "
-                         "going on without an automatic login");
+  // A player who once signed in with the publisher account keeps using it.
+  if (client && !TavroPassLogin::Username().empty()) client->Config.UseTavro = true;
+  if (!client || !client->Config.UseTavro) {
+    if (cb) cb();
+    return;
   }
-  if (cb) cb();
+  pass_.AppID = client->Config.TavroAppID;
+  std::weak_ptr<bool> alive = alive_;
+  pass_.AutoLogin([this, alive, cb](std::optional<Framework::JObject> login) {
+    if (alive.expired()) return;
+    LoginData = std::move(login);
+    if (cb) cb();
+    if (LoginData && !pass_.isBindCard && openDialog_) openDialog_(DialogPage::BindCard, {});
+  });
+}
+
+void LoginModule::Login(bool isAuto, TavroPassLogin::LoginCallback cb) {
+  Client* client = Client::Ins();
+  if (!client) return;
+  if (client->Config.UseTavro) {
+    pass_.AppID = client->Config.TavroAppID;
+    if (openDialog_) openDialog_(DialogPage::Login, std::move(cb));
+    return;
+  }
+  if (!client->Native) return;
+  client->Native->Login(
+      Framework::JObject{{"autoVisitor", isAuto}, {"deviceid", client->Native->GetDeviceID()}},
+      [cb = std::move(cb)](const std::optional<Framework::JObject>& answer) {
+        if (cb) cb(answer);
+      });
+}
+
+void LoginModule::Logout() {
+  if (Client* client = Client::Ins(); client && client->Native) client->Native->Logout();
+}
+
+void LoginModule::OpenUserCenter() {
+  Client* client = Client::Ins();
+  if (!client) return;
+  if (client->Config.UseTavro) {
+    pass_.AppID = client->Config.TavroAppID;
+    pass_.OpenUserCenter();
+  } else if (client->Native) {
+    client->Native->OpenUserCenter();
+  }
 }
 
 }  // namespace GameClient

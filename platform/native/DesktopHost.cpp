@@ -56,6 +56,28 @@ const std::set<std::string>& DesktopHost::OfferedOperations() {
   return kOffered;
 }
 
+namespace {
+
+std::optional<Framework::JObject>& ConfigOverride() {
+  static std::optional<Framework::JObject> config;
+  return config;
+}
+
+std::string WithConfigOverride(const std::string& answer) {
+  if (!ConfigOverride()) return answer;
+  Framework::JObject root = Framework::JObject::OptParse(answer);
+  Framework::JObject config = root["Config"].OptObject();
+  config.Merge(*ConfigOverride());
+  root.Set("Config", config);
+  return root.ToString();
+}
+
+}  // namespace
+
+void DesktopHost::SetConfigOverride(std::optional<Framework::JObject> config) {
+  ConfigOverride() = std::move(config);
+}
+
 std::string DesktopHost::ReadHostFile() {
   // Handed on as it is (the game reads what a phone's host would send), but a file that is no
   // JSON object is named here: the game only sees an unreadable answer.
@@ -169,7 +191,7 @@ HostValue DesktopHost::Call(HostRef object, const std::string& method,
   }
   if (method == "desktop_init" && !args.empty()) {
     const auto* id = std::get_if<std::int32_t>(&args.back());
-    if (id) Answer(*id, hasInitAnswer_ ? initAnswer_ : ReadHostFile(), answerDelaySeconds_);
+    if (id) Answer(*id, WithConfigOverride(hasInitAnswer_ ? initAnswer_ : ReadHostFile()), answerDelaySeconds_);
     return {};
   }
   const std::string_view prefix = "desktop_";

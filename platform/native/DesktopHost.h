@@ -39,6 +39,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/json/JToken.h"
 #include "platform/native/HostRuntime.h"
 
 namespace GameClient {
@@ -68,6 +69,8 @@ class DesktopHost final : public IHostRuntime {
   static const std::set<std::string>& OfferedOperations();
   // The "init" answer: the host file's text, or "{}".
   static std::string ReadHostFile();
+  // Members merged into the "Config" of every "init" answer (--account-server); none: nothing.
+  static void SetConfigOverride(std::optional<Framework::JObject> config);
   // Replaces the "init" answer (tools, tests).
   void SetInitAnswer(std::string json) { initAnswer_ = std::move(json); hasInitAnswer_ = true; }
 
