@@ -95,6 +95,10 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
     default:
       break;
   }
+  if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr) {
+    PressButton("Battle/BtnSpeed");  // the fast fight, as a player in a hurry sets it
+    return;
+  }
   if (const SkillOffer* offer = flow.CurrentOffer()) {
     const int pick = offer->skills.empty() ? 0 : offer->Recommended();
     PressButton(("Battle/OfferPanel/BtnSkill" + std::to_string(pick)).c_str());
