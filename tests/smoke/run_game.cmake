@@ -1,5 +1,6 @@
 # Runs the game headless for a number of frames in a fresh data folder and checks that it
 # exited cleanly and wrote its screenshot. Called by ctest with -DGAME=... -DWORK=... [-DARGS=...]
+# [-DMUST=TEXT] (a text its log must hold)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 separate_arguments(_extra UNIX_COMMAND "${ARGS}")
@@ -18,4 +19,10 @@ endif()
 file(SIZE "${WORK}/out.png" _size)
 if(_size LESS 1000)
   message(FATAL_ERROR "screenshot is only ${_size} bytes")
+endif()
+if(MUST)
+  string(FIND "${_stderr}" "${MUST}" _at)
+  if(_at EQUAL -1)
+    message(FATAL_ERROR "the log lacks \"${MUST}\":\n${_stderr}")
+  endif()
 endif()

@@ -1,5 +1,6 @@
 #include "framework/ui/demo/DevSceneExit.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,7 @@ DevSceneExit* DevSceneExit::Create(std::function<void()> onExit) {
     if (auto* text = label->GetComponent<Text>()) text->fontSize = 64;
   }
   back->onClick.AddListener([exit] { exit->Exit(); });
+  Engine::Log::Info("Escape or the back button in the top-left corner returns to the home page");
   return exit;
 }
 
