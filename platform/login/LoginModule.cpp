@@ -2,9 +2,15 @@
 
 #include "client/core/Client.h"
 #include "client/core/Settings.h"
+#include "platform/login/TavroPassUI.h"
 #include "platform/native/NativeModule.h"
 
 namespace GameClient {
+
+LoginModule::LoginModule()
+    : openDialog_([this](DialogPage page, TavroPassLogin::LoginCallback onLogin) {
+        TavroPassUI::Show(pass_.AppID, std::move(onLogin), static_cast<TavroPassUIType>(page), {});
+      }) {}
 
 void LoginModule::Init(Framework::JsonLiteDB&, const Framework::JObject&,
                        std::function<void()> cb) {

@@ -20,10 +20,11 @@ class LoginModule final : public ModuleShell {
   // What the dialog is opened on (the dialog's own page numbers).
   enum class DialogPage { Login = 1, BindCard = 4 };
   // Opens the account dialog on `page`; `onLogin` (may be empty) gets the login object or
-  // none when it closes. Installed by whoever owns the dialog; empty: no dialog.
+  // none when it closes. By default the account dialog (TavroPassUI); tests record it.
   using DialogOpener =
       std::function<void(DialogPage page, TavroPassLogin::LoginCallback onLogin)>;
 
+  LoginModule();
   std::string Name() const override { return "LoginModule"; }
   void Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
             std::function<void()> cb) override;

@@ -59,7 +59,8 @@ void TavroPassLogin::PostLogin(const std::string& path, const std::string& logPr
     Engine::Log::Info(line);
   }
   if (busy) UI::WaitTip::Show();
-  Post(path, form, [this, cb = std::move(cb)](const std::string& error, const std::string& body) {
+  Post(path, form, [this, busy, cb = std::move(cb)](const std::string& error, const std::string& body) {
+    if (busy) UI::WaitTip::Hide();
     cb(RequestCallback(error, body));
   });
 }

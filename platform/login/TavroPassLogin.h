@@ -5,6 +5,9 @@
 //
 //   pass.Login("player_1", "secret1", [](std::optional<Framework::JObject> login) { ... });
 //
+// The visitor login, registration and binding show the busy overlay while they wait and hide it
+// when answered; the login leaves it to its caller (the dialog shows it).
+//
 // Every request is a form POST through HttpManager::SimplePost to the open-API endpoint (the
 // configuration's "TavroApiURL": https with certificate checks; plain http only to loopback,
 // and only where the HTTP policy allows it). Answers are {"code", "msg", "data"}; a login gives

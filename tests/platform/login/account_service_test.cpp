@@ -5,13 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/Paths.h"
-#include "framework/http/HttpManager.h"
-#include "framework/storage/KeySettings.h"
-#include "framework/storage/PlayerPrefs.h"
-#include "platform/login/LoginModule.h"
-#include "tests/platform/PlatformFixture.h"
-#include "tools/accountserver/AccountServer.h"
+#include "tests/platform/login/AccountServiceFixture.h"
 
 namespace GameClient {
 namespace {
@@ -20,84 +14,7 @@ namespace fs = std::filesystem;
 using AccountService::AccountServer;
 using Framework::JObject;
 
-// A booted client whose account service is the stand-in server on loopback, with the
-// diagnostic log on, real preferences in a fresh data folder and the account files beside them.
-class AccountServiceTest : public Testing::PlatformFixture {
- protected:
-  void SetUp() override {
-    PlatformFixture::SetUp();
-    dataDir = Engine::Paths::DataDir() / ("account-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    Framework::KeySettings::LoadDefault();
-    Framework::PlayerPrefs::Init(dataDir / Framework::PlayerPrefs::kFileName);
-    server = std::make_unique<AccountServer>(dataDir / AccountServer::kFileName);
-    ASSERT_TRUE(server->Start());
-    Framework::HttpPolicy policy;
-    policy.allowLoopbackHttp = true;
-    Framework::HttpManager::Ins().SetPolicy(policy);
-    UseService(true);
-  }
-  void TearDown() override {
-    PlatformFixture::TearDown();
-    server.reset();
-    Framework::PlayerPrefs::Shutdown();
-    fs::remove_all(dataDir);
-  }
-
-  void UseService(bool on) {
-    hostInit = std::string(R"({"Config":{"UseTavro":)") + (on ? "true" : "false") +
-               R"(,"TavroAppID":"app-1","TavroApiURL":")" + server->Url() + R"("}}")";
-    host->Script("init", hostInit);
-  }
-
-  // Boots and waits for the start-up, which waits for the automatic login.
-  void Start() {
-    Client* client = Boot(1);
-    client->Config.Log = true;
-    Login().SetDialogOpener([this](LoginModule::DialogPage page, auto) { opened.push_back(page); });
-    ASSERT_TRUE(WaitFor([] { return Client::IsInited(); })) << client->FatalError();
-  }
-  void Restart() {
-    Client::Ins()->Destroy();
-    runtime.Step(kFrame);
-    Start();
-  }
-
-  LoginModule& Login() { return *Client::Ins()->Login; }
-  TavroPassLogin& Pass() { return Login().Pass(); }
-
-  // Runs one request of the service and waits for its answer.
-  std::optional<JObject> Await(const std::function<void(TavroPassLogin::LoginCallback)>& request,
-                               float waitSeconds = 0) {
-    bool done = false;
-    std::optional<JObject> result;
-    request([&](std::optional<JObject> login) {
-      done = true;
-      result = std::move(login);
-    });
-    if (waitSeconds > 0) runtime.Step(waitSeconds);
-    EXPECT_TRUE(WaitFor([&] { return done; }));
-    return result;
-  }
-  std::optional<bool> AwaitBind(const std::string& name, const std::string& number) {
-    std::optional<bool> bound;
-    Pass().BindCard(name, number, [&](bool ok) { bound = ok; });
-    EXPECT_TRUE(WaitFor([&] { return bound.has_value(); }));
-    return bound;
-  }
-  auto RegisterAs(const std::string& name, const std::string& password) {
-    return Await([&](auto cb) { Pass().Register(name, password, cb); });
-  }
-  auto LoginAs(const std::string& name, const std::string& password) {
-    return Await([&](auto cb) { Pass().Login(name, password, cb); });
-  }
-
-  fs::path dataDir;
-  std::unique_ptr<AccountServer> server;
-  std::vector<LoginModule::DialogPage> opened;
-};
+class AccountServiceTest : public Testing::AccountServiceFixture {};
 
 TEST_F(AccountServiceTest, RegisterLogInAndRefusals) {
   Start();
