@@ -24,3 +24,13 @@ if(SANITIZE)
     target_link_options(project_options INTERFACE -fsanitize=${_s})
   endforeach()
 endif()
+
+# Fuzz builds: every layer carries coverage for libFuzzer and both sanitizers; an undefined
+# behaviour stops the run like a crash (fuzz/CMakeLists.txt).
+if(BUILD_FUZZERS)
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    # clang 14 cannot assemble the function-type checks of some inline functions
+    -fno-sanitize=function)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -15,6 +15,7 @@
 #include "framework/storage/AESUtil.h"
 #include "framework/storage/CacheFile.h"
 #include "framework/storage/DESUtil.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;
@@ -23,9 +24,7 @@ namespace {
 
 const fs::path& DataDir() {
   static const fs::path dir = [] {
-    fs::path path = fs::temp_directory_path() / ("save-store-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    Engine::Log::SetConsoleEnabled(false);
+    const fs::path& path = Fuzz::ScratchFolder("save-store-fuzz");
     // One-time set-up of the cipher providers and tables outside the measured inputs.
     DESUtil::Decrypt("9GxQvERTbMU=", "12345678", "87654321");
     AESUtil::Decrypt("HtsO5gRwNQBua8vlXwDMMQ==", "0123456789abcdef", "fedcba9876543210");
