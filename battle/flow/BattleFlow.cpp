@@ -295,14 +295,16 @@ bool BattleFlow::ChooseOffer(int index) {
     if (index < 0 || index >= static_cast<int>(offer.skills.size())) index = offer.Recommended();
     picked = offer.skills[static_cast<size_t>(index)];
   }
-  if (picked) {
-    saveSkillIds_.push_back(picked->SkillID);
-    records_.ApplySkill(*picked, false);
-  }
+  if (picked) AddSkill(*picked);
   if (offers_.empty() && !isOver_) Recover();
   if (offer.onSelect) offer.onSelect(picked);
   view_.OnOfferChanged();
   return true;
+}
+
+void BattleFlow::AddSkill(const GameClient::SkillData& skill) {
+  saveSkillIds_.push_back(skill.SkillID);
+  records_.ApplySkill(skill, false);
 }
 
 void BattleFlow::DropOffers() {

@@ -123,6 +123,8 @@ class BattleFlow final : public BoardHost {
   void ShowHeroSkill(std::function<void()> cb = {});
   void ShowBossSkill(std::function<void()> cb = {});
   const std::vector<int>& SaveSkillID() const { return saveSkillIds_; }
+  // A skill taken outside an offer (the reserved skill at the start): applied and recorded.
+  void AddSkill(const GameClient::SkillData& skill);
 
   // --- outcomes ---
   void OnGameWin();

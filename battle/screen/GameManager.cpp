@@ -129,7 +129,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   monsters_->Init(&blocks_->Model());
   flow_->Init(*chapter, game.GameSpeed, saved);
   if (game.ReserveSkillID != 0) {
-    if (const GameClient::SkillData* reserved = game.GetSkillByID(game.ReserveSkillID)) ApplySkill(*reserved, false);
+    if (const GameClient::SkillData* reserved = game.GetSkillByID(game.ReserveSkillID)) flow_->AddSkill(*reserved);
     game.ReserveSkillID = 0;
   }
   // From now on the save takes the live battle; none once it is over.

@@ -40,6 +40,7 @@ TEST(BattleSave, MembersAreWrittenInTheirOrderAndAnUnchangedBattleSavesEqually) 
 TEST(BattleSave, ABattleSavedInTheFightResumesOnTheSameDayWithOneStep) {
   FlowRig rig;
   rig.Start();
+  rig.flow.AddSkill(*rig.records.skills[2]);  // the reserved skill, taken at the start
   rig.flow.AddExp(100);
   rig.flow.ChooseOffer(1);
   rig.PlayDay();
@@ -57,8 +58,8 @@ TEST(BattleSave, ABattleSavedInTheFightResumesOnTheSameDayWithOneStep) {
   EXPECT_EQ(resumed.flow.CurStep(), 1);
   EXPECT_EQ(resumed.flow.Hp(), 800);
   EXPECT_EQ(resumed.flow.MaxHp(), 1100);
-  EXPECT_EQ(resumed.records.restored, (std::vector<int>{100101})) << "the picked skill is replayed";
-  EXPECT_EQ(resumed.flow.SaveSkillID(), (std::vector<int>{100101}));
+  EXPECT_EQ(resumed.records.restored, (std::vector<int>{100102, 100101})) << "replayed in the order taken";
+  EXPECT_EQ(resumed.flow.SaveSkillID(), (std::vector<int>{100102, 100101}));
   EXPECT_EQ(resumed.board.ToBlockInfo(), rig.board.ToBlockInfo()) << "the board as it stood";
 }
 
