@@ -19,11 +19,16 @@ const char* BattlePhaseName(BattlePhase phase) {
 }
 
 int SkillOffer::Recommended() const {
-  int best = 0;
-  for (int i = 1; i < static_cast<int>(skills.size()); ++i) {
-    if (skills[static_cast<size_t>(i)]->Rarity > skills[static_cast<size_t>(best)]->Rarity) best = i;
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
+    const GameClient::SkillData* s = skills[static_cast<size_t>(i)];
+    if (s && (best < 0 || s->Rarity > skills[static_cast<size_t>(best)]->Rarity)) best = i;
   }
-  return best;
+  return std::max(best, 0);
+}
+
+bool SkillOffer::IsEmpty() const {
+  return std::none_of(skills.begin(), skills.end(), [](const GameClient::SkillData* s) { return s != nullptr; });
 }
 
 BattleFlow::BattleFlow(BoardRandom& random, BattleTimeScale& clockScale, BattleView& view, BattleRecords& records)
@@ -276,7 +281,9 @@ void BattleFlow::AddExp(int exp) {
 // Offers
 
 void BattleFlow::OpenOffer(SkillOffer offer) {
-  if (isOver_) {  // nothing is shown once the battle is over; whoever waits goes on
+  // Nothing is shown once the battle is over, nor an offer without a single skill (the pools
+  // ran dry): whoever waits goes on with no pick.
+  if (isOver_ || offer.IsEmpty()) {
     if (offer.onSelect) offer.onSelect(nullptr);
     return;
   }
@@ -288,13 +295,14 @@ void BattleFlow::OpenOffer(SkillOffer offer) {
 
 bool BattleFlow::ChooseOffer(int index) {
   if (offers_.empty()) return false;
+  const SkillOffer& front = offers_.front();
+  const int count = static_cast<int>(front.skills.size());
+  if (index < 0 || index >= count) index = front.Recommended();
+  // An empty card cannot be chosen; the offer stays open.
+  if (count > 0 && !front.skills[static_cast<size_t>(index)]) return false;
   SkillOffer offer = std::move(offers_.front());
   offers_.pop_front();
-  const GameClient::SkillData* picked = nullptr;
-  if (!offer.skills.empty()) {
-    if (index < 0 || index >= static_cast<int>(offer.skills.size())) index = offer.Recommended();
-    picked = offer.skills[static_cast<size_t>(index)];
-  }
+  const GameClient::SkillData* picked = count > 0 ? offer.skills[static_cast<size_t>(index)] : nullptr;
   if (picked) AddSkill(*picked);
   if (offers_.empty() && !isOver_) Recover();
   if (offer.onSelect) offer.onSelect(picked);

@@ -40,8 +40,10 @@ struct SkillOffer {
   int level = 1;
   std::vector<const GameClient::SkillData*> skills;
   std::function<void(const GameClient::SkillData*)> onSelect;
-  // The card the offer marks as the best choice: the rarest, then the first.
+  // The rarest card, then the first (a fallback; the panel marks its own recommendation).
+  // Entries may be empty (nullptr): the pools could not fill that card.
   int Recommended() const;
+  bool IsEmpty() const;  // no card holds a skill
 };
 
 class BattleFlow final : public BoardHost {

@@ -4,6 +4,7 @@
 // harmless default, so a view shows only what it cares about.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/rows/GameTypes.h"
@@ -71,6 +72,7 @@ class BattleView {
   virtual void ShowFail(bool isNewRecord) { (void)isNewRecord; }
   virtual void ShowWin(bool isNewRecord) { (void)isNewRecord; }
   virtual void PlayCarryOver(std::function<void()> done) { done(); }  // the black fade
+  virtual void ShowTips(const std::string& text) { (void)text; }     // the tip banner (skills)
 };
 
 }  // namespace Game

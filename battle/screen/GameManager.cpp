@@ -116,6 +116,10 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   monsters_ = std::make_unique<MonsterManager>(*flow_, random_, world_, std::move(tables));
   flow_->Attach(blocks_->Model(), *monsters_);
   flow_->OnFightBegan.Register({this, [this] {
+                                  if (skills_) {
+                                    skills_->SwirlPosY.clear();
+                                    skills_->ShadowCloneMap.clear();
+                                  }
                                   for (HeroBlock* block : blocks_->GetAllBlocks()) {
                                     if (!block->IsCoin()) block->BeginFight();
                                   }
@@ -127,7 +131,11 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   const BlockInfo* blockInfo = saved && saved->blockInfo ? &*saved->blockInfo : nullptr;
   blocks_->Init(layers.blocks, map_, heroIds, blockInfo);
   monsters_->Init(&blocks_->Model());
-  flow_->Init(*chapter, game.GameSpeed, saved);
+  InitSkills(view);
+  {
+    SkillManager::Recovering replay(*skills_);  // the saved picks come back without tips
+    flow_->Init(*chapter, game.GameSpeed, saved);
+  }
   if (game.ReserveSkillID != 0) {
     if (const GameClient::SkillData* reserved = game.GetSkillByID(game.ReserveSkillID)) flow_->AddSkill(*reserved);
     game.ReserveSkillID = 0;
@@ -169,24 +177,38 @@ void GameManager::OnChapterWon(int chapterId) {
 
 void GameManager::StoreGameSpeed(int speed) { game_->GameSpeed = speed; }
 
-std::vector<const GameClient::SkillData*> GameManager::DrawSkills(GameClient::PoolType pool, int level) {
-  (void)level;
+void GameManager::InitSkills(BattleView& view) {
+  SkillTargets targets;
+  targets.flow = flow_.get();
+  targets.heroes = &heroes_;
+  targets.board = &blocks_->Model();
+  targets.monsterExpUp = &monsters_->expUp;
+  targets.monsterSpeedDown = &monsters_->speedDown;
+  targets.random = &random_;
+  targets.showTips = [this, &view](const std::string& text) {
+    if (!skills_ || !skills_->IsRecovering()) view.ShowTips(text);
+  };
+  skillControl_ = std::make_unique<SkillControl>(std::move(targets));
+  skills_ = std::make_unique<SkillManager>(random_);
   std::vector<int> heroIds(heroes_.HeroID().begin(), heroes_.HeroID().end());
-  GameClient::SkillList candidates = game_->GetSkillByPool(pool, &heroIds);
-  std::vector<const GameClient::SkillData*> out;
-  while (!candidates.empty() && out.size() < 3) {
-    const int i = random_.Range(0, static_cast<int>(candidates.size()));
-    out.push_back(candidates[static_cast<size_t>(i)].get());
-    candidates.erase(candidates.begin() + i);
-  }
-  return out;
+  SkillPoolSources sources;
+  sources.common = game_->GetSkillByPool(GameClient::PoolType::Common, &heroIds);
+  sources.box = game_->GetSkillByPool(GameClient::PoolType::Box, &heroIds);
+  sources.hero = game_->GetSkillByPool(GameClient::PoolType::Hero, &heroIds);
+  sources.boss = game_->GetSkillByPool(GameClient::PoolType::Boss, &heroIds);
+  skills_->Init(std::move(sources), game_->CurMaxChapterID(), [this] { return flow_->CurDay(); }, skillControl_.get(),
+                &heroes_);
 }
 
-void GameManager::ApplySkill(const GameClient::SkillData& skill, bool restore) {
-  (void)restore;
-  // The common skills' effects come with the skill handlers; the roster counts hero skills.
-  if (skill.SkillType > 200000) heroes_.AddSkill(skill);
+std::vector<const GameClient::SkillData*> GameManager::DrawSkills(GameClient::PoolType pool, int level) {
+  switch (pool) {
+    case GameClient::PoolType::Hero: return skills_->GetHeroSkill();
+    case GameClient::PoolType::Boss: return skills_->GetBossSkill();
+    default: return skills_->GetBoxSkill(level);
+  }
 }
+
+void GameManager::ApplySkill(const GameClient::SkillData& skill, bool restore) { skills_->AddSkill(skill, restore); }
 
 const GameClient::SkillData* GameManager::FindSkill(int skillId) const { return game_->GetSkillByID(skillId); }
 

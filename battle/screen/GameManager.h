@@ -19,6 +19,8 @@
 #include "engine/scene/Component.h"
 #include "units/heroes/HeroManager.h"
 #include "units/monsters/MonsterManager.h"
+#include "units/skills/SkillControl.h"
+#include "units/skills/SkillManager.h"
 
 namespace GameClient {
 class GameModule;
@@ -50,6 +52,7 @@ class GameManager final : public Engine::Component,
   BlockManager& Blocks() { return *blocks_; }
   MonsterManager& Monsters() { return *monsters_; }
   HeroManager& Heroes() { return heroes_; }
+  SkillManager& Skills() { return *skills_; }
   MapManager& Map() { return map_; }
   Engine::OverlapWorld& World() { return world_; }
   bool Resumed() const { return resumed_; }
@@ -70,6 +73,7 @@ class GameManager final : public Engine::Component,
 
   std::optional<Game::BattleSave> ReadPendingSave();
   void InstallHeroes();
+  void InitSkills(BattleView& view);
 
   GameClient::GameModule* game_ = nullptr;
   FunctionRandom random_;
@@ -79,6 +83,8 @@ class GameManager final : public Engine::Component,
   std::unique_ptr<BattleFlow> flow_;
   std::unique_ptr<BlockManager> blocks_;
   std::unique_ptr<MonsterManager> monsters_;
+  std::unique_ptr<SkillControl> skillControl_;
+  std::unique_ptr<SkillManager> skills_;
   bool resumed_ = false;
   int merges_ = 0;
 

@@ -74,6 +74,8 @@ class BoardModel final : private MergeActions {
   void CarryOver(const std::vector<CellPos>& keep);
   BlockInfo ToBlockInfo() const;
   bool AddLine(bool isExecute);  // one row on top; false at the top limit (row 5)
+  // Raises a block by `levels` up to its maximum (skills), as a merge would.
+  void AddBlockLevel(CellPos cell, int levels) { AddLevel(cell, levels); }
   // Examines every block in auto mode and requests a removal (battle start).
   void StartSign();
 
