@@ -6,6 +6,7 @@
 #include "battle/board/view/BoardSpace.h"
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
+#include "battle/screen/SkillContent.h"
 #include "client/boot/HomePlaceholder.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -100,8 +101,11 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
     return;
   }
   if (const SkillOffer* offer = flow.CurrentOffer()) {
-    const int pick = offer->skills.empty() ? 0 : offer->Recommended();
-    PressButton(("Battle/OfferPanel/BtnSkill" + std::to_string(pick)).c_str());
+    // The panel's own recommendation (chapter 1), else the rarest card.
+    const SkillContent* panel = board.SkillPanel();
+    const int best = panel ? panel->BestIndex() : -1;
+    const int pick = best >= 0 ? best : offer->Recommended();
+    PressButton(("Battle/SkillContent/Cards/Card" + std::to_string(pick)).c_str());
     return;
   }
   if (flow.Phase() != BattlePhase::Step) return;

@@ -2,7 +2,7 @@
 // The headless player: plays one chapter to its end through the game's own input routing,
 // as a player would. On the home page it presses the battle button; in the battle it sets the
 // fast fight (x2) with the speed button, answers
-// an open skill offer with the recommended card (the offer panel's button), takes the revive
+// an open skill offer with the recommended card (the skill panel's card), takes the revive
 // offer, and otherwise drags the block the hint solver picks once the board takes input.
 // When the battle is over it writes one summary line and asks the game to quit:
 //

@@ -315,6 +315,10 @@ void BattleFlow::AddSkill(const GameClient::SkillData& skill) {
   records_.ApplySkill(skill, false);
 }
 
+void BattleFlow::ReplaceOfferSkills(std::vector<const GameClient::SkillData*> skills) {
+  if (!offers_.empty()) offers_.front().skills = std::move(skills);
+}
+
 void BattleFlow::DropOffers() {
   while (!offers_.empty()) {
     SkillOffer offer = std::move(offers_.front());

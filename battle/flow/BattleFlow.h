@@ -122,6 +122,8 @@ class BattleFlow final : public BoardHost {
   std::size_t PendingOffers() const { return offers_.size(); }
   // Answers the current offer with its card `index` (out of range: the recommended card).
   bool ChooseOffer(int index);
+  // The open offer's cards are drawn again (the panel's refresh); the choice stays open.
+  void ReplaceOfferSkills(std::vector<const GameClient::SkillData*> skills);
   void ShowHeroSkill(std::function<void()> cb = {});
   void ShowBossSkill(std::function<void()> cb = {});
   const std::vector<int>& SaveSkillID() const { return saveSkillIds_; }

@@ -6,6 +6,7 @@
 #include "battle/board/view/MapController.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/MonsterLayer.h"
+#include "battle/screen/SkillContent.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -14,12 +15,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/components/TextFit.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -100,6 +105,9 @@ void GameBoard::OnUIClose() {
   content_ = nullptr;
   manager_ = nullptr;
   monsterLayer_ = nullptr;
+  skillContent_ = nullptr;
+  canvasTips_ = nullptr;
+  txtTips_ = nullptr;
   Engine::Time::SetTimeScale(1);
   SingleUiBehaviour::OnUIClose();
 }
@@ -189,15 +197,55 @@ void GameBoard::Build() {
   Engine::Log::Info("[战斗]battle of chapter ", manager_->Flow().ChapterId(), manager_->Resumed() ? " resumed" : " started");
 }
 
-void GameBoard::BuildPanels(Engine::GameObject* canvas) {
-  offerPanel_ = Panel("OfferPanel", canvas, {960, 900});
-  txtOffer_ = Label("TxtTitle", offerPanel_, {900, 100}, {0, -340}, 56);
-  for (int i = 0; i < 3; ++i) {
-    UI::Button* b = PanelButton(offerPanel_, "BtnSkill" + std::to_string(i), "", -140.0f + 190.0f * i);
-    b->onClick.AddListener([this, i] {
-      if (manager_) manager_->Flow().ChooseOffer(i);
-    });
+void GameBoard::BuildSkillPanel(Engine::GameObject* canvas) {
+  skillContent_ = SkillContent::Create(canvas);
+  if (!skillContent_) return;
+  skillContent_->onSelect = [this](int index) {
+    if (manager_) manager_->Flow().ChooseOffer(index);
+  };
+  skillContent_->redraw = [this](GameClient::PoolType pool, int level) -> SkillContent::Offer {
+    if (!manager_) return {};
+    SkillManager& skills = manager_->Skills();
+    switch (pool) {
+      case GameClient::PoolType::Hero: return skills.GetHeroSkill();
+      case GameClient::PoolType::Boss: return skills.GetBossSkill();
+      default: return skills.GetBoxSkill(level);
+    }
+  };
+  skillContent_->onRefreshed = [this](const SkillContent::Offer& offer) {
+    if (manager_) manager_->Flow().ReplaceOfferSkills(offer);
+  };
+}
+
+// The tip banner: fades in 0.2 s, holds 1.2 s, fades out 0.6 s on the battle's clock.
+void GameBoard::BuildTips(Engine::GameObject* canvas) {
+  canvasTips_ = UI::Factory::Element("Tips", canvas, {940, 150});
+  canvasTips_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -560};
+  canvasTips_->AddComponent<UI::CanvasGroup>()->alpha = 0;
+  UI::Factory::AddImage(canvasTips_, UI::Factory::kPanelWood, UI::Image::Type::Sliced)->raycastTarget = false;
+  auto* text = UI::Factory::Element("TxtTips", canvasTips_, {880, 120});
+  txtTips_ = UI::Factory::AddText(text, "", 44, Engine::Palette::TextLight);
+  txtTips_->outlineWidth = 3;
+  txtTips_->raycastTarget = false;
+  text->AddComponent<UI::AutoWrapText>()->maxFontSize = 44;
+}
+
+void GameBoard::ShowTips(const std::string& text) {
+  if (!canvasTips_ || !txtTips_ || text.empty()) return;
+  if (auto* fit = txtTips_->gameObject()->GetComponent<UI::AutoWrapText>()) {
+    fit->Refresh(text);
+  } else {
+    txtTips_->text = text;
   }
+  auto* group = canvasTips_->GetComponent<UI::CanvasGroup>();
+  group->alpha = 0;
+  auto seq = Engine::Tweens::MakeSequence();
+  seq->Append(Engine::Tweens::Fade(group, 1.0f, 0.2f)).AppendInterval(1.2f).Append(Engine::Tweens::Fade(group, 0.0f, 0.6f));
+}
+
+void GameBoard::BuildPanels(Engine::GameObject* canvas) {
+  BuildTips(canvas);
+  BuildSkillPanel(canvas);
   pausePanel_ = Panel("PausePanel", canvas, {900, 600});
   Label("TxtTitle", pausePanel_, {800, 100}, {0, -200}, 64)->text = T("UI_BATTLE_PAUSED");
   PanelButton(pausePanel_, "BtnResume", T("UI_BATTLE_RESUME"), -20)->onClick.AddListener([this] {
@@ -315,25 +363,18 @@ void GameBoard::HideBossWarning() {
 void GameBoard::OnCastleHit() { castleFlash_ = 0.25f; }
 
 void GameBoard::OnOfferChanged() {
-  if (!offerPanel_ || !manager_) return;
-  const SkillOffer* offer = manager_->Flow().CurrentOffer();
-  offerPanel_->SetActive(offer != nullptr);
-  if (!offer) return;
-  txtOffer_->text = T("UI_BATTLE_CHOOSE_SKILL");
-  for (int i = 0; i < 3; ++i) {
-    auto* button = offerPanel_->Find("BtnSkill" + std::to_string(i));
-    if (!button) continue;
-    const bool has = i < static_cast<int>(offer->skills.size());
-    button->SetActive(has || (i == 0 && offer->skills.empty()));
-    auto* label = button->Find("Label");
-    UI::Text* text = label ? label->GetComponent<UI::Text>() : nullptr;
-    if (!text) continue;
-    text->text = has ? T("UI_BATTLE_SKILL", offer->skills[static_cast<size_t>(i)]->SkillID) : T("UI_BATTLE_RESUME");
+  if (!skillContent_ || !manager_) return;
+  const BattleFlow& flow = manager_->Flow();
+  const SkillOffer* offer = flow.CurrentOffer();
+  if (!offer) {
+    skillContent_->Hide();
+    return;
   }
+  skillContent_->Show(offer->skills, offer->pool, offer->level, flow.ChapterId(), flow.IsFullHp());
 }
 
 void GameBoard::ShowResult(const std::string& text) {
-  if (offerPanel_) offerPanel_->SetActive(false);
+  if (skillContent_) skillContent_->Hide();
   if (pausePanel_) pausePanel_->SetActive(false);
   if (revivePanel_) revivePanel_->SetActive(false);
   if (txtResult_) txtResult_->text = text;
@@ -342,7 +383,7 @@ void GameBoard::ShowResult(const std::string& text) {
 }
 
 void GameBoard::ShowRevive(bool) {
-  if (offerPanel_) offerPanel_->SetActive(false);
+  if (skillContent_) skillContent_->Hide();
   if (revivePanel_) revivePanel_->SetActive(true);
 }
 

@@ -7,7 +7,9 @@
 //
 //   UI::UIMod<GameClient::ModMenu>::Ins()->Cover({Game::GameBoard::kTemplate});
 //
-// Buttons by name: "OfferPanel/BtnSkill0".."2", "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
+// The skill offers open the skill panel ("SkillContent", see SkillContent.h); tips show on
+// the banner "Tips".
+// Buttons by name: "SkillContent/Cards/Card0".."2", "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
 // "RevivePanel/BtnRevive", "RevivePanel/BtnGiveUp", "ResultPanel/BtnHome", "BtnPause", "BtnSpeed".
 
 #include <string>
@@ -28,6 +30,7 @@ namespace Game {
 
 class GameManager;
 class MonsterLayer;
+class SkillContent;
 
 class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleView {
  public:
@@ -43,6 +46,7 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void OnApplicationPause(bool paused) override;
 
   GameManager* Manager() const { return manager_; }
+  SkillContent* SkillPanel() const { return skillContent_; }
   // Pauses the battle, shows the pause panel and writes the save (Escape, the app hidden).
   void OpenPause();
   bool IsPauseOpen() const;
@@ -59,6 +63,7 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void HideBossWarning() override;
   void OnCastleHit() override;
   void OnOfferChanged() override;
+  void ShowTips(const std::string& text) override;
   void ShowRevive(bool isNewRecord) override;
   void ShowFail(bool isNewRecord) override;
   void ShowWin(bool isNewRecord) override;
@@ -66,6 +71,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
  private:
   void Build();
   void BuildPanels(Engine::GameObject* canvas);
+  void BuildSkillPanel(Engine::GameObject* canvas);
+  void BuildTips(Engine::GameObject* canvas);
   void Close();
   void ShowResult(const std::string& text);
 
@@ -79,8 +86,9 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   UI::Text* txtBanner_ = nullptr;
   UI::Text* txtBoss_ = nullptr;
   UI::Text* txtResult_ = nullptr;
-  UI::Text* txtOffer_ = nullptr;
-  Engine::GameObject* offerPanel_ = nullptr;
+  SkillContent* skillContent_ = nullptr;
+  Engine::GameObject* canvasTips_ = nullptr;
+  UI::Text* txtTips_ = nullptr;
   Engine::GameObject* pausePanel_ = nullptr;
   Engine::GameObject* revivePanel_ = nullptr;
   Engine::GameObject* resultPanel_ = nullptr;
