@@ -168,6 +168,10 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     SDL_SetTextureAlphaMod(handle, tint.a);
     SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                      static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    if (auto plain = texture.RegionColour(srcRect)) {
+      FillRect(dst, Multiply(*plain, tint));  // a plain part stretched: the same pixels
+      return;
+    }
     if (std::fabs(dst.w * scaleX - static_cast<float>(srcRect.w)) < 0.01f &&
         std::fabs(dst.h * scaleY - static_cast<float>(srcRect.h)) < 0.01f) {
       // Texel for pixel: the clear margins are left out, the rest lands on the same pixels.

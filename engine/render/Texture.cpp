@@ -81,6 +81,7 @@ void Texture::MakePixels() const {
     SDL_FillRect(made.get(), nullptr, 0);
   }
   surface_ = std::move(made);
+  madeOnce_ = true;
   const Opacity opacity = OpacityOf(*surface_);
   opaque_ = opacity.opaque;
   opaqueColour_ = opacity.single;
@@ -92,6 +93,39 @@ SDL_Surface* Texture::Surface() const {
   return surface_.get();
 }
 
+void Texture::LearnRegions(const SDL_Rect* rects, int count) {
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& r = rects[i];
+    const bool known = std::any_of(regions_.begin(), regions_.end(), [&](const Region& region) {
+      return SDL_RectEquals(&region.rect, &r);
+    });
+    if (known || r.w <= 0 || r.h <= 0) continue;
+    if (!surface_ && madeOnce_) return;  // let go: not worth making again
+    const SDL_Surface& s = *Surface();
+    if (r.x < 0 || r.y < 0 || r.x + r.w > s.w || r.y + r.h > s.h) continue;
+    const uint32_t first = PixelAt(s, r.x, r.y);
+    bool plain = (first >> 24) == 0xFF;
+    for (int y = r.y; plain && y < r.y + r.h; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                              y * s.pitch);
+      for (int x = r.x; plain && x < r.x + r.w; ++x) plain = row[x] == first;
+    }
+    std::optional<Color> colour;
+    if (plain) {
+      colour = Color{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                     static_cast<uint8_t>(first), 0xFF};
+    }
+    regions_.push_back({r, colour});
+  }
+}
+
+std::optional<Color> Texture::RegionColour(const SDL_Rect& rect) const {
+  for (const Region& region : regions_) {
+    if (SDL_RectEquals(&region.rect, &rect)) return region.colour;
+  }
+  return std::nullopt;
+}
+
 void Texture::ReleasePixels() {
   if (source_ && !pixelsWanted_) surface_.reset();
 }
@@ -100,6 +134,7 @@ Texture::~Texture() { DrawContext::ForgetTexture(serial_); }
 
 void Texture::MarkChanged() {
   ++version_;
+  regions_.clear();
   grey_.reset();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -64,6 +65,13 @@ class Texture {
   // skips the clear margins: a part drawn in a box of its skeleton's size is mostly margin.
   const SDL_Rect& ContentBounds() const { return content_; }
 
+  // Parts of the picture known to be one opaque colour (the stretched middle and edges of a
+  // 9-slice panel are often plain): LearnRegions looks at `rects` while the pixels are at hand
+  // (held, or not made yet; a picture already let go is not made again for it), and
+  // RegionColour answers from what was learnt.
+  void LearnRegions(const SDL_Rect* rects, int count);
+  std::optional<Color> RegionColour(const SDL_Rect& rect) const;
+
   // Alpha 0..1 at texel coordinates (x, y) by bilinear sampling; clamps at the edges.
   float AlphaAt(float x, float y) const;
 
@@ -81,6 +89,12 @@ class Texture {
   mutable std::optional<Color> opaqueColour_;
   mutable bool opaque_ = false;
   mutable SDL_Rect content_{0, 0, 1, 1};
+  struct Region {
+    SDL_Rect rect;
+    std::optional<Color> colour;
+  };
+  std::vector<Region> regions_;
+  mutable bool madeOnce_ = false;  // a let-go picture is not made again just to learn regions
   uint64_t serial_;
   uint32_t version_ = 0;
   std::shared_ptr<Texture> grey_;

@@ -147,6 +147,14 @@ void Image::DrawSliced(DrawArgs& args, const Engine::Affine2& m, const Rect& r,
   float us[4] = {sr, sr + b.left * ppu, sr + sw - b.right * ppu, sr + sw};
   float vs[4] = {st, st + b.top * ppu, st + sh - b.bottom * ppu, st + sh};
   Engine::Texture& page = sprite->PageFor(IsGrey());
+  SDL_Rect parts[9];
+  for (int i = 0; i < 9; ++i) {
+    const int col = i % 3, row = i / 3;
+    parts[i] = {static_cast<int>(std::lround(us[col])), static_cast<int>(std::lround(vs[row])),
+                static_cast<int>(std::lround(us[col + 1] - us[col])),
+                static_cast<int>(std::lround(vs[row + 1] - vs[row]))};
+  }
+  page.LearnRegions(parts, 9);  // plain parts are filled, not stretched
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !fillCenter) continue;

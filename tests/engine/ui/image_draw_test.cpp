@@ -47,6 +47,17 @@ class ImageDrawTest : public ::testing::Test {
     return static_cast<uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x] & 0xFFFFFF;
   }
   bool Lit(int x, int y) const { return Pixel(x, y) != 0; }
+  // Channels of two pictures that differ by more than 1 (blending may round the other way).
+  static int DifferingChannels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        const int da = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
+        differing += da > 1 || da < -1;
+      }
+    }
+    return differing;
+  }
 
   Engine::Runtime runtime_;
   UI::UISystem& ui_ = UI::UISystem::Get();
@@ -138,14 +149,7 @@ TEST_F(ImageDrawTest, AOneColourSpriteIsFilledWithTheSamePixelsAsACopy) {
       for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) pictures[path].push_back(Pixel(x, y));
     }
-    int differing = 0;
-    for (size_t i = 0; i < pictures[0].size(); ++i) {
-      for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((pictures[0][i] >> shift) & 0xFF);
-        const int b = static_cast<int>((pictures[1][i] >> shift) & 0xFF);
-        if (std::abs(a - b) > 1) ++differing;  // blending may round the other way
-      }
-    }
+    const int differing = DifferingChannels(pictures[0], pictures[1]);
     EXPECT_EQ(differing, 0) << "tint alpha " << int(tint.a);
     EXPECT_EQ(Pixel(80, 50), pictures[1][50 * 200 + 80]);
     EXPECT_EQ(Pixel(5, 50), 0x285078u);  // outside: untouched
@@ -172,4 +176,36 @@ TEST_F(ImageDrawTest, GraphicsUnderAnOpaqueFullScreenCoverAreNotDrawn) {
   cover->rectTransform().sizeDelta = {-2, 0};  // one unit short each side
   Render();
   EXPECT_EQ(ui_.GraphicsDrawnLastFrame(), 3);
+}
+
+// The plain parts of a 9-slice (its middle, its edges) are filled when stretched: the same
+// pixels as stretching their texels; a part with any other texel is still copied.
+TEST_F(ImageDrawTest, PlainPartsOfASlicedPictureAreFilledWithTheSamePixels) {
+  auto picture = [] {
+    Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(pixels.get(), nullptr, 0xFF8C5A2Bu);
+    const SDL_Rect corner{0, 0, 10, 10};
+    SDL_FillRect(pixels.get(), &corner, 0x80FFFFFFu);
+    return pixels;
+  };
+  Engine::Texture learnt(30, 30, picture);
+  Engine::Texture copied(picture());
+  const SDL_Rect parts[2] = {{10, 10, 10, 10}, {0, 0, 10, 10}};
+  learnt.LearnRegions(parts, 2);
+  ASSERT_TRUE(learnt.RegionColour(parts[0]));
+  EXPECT_FALSE(learnt.RegionColour(parts[1]));  // translucent: copied
+  const SDL_FPoint corners[4] = {{20, 30}, {170, 30}, {170, 130}, {20, 130}};
+  const Engine::Color tint = Engine::Color::Hex(0xC0E0FF, 200);
+  std::vector<uint32_t> pictures[2];
+  for (int path = 0; path < 2; ++path) {
+    SDL_SetRenderDrawColor(renderer_, 40, 80, 120, 255);
+    SDL_RenderClear(renderer_);
+    context_->DrawQuad(path == 0 ? learnt : copied, {10, 10, 10, 10}, corners, tint);
+    SDL_RenderFlush(renderer_);
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) pictures[path].push_back(Pixel(x, y));
+  }
+  const int differing = DifferingChannels(pictures[0], pictures[1]);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(pictures[0][80 * 200 + 90], 0x285078u);  // drawn at all
 }
