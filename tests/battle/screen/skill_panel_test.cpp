@@ -1,0 +1,149 @@
+// The skill panel in the real game: an offer opens it over a running fight (screenshot), a card
+// is pressed through the UI routing, and the refresh by video changes the offer only when the
+// video was watched to its end.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "battle/screen/GameBoard.h"
+#include "battle/screen/GameManager.h"
+#include "battle/screen/SkillContent.h"
+#include "client/boot/HomePlaceholder.h"
+#include "client/boot/MenuScene.h"
+#include "engine/app/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "tests/client/core/ClientTestFixture.h"
+#include "tests/client/data/GameDataFiles.h"
+
+namespace Game {
+namespace {
+
+using GameClient::Client;
+
+// Rewarded videos that are refused (not ready), abandoned, or watched.
+struct StandInAds : GameClient::AdService {
+  enum class Answer { NotReady, Abandoned, Watched } answer = Answer::NotReady;
+  int shown = 0;
+  bool IsVideoReady(const std::string&) override { return answer != Answer::NotReady; }
+  void ShowVideo(const std::string&, AdCallback, AdCallback onFinish) override {
+    ++shown;
+    Framework::JObject status;
+    status.Set("Status", Framework::JToken(answer == Answer::Watched));
+    onFinish(status);
+  }
+  bool CanShowInterInGame(const std::function<void()>& cb) override {
+    cb();
+    return false;
+  }
+  void ShowInter(const std::string&, AdCallback, AdCallback) override {}
+  void ShowBanner(const std::string&, AdCallback, AdCallback, bool) override {}
+  void HideBanner() override {}
+};
+
+class SkillPanelTest : public GameClient::Testing::ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
+    setup.data = GameClient::Testing::AuthoredDataText();
+    GameBoard::Register();
+  }
+  void Frames(int n) {
+    if (app) {
+      app->RunFrames(n, kFrame);
+    } else {
+      runtime.StepFrames(n, kFrame);
+    }
+  }
+  void Click(Engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    UI::UISystem::Get().UpdateLayout();
+    const Engine::Rect area = object->GetComponent<UI::RectTransform>()->WorldRect();
+    UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
+    Frames(1);
+  }
+  void StartBattle() {
+    GameClient::BuildMenuScene(setup);
+    Frames(6);
+    ASSERT_NE(GameClient::HomePlaceholder::Ins(), nullptr);
+    Client::Ins()->Services.ads = &ads;
+    Click(GameClient::HomePlaceholder::Ins()->gameObject()->Find("BtnBattle"));
+    Frames(60);
+    ASSERT_NE(GameBoard::Ins(), nullptr);
+    ASSERT_NE(GameBoard::Ins()->SkillPanel(), nullptr);
+  }
+  BattleFlow& Flow() { return GameBoard::Ins()->Manager()->Flow(); }
+  SkillContent& Panel() { return *GameBoard::Ins()->SkillPanel(); }
+  Engine::GameObject* Part(const std::string& path) { return Panel().gameObject()->Find(path); }
+
+  StandInAds ads;
+  Engine::App* app = nullptr;
+};
+
+TEST_F(SkillPanelTest, AnOfferOverAFightIsChosenThroughThePanel) {
+  namespace fs = std::filesystem;
+  const fs::path png = fs::temp_directory_path() / ("skill_panel_" + std::to_string(::getpid()) + ".png");
+  Engine::AppConfig config;
+  config.headless = true;
+  Engine::App headless(config);
+  ASSERT_TRUE(headless.Init());
+  app = &headless;
+  StartBattle();
+  while (Flow().CurStep() > 0) Flow().SubStep();
+  for (int i = 0; i < 600 && Flow().Phase() != BattlePhase::Fighting; ++i) Frames(1);
+  ASSERT_EQ(Flow().Phase(), BattlePhase::Fighting);
+  Frames(360);  // monsters walk in and are hit
+  Flow().ShowHeroSkill();
+  Frames(10);
+  ASSERT_TRUE(Panel().IsOpen());
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(Part("Cards/Good")->ActiveSelf()) << "chapter 1 marks a card";
+  EXPECT_TRUE(headless.SaveScreenshot(png.string()));
+  EXPECT_GT(fs::file_size(png), 100000u);
+  if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+
+  const int pick = Panel().BestIndex() >= 0 ? Panel().BestIndex() : 0;
+  const int id = Panel().Datas()[static_cast<size_t>(pick)]->SkillID;
+  const size_t picks = Flow().SaveSkillID().size();
+  Click(Part("Cards/Card" + std::to_string(pick)));
+  EXPECT_FALSE(Panel().IsOpen());
+  ASSERT_EQ(Flow().SaveSkillID().size(), picks + 1);
+  EXPECT_EQ(Flow().SaveSkillID().back(), id);
+  EXPECT_GT(Engine::Time::TimeScale(), 1.0f) << "the fight runs on";
+  EXPECT_EQ(GameBoard::Ins()->Manager()->Skills().HaveSkill().at(id), 1);
+  app = nullptr;
+}
+
+TEST_F(SkillPanelTest, OnlyAWatchedVideoRefreshesTheOfferOncePerOpening) {
+  StartBattle();
+  Flow().ShowBossSkill();
+  Frames(2);
+  ASSERT_TRUE(Panel().IsOpen());
+  const SkillContent::Offer first = Panel().Datas();
+  for (StandInAds::Answer refused : {StandInAds::Answer::NotReady, StandInAds::Answer::Abandoned}) {
+    ads.answer = refused;
+    Click(Part("BtnVideo"));
+    EXPECT_EQ(Panel().Datas(), first);
+    EXPECT_TRUE(Part("BtnVideo")->ActiveSelf());
+  }
+  EXPECT_EQ(ads.shown, 1) << "a video that is not ready is never shown";
+  ads.answer = StandInAds::Answer::Watched;
+  Click(Part("BtnVideo"));
+  EXPECT_EQ(ads.shown, 2);
+  EXPECT_FALSE(Part("BtnVideo")->ActiveSelf()) << "one refresh per opening";
+  EXPECT_EQ(Flow().CurrentOffer()->skills, Panel().Datas()) << "the choice takes the new cards";
+  Click(Part("Cards/Card1"));
+  Flow().ShowHeroSkill();
+  Frames(1);
+  EXPECT_TRUE(Part("BtnVideo")->ActiveSelf()) << "the next opening may refresh again";
+}
+
+}  // namespace
+}  // namespace Game
