@@ -4,6 +4,7 @@
 #include <set>
 
 #include "client/data/ValidatorContext.h"
+#include "client/rows/TaskData.h"
 #include "engine/core/Log.h"
 
 namespace GameClient {
@@ -233,6 +234,12 @@ bool LoadAll(Context& c) {
 }
 
 }  // namespace
+
+void CheckTaskRewards(Context& c, const std::string& table, const std::string& row,
+                      const std::string& column, const RewardList& rewards) {
+  CheckRewards(c, table, row, column, rewards);
+}
+
 }  // namespace DataCheck
 
 std::vector<DataFault> GameDataValidator::Validate(const Framework::JsonLiteDB& db) {
@@ -247,6 +254,7 @@ std::vector<DataFault> GameDataValidator::Validate(const Framework::JsonLiteDB& 
   DataCheck::CheckTroops(context);
   DataCheck::CheckMonsters(context);
   DataCheck::CheckBoxReferences(context);
+  DataCheck::CheckTasks(context);
   return faults;
 }
 
@@ -284,6 +292,10 @@ std::vector<std::string> GameDataValidator::TextKeys(const Framework::JsonLiteDB
     }
   }
   for (const auto& [id, monster] : c.game.monsterDatas) add("MONSTER_TIPS_" + std::to_string(id));
+  for (int kind = 1; kind <= kTaskTypeCount; ++kind) {
+    add("UI_TASK_TYPE_TITLE_" + std::to_string(kind));
+    add("BEGINTASK_TASKS_" + std::to_string(kind));
+  }
   return keys;
 }
 

@@ -27,5 +27,10 @@ std::string RowName(int index, const std::string& id);
 // Hero rows, hero skill rows, passive rows and the common skills (SkillRules.cpp).
 void CheckHeroes(Context& context);
 void CheckSkills(Context& context);
+// The task tables (TaskRules.cpp).
+void CheckTasks(Context& context);
+// The reward faults of one cell (types known, amounts above 0, heroes and boxes named).
+void CheckTaskRewards(Context& context, const std::string& table, const std::string& row,
+                      const std::string& column, const RewardList& rewards);
 
 }  // namespace GameClient::DataCheck

@@ -20,7 +20,9 @@ class CommonPassModule final : public ModuleShell, public SeasonPassService {
   }
   void CheckUnLock() {}
 
-  int PendingPoints = 0;  // points granted while the pass is not built yet (not saved)
+  int PendingPoints = 0;
+  bool IsPassUnlocked = false;      // not saved yet
+  bool IsGoldPassUnlocked = false;  // the paid track; the pass tasks count only with it  // points granted while the pass is not built yet (not saved)
 
   inline static ClientEvent EventOnRefreshCommonPass;
   inline static ClientEvent EventOnEndPass;

@@ -281,9 +281,12 @@ ChapterTables BuildChapters(Texts& texts) {
 
 std::vector<Table> BuildAllTables(Texts& texts) {
   ChapterTables chapters = BuildChapters(texts);
-  return {BuildItems(texts),        BuildRewardBoxes(texts), std::move(chapters.chapters),
-          BuildSkills(texts),       BuildHeroes(texts),      BuildMonsters(texts),
-          std::move(chapters.troops), std::move(chapters.levels)};
+  std::vector<Table> tables = {
+      BuildItems(texts),          BuildRewardBoxes(texts), std::move(chapters.chapters),
+      BuildSkills(texts),         BuildHeroes(texts),      BuildMonsters(texts),
+      std::move(chapters.troops), std::move(chapters.levels)};
+  for (Table& table : BuildTasks(texts)) tables.push_back(std::move(table));
+  return tables;
 }
 
 }  // namespace DataGen

@@ -46,6 +46,8 @@ struct ChapterTables {
   Table levels;
 };
 ChapterTables BuildChapters(Texts& texts);
+// DailyTask, ChallengeTask, PassTask and NewbieTask, with the titles of the task kinds.
+std::vector<Table> BuildTasks(Texts& texts);
 
 // Appends the hero skill rows and passive rows (HeroSkills.cpp) and the common skill rows
 // (CommonSkills.cpp) to the Skill table.

@@ -72,6 +72,10 @@ class ClientTest : public ::testing::Test {
     client.AddModule(client.Game);
     client.AddModule(client.Bag);
     client.AddModule(client.Player);
+    AddUpperModules(client);
+  }
+  // The five slots of the layers above (shop, season pass, tasks, newcomer tasks, funds).
+  virtual void AddUpperModules(Client& client) {
     client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
     client.AddModule(std::make_unique<StandInModule>("CommonPassModule", "CommonPass"));
     client.AddModule(std::make_unique<StandInModule>("TaskModule", "ModTask"));

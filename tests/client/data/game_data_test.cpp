@@ -125,6 +125,16 @@ TEST(DataValidator, NamesTableAndColumnOfEachFault) {
       {"Hero", 1, "Rarity", 2, "Hero", "Rarity"},
       // A day whose multiplier was left out (0 is the default of a missing cell).
       {"Level", 4, "MulHp", 0.0, "Level", "MulHp"},
+      // A task that completes the moment it is drawn.
+      {"ChallengeTask", 1, "Goal", 0, "ChallengeTask", "Goal"},
+      // A pass task sharing a daily task's id (one record map holds both).
+      {"PassTask", 0, "ID", 1001, "PassTask", "ID"},
+      // A task kind outside the enumeration.
+      {"DailyTask", 2, "Type", 22, "DailyTask", "Type"},
+      // A newcomer task whose second reward is no score: the scores fall short of 1200 too.
+      {"NewbieTask", 0, "Reward2", "1#50", "NewbieTask", "Reward2"},
+      // A newcomer task on an eighth day.
+      {"NewbieTask", 3, "UnlockDay", 8, "NewbieTask", "UnlockDay"},
   };
   for (const FaultCase& fault : cases) {
     Framework::JsonLiteDB db;

@@ -1,0 +1,41 @@
+#pragma once
+// A booted headless client with the progression layer's own modules (season pass, tasks,
+// newcomer tasks) in their slots, the authored data and a pinned clock.
+//
+//   class TaskTest : public ProgressionFixture {};
+//   TEST_F(TaskTest, ...) { BootWith(); Tasks().ClaimTask(id); }
+
+#include "client/utility/Utility.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "progression/begintask/BeginTaskModule.h"
+#include "progression/commonpass/CommonPassModule.h"
+#include "progression/task/TaskModule.h"
+#include "tests/client/modules/GameClientFixture.h"
+
+namespace GameClient::Testing {
+
+class ProgressionFixture : public GameClientFixture {
+ protected:
+  void AddUpperModules(Client& client) override {
+    client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
+    client.AddModule(client.CommonPass);
+    client.AddModule(client.Task);
+    client.AddModule(client.BeginTask);
+    client.AddModule(std::make_unique<StandInModule>("FundModule", "ModFund"));
+  }
+
+  // Boots with the menu scene's utility object (timers, the day test) and a seeded draw.
+  Client* BootTasks(const std::string& save = "", std::uint64_t seed = 7) {
+    Engine::Random::Shared().Seed(seed);
+    if (!Utility::Ins()) Engine::GameObject::Create("Utility")->AddComponent<Utility>();
+    return BootWith(save);
+  }
+
+  TaskModule& Tasks() { return *Client::Ins()->Task; }
+  int Gold() { return Bag().AcquireItemInfo(ItemType::Gold)->Amount; }
+  // Steps unscaled time in frames of 0.25 s.
+  void Seconds(double seconds) { runtime.StepFrames(static_cast<int>(seconds * 4), 0.25); }
+};
+
+}  // namespace GameClient::Testing
