@@ -139,6 +139,8 @@ void GameBoard::Build() {
   shadeImage->color = Engine::Color{0, 0, 0, 90};
   shade_->SetActive(false);
   layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
+  layers.floats = UI::Factory::Element("FloatLayer", boardLayer_, {1480, 2220});
+  layers.sounds = Engine::GameObject::Create("SoundLayer", content_);
   auto* castle = EdgeElement("Castle", content_, {1080, 360}, 1);
   scenery->imgCastle = castle_ = AddDecor(castle, "");
   scenery->imgBadCastle = AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/model/BoardGrid.h"
+#include "battle/board/view/BoardSpace.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
@@ -132,6 +133,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   blocks_->Init(layers.blocks, map_, heroIds, blockInfo);
   monsters_->Init(&blocks_->Model());
   InitSkills(view);
+  InitFeedback(layers);
   {
     SkillManager::Recovering replay(*skills_);  // the saved picks come back without tips
     flow_->Init(*chapter, game.GameSpeed, saved);
@@ -176,6 +178,24 @@ void GameManager::OnChapterWon(int chapterId) {
 }
 
 void GameManager::StoreGameSpeed(int speed) { game_->GameSpeed = speed; }
+
+void GameManager::InitFeedback(const BattleLayers& layers) {
+  soundOut_ = std::make_unique<EngineSoundOut>(layers.sounds, [this] { return game_->IsOpenSound; });
+  sounds_ = std::make_unique<GameSoundManager>(*soundOut_, flow_->Clock());
+  sounds_->Init();
+  if (layers.floats) {
+    floats_ = layers.floats->AddComponent<FloatManager>();
+    floats_->Init();
+  }
+  monsters_->OnHit.Register({this, [this](MonsterBlock& m, int harm) {
+                               sounds_->PlayBeAttacked();
+                               if (!floats_) return;
+                               const float raise = static_cast<float>(feedbackRandom_.Range(40, 141));
+                               floats_->ShowDamage(ToLayer(m.Position()), raise, m.lastHarmAttribute, harm,
+                                                   m.lastHarmResisted);
+                             }});
+  monsters_->OnCastle.Register({this, [this](MonsterBlock&) { sounds_->PlayLoseLife(); }});
+}
 
 void GameManager::InitSkills(BattleView& view) {
   SkillTargets targets;

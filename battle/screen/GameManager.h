@@ -21,6 +21,9 @@
 #include "units/monsters/MonsterManager.h"
 #include "units/skills/SkillControl.h"
 #include "units/skills/SkillManager.h"
+#include "battle/feedback/EngineSoundOut.h"
+#include "battle/feedback/FloatManager.h"
+#include "battle/feedback/GameSoundManager.h"
 
 namespace GameClient {
 class GameModule;
@@ -32,6 +35,8 @@ struct BattleLayers {
   Engine::GameObject* map = nullptr;
   Engine::GameObject* blocks = nullptr;
   Engine::GameObject* monsters = nullptr;
+  Engine::GameObject* floats = nullptr;  // floating numbers, the monster layer's coordinates
+  Engine::GameObject* sounds = nullptr;  // holder of the sound sources
 };
 
 class GameManager final : public Engine::Component,
@@ -53,6 +58,8 @@ class GameManager final : public Engine::Component,
   MonsterManager& Monsters() { return *monsters_; }
   HeroManager& Heroes() { return heroes_; }
   SkillManager& Skills() { return *skills_; }
+  GameSoundManager& Sounds() { return *sounds_; }
+  FloatManager* Floats() { return floats_; }
   MapManager& Map() { return map_; }
   Engine::OverlapWorld& World() { return world_; }
   bool Resumed() const { return resumed_; }
@@ -74,6 +81,7 @@ class GameManager final : public Engine::Component,
   std::optional<Game::BattleSave> ReadPendingSave();
   void InstallHeroes();
   void InitSkills(BattleView& view);
+  void InitFeedback(const BattleLayers& layers);
 
   GameClient::GameModule* game_ = nullptr;
   FunctionRandom random_;
@@ -85,6 +93,10 @@ class GameManager final : public Engine::Component,
   std::unique_ptr<MonsterManager> monsters_;
   std::unique_ptr<SkillControl> skillControl_;
   std::unique_ptr<SkillManager> skills_;
+  std::unique_ptr<EngineSoundOut> soundOut_;
+  std::unique_ptr<GameSoundManager> sounds_;
+  FloatManager* floats_ = nullptr;
+  XorShiftRandom feedbackRandom_;  // looks only; the battle's own draws stay untouched
   bool resumed_ = false;
   int merges_ = 0;
 

@@ -229,6 +229,8 @@ void MonsterBlock::LoseLife(const IHarm& heroHarm, float mulSkillValue) {
   const int harm = minDamage >= 1 ? minDamage : std::max(0, CeilClamped(d));
   hp_ = hp_ < INT_MIN + harm ? INT_MIN : hp_ - harm;
   lastHarm = harm;
+  lastHarmAttribute = heroHarm.harmAttribute();
+  lastHarmResisted = r >= 1;
   manager_.AddHarm(heroHarm.heroID(), harm);
   manager_.OnHit.Trigger(*this, harm);
   if (hp_ <= 0) {

@@ -80,6 +80,8 @@ class MonsterBlock {
   float passiveSpeedUpValue = 0;
   float mulResistance = 1;
   int lastHarm = 0;  // the last hit's damage (floating numbers)
+  GameClient::AttackAttribute lastHarmAttribute = GameClient::AttackAttribute::UnKnown;
+  bool lastHarmResisted = false;  // resistance 1 or more to the last hit's attribute
 
  private:
   void Spawn(const GameClient::MonsterData& data, const GameClient::LevelData& level, int y, float t, float mulHp,

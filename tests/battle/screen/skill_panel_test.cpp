@@ -13,6 +13,7 @@
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -95,11 +96,31 @@ TEST_F(SkillPanelTest, AnOfferOverAFightIsChosenThroughThePanel) {
   Engine::App headless(config);
   ASSERT_TRUE(headless.Init());
   app = &headless;
+  Engine::Random::Shared().Seed(7);
   StartBattle();
+  BoardModel& board = GameBoard::Ins()->Manager()->Blocks().Model();
+  for (CellPos cell : board.GetAllHeroBlocks()) board.AddBlockLevel(cell, 2);  // heroes fight from level 2
   while (Flow().CurStep() > 0) Flow().SubStep();
-  for (int i = 0; i < 600 && Flow().Phase() != BattlePhase::Fighting; ++i) Frames(1);
+  auto answerOffers = [this] {
+    while (Flow().CurrentOffer()) Flow().ChooseOffer(-1);  // boxes the merges made
+  };
+  for (int i = 0; i < 900 && Flow().Phase() != BattlePhase::Fighting; ++i) {
+    answerOffers();
+    while (Flow().CurStep() > 0) Flow().SubStep();  // combo bonus steps
+    Frames(1);
+  }
   ASSERT_EQ(Flow().Phase(), BattlePhase::Fighting);
-  Frames(360);  // monsters walk in and are hit
+  FloatManager* floats = GameBoard::Ins()->Manager()->Floats();
+  ASSERT_NE(floats, nullptr);
+  for (int i = 0; i < 1200 && floats->ShownDamage() == 0; ++i) {  // monsters walk in and are hit
+    answerOffers();
+    Frames(1);
+  }
+  ASSERT_GT(floats->ShownDamage(), 0u) << "damage numbers over the monsters";
+  for (int i = 0; i < 600 && (i < 200 || floats->ShownDamage() == 0); ++i) {  // further down the board
+    answerOffers();
+    Frames(1);
+  }
   Flow().ShowHeroSkill();
   Frames(10);
   ASSERT_TRUE(Panel().IsOpen());
