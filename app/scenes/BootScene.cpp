@@ -2,6 +2,7 @@
 #include "app/compose/GameSetup.h"
 #include "client/boot/MenuScene.h"
 #include "engine/scene/SceneManager.h"
+#include "menu/home/MainBoard.h"
 
 static Engine::SceneRegistrar gMenuScene("Menu",
-                                         [] { GameClient::BuildMenuScene(App::GameClientSetup()); });
+                                         [] { GameClient::BuildMenuScene(App::GameClientSetup(), [] { GameClient::MainBoard::Show(); }); });

@@ -7,7 +7,7 @@
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/SkillContent.h"
-#include "client/boot/HomePlaceholder.h"
+#include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/app/Runtime.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ui/stack/UIGroup.h"
 
 namespace Game {
 namespace {
@@ -54,13 +55,38 @@ bool AutoPlayer::PressButton(const char* path) {
 }
 
 void AutoPlayer::PressOnHome() {
-  GameClient::HomePlaceholder* home = GameClient::HomePlaceholder::Ins();
-  if (!home || started_) return;
+  GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
+  if (!menu || started_) return;
+  menu->firstLaunchBattle = false;
+  UI::UIGroupPtr home = menu->HomeGroup();
+  UI::UIGroupPtr top = menu->TopGroup();
+  Engine::GameObject* page = home && !home->Items.empty() ? home->Items.front().Instance.Get() : nullptr;
+  if (!page || !top) return;
+  if (top != home) {
+    // A saved unfinished battle: the home page offers it first.
+    for (const UI::UIItem& item : top->Items) {
+      Engine::GameObject* object = item.Instance.Get();
+      if (object && ClickCentre(object->Find(kResumeButton))) {
+        StartCounting();
+        started_ = GameBoard::Ins() != nullptr;
+        return;
+      }
+    }
+    return;
+  }
+  Engine::GameObject* tab = page->Find(kBattleTab);
+  if (!tab || !tab->ActiveInHierarchy()) return;
+  // The page takes no input for a moment after it opens.
+  if (Engine::GameObject* block = page->Find(kInputBlock); block && block->ActiveInHierarchy()) return;
+  // The tab shows the newest open chapter; an older one is reached with the previous arrow.
   GameClient::Client* client = GameClient::Client::Ins();
-  if (chapter > 0 && client && client->Game && !client->Game->SaveGameData) client->Game->CurSelectChapterID = chapter;
+  const int newest = client && client->Game ? client->Game->CurMaxChapterID() : 1;
+  for (int i = chapter > 0 ? newest - chapter : 0; i > 0; --i) {
+    if (!ClickCentre(tab->Find("BtnPreChapter"))) break;
+  }
   if (seed) Engine::Random::Shared().Seed(*seed);
   StartCounting();
-  if (!ClickCentre(home->gameObject()->Find("BtnBattle"))) {
+  if (!ClickCentre(tab->Find("BtnStart"))) {
     Finish("no battle button");
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The headless player: plays one chapter to its end through the game's own input routing,
-// as a player would. On the home page it presses the battle button; in the battle it sets the
-// fast fight (x2) with the speed button, answers
+// as a player would. On the home page it picks its chapter with the battle tab's arrow and
+// presses the start button (a saved unfinished battle: the offer's resume button); in the
+// battle it sets the fast fight (x2) with the speed button, answers
 // an open skill offer with the recommended card (the skill panel's card), takes the revive
 // offer, and otherwise drags the block the hint solver picks once the board takes input.
 // When the battle is over it writes one summary line and asks the game to quit:
@@ -27,8 +28,12 @@ class GameBoard;
 class AutoPlayer final : public Engine::Component {
  public:
   static constexpr int kMaxFrames = 3'000'000;  // a battle that never ends stops here
+  // Found by path on the home page (the menu layer builds it; this layer only names it).
+  static constexpr const char* kBattleTab = "Main/MainView";
+  static constexpr const char* kResumeButton = "Content/BtnResume";
+  static constexpr const char* kInputBlock = "Block";
 
-  int chapter = 0;               // 0: the home button's own choice
+  int chapter = 0;               // 0: the chapter the battle tab shows
   // Re-seeds the shared random source as the battle button is pressed, so that the battle
   // does not depend on how many frames (and draws) the boot took.
   std::optional<std::uint64_t> seed;

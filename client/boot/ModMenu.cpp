@@ -103,8 +103,7 @@ void ModMenu::ShowHome() {
     menu->homeOpener();
     return;
   }
-  const bool hasHome = UI::UIPrefabs::Find("UI/MainBoard") != nullptr;
-  UI::UIGroupPtr group = menu->Cover({hasHome ? "UI/MainBoard" : kHomePlaceholder}, true);
+  UI::UIGroupPtr group = menu->Cover({kHomePlaceholder}, true);
   if (group) menu->SetHomeGroup(group);
 }
 

@@ -37,12 +37,15 @@ class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListen
   static Framework::LanguageEnum PickLanguage(const std::string& stored,
                                               Framework::LanguageEnum system);
 
-  // Opens the home screen: the menu's home opener when one is set, else the "UI/MainBoard"
-  // page, else a placeholder page.
+  // Opens the home screen: the menu's home opener (the game's home board) when one is set,
+  // else the bare placeholder page the lower layers' tests boot to.
   static void ShowHome();
 
   ClientSetup clientSetup;            // how the client this menu boots is made
   std::function<void()> homeOpener;  // the home board's own opener (set by the menu layer)
+  // The first launch goes straight into the first battle; the headless player turns this off
+  // to play the chapter it was given from the battle tab's start button.
+  bool firstLaunchBattle = true;
 
   void CheckUpdateIfNeed();
   void RestartIfUpdate();

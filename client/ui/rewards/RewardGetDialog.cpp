@@ -1,0 +1,120 @@
+#include "client/ui/rewards/RewardGetDialog.h"
+
+#include "client/boot/ModMenu.h"
+#include "client/ui/rewards/RewardItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+
+namespace GameClient {
+
+namespace {
+
+using Framework::LocalizedUtil::T;
+
+bool IsSingleKind(RewardType type) {
+  const int value = static_cast<int>(type);
+  return (value >= 1 && value <= 5) || type == RewardType::Stamina;
+}
+
+bool IsShown(RewardType type) {
+  const int value = static_cast<int>(type);
+  return (value >= 1 && value <= 5) || type == RewardType::Stamina || type == RewardType::Exp ||
+         type == RewardType::PassPoint || (value >= 30 && value <= 34);
+}
+
+const char* NameKey(RewardType type) {
+  switch (type) {
+    case RewardType::Gold: return "SHOP_UI_GOLD";
+    case RewardType::Diamond: return "SHOP_UI_DIAMOND";
+    case RewardType::KeyBronze: return "COMMON_UI_KEYBRONZE";
+    case RewardType::KeyGold: return "COMMON_UI_KEYGOLDEN";
+    case RewardType::KeyMaster: return "COMMON_UI_KEYDIAMOND";
+    case RewardType::Stamina: return "COMMON_UI_STAMINA";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void RewardGetDialog::RegisterType() {
+  static const bool registered = [] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<RewardGetDialog>("RewardGetDialog");
+    return true;
+  }();
+  (void)registered;
+}
+
+RewardGetDialog::Layout RewardGetDialog::LayoutFor(const RewardList& rewards) {
+  if (rewards.size() == 1 && rewards[0] && IsSingleKind(rewards[0]->Type)) return Layout::Single;
+  if (rewards.size() == 2 && rewards[0] && IsSingleKind(rewards[0]->Type) && rewards[1] &&
+      rewards[1]->Type == RewardType::BeginTaskPoint) {
+    return Layout::Single;
+  }
+  return rewards.size() > kRowsLimit ? Layout::Scroll : Layout::Rows;
+}
+
+RewardGetDialog* RewardGetDialog::Show(const RewardList& rewards, std::function<void()> callback) {
+  RegisterType();
+  auto* menu = UI::UIMod<ModMenu>::Ins();
+  UI::UIGroupPtr group = menu ? menu->Overlay({kTemplate}) : nullptr;
+  RewardGetDialog* dialog = group ? group->GetScreen<RewardGetDialog>() : nullptr;
+  if (!dialog) {
+    if (callback) callback();
+    return nullptr;
+  }
+  dialog->rewards_ = rewards;
+  dialog->UIQueueCallBack = std::move(callback);
+  dialog->Build();
+  if (UI::AudioManager* audio = UI::AudioManager::Ins()) audio->SfxPlayer->Play(UI::AudioManager::AudioPath_HeroUp);
+  return dialog;
+}
+
+void RewardGetDialog::Awake() {
+  UI::Binder bind(gameObject(), kTemplate);
+  if (auto* title = bind.Get<UI::Text>("Content/TxtTitle")) title->text = T("UI_REWARD_GET_TITLE");
+  if (auto* label = bind.Get<UI::Text>("Content/BtnContinue/Label")) label->text = T("UI_REWARD_GET_CONTINUE");
+  if (auto* button = bind.Get<UI::Button>("Content/BtnContinue")) button->onClick.AddListener([this] { OnClickContinue(); });
+}
+
+void RewardGetDialog::Build() {
+  Engine::GameObject* single = gameObject()->Find("Content/Single");
+  Engine::GameObject* rows = gameObject()->Find("Content/Rows");
+  Engine::GameObject* scroll = gameObject()->Find("Content/Scroll");
+  Engine::GameObject* scrollContent = gameObject()->Find("Content/Scroll/Viewport/Content");
+  const Layout layout = LayoutFor(rewards_);
+  if (single) single->SetActive(layout == Layout::Single);
+  if (rows) rows->SetActive(layout == Layout::Rows);
+  if (scroll) scroll->SetActive(layout == Layout::Scroll);
+  if (layout == Layout::Single) {
+    const Reward& reward = *rewards_[0];
+    if (Engine::GameObject* icon = single ? single->Find("Icon") : nullptr) {
+      icon->GetComponent<UI::Image>()->SetSprite(RewardItem::IconSprite(reward));
+    }
+    if (Engine::GameObject* num = single ? single->Find("TxtNum") : nullptr) {
+      num->GetComponent<UI::Text>()->text = RewardItem::AmountText(reward);
+    }
+    if (Engine::GameObject* name = single ? single->Find("TxtName") : nullptr) {
+      const char* key = NameKey(reward.Type);
+      name->GetComponent<UI::Text>()->text = key ? T(key) : std::string();
+    }
+    return;
+  }
+  Engine::GameObject* parent = layout == Layout::Rows ? rows : scrollContent;
+  if (!parent) return;
+  for (const RewardPtr& reward : rewards_) {
+    if (reward && IsShown(reward->Type)) RewardItem::Create(parent, *reward);
+  }
+}
+
+void RewardGetDialog::OnClickContinue() { Close(); }
+
+}  // namespace GameClient

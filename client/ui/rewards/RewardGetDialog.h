@@ -1,0 +1,40 @@
+#pragma once
+// The "rewards received" popup: shows rewards the caller has already granted and, when it
+// leaves the stack (its continue button, or anybody's Back), calls its callback once, so a popup
+// queue goes on. One reward of a currency, key or stamina shows large with its name; up to
+// eight show in rows; nine or more in a scrolling grid.
+//
+//   RewardGetDialog::Show(paid);                                      // nothing to continue
+//   queue.InQueue({UI::QueueEnumType::RewardGet, [paid](auto done) { RewardGetDialog::Show(paid, done); }});
+
+#include <functional>
+
+#include "client/rewards/Reward.h"
+#include "framework/ui/dialog/UIDialog.h"
+#include "framework/ui/dialog/UIQueueDialog.h"
+
+namespace GameClient {
+
+class RewardGetDialog final : public UI::UIDialog, public UI::UIQueueDialog {
+ public:
+  static constexpr const char* kTemplate = "UI/RewardGetDialog";
+  static constexpr int kRowsLimit = 8;  // more than this scroll
+
+  enum class Layout { Single, Rows, Scroll };
+
+  // Null (the callback runs at once) when no menu stack is up.
+  static RewardGetDialog* Show(const RewardList& rewards, std::function<void()> callback = {});
+  static Layout LayoutFor(const RewardList& rewards);
+  static void RegisterType();
+
+  void Awake() override;
+  void OnClickContinue();
+  const RewardList& Rewards() const { return rewards_; }
+
+ private:
+  void Build();
+
+  RewardList rewards_;
+};
+
+}  // namespace GameClient

@@ -1,0 +1,197 @@
+#include "menu/home/MainBoard.h"
+
+#include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "client/ui/rewards/RewardGetDialog.h"
+#include "client/utility/Utility.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/template/Template.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/dialog/UIQueue.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+#include "menu/home/BottomMenu.h"
+#include "menu/home/HomeTabs.h"
+#include "menu/home/MainView.h"
+#include "menu/home/ResumeBattleDialog.h"
+#include "menu/home/TopMenu.h"
+
+namespace GameClient {
+
+UI::UIGroupPtr MainBoard::Group;
+
+namespace {
+
+GameModule* Game() {
+  Client* client = Client::Ins();
+  return client ? client->Game : nullptr;
+}
+
+void PlayMenuMusic() {
+  UI::AudioManager* audio = UI::AudioManager::Ins();
+  GameModule* game = Game();
+  if (!audio || (game && !game->IsOpenMusic)) return;
+  audio->PlayMainBGM();
+}
+
+}  // namespace
+
+void MainBoard::RegisterTypes() {
+  static const bool registered = [] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<MainBoard>("MainBoard");
+    UI::RegisterScreenComponent<TopMenu>("TopMenu");
+    UI::RegisterScreenComponent<BottomMenu>("BottomMenu");
+    UI::RegisterScreenComponent<MainView>("MainView");
+    UI::RegisterScreenComponent<ShopView>("ShopView");
+    UI::RegisterScreenComponent<HeroView>("HeroView");
+    ResumeBattleDialog::RegisterType();
+    RewardGetDialog::RegisterType();
+    return true;
+  }();
+  (void)registered;
+}
+
+void MainBoard::Show() {
+  RegisterTypes();
+  auto* menu = UI::UIMod<ModMenu>::Ins();
+  if (!menu) return;
+  Group = menu->Cover({kTemplate}, true);
+  if (Group) menu->SetHomeGroup(Group);
+}
+
+void MainBoard::Awake() {
+  languageHandler_ = Framework::Localization::AddRefreshAllText([this] { RefreshTexts(); });
+}
+
+void MainBoard::BindBottomMenu() {
+  // The bar's component is added with the rest of the tree's: bound at the first show.
+  if (bottom_) return;
+  bottom_ = gameObject()->GetComponentInChildren<BottomMenu>(true);
+  if (bottom_) {
+    const std::array<std::function<void()>, 3> actions = {[this] { OnClickBtnShop(); }, [this] { OnClickBtnBattle(); },
+                                                          [this] { OnClickBtnHero(); }};
+    for (int tab = 0; tab < BottomMenu::TabCount; ++tab) {
+      if (UI::Button* button = bottom_->Buttons[tab].button) button->onClick.AddListener(actions[tab]);
+    }
+  }
+}
+
+void MainBoard::OnDestroy() {
+  if (languageHandler_) Framework::Localization::RemoveRefreshAllText(languageHandler_);
+  languageHandler_ = 0;
+  SingleUiBehaviour::OnDestroy();
+}
+
+void MainBoard::OnUIShow(const UI::UIArgs& args) {
+  SingleUiBehaviour::OnUIShow(args);
+  Engine::Handle<MainBoard> self(this);
+  if (Engine::GameObject* block = gameObject()->Find("Block")) {
+    block->SetActive(true);
+    Engine::Handle<Engine::GameObject> blockHandle(block);
+    if (Utility* utility = Utility::Ins()) {
+      utility->Delay([blockHandle] { if (auto* b = blockHandle.Get()) b->SetActive(false); }, kBlockSeconds);
+    } else {
+      block->SetActive(false);
+    }
+  }
+  PlayMenuMusic();
+  BindBottomMenu();
+  if (!built_) {
+    built_ = true;
+    Engine::GameObject* main = gameObject()->Find("Main");
+    for (int tab = 0; tab < 3; ++tab) views_[tab] = UI::Template::Instantiate(kViews[tab], main);
+    for (Engine::GameObject* view : views_) {
+      if (view) view->SetActive(false);
+    }
+  }
+  RefreshBottomUI();
+  OnClickBtnBattle();
+  GameModule* game = Game();
+  if (!game || !game->CheckGuide(1)) return;  // the first launch: the battle tab plays at once
+  if (game->SaveGameData) {
+    ResumeBattleDialog::Show([self](bool resumed) {
+      if (resumed) return;
+      if (MainBoard* board = self.Get()) board->RunStartUpPopups();
+    });
+    return;
+  }
+  if (Utility* utility = Utility::Ins()) {
+    utility->Delay([self] { if (MainBoard* board = self.Get()) board->RunStartUpPopups(); }, kFirstPopupDelay);
+  }
+}
+
+void MainBoard::OnUIResume(bool fromCover) {
+  SingleUiBehaviour::OnUIResume(fromCover);
+  GameModule* game = Game();
+  if (game && !game->NoInGame) {
+    game->NoInGame = true;
+    PlayMenuMusic();
+  }
+  if (game) game->SetGameDuration();
+  if (MainView* view = MainView::Ins()) view->RefreshUI();
+  RefreshAllCards();
+  if (game && !game->SaveGameData) {
+    Engine::Handle<MainBoard> self(this);
+    if (Utility* utility = Utility::Ins()) {
+      utility->Delay([self] { if (MainBoard* board = self.Get()) board->AutoShowDialog(); }, kReturnPopupDelay);
+    }
+  }
+}
+
+void MainBoard::RunStartUpPopups() {
+  if (GameModule* game = Game()) game->CheckHeroUnlock();
+  AutoShowDialog();
+}
+
+void MainBoard::AutoShowDialog() {
+  UI::UIQueue& queue = UI::UIQueue::Ins();
+  if (!queue.IsProcessing) queue.Trigger();
+}
+
+void MainBoard::RefreshBottomUI() {
+  if (!bottom_) return;
+  GameModule* game = Game();
+  if (Engine::GameObject* dot = bottom_->Buttons[BottomMenu::Hero].ObjRedPoint) {
+    dot->SetActive(game && game->IsAnyHeroStateChange());
+  }
+}
+
+void MainBoard::RefreshAllCards() {
+  if (MainView* view = MainView::Ins()) view->RefreshBattleHero();
+  if (Engine::GameObject* heroes = views_[BottomMenu::Hero]) {
+    if (auto* view = heroes->GetComponent<HeroView>()) view->Refresh();
+  }
+  if (Engine::GameObject* shop = views_[BottomMenu::Shop]) {
+    if (auto* view = shop->GetComponent<ShopView>()) view->Refresh();
+  }
+}
+
+void MainBoard::RefreshTexts() {
+  if (bottom_) bottom_->RefreshTexts();
+  RefreshAllCards();  // the shop and hero tabs write their texts as they refresh
+}
+
+void MainBoard::SelectTab(int tab) {
+  for (Engine::GameObject* view : views_) {
+    if (view) view->SetActive(false);
+  }
+  if (bottom_) bottom_->Select(tab);
+  if (views_[tab]) views_[tab]->SetActive(true);
+  if (tab != BottomMenu::Battle) {
+    if (MainView* view = MainView::Ins()) view->OnClickView();
+  }
+  RefreshAllCards();
+}
+
+void MainBoard::OnClickBtnShop() { SelectTab(BottomMenu::Shop); }
+void MainBoard::OnClickBtnBattle() { SelectTab(BottomMenu::Battle); }
+void MainBoard::OnClickBtnHero() { SelectTab(BottomMenu::Hero); }
+
+int MainBoard::SelectedTab() const { return bottom_ ? bottom_->Selected() : BottomMenu::Battle; }
+
+}  // namespace GameClient

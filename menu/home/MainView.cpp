@@ -1,0 +1,301 @@
+#include "menu/home/MainView.h"
+
+#include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/HeroInfo.h"
+#include "client/rows/ChapterData.h"
+#include "client/rows/HeroData.h"
+#include "client/ui/rewards/RewardGetDialog.h"
+#include "client/ui/rewards/RewardItem.h"
+#include "client/utility/Utility.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/tips/CommonTip.h"
+#include "menu/home/BattleStart.h"
+
+namespace GameClient {
+
+namespace {
+
+using Framework::LocalizedUtil::T;
+
+Engine::Handle<MainView> gShown;
+
+GameModule* Game() {
+  Client* client = Client::Ins();
+  return client ? client->Game : nullptr;
+}
+
+void OnClick(Engine::GameObject* object, std::function<void()> action) {
+  if (!object) return;
+  if (auto* button = object->GetComponent<UI::Button>()) button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+// ---- goal box ----------------------------------------------------------------------------------
+
+void ChapterReward::Init(int chapter, int goal, int goalIndex) {
+  chapterID = chapter;
+  goalDay = goal;
+  index = goalIndex;
+  if (TxtGoal) TxtGoal->text = T("UI_MAIN_GOAL_DAY", goal);
+  if (TransRewardTip) TransRewardTip->SetActive(false);
+}
+
+void ChapterReward::RefreshState(ChapterGoals::State newState) {
+  state = newState;
+  const bool got = state == ChapterGoals::State::Got;
+  if (ObjBoxClose) ObjBoxClose->SetActive(!got);
+  if (ObjBoxOpen) ObjBoxOpen->SetActive(got);
+  if (ObjImgGot) ObjImgGot->SetActive(got);
+  if (ObjRedPoint) ObjRedPoint->SetActive(state == ChapterGoals::State::CanGet);
+}
+
+// ---- the tab -----------------------------------------------------------------------------------
+
+MainView* MainView::Ins() { return gShown.Get(); }
+
+void MainView::Awake() {
+  gShown = Engine::Handle<MainView>(this);
+  UI::Binder bind(gameObject(), kTemplate);
+  bind.Bind(TxtChapterTitle, "Title/TxtChapterTitle");
+  bind.Bind(TxtMaxRecord, "Picture/TxtMaxRecord");
+  bind.Bind(ImgChapter, "Picture/ImgChapter");
+  bind.Bind(ImgChapterProgress, "Progress/Bar/Fill");
+  bind.Bind(ObjBtnPreChapter, "BtnPreChapter");
+  bind.Bind(ObjBtnNextChapter, "BtnNextChapter");
+  bind.Bind(ObjImgPreChapterRedPoint, "BtnPreChapter/RedPoint");
+  bind.Bind(ObjImgNextChapterRedPoint, "BtnNextChapter/RedPoint");
+  bind.Bind(ObjBtnExtraReward, "BtnExtraReward");
+  bind.Bind(ObjImgExtraReward, "BtnStart/ImgExtraReward");
+  bind.Bind(ImgStartBg, "BtnStart");
+  bind.Bind(TxtStaminaCost, "BtnStart/Cost/TxtStaminaCost");
+  bind.Bind(TxtStart, "BtnStart/Label");
+  bind.Bind(TxtExtraReward, "BtnExtraReward/Label");
+  bind.Bind(TxtExtraRewardOn, "BtnStart/ImgExtraReward/Label");
+  for (int i = 0; i < 4; ++i) bind.Bind(BattleHero[i], "BattleHeroes/Hero" + std::to_string(i));
+  for (int i = 0; i < 3; ++i) {
+    ChapterReward& box = rewards_[i];
+    const std::string path = "Progress/Boxes/ChapterReward" + std::to_string(i + 1);
+    bind.Bind(box.root, path);
+    if (!box.root) continue;
+    box.ObjBoxClose = box.root->Find("AnimRoot/BoxClose");
+    box.ObjBoxOpen = box.root->Find("AnimRoot/BoxOpen");
+    box.ObjImgGot = box.root->Find("AnimRoot/ImgGot");
+    box.ObjRedPoint = box.root->Find("RedPoint");
+    box.TransRewardTip = box.root->Find("Tip");
+    box.TipItems = box.root->Find("Tip/Items");
+    if (Engine::GameObject* goal = box.root->Find("TxtGoal")) box.TxtGoal = goal->GetComponent<UI::Text>();
+    if (Engine::GameObject* tip = box.root->Find("Tip/TxtTip")) {
+      if (auto* text = tip->GetComponent<UI::Text>()) text->text = T("UI_MAIN_GOAL_TIP");
+    }
+    OnClick(box.root, [this, i] { OnClickGoal(i + 1); });
+  }
+  OnClick(ObjBtnPreChapter, [this] { OnClickPreChapter(); });
+  OnClick(ObjBtnNextChapter, [this] { OnClickNextChapter(); });
+  OnClick(gameObject()->Find("BtnStart"), [this] { OnClickBtnStartGame(); });
+  OnClick(ObjBtnExtraReward, [this] { OnClickExtraReward(); });
+  if (Engine::GameObject* option = gameObject()->Find("BtnOption")) option->SetActive(false);
+  RefreshTexts();
+}
+
+void MainView::Start() {
+  GameModule* game = Game();
+  if (!game) return;
+  carousel_.Follow(game->CurMaxChapterID());
+  if (TxtStaminaCost) TxtStaminaCost->text = "-" + std::to_string(game->StaminaCost);
+  RefreshUI();
+  RefreshBattleHero();
+  GameModule::EventOnUpdateMaxChapter.Register(EventListener::Bind(this, &MainView::UpdateMaxChapter));
+  registered_ = true;
+  languageHandler_ = Framework::Localization::AddRefreshAllText([this] { RefreshTexts(); });
+  ModMenu* menu = ModMenu::Ins();
+  if (!game->CheckGuide(1) && (!menu || menu->firstLaunchBattle) && !game->SaveGameData) {
+    BattleStart::FirstBattle(carousel_.Current());
+  }
+}
+
+void MainView::OnDestroy() {
+  if (registered_) GameModule::EventOnUpdateMaxChapter.Remove(EventListener::Bind(this, &MainView::UpdateMaxChapter));
+  registered_ = false;
+  if (languageHandler_) Framework::Localization::RemoveRefreshAllText(languageHandler_);
+  languageHandler_ = 0;
+}
+
+void MainView::UpdateMaxChapter(ClientEvent&, const EventArgs&) {
+  if (GameModule* game = Game()) carousel_.Follow(game->CurMaxChapterID());
+  RefreshChapterUI();
+}
+
+void MainView::RefreshTexts() {
+  if (TxtStart) TxtStart->text = T("UI_MAIN_BATTLE_BTN_START");
+  if (TxtExtraReward) TxtExtraReward->text = T("UI_MAIN_EXTRA_REWARD");
+  if (TxtExtraRewardOn) TxtExtraRewardOn->text = T("UI_MAIN_EXTRA_REWARD_ON");
+  for (ChapterReward& box : rewards_) {
+    if (box.TxtGoal && box.goalDay) box.TxtGoal->text = T("UI_MAIN_GOAL_DAY", box.goalDay);
+    if (Engine::GameObject* tip = box.root ? box.root->Find("Tip/TxtTip") : nullptr) {
+      if (auto* text = tip->GetComponent<UI::Text>()) text->text = T("UI_MAIN_GOAL_TIP");
+    }
+  }
+  RefreshChapterUI();
+}
+
+void MainView::RefreshUI() {
+  RefreshChapterUI();
+  RefreshExtraReward();
+}
+
+void MainView::RefreshChapterUI() {
+  GameModule* game = Game();
+  if (!game) return;
+  const int chapter = carousel_.Current();
+  const ChapterData* data = game->GetChapterData(chapter);
+  ChapterInfo* info = game->GetChapterInfo(chapter);
+  if (TxtChapterTitle) TxtChapterTitle->text = T("UI_CHAPTER_TITLE_" + std::to_string(chapter));
+  if (TxtMaxRecord) TxtMaxRecord->text = T("UI_CHAPTER_MAXRECORD_TXT", info ? info->MaxRecord : 0);
+  if (ImgChapter) ImgChapter->SetSprite("Atlas/Chapter/Main_" + std::to_string(chapter));
+  if (data && info) {
+    if (ImgChapterProgress) {
+      ImgChapterProgress->fillAmount =
+          data->TotalDay > 0 ? std::min(1.0f, static_cast<float>(info->MaxRecord) / static_cast<float>(data->TotalDay)) : 0.0f;
+    }
+    for (int i = 1; i <= 3; ++i) {
+      ChapterReward& box = rewards_[i - 1];
+      const int day = ChapterGoals::GoalDay(*data, i);
+      if (!box.root) continue;
+      box.root->SetActive(day > 0);
+      if (day <= 0) continue;
+      if (auto* rect = box.root->GetComponent<UI::RectTransform>()) {
+        rect->anchoredPosition.x = ChapterCarousel::GoalX(kBarWidth, day, data->TotalDay);
+      }
+      if (box.chapterID != chapter || box.goalDay != day) {
+        box.Init(chapter, day, i);
+        FillTip(box);
+      }
+      box.RefreshState(ChapterGoals::StateOf(*info, i));
+    }
+  }
+  auto claimable = [game](int c) {
+    ChapterInfo* other = game->GetChapterInfo(c);
+    return other && other->IsCanGetReward();
+  };
+  if (ObjBtnPreChapter) ObjBtnPreChapter->SetActive(carousel_.ShowPrevious());
+  if (ObjBtnNextChapter) ObjBtnNextChapter->SetActive(carousel_.ShowNext());
+  if (ObjImgPreChapterRedPoint) ObjImgPreChapterRedPoint->SetActive(carousel_.PreviousDot(claimable));
+  if (ObjImgNextChapterRedPoint) ObjImgNextChapterRedPoint->SetActive(carousel_.NextDot(claimable));
+}
+
+void MainView::FillTip(ChapterReward& box) {
+  if (!box.TipItems) return;
+  for (int i = box.TipItems->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(box.TipItems->GetChild(i));
+  GameModule* game = Game();
+  const ChapterData* data = game ? game->GetChapterData(box.chapterID) : nullptr;
+  const RewardList* rewards = data ? ChapterGoals::GoalRewards(*data, box.index) : nullptr;
+  if (!rewards) return;
+  for (const RewardPtr& reward : *rewards) {
+    if (reward && ChapterGoals::IsListed(*reward)) RewardItem::Create(box.TipItems, *reward, 0.8f);
+  }
+}
+
+void MainView::RefreshBattleHero() {
+  GameModule* game = Game();
+  for (Engine::GameObject* card : BattleHero) {
+    if (card) card->SetActive(false);
+  }
+  if (!game) return;
+  for (const auto& [slot, hero] : game->BattleHeroData) {
+    if (slot < 0 || slot >= 4 || !BattleHero[slot] || !hero) continue;
+    Engine::GameObject* card = BattleHero[slot];
+    card->SetActive(true);
+    HeroInfo* info = game->GetHeroInfo(hero->ID);
+    if (Engine::GameObject* picture = card->Find("ImgHero")) {
+      const int rank = info ? std::clamp((info->Level() + 1) / 2, 1, 7) : 1;
+      picture->GetComponent<UI::Image>()->SetSprite("Atlas/Hero/" + std::to_string(hero->ID) + "_" + std::to_string(rank));
+    }
+    if (Engine::GameObject* level = card->Find("TxtLevel")) {
+      level->GetComponent<UI::Text>()->text = T("UI_MAIN_HERO_LEVEL", info ? info->Level() : 1);
+    }
+  }
+}
+
+void MainView::RefreshExtraReward() {
+  GameModule* game = Game();
+  const bool bonus = game && game->IsExtraFinishReward;
+  if (ObjBtnExtraReward) ObjBtnExtraReward->SetActive(!bonus);
+  if (ObjImgExtraReward) ObjImgExtraReward->SetActive(bonus);
+  if (ImgStartBg) ImgStartBg->SetSprite(bonus ? "Atlas/Common/ButtonGreen" : "Atlas/Common/ButtonYellow");
+}
+
+void MainView::OnClickView() {
+  if (openTip_ && openTip_->TransRewardTip) openTip_->TransRewardTip->SetActive(false);
+  openTip_ = nullptr;
+}
+
+void MainView::OnClickPreChapter() {
+  OnClickView();
+  if (carousel_.Previous()) RefreshChapterUI();
+}
+
+void MainView::OnClickNextChapter() {
+  OnClickView();
+  if (carousel_.Next()) RefreshChapterUI();
+}
+
+void MainView::OnClickBtnStartGame() {
+  OnClickView();
+  BattleStart::Start(carousel_.Current());
+}
+
+void MainView::OnClickExtraReward() {
+  OnClickView();
+  Engine::Handle<MainView> self(this);
+  Utility::Ads_ShowVideo([self] {
+    // The bonus is the game's; the tab redraws only while it still exists.
+    if (GameModule* game = Game()) game->IsExtraFinishReward = true;
+    if (Client* client = Client::Ins()) client->Save();
+    if (MainView* view = self.Get()) view->RefreshExtraReward();
+  });
+}
+
+void MainView::OnClickGoal(int index) {
+  ChapterReward& box = rewards_[index - 1];
+  GameModule* game = Game();
+  if (!game) return;
+  switch (box.state) {
+    case ChapterGoals::State::UnGot: {
+      const bool wasOpen = openTip_ == &box;
+      OnClickView();
+      if (!wasOpen && box.TransRewardTip) {
+        box.TransRewardTip->SetActive(true);
+        openTip_ = &box;
+      }
+      return;
+    }
+    case ChapterGoals::State::CanGet: {
+      OnClickView();
+      RewardList paid = ChapterGoals::Claim(*game, box.chapterID, box.index);
+      if (paid.empty()) return;
+      const std::string event = ChapterGoals::EventName(box.chapterID, box.index);
+      Client* client = Client::Ins();
+      if (!event.empty() && client && client->Services.analytics) client->Services.analytics->Event(event);
+      RefreshChapterUI();
+      RewardGetDialog::Show(paid);
+      return;
+    }
+    case ChapterGoals::State::Got:
+      return;
+  }
+}
+
+}  // namespace GameClient
