@@ -30,7 +30,8 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
-  static World world;
+  // Never destroyed: the scene's object table is a static that may go first at exit.
+  static World& world = *new World();
   const std::vector<std::string> parts =
       Fuzz::Parts(std::string_view(reinterpret_cast<const char*>(bytes), size), 3);
 

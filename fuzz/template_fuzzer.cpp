@@ -12,7 +12,8 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
-  static Engine::Runtime runtime;
+  // Never destroyed: the scene's object table is a static that may go first at exit.
+  static Engine::Runtime& runtime = *new Engine::Runtime();
   static Engine::GameObject* canvas = [] {
     Fuzz::ScratchFolder("template-fuzz");
     return UI::Factory::RootCanvas("Canvas");
