@@ -8,6 +8,8 @@
 #include "battle/screen/GameManager.h"
 #include "battle/screen/SkillContent.h"
 #include "client/boot/ModMenu.h"
+#include "battle/screens/result/GameFailDialog.h"
+#include "battle/screens/result/GameWinDialog.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/app/Runtime.h"
@@ -101,6 +103,10 @@ void AutoPlayer::Update() {
     return;
   }
   GameBoard* board = GameBoard::Ins();
+  if (!result_.empty() && !board) {
+    Finish("");  // back home from the result dialog
+    return;
+  }
   if (!board || !board->Manager()) {
     PressOnHome();
     return;
@@ -114,7 +120,7 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   switch (flow.Outcome()) {
     case BattleOutcome::Won:
     case BattleOutcome::Lost:
-      Finish(ResultWord(flow.Outcome()));
+      LeaveResult(board);
       return;
     case BattleOutcome::ReviveOffered:
       PressButton("Battle/RevivePanel/BtnRevive");
@@ -155,6 +161,26 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   UI::UISystem::Get().Events().Drag(from, from + delta * 0.6f, 6);
 }
 
+void AutoPlayer::LeaveResult(GameBoard& board) {
+  if (result_.empty()) {
+    BattleFlow& flow = board.Manager()->Flow();
+    char line[256];
+    std::snprintf(line, sizeof line, "chapter %d %s, day %d/%d, hp %d/%d, merges %d", flow.ChapterId(),
+                  ResultWord(flow.Outcome()), flow.CurDay(), flow.TotalDay(), flow.Hp(), flow.MaxHp(),
+                  board.Manager()->Merges());
+    result_ = line;
+    resultFrames_ = 0;
+  }
+  BattleResultDialog* dialog = GameWinDialog::Ins();
+  if (!dialog) dialog = GameFailDialog::Ins();
+  if (!dialog) {
+    if (++resultFrames_ > kDialogFrames) Finish("");  // no dialog opened: the line as it stands
+    return;
+  }
+  if (continued_ || ++resultFrames_ < kDialogFrames) return;
+  continued_ = ClickCentre(dialog->gameObject()->Find("Content/BtnContinue"));
+}
+
 std::string AutoPlayer::SeededSummary() const { return seeded_; }
 
 void AutoPlayer::Finish(const std::string& result) {
@@ -165,7 +191,9 @@ void AutoPlayer::Finish(const std::string& result) {
   char line[512];
   GameBoard* board = GameBoard::Ins();
   GameManager* manager = board ? board->Manager() : nullptr;
-  if (manager) {
+  if (!result_.empty()) {
+    std::snprintf(line, sizeof line, "autoplay: %s, frames %lld, simulated %.1f s", result_.c_str(), frames, simulated);
+  } else if (manager) {
     BattleFlow& flow = manager->Flow();
     std::snprintf(line, sizeof line, "autoplay: chapter %d %s, day %d/%d, hp %d/%d, merges %d, frames %lld, simulated %.1f s",
                   flow.ChapterId(), result.c_str(), flow.CurDay(), flow.TotalDay(), flow.Hp(), flow.MaxHp(),

@@ -5,7 +5,9 @@
 // battle it sets the fast fight (x2) with the speed button, answers
 // an open skill offer with the recommended card (the skill panel's card), takes the revive
 // offer, and otherwise drags the block the hint solver picks once the board takes input.
-// When the battle is over it writes one summary line and asks the game to quit:
+// When the battle is over it presses the continue button of the victory or defeat dialog (its
+// rewards granted), and once the battle page has closed it writes one summary line and asks
+// the game to quit:
 //
 //   autoplay: chapter 1 won (victory), day 21/20, hp 930/1000, merges 214, frames 48213,
 //   simulated 803.6 s, wall 2.9 s (277x)
@@ -32,6 +34,7 @@ class AutoPlayer final : public Engine::Component {
   static constexpr const char* kBattleTab = "Main/MainView";
   static constexpr const char* kResumeButton = "Content/BtnResume";
   static constexpr const char* kInputBlock = "Block";
+  static constexpr int kDialogFrames = 45;      // frames a result dialog gets to pop in
 
   int chapter = 0;               // 0: the chapter the battle tab shows
   // Re-seeds the shared random source as the battle button is pressed, so that the battle
@@ -52,6 +55,8 @@ class AutoPlayer final : public Engine::Component {
   void StartCounting();
   void PlayBattle(GameBoard& board);
   bool PressButton(const char* path);
+  // The battle is over: its line is kept, then the result dialog is continued.
+  void LeaveResult(GameBoard& board);
   void Finish(const std::string& result);
 
   bool started_ = false;
@@ -62,6 +67,9 @@ class AutoPlayer final : public Engine::Component {
   std::string summary_;
   std::string seeded_;
   float moveCooldown_ = 0;
+  std::string result_;           // the battle's part of the line, kept once it is over
+  int resultFrames_ = 0;         // frames since the result dialog opened
+  bool continued_ = false;
 };
 
 }  // namespace Game

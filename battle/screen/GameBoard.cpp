@@ -7,6 +7,8 @@
 #include "battle/screen/GameManager.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
+#include "battle/screens/result/GameFailDialog.h"
+#include "battle/screens/result/GameWinDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -380,7 +382,6 @@ void GameBoard::ShowResult(const std::string& text) {
   if (pausePanel_) pausePanel_->SetActive(false);
   if (revivePanel_) revivePanel_->SetActive(false);
   if (txtResult_) txtResult_->text = text;
-  if (resultPanel_) resultPanel_->SetActive(true);
   if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();  // no battle left to resume
 }
 
@@ -389,8 +390,16 @@ void GameBoard::ShowRevive(bool) {
   if (revivePanel_) revivePanel_->SetActive(true);
 }
 
-void GameBoard::ShowFail(bool) { ShowResult(T("UI_BATTLE_FAIL")); }
+void GameBoard::ShowFail(bool isNewRecord) {
+  ShowResult(T("UI_BATTLE_FAIL"));
+  // The plain panel only stands in when no dialog can open (no menu stack).
+  if (!GameFailDialog::Show(isNewRecord) && resultPanel_) resultPanel_->SetActive(true);
+}
 
-void GameBoard::ShowWin(bool) { ShowResult(T("UI_BATTLE_WIN")); }
+void GameBoard::ShowWin(bool isNewRecord) {
+  ShowResult(T("UI_BATTLE_WIN"));
+  const int chapter = manager_ ? manager_->Flow().ChapterId() : 0;
+  if (!GameWinDialog::Show(chapter, isNewRecord) && resultPanel_) resultPanel_->SetActive(true);
+}
 
 }  // namespace Game

@@ -7,9 +7,11 @@
 
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
+#include "battle/screens/result/GameFailDialog.h"
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -32,6 +34,8 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = GameClient::Testing::AuthoredDataText();
     GameBoard::Register();
+    // One board for every run: a first fill that opens an offer would keep the pause.
+    Engine::Random::Shared().Seed(3);
   }
   void BootMenu() {
     GameClient::BuildMenuScene(setup);
@@ -122,8 +126,10 @@ TEST_F(BattleScreenTest, ASavedBattleIsResumedAndConsumedAndAFinishedOneLeavesNo
   EXPECT_EQ(flow.Outcome(), BattleOutcome::Lost);
   client->NewSave();
   EXPECT_TRUE(SavedGame()["GameData"].IsNone()) << store->files["SaveData"];
-  Click(GameBoard::Ins()->gameObject()->Find("Battle/ResultPanel/BtnHome"));
-  runtime.StepFrames(3, kFrame);
+  ASSERT_NE(GameFailDialog::Ins(), nullptr) << "the defeat dialog opened";
+  runtime.StepFrames(40, kFrame);  // its pop-in
+  Click(GameFailDialog::Ins()->gameObject()->Find("Content/BtnContinue"));
+  runtime.StepFrames(40, kFrame);
   EXPECT_EQ(GameBoard::Ins(), nullptr);
   EXPECT_EQ(client->Services.battleSave, nullptr);
   client->NewSave();

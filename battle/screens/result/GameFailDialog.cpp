@@ -1,0 +1,78 @@
+#include "battle/screens/result/GameFailDialog.h"
+
+#include "battle/screen/GameManager.h"
+#include "battle/screens/result/BattleRewards.h"
+#include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UIPrefab.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+#include "platform/analytics/StatEvent.h"
+
+namespace Game {
+
+void GameFailDialog::Register() {
+  static const bool registered = [] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<GameFailDialog>("GameFailDialog");
+    UI::UIPrefabs::Register(kTemplate, [](Engine::GameObject* parent) {
+      Engine::GameObject* root = UI::Factory::Stretched("GameFailDialog", parent);
+      BuildContent(root, false);
+      root->AddComponent<GameFailDialog>();
+      return root;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+GameFailDialog* GameFailDialog::Show(bool isNewRecord) {
+  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
+  if (!menu) return nullptr;
+  Register();
+  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", kTemplate}, UI::MakeArgs(isNewRecord));
+  return group ? group->GetScreen<GameFailDialog>() : nullptr;
+}
+
+void GameFailDialog::OnUIShow(const UI::UIArgs& args) {
+  BattleResultDialog::OnUIShow(args);
+  ins_ = this;
+  continued_ = false;
+}
+
+void GameFailDialog::OnUIShowArgs(bool isNewRecord) {
+  if (UI::AudioManager* audio = UI::AudioManager::Ins(); audio && audio->SfxPlayer) {
+    audio->SfxPlayer->Play(UI::AudioManager::AudioPath_GameFail);
+  }
+  GameClient::Client* client = GameClient::Client::Ins();
+  const int chapter = client && client->Game ? client->Game->CurSelectChapterID : 0;
+  const int days = DaysOfOpenBattle();
+  GameManager* manager = GameManager::Ins();
+  GameClient::StatEvent::Level_Failed.Trigger("level_failed_id", chapter, "failed_maxlevel",
+                                               manager ? manager->Flow().CurDay() : days + 1);
+  const bool extra = client && client->Game && BattleRewards::TakeExtraFlag(*client->Game);
+  ReportTasks(false);
+  Open(chapter, isNewRecord, BattleRewards::Defeat(chapter, days, extra), extra);
+  if (auto* button = gameObject()->Find("Content/BtnContinue")->GetComponent<UI::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { OnClickBtnContinue(); });
+  }
+}
+
+void GameFailDialog::OnUIClose() {
+  if (ins_.Get() == this) ins_.Reset();
+  BattleResultDialog::OnUIClose();
+}
+
+void GameFailDialog::OnClickBtnContinue() {
+  if (continued_ || IsClosing()) return;
+  continued_ = true;
+  BackToHome();
+}
+
+}  // namespace Game
