@@ -18,6 +18,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "console/DebugConsole.h"
 #include "framework/http/HttpManager.h"
 #include "framework/storage/DataFolderLock.h"
 #include "framework/ui/focus/FocusManager.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     return 3;
   }
   if (line.seed) Engine::Random::Shared().Seed(*line.seed);
+  Console::DebugConsole::SetRequested(line.debugConsole);
   if (!line.hostAnswer.empty()) {
     GameClient::DesktopHost::SetAnswerModeOverride(
         GameClient::DesktopHost::ParseAnswerMode(line.hostAnswer));

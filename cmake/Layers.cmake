@@ -2,7 +2,7 @@
 # the battle/ and units/ folders make one layer, "battle". game_layer() refuses a link that goes
 # up or sideways, and the ctest check "LayerGraph.includes" (cmake/CheckLayers.cmake) refuses
 # such an include.
-set(GAME_LAYERS engine framework client platform battle progression menu app)
+set(GAME_LAYERS engine framework client platform battle progression menu console app)
 set(GAME_LAYER_FOLDERS "units=battle")  # folder=layer, for folders that are part of another layer
 
 # game_layer(NAME <layer> [DIRS <folders>...] [DEPS <targets>...])

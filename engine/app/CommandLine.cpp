@@ -30,6 +30,7 @@ const char* CommandLine::Usage() {
          "  --chapter N        the chapter --autoplay plays (default: the next one)\n"
          "  --account-server PORT  sign in with the stand-in account service on 127.0.0.1:PORT\n"
          "                     (start it with: account_server PORT)\n"
+         "  --debug-console    the developer console: F1 or three fingers open it, Escape closes\n"
          "  --verbose          log debug lines too\n"
          "  --until-home       exit after the frame that first shows the home page and print\n"
          "                     \"home frame <n> after <ms> ms\" on stdout (the boot benchmark)\n";
@@ -67,6 +68,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
           line.hostAnswer != "cancel" && line.hostAnswer != "fail") {
         line.error = "--host-answer needs ask, confirm, cancel or fail, not \"" + line.hostAnswer + "\"";
       }
+    } else if (arg == "--debug-console") {
+      line.debugConsole = true;
     } else if (arg == "--account-server") {
       if (value(text) && (!ParseNumber(text, line.accountServer) || line.accountServer < 1 ||
                           line.accountServer > 65535)) {

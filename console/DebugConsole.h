@@ -1,0 +1,54 @@
+#pragma once
+// The debug console in the scene: a component that owns the console host (ClientGUI) and its
+// menu (GMMenu), reads F1, Escape and the number of touches each frame, and draws the open
+// windows with Dear ImGui (SDL2 and SDL_Renderer back ends) over the game, with CJK text.
+//
+//   if (Console::DebugConsole::Enabled()) Console::DebugConsole::Create();
+//
+// It exists only when switched on: a debug build (GAME_DEBUG_TOOLS), the stored setting
+// "DebugConsole", or --debug-console. It survives scene loads; a second one is refused.
+// Without a window (headless) it keeps its state and draws into the software canvas.
+
+#include <memory>
+
+#include "console/ClientGUI.h"
+#include "console/GMMenu.h"
+#include "engine/app/FramePhases.h"
+#include "engine/scene/Component.h"
+
+struct ImGuiContext;
+
+namespace Console {
+
+class DebugConsole final : public Engine::Component {
+ public:
+  static constexpr const char* kSetting = "DebugConsole";
+
+  // --debug-console (main sets it before the first scene).
+  static void SetRequested(bool requested);
+  static bool Enabled();
+  // The console object (kept across scene loads); nullptr when one exists already.
+  static DebugConsole* Create();
+  static DebugConsole* Ins();
+
+  ClientGUI& Host() { return gui_; }
+  GMMenu& Menu() { return *menu_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Draw();
+  bool EnsureImGui();
+
+  ClientGUI gui_;
+  std::unique_ptr<GMMenu> menu_;
+  Engine::PhaseHook drawHook_;
+  int eventListener_ = 0;
+  ImGuiContext* imgui_ = nullptr;
+  bool imguiFailed_ = false;
+  float styleScale_ = 0;
+};
+
+}  // namespace Console
