@@ -1,12 +1,14 @@
 #include "app/compose/GameSetup.h"
 
 #include "app/compose/Modules.h"
+#include "platform/sns/SNSButton.h"
 
 namespace App {
 
 using GameClient::Client;
 
 void ComposeGame(Client& client) {
+  GameClient::SNSButton::Register();  // the template component of the social buttons
   client.AddModule(client.Native);
   client.AddModule(client.Event);
   client.AddModule(client.Ads);

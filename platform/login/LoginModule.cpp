@@ -59,7 +59,9 @@ void LoginModule::OpenUserCenter() {
   if (!client) return;
   if (client->Config.UseTavro) {
     pass_.AppID = client->Config.TavroAppID;
-    pass_.OpenUserCenter();
+    pass_.OpenUserCenter([this](const std::string& url) {
+      TavroPassUI::ShowQRCode(pass_.AppID, url, "用手机扫描二维码，打开用户中心");
+    });
   } else if (client->Native) {
     client->Native->OpenUserCenter();
   }

@@ -61,6 +61,16 @@ TavroPassUI* TavroPassUI::Show(const std::string& appId, TavroPassLogin::LoginCa
   return ui;
 }
 
+TavroPassUI* TavroPassUI::ShowQRCode(const std::string& appId, const std::string& url,
+                                     const std::string& hint) {
+  TavroPassUI* ui = Show(appId, {}, TavroPassUIType::FindPassword, {});
+  if (!ui || !ui->imgQRCode) return ui;
+  ui->imgQRCode->texture = Framework::QRGenerator::EncodeString(
+      url, Engine::Color::Hex(0x000000), Engine::Color::Hex(0xFFFFFF));
+  ui->txtQRHint->text = hint;
+  return ui;
+}
+
 void TavroPassUI::Awake() {
   UI::Binder bind(gameObject(), ITEM_NAME);
   bind.Bind(goLogin, "Content/Login");
@@ -83,6 +93,7 @@ void TavroPassUI::Awake() {
   bind.Bind(imgQRCode, "Content/FindPassword/ImgQRCode");
   bind.Bind(txtLoginTip, "Content/TxtLoginTip");
   bind.Bind(txtVersion, "Content/About/TxtVersion");
+  bind.Bind(txtQRHint, "Content/FindPassword/TxtHint");
   if (!bind.Ok()) return;
 
   auto on = [&bind, this](const char* path, void (TavroPassUI::*action)()) {
@@ -158,6 +169,7 @@ void TavroPassUI::ShowRegister() {
 
 void TavroPassUI::ShowFindPassword() {
   ShowUI(TavroPassUIType::FindPassword);
+  if (txtQRHint) txtQRHint->text = "用手机扫描二维码，在网页上重设密码";
   if (TavroPassLogin* pass = Pass(); pass && imgQRCode) {
     imgQRCode->texture = Framework::QRGenerator::EncodeString(
         pass->FindPassword(), Engine::Color::Hex(0x000000), Engine::Color::Hex(0xFFFFFF));

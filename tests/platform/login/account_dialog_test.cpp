@@ -173,6 +173,18 @@ TEST_F(AccountDialogTest, TelevisionFindPasswordShowsAQRCodeAndTheAgreementPageS
   EXPECT_NE(screen->Find("Content/FindPassword/ImgQRCode")->GetComponent<UI::RawImage>()->texture,
             nullptr);
 
+  // The user centre in television mode: its address as a QR code on the same page.
+  ASSERT_TRUE(RegisterAs("player_9", "secret_9"));
+  Login().OpenUserCenter();
+  TavroPassUI* centre = ModMenu::Ins()->TopGroup()->GetScreen<TavroPassUI>();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->Page(), TavroPassUIType::FindPassword);
+  UI::Testing::ScreenDriver centreScreen(centre->gameObject());
+  EXPECT_EQ(centreScreen.Find("Content/FindPassword/TxtHint")->GetComponent<UI::Text>()->text,
+            "用手机扫描二维码，打开用户中心");
+  EXPECT_NE(centreScreen.Find("Content/FindPassword/ImgQRCode")->GetComponent<UI::RawImage>()->texture,
+            nullptr);
+
   Open(TavroPassUIType::UserAgreement);
   for (const char* page : {"Login", "Register", "FindPassword", "BindCard", "About"}) {
     EXPECT_FALSE(Visible(page)) << page;
