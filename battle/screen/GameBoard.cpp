@@ -252,10 +252,7 @@ void GameBoard::BuildPanels(Engine::GameObject* canvas) {
   BuildSkillPanel(canvas);
   pausePanel_ = Panel("PausePanel", canvas, {900, 600});
   Label("TxtTitle", pausePanel_, {800, 100}, {0, -200}, 64)->text = T("UI_BATTLE_PAUSED");
-  PanelButton(pausePanel_, "BtnResume", T("UI_BATTLE_RESUME"), -20)->onClick.AddListener([this] {
-    pausePanel_->SetActive(false);
-    if (manager_ && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
-  });
+  PanelButton(pausePanel_, "BtnResume", T("UI_BATTLE_RESUME"), -20)->onClick.AddListener([this] { ClosePause(); });
   PanelButton(pausePanel_, "BtnGiveUp", T("UI_BATTLE_GIVE_UP"), 170, UI::Factory::kButtonRed)->onClick.AddListener([this] {
     pausePanel_->SetActive(false);
     if (manager_) manager_->Flow().OnGameFail(false);
@@ -288,8 +285,7 @@ void GameBoard::Update() {
   }
   if (Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE)) {
     if (IsPauseOpen()) {
-      pausePanel_->SetActive(false);
-      if (manager_ && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
+      ClosePause();
     } else {
       OpenPause();
     }
@@ -305,6 +301,12 @@ void GameBoard::OpenPause() {
   manager_->Flow().Pause();
   pausePanel_->SetActive(true);
   if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();
+}
+
+// An offer opened before the pause still holds the battle: its answer resumes it.
+void GameBoard::ClosePause() {
+  pausePanel_->SetActive(false);
+  if (manager_ && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
 }
 
 bool GameBoard::IsPauseOpen() const { return pausePanel_ && pausePanel_->ActiveSelf(); }

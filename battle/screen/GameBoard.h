@@ -49,6 +49,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   SkillContent* SkillPanel() const { return skillContent_; }
   // Pauses the battle, shows the pause panel and writes the save (Escape, the app hidden).
   void OpenPause();
+  // Hides the pause panel; the battle resumes unless an offer is open.
+  void ClosePause();
   bool IsPauseOpen() const;
   const std::string& ResultText() const;
 

@@ -27,6 +27,9 @@ namespace {
 
 using GameClient::Client;
 
+// A seed whose first two seconds of chapter 1 open no offer (offers depend on the draws).
+constexpr std::uint64_t kCalmSeed = 1;
+
 class BattleScreenTest : public GameClient::Testing::ClientTest {
  protected:
   void SetUp() override {
@@ -82,9 +85,11 @@ TEST_F(BattleScreenTest, TheBattleButtonStartsTheSelectedChapterForFiveStamina) 
 }
 
 TEST_F(BattleScreenTest, EscapePausesAndTheSaveHoldsTheRunningBattle) {
+  Engine::Random::Shared().Seed(kCalmSeed);
   BootMenu();
   PressBattle();
   runtime.StepFrames(120, kFrame);
+  ASSERT_EQ(Manager().Flow().CurrentOffer(), nullptr) << "the seed opens no offer in the first seconds";
   PressEscape();
   EXPECT_TRUE(GameBoard::Ins()->IsPauseOpen());
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
@@ -96,6 +101,34 @@ TEST_F(BattleScreenTest, EscapePausesAndTheSaveHoldsTheRunningBattle) {
   PressEscape();  // a second press resumes
   EXPECT_FALSE(GameBoard::Ins()->IsPauseOpen());
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// Lifting the pause over an open offer leaves the battle stopped until the offer is answered,
+// whether the pause is lifted by Escape or by the panel's resume button.
+TEST_F(BattleScreenTest, AnOpenOfferKeepsTheBattleStoppedWhenThePauseIsLifted) {
+  Engine::Random::Shared().Seed(kCalmSeed);
+  BootMenu();
+  PressBattle();
+  BattleFlow& flow = Manager().Flow();
+  for (const bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton ? "resume button" : "Escape");
+    flow.ShowHeroSkill();
+    ASSERT_NE(flow.CurrentOffer(), nullptr);
+    PressEscape();
+    ASSERT_TRUE(GameBoard::Ins()->IsPauseOpen());
+    if (byButton) {
+      Click(GameBoard::Ins()->gameObject()->Find("Battle/PausePanel/BtnResume"));
+      runtime.StepFrames(2, kFrame);
+    } else {
+      PressEscape();
+    }
+    EXPECT_FALSE(GameBoard::Ins()->IsPauseOpen());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the offer still holds the battle";
+    ASSERT_TRUE(flow.ChooseOffer(-1));
+    runtime.StepFrames(2, kFrame);
+    EXPECT_EQ(flow.CurrentOffer(), nullptr);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+  }
 }
 
 TEST_F(BattleScreenTest, ASavedBattleIsResumedAndConsumedAndAFinishedOneLeavesNone) {
