@@ -5,6 +5,8 @@
 #include "battle/board/model/BoardResourcePaths.h"
 #include "battle/board/view/MapController.h"
 #include "battle/screen/GameManager.h"
+#include "battle/screen/BossMask.h"
+#include "battle/screen/DayContent.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
 #include "battle/screens/result/GameFailDialog.h"
@@ -108,6 +110,8 @@ void GameBoard::OnUIClose() {
   manager_ = nullptr;
   monsterLayer_ = nullptr;
   skillContent_ = nullptr;
+  bossMask_ = nullptr;
+  dayContent_ = nullptr;
   canvasTips_ = nullptr;
   txtTips_ = nullptr;
   Engine::Time::SetTimeScale(1);
@@ -140,6 +144,10 @@ void GameBoard::Build() {
   auto* shadeImage = AddDecor(shade_, "Atlas/Common/Panel");
   shadeImage->color = Engine::Color{0, 0, 0, 90};
   shade_->SetActive(false);
+  auto* bossMask = UI::Factory::Element("BossMask", boardLayer_, {960, 888});
+  bossMask->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
+  bossMask_ = bossMask->AddComponent<BossMask>();
+  bossMask_->Build();
   layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
   layers.floats = UI::Factory::Element("FloatLayer", boardLayer_, {1480, 2220});
   layers.sounds = Engine::GameObject::Create("SoundLayer", content_);
@@ -154,9 +162,7 @@ void GameBoard::Build() {
   txtHp_ = Label("TxtHp", top, {500, 70}, {-260, 40}, 40);
   txtExp_ = Label("TxtExp", top, {500, 70}, {260, 40}, 40);
   txtBanner_ = Label("TxtBanner", content_, {900, 160}, {0, -200}, 96);
-  txtBoss_ = Label("TxtBoss", content_, {900, 100}, {0, -760}, 60);
   txtBanner_->gameObject()->SetActive(false);
-  txtBoss_->gameObject()->SetActive(false);
 
   auto* pause = UI::Factory::MakeButton(content_, "BtnPause", T("UI_BATTLE_PAUSE"), UI::Factory::kButtonBlue, {220, 100});
   auto* pauseRect = pause->gameObject()->GetComponent<UI::RectTransform>();
@@ -177,6 +183,11 @@ void GameBoard::Build() {
       if (auto* text = label->GetComponent<UI::Text>()) text->text = flow.Speed() == 1 ? "x1" : "x2";
     }
   });
+
+  auto* dayBar = UI::Factory::Element("DayContent", content_, {960, 240});
+  dayBar->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -470};
+  dayContent_ = dayBar->AddComponent<DayContent>();
+  dayContent_->Build();
 
   BuildPanels(content_);
 
@@ -345,8 +356,16 @@ void GameBoard::ShowFighting(std::function<void()> done) {
   });
 }
 
-void GameBoard::HideFighting(bool) {
+void GameBoard::HideFighting(bool isRevive) {
   if (shade_) shade_->SetActive(false);
+  // The day bar follows the return from the fight, once the new day has begun.
+  if (!isRevive && manager_ && dayContent_) {
+    manager_->Flow().Clock().Wait(this, kFightExitTime, [this] {
+      if (manager_ && dayContent_ && !manager_->Flow().IsOver()) {
+        dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay());
+      }
+    });
+  }
   if (manager_) {
     const BattleFlow& flow = manager_->Flow();
     Engine::Log::Info("[战斗]day ", flow.CurDay(), " over: castle ", flow.Hp(), "/", flow.MaxHp(), ", kills ",
@@ -356,14 +375,11 @@ void GameBoard::HideFighting(bool) {
 }
 
 void GameBoard::ShowBossWarning(int lane) {
-  if (!txtBoss_) return;
-  txtBoss_->text = T("UI_BATTLE_BOSS");
-  txtBoss_->gameObject()->SetActive(true);
-  txtBoss_->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {148.0f * static_cast<float>(lane) - 370.0f, -760};
+  if (bossMask_) bossMask_->Show(lane);
 }
 
 void GameBoard::HideBossWarning() {
-  if (txtBoss_) txtBoss_->gameObject()->SetActive(false);
+  if (bossMask_) bossMask_->Hide();
 }
 
 void GameBoard::OnCastleHit() { castleFlash_ = 0.25f; }

@@ -30,12 +30,15 @@ namespace Game {
 
 class GameManager;
 class MonsterLayer;
+class BossMask;
+class DayContent;
 class SkillContent;
 
 class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleView {
  public:
   static constexpr const char* kTemplate = "UI/GameBoard";
   static constexpr float kFightBannerTime = 0.6f;  // scaled seconds of the fight transition
+  static constexpr float kFightExitTime = 0.5f;    // scaled seconds of the return from the fight
 
   // Registers the screen type and its code-built template (once per process).
   static void Register();
@@ -47,6 +50,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
 
   GameManager* Manager() const { return manager_; }
   SkillContent* SkillPanel() const { return skillContent_; }
+  BossMask* BossWarning() const { return bossMask_; }
+  DayContent* DayBar() const { return dayContent_; }
   // Pauses the battle, shows the pause panel and writes the save (Escape, the app hidden).
   void OpenPause();
   // Hides the pause panel; the battle resumes unless an offer is open.
@@ -86,9 +91,10 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   UI::Text* txtHp_ = nullptr;
   UI::Text* txtExp_ = nullptr;
   UI::Text* txtBanner_ = nullptr;
-  UI::Text* txtBoss_ = nullptr;
   UI::Text* txtResult_ = nullptr;
   SkillContent* skillContent_ = nullptr;
+  BossMask* bossMask_ = nullptr;
+  DayContent* dayContent_ = nullptr;
   Engine::GameObject* canvasTips_ = nullptr;
   UI::Text* txtTips_ = nullptr;
   Engine::GameObject* pausePanel_ = nullptr;

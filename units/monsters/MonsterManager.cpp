@@ -137,4 +137,9 @@ bool MonsterManager::AddAppearMonsterID(int monsterId) {
   return true;
 }
 
+void MonsterManager::AddHarm(int heroId, std::int64_t harm) {
+  harmByHero_[heroId] += harm;
+  harmTable_.AddHarm(flow_.CurDay(), heroId, harm);
+}
+
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "battle/board/model/BoardModel.h"
 #include "battle/board/model/BoardRandom.h"
 #include "battle/events/GameEvent.h"
+#include "battle/screen/DayBarModel.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/BattlePorts.h"
 #include "battle/flow/WaveSchedule.h"
@@ -68,7 +69,9 @@ class MonsterManager final : public MonsterSim {
   std::size_t PoolMade() const { return all_.size(); }
   // Damage dealt by each hero in this battle (64 bits: long battles overflow 32).
   const std::map<int, std::int64_t>& HarmByHero() const { return harmByHero_; }
-  void AddHarm(int heroId, std::int64_t harm) { harmByHero_[heroId] += harm; }
+  void AddHarm(int heroId, std::int64_t harm);
+  // Damage per battle day and hero (the result dialogs' table).
+  const HeroHarmTable& HarmTable() const { return harmTable_; }
 
   float expUp = 0;
   float speedDown = 0;
@@ -95,6 +98,7 @@ class MonsterManager final : public MonsterSim {
   void SpawnWave(int wave);
 
   BattleFlow& flow_;
+  HeroHarmTable harmTable_;
   BoardRandom& random_;
   Engine::OverlapWorld& world_;
   MonsterTables tables_;

@@ -9,6 +9,8 @@
 
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
+#include "battle/screen/BossMask.h"
+#include "battle/screen/DayContent.h"
 #include "battle/screen/SkillContent.h"
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
@@ -164,6 +166,31 @@ TEST_F(SkillPanelTest, OnlyAWatchedVideoRefreshesTheOfferOncePerOpening) {
   Flow().ShowHeroSkill();
   Frames(1);
   EXPECT_TRUE(Part("BtnVideo")->ActiveSelf()) << "the next opening may refresh again";
+}
+
+TEST_F(SkillPanelTest, TheBossWarningAndTheDayBarShowOnTheBattlePage) {
+  StartBattle();
+  BossMask& mask = *GameBoard::Ins()->BossWarning();
+  GameBoard::Ins()->ShowBossWarning(4);
+  EXPECT_TRUE(mask.gameObject()->ActiveSelf());
+  EXPECT_EQ(mask.ShownLane(), 4);
+  EXPECT_FLOAT_EQ(mask.gameObject()->Find("Boss1")->GetComponent<UI::RectTransform>()->anchoredPosition.x, 239);
+  GameBoard::Ins()->HideBossWarning();
+  EXPECT_FALSE(mask.gameObject()->ActiveSelf());
+
+  DayContent& bar = *GameBoard::Ins()->DayBar();
+  EXPECT_FALSE(bar.gameObject()->ActiveSelf()) << "hidden until the first day ends";
+  bar.Show(2, 20);
+  EXPECT_TRUE(bar.gameObject()->ActiveSelf());
+  EXPECT_FALSE(bar.IsShowingMask()) << "the first bar of a battle page";
+  for (int i = 0; i < 200; ++i) {  // fade in, move, wait, fade out; a box the board made pauses it
+    while (Flow().CurrentOffer()) Flow().ChooseOffer(-1);
+    Frames(1);
+  }
+  EXPECT_FALSE(bar.gameObject()->ActiveSelf());
+  bar.Show(3, 20);
+  EXPECT_TRUE(bar.IsShowingMask());
+  EXPECT_EQ(bar.CurDay(), 3);
 }
 
 }  // namespace
