@@ -18,5 +18,8 @@ export LOCPATH="$build/locale"
 # frames that the fast one never reaches through system libraries built without frame pointers.
 export ASAN_OPTIONS="fast_unwind_on_malloc=0:malloc_context_size=40:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The test binaries get the leak suppressions from ctest; the game and the scripts that the
+# smoke tests start get them from here.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
 
 ctest --test-dir "$build" --output-on-failure --parallel "${JOBS:-4}" --timeout 900 "$@"

@@ -64,7 +64,6 @@ class RecordingListener : public IUpdateListener {
 // The stand-in service: answers the check from `patches` (a JSON text of the "Patches" object)
 // with "Patch" until the client reports `patchVersion`, then "NoUpdate"; serves `files`.
 struct UpdateService {
-  Testing::LoopbackServer server;
   std::string patches;
   std::map<std::string, std::string> files;
   int patchVersion = 3;
@@ -74,6 +73,8 @@ struct UpdateService {
   int checks = 0;
   int downloads = 0;
   std::string lastRequest;
+  // Last, so it is destroyed first: its threads stop before the members they read go.
+  Testing::LoopbackServer server;
 
   UpdateService() {
     server.Http().Post("/api/update/check", [this](const httplib::Request& request, httplib::Response& r) {
