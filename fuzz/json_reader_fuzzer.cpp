@@ -1,4 +1,5 @@
-// Feeds arbitrary text to the JSON reader. Properties checked on every text that parses:
+// Feeds arbitrary text to the JSON reader. The tree parser and the streaming reader agree on
+// every text (the same error, or none). Properties checked on every text that parses:
 // written text reads back to the same text (compact and indented), a deep copy writes the
 // same, and the table database either loads it or throws a JException.
 
@@ -36,12 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   JNumber::ParseLong(text);
   JNumber::ParseBool(text);
 
+  // The tree parser walks the streaming reader's grammar: both accept a text or both refuse
+  // it with the same message.
+  std::string streamError;
+  try {
+    JsonReader reader(text);
+    while (reader.Read()) {
+    }
+  } catch (const JsonException& e) {
+    streamError = e.what();
+  }
   JToken root;
   try {
     root = JToken::Parse(text);
-  } catch (const JsonException&) {
+  } catch (const JsonException& e) {
+    Check(streamError == e.what());
     return 0;
   }
+  Check(streamError.empty());
   if (root.IsNone()) return 0;
 
   // One write may turn a double that fits a float (an integer beyond 64 bits) into a float;

@@ -1,6 +1,7 @@
 // JObject and JArray: member index, list operations, copy and merge.
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -172,8 +173,13 @@ void DeleteRep(JArrayRep* rep) noexcept {
 int JTokenAccess::FindMember(const Detail::JObjectRep& rep, std::string_view name) noexcept {
   const auto& members = rep.members;
   if (rep.index.empty()) {
+    // Names of one size mostly differ in their first letter: that test spares most compares.
     for (std::size_t i = 0; i < members.size(); ++i) {
-      if (members[i].Name == name) return static_cast<int>(i);
+      const std::string& candidate = members[i].Name;
+      if (candidate.size() == name.size() && (name.empty() || candidate[0] == name[0]) &&
+          std::memcmp(candidate.data(), name.data(), name.size()) == 0) {
+        return static_cast<int>(i);
+      }
     }
     return -1;
   }
@@ -210,43 +216,31 @@ void JTokenAccess::ReserveIndex(Detail::JObjectRep& rep, std::size_t count) {
   }
 }
 
-void JTokenAccess::SetCollectionName(const JToken& value, std::string_view name) {
+void JTokenAccess::SetCollectionName(const JToken& value, std::string_view name,
+                                     Detail::JArena* arena) {
   if (value.IsObject()) {
-    value.ObjectRep()->name = JToken(name);
+    value.ObjectRep()->name = MakeText(name, arena);
   } else if (value.IsArray()) {
-    value.ArrayRep()->name = JToken(name);
+    value.ArrayRep()->name = MakeText(name, arena);
   }
 }
 
-namespace {
-
-// Adds or replaces; `Name` is a string_view or a std::string to move from.
-template <typename Name>
-void SetMemberImpl(Detail::JObjectRep& rep, Name&& name, JToken&& value) {
-  JTokenAccess::SetCollectionName(value, name);
-  int position = JTokenAccess::FindMember(rep, name);
+void JTokenAccess::SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value,
+                             Detail::JArena* arena) {
+  SetCollectionName(value, name, arena);
+  int position = FindMember(rep, name);
   if (position >= 0) {
     rep.members[position].Value = std::move(value);
     return;
   }
-  rep.members.push_back(JMember{std::string(std::forward<Name>(name)), std::move(value)});
+  rep.members.emplace_back(std::string(name), std::move(value));
   std::size_t count = rep.members.size();
   if (rep.index.empty() && count <= kLinearMembers) return;
   if (rep.index.size() < count * 2) {
-    JTokenAccess::RebuildIndex(rep);
+    RebuildIndex(rep);
   } else {
     IndexInsert(rep.index, rep.members, static_cast<uint32_t>(count - 1));
   }
-}
-
-}  // namespace
-
-void JTokenAccess::SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value) {
-  SetMemberImpl(rep, name, std::move(value));
-}
-
-void JTokenAccess::SetMember(Detail::JObjectRep& rep, std::string&& name, JToken&& value) {
-  SetMemberImpl(rep, std::move(name), std::move(value));
 }
 
 // ---- JObject ------------------------------------------------------------------------------------

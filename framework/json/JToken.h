@@ -34,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -470,6 +471,19 @@ class InlineList {
     std::size_t at = static_cast<std::size_t>(position - data_);
     push_back(std::move(value));
     for (std::size_t i = size_ - 1; i > at; --i) std::swap(data_[i], data_[i - 1]);
+  }
+  template <typename... Args>
+  void emplace_back(Args&&... args) {
+    if (size_ == Capacity()) Grow(Capacity() < 4 ? 4 : Capacity() * 2);
+    new (data_ + size_) T{std::forward<Args>(args)...};
+    ++size_;
+  }
+  // Appends `count` elements by copying their bytes (for element types that hold no pointer to
+  // themselves); the caller forgets the originals without destroying them.
+  void AppendRelocated(const T* from, std::size_t count) {
+    reserve(size_ + count);
+    if (count > 0) std::memcpy(static_cast<void*>(data_ + size_), from, count * sizeof(T));
+    size_ += static_cast<uint32_t>(count);
   }
   void erase(const T* position) {
     for (std::size_t i = static_cast<std::size_t>(position - data_); i + 1 < size_; ++i) {

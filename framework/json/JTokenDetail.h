@@ -53,14 +53,16 @@ struct JTokenAccess {
   static JToken MakeText(std::string_view text, Detail::JArena* arena);
   // Position of the member, or -1.
   static int FindMember(const Detail::JObjectRep& rep, std::string_view name) noexcept;
-  // Adds or replaces in place and names a collection value. `value` must not be none.
-  static void SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value);
-  static void SetMember(Detail::JObjectRep& rep, std::string&& name, JToken&& value);
+  // Adds or replaces in place and names a collection value (that name's text in `arena` when
+  // given). `value` must not be none.
+  static void SetMember(Detail::JObjectRep& rep, std::string_view name, JToken&& value,
+                        Detail::JArena* arena = nullptr);
   // Sizes the member index for `count` members up front (no-op for small objects).
   static void ReserveIndex(Detail::JObjectRep& rep, std::size_t count);
   static void RebuildIndex(Detail::JObjectRep& rep);
   // Records `name` on a collection stored under it.
-  static void SetCollectionName(const JToken& value, std::string_view name);
+  static void SetCollectionName(const JToken& value, std::string_view name,
+                                Detail::JArena* arena = nullptr);
 };
 
 }  // namespace Framework

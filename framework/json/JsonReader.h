@@ -73,6 +73,8 @@ class JsonReader {
   bool BoolValue() const noexcept { return integer_ != 0; }
 
  private:
+  friend class JsonTreeParser;  // walks the same grammar over this lexing, building the tree
+
   enum class State : uint8_t {
     Start,       // before the top-level value
     ValueOrEnd,  // just after "["

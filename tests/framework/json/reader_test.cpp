@@ -161,6 +161,15 @@ TEST(JsonReaderGrammar, TheFirstTopLevelValueWins) {
   EXPECT_EQ(JToken::Parse("{\"a\":1,\"a\":2,\"b\":3}").ToString(), "{\"a\":2,\"b\":3}");
 }
 
+TEST(JsonReaderGrammar, EscapedAndRepeatedNamesKeepTheirPlace) {
+  // The escaped name outlives the texts read after it; its repeat replaces the value in place.
+  JToken root = JToken::Parse(
+      R"({"a\u0062": "x\ty", "c": {"\u0064": 1}, "a_rather_long_member_name": [1], "ab": 2})");
+  EXPECT_EQ(root.ToString(), R"({"ab":2,"c":{"d":1},"a_rather_long_member_name":[1]})");
+  EXPECT_EQ(root["c"].Name(), "c");
+  EXPECT_EQ(root["a_rather_long_member_name"].Name(), "a_rather_long_member_name");
+}
+
 TEST(JsonReaderGrammar, NestingDepthIsBounded) {
   std::string deep(JsonReader::kMaxDepth, '[');
   deep += std::string(JsonReader::kMaxDepth, ']');
