@@ -1,7 +1,6 @@
 // JObject and JArray: member index, list operations, copy and merge.
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -14,8 +13,7 @@ namespace Framework {
 
 namespace {
 
-// Objects up to this many members are searched linearly; larger ones get a hash index.
-constexpr std::size_t kLinearMembers = 8;
+constexpr std::size_t kLinearMembers = JTokenAccess::kLinearMembers;
 
 std::size_t HashName(std::string_view name) { return std::hash<std::string_view>()(name); }
 
@@ -173,13 +171,8 @@ void DeleteRep(JArrayRep* rep) noexcept {
 int JTokenAccess::FindMember(const Detail::JObjectRep& rep, std::string_view name) noexcept {
   const auto& members = rep.members;
   if (rep.index.empty()) {
-    // Names of one size mostly differ in their first letter: that test spares most compares.
     for (std::size_t i = 0; i < members.size(); ++i) {
-      const std::string& candidate = members[i].Name;
-      if (candidate.size() == name.size() && (name.empty() || candidate[0] == name[0]) &&
-          std::memcmp(candidate.data(), name.data(), name.size()) == 0) {
-        return static_cast<int>(i);
-      }
+      if (Detail::SameName(members[i].Name, name)) return static_cast<int>(i);
     }
     return -1;
   }

@@ -2,6 +2,7 @@
 // Internals shared by the sources of the JSON model (not for use outside framework/json).
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,13 +35,23 @@ struct JArena {
   static void Release(JArena* arena) noexcept;
 };
 
+// Whether two member names are equal. Names of one size mostly differ in their first letter:
+// that test spares most compares.
+inline bool SameName(std::string_view a, std::string_view b) noexcept {
+  return a.size() == b.size() && (a.empty() || a[0] == b[0]) &&
+         std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 void* AllocateNode(std::size_t bytes, JArena* arena);
 void FreeNode(JHeap* node) noexcept;  // after its destructor ran
 
 }  // namespace Detail
 
+
 struct JTokenAccess {
   using Kind = JToken::Kind;
+  // Objects up to this many members are searched linearly; larger ones get a hash index.
+  static constexpr std::size_t kLinearMembers = 8;
   static Kind KindOf(const JToken& token) noexcept { return token.rep_.v.kind; }
   static Detail::JObjectRep* Object(const JToken& token) noexcept { return token.ObjectRep(); }
   static Detail::JArrayRep* Array(const JToken& token) noexcept { return token.ArrayRep(); }

@@ -52,6 +52,15 @@ class ValueStack {
   std::size_t capacity_ = 0;
 };
 
+bool HasRepeat(const std::string_view* names, std::size_t count) noexcept {
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (Detail::SameName(names[i], names[j])) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 class JsonTreeParser {
@@ -132,15 +141,13 @@ bool JsonTreeParser::TryShortInteger() {
   const bool negative = text[i] == '-';
   if (negative) ++i;
   const std::size_t digits = i;
-  int32_t magnitude = 0;
-  while (i < text.size() && i - digits < 10 && text[i] >= '0' && text[i] <= '9') {
+  int32_t magnitude = 0;  // nine digits cannot overflow it
+  while (i < text.size() && i - digits < 9 && text[i] >= '0' && text[i] <= '9') {
     magnitude = magnitude * 10 + (text[i++] - '0');
   }
   const std::size_t count = i - digits;
   // Up to nine digits without a leading zero, ended by what may follow a value.
-  if (count == 0 || count > 9 || (text[digits] == '0' && count > 1) || i >= text.size()) {
-    return false;
-  }
+  if (count == 0 || (text[digits] == '0' && count > 1) || i >= text.size()) return false;
   const char next = text[i];
   if (next != ',' && next != '}' && next != ']' && next != ' ' && next != '\n') return false;
   reader_.position_ = i;
@@ -204,13 +211,22 @@ JToken JsonTreeParser::CloseObject(const Frame& frame) {
   const std::size_t count = values_.Size() - frame.valueStart;
   auto* rep = Detail::NewObjectRep(count, arena_);
   JObject object = JTokenAccess::AdoptObject(rep);
-  JTokenAccess::ReserveIndex(*rep, count);
-  for (std::size_t i = 0; i < count; ++i) {
+  const std::string_view* names = names_.data() + frame.nameStart;
+  JToken* values = values_.At(frame.valueStart);
+  if (count <= JTokenAccess::kLinearMembers && !HasRepeat(names, count)) {
+    // The common object: few members, none repeated, stored as they come.
+    for (std::size_t i = 0; i < count; ++i) {
+      if (values[i].IsCollection()) JTokenAccess::SetCollectionName(values[i], names[i], arena_);
+      rep->members.emplace_back(std::string(names[i]), std::move(values[i]));
+    }
+  } else {
+    JTokenAccess::ReserveIndex(*rep, count);
     // A repeated name replaces the earlier value in place.
-    JTokenAccess::SetMember(*rep, names_[frame.nameStart + i],
-                            std::move(*values_.At(frame.valueStart + i)), arena_);
+    for (std::size_t i = 0; i < count; ++i) {
+      JTokenAccess::SetMember(*rep, names[i], std::move(values[i]), arena_);
+    }
   }
-  for (std::size_t i = frame.valueStart; i < values_.Size(); ++i) values_.At(i)->~JToken();
+  for (std::size_t i = 0; i < count; ++i) values[i].~JToken();
   values_.DropRelocated(frame.valueStart);
   names_.resize(frame.nameStart);
   return object;

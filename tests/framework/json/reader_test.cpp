@@ -31,6 +31,11 @@ TEST(JsonReaderNumbers, TypingIsFloatFirstThenIntegersByWidth) {
   };
   const Case cases[] = {
       {"1", Kind::Int, 1},
+      {"999999999", Kind::Int, 999999999},
+      {"-999999999", Kind::Int, -999999999},
+      {"1234567890", Kind::Int, 1234567890},
+      {"2147483647", Kind::Int, 2147483647},
+      {"-2147483649", Kind::Long, -2147483649.0},
       {"-2147483648", Kind::Int, -2147483648.0},
       {"2147483648", Kind::Long, 2147483648.0},
       {"3000000000", Kind::Long, 3e9},
