@@ -36,6 +36,7 @@ void InstallServices(Client& client) {
   services.analytics = client.Analytcs;
   services.notifications = client.Notification;
   services.seasonPass = client.CommonPass;
+  services.homeEntries = client.Task;
 }
 
 GameClient::ClientSetup GameClientSetup() {

@@ -8,7 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "client/core/NotifyMark.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/sound/AudioManager.h"
@@ -53,6 +56,11 @@ int Amount(BagModule* bag, ItemType type) {
   if (!bag) return 0;
   const std::vector<BagItemInfo*> items = bag->GetItems(type);
   return items.empty() || !items.front() ? 0 : items.front()->Amount;
+}
+
+HomeEntryProvider* HomeEntries() {
+  Client* client = Client::Ins();
+  return client ? client->Services.homeEntries : nullptr;
 }
 
 void PlayMenuMusic() {
@@ -107,14 +115,60 @@ void HomePlaceholder::Update() {
 
 void HomePlaceholder::OnUIShow(const UI::UIArgs& args) {
   SingleUiBehaviour::OnUIShow(args);
+  BuildEntries();
   Refresh();
   PlayMenuMusic();
+  if (HomeEntryProvider* entries = HomeEntries()) entries->OnHomeShown();
 }
 
 void HomePlaceholder::OnUIResume(bool fromCover) {
   SingleUiBehaviour::OnUIResume(fromCover);
   Refresh();
   if (fromCover) PlayMenuMusic();
+  if (HomeEntryProvider* entries = HomeEntries()) entries->OnHomeShown();
+}
+
+void HomePlaceholder::BuildEntries() {
+  HomeEntryProvider* provider = HomeEntries();
+  if (entriesBuilt_ || !provider) return;
+  entriesBuilt_ = true;
+  Engine::GameObject* column = UI::Factory::Element("Entries", gameObject(), {1020, 110});
+  auto* area = column->GetComponent<UI::RectTransform>();
+  area->SetAnchors({0, 0}, {0, 0});
+  area->pivot = {0, 0};
+  area->anchoredPosition = {40, 1330};
+  float x = 0;
+  for (const HomeEntry& entry : provider->HomeEntries()) {
+    UI::Button* button = UI::Factory::MakeButton(column, entry.name, T(entry.labelKey),
+                                                 UI::Factory::kButtonBlue, {220, 110});
+    auto* rect = button->gameObject()->GetComponent<UI::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->pivot = {0, 0};
+    rect->anchoredPosition = {x, 0};
+    x += 250;
+    button->onClick.AddListener(entry.open);
+    Engine::GameObject* dot = UI::Factory::Element("RedPoint", button->gameObject(), {44, 44});
+    auto* dotRect = dot->GetComponent<UI::RectTransform>();
+    dotRect->SetAnchors({1, 0}, {1, 0});
+    dotRect->anchoredPosition = {-8, 8};
+    UI::Image* image = UI::Factory::AddImage(dot, "Atlas/Common/Circle");
+    image->color = Engine::Color::Hex(0xE53935);
+    image->raycastTarget = false;
+    dot->SetActive(false);
+    if (entry.mark) {
+      const int id = entry.mark->AddOnChange([dot](bool on) { dot->SetActive(on); });
+      markListeners_.emplace_back(entry.mark, id);
+    }
+  }
+}
+
+void HomePlaceholder::OnDestroy() {
+  // The marks belong to the client's modules: gone with a client destroyed first.
+  if (Client::Ins()) {
+    for (auto& [mark, id] : markListeners_) mark->RemoveOnChange(id);
+  }
+  markListeners_.clear();
+  SingleUiBehaviour::OnDestroy();
 }
 
 int HomePlaceholder::ChapterToStart() {

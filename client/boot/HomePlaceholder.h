@@ -12,11 +12,15 @@
 //   UI::UIGroupPtr group = menu->Cover({ModMenu::kHomePlaceholder}, true);
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "framework/ui/stack/UIBehaviour.h"
 
 namespace GameClient {
+
+class NotifyMark;
 
 class HomePlaceholder final : public UI::SingleUiBehaviour<HomePlaceholder> {
  public:
@@ -42,6 +46,9 @@ class HomePlaceholder final : public UI::SingleUiBehaviour<HomePlaceholder> {
 
   // Reads the level, stamina, gold and diamonds from the modules into the labels.
   void Refresh();
+  // The buttons of the layers above (ClientServices::homeEntries) in a row "Entries" above the
+  // castle, each with its red dot "RedPoint"; made once.
+  void BuildEntries();
   const std::string& LevelText() const;
   const std::string& StaminaText() const;
   const std::string& GoldText() const;
@@ -54,6 +61,11 @@ class HomePlaceholder final : public UI::SingleUiBehaviour<HomePlaceholder> {
   UI::Text* txtDiamond_ = nullptr;
   UI::Text* txtBattle_ = nullptr;
   double nextRefreshAt_ = 0.0;
+  bool entriesBuilt_ = false;
+  std::vector<std::pair<NotifyMark*, int>> markListeners_;
+
+ public:
+  void OnDestroy() override;
 };
 
 }  // namespace GameClient

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/json/JToken.h"
 
@@ -86,6 +87,23 @@ class BattleSaveProvider {
   virtual std::optional<Framework::JObject> BattleSave() = 0;
 };
 
+// Ways in from the home page to the screens of the layers above (tasks, newcomer tasks): the
+// home page draws one button per entry with its red dot, and tells the provider when it shows,
+// so the completion banners waiting since a battle play then.
+class NotifyMark;
+struct HomeEntry {
+  std::string name;      // the button's object name ("BtnTask")
+  std::string labelKey;  // its text key
+  NotifyMark* mark = nullptr;  // its red dot; may be null
+  std::function<void()> open;
+};
+class HomeEntryProvider {
+ public:
+  virtual ~HomeEntryProvider() = default;
+  virtual std::vector<HomeEntry> HomeEntries() = 0;
+  virtual void OnHomeShown() {}
+};
+
 struct ClientServices {
   AnalyticsService* analytics = nullptr;
   AdService* ads = nullptr;
@@ -93,6 +111,7 @@ struct ClientServices {
   NotificationService* notifications = nullptr;
   SeasonPassService* seasonPass = nullptr;
   BattleSaveProvider* battleSave = nullptr;  // set by the battle while one is open
+  HomeEntryProvider* homeEntries = nullptr;
 };
 
 // The enciphered preferences the game module keeps outside the save ("IsNewPlayer",

@@ -152,20 +152,26 @@ void Utility::OnApplicationQuit() {
 
 // ---- ads ---------------------------------------------------------------------------------------
 
-void Utility::Ads_ShowVideo(Callback finishCb, const std::string& placement, Callback startCb) {
+void Utility::Ads_ShowVideo(Callback finishCb, const std::string& placement, Callback startCb,
+                            Callback failCb) {
   Client* client = Client::Ins();
   AdService* ads = client ? client->Services.ads : nullptr;
-  if (!ads) return;
+  if (!ads) {
+    RunGuarded(failCb, "a video failure callback");
+    return;
+  }
   if (!ads->IsVideoReady("")) {
     UI::CommonTip::Show(Framework::LocalizedUtil::T("AD_NOT_READY"));
+    RunGuarded(failCb, "a video failure callback");
     return;
   }
   ads->IsLastShowRewardAds = true;
   ads->ShowVideo(
       placement, [startCb](const auto&) { RunGuarded(startCb, "a video start callback"); },
-      [finishCb](const std::optional<Framework::JObject>& answer) {
+      [finishCb, failCb](const std::optional<Framework::JObject>& answer) {
         if (!answer || !(*answer)["Status"].OptBool(false)) {
           UI::CommonTip::Show(Framework::LocalizedUtil::T("AD_NOT_FINISH"));
+          RunGuarded(failCb, "a video failure callback");
           return;
         }
         Client* current = Client::Ins();

@@ -43,8 +43,9 @@ class Utility final : public Engine::Component {
   std::size_t TimerCount() const { return listTimer_.size(); }
 
   // ---- ads
+  // `failCb` runs when no video was ready or it was not watched to its end (after the toast).
   static void Ads_ShowVideo(Callback finishCb, const std::string& placement = {},
-                            Callback startCb = {});
+                            Callback startCb = {}, Callback failCb = {});
   static void ShowInter(const std::string& placement, Callback startCb, Callback finishCb);
   static void Ads_ShowBanner(Callback startCb, Callback finishCb, const std::string& placement);
   static void Ads_HideBanner();

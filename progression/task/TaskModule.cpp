@@ -31,7 +31,7 @@ void ListTaskInfo::OnCompletedState() {
   IsNeedShowComplete = true;
   if (!module_.IsCanAddCompletedTask(ID())) return;
   module_.AddCompletedTask(ID());
-  if (module_.onTaskQueued) module_.onTaskQueued(ID());
+  module_.AnnounceCompleted(ID());
 }
 
 TaskModule::TaskModule()
@@ -80,7 +80,6 @@ void TaskModule::Destroy() {
   TodayChallengePassTaskList.clear();
   DailyStat.Clear();
   ChallengeStat.Clear();
-  onTaskQueued = nullptr;
 }
 
 void TaskModule::ReadTables(Framework::JsonLiteDB& db) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "client/core/ClientEvent.h"
+#include "client/core/ClientServices.h"
 #include "client/core/ModuleShell.h"
 #include "client/core/NotifyMark.h"
 #include "client/core/TaskEvents.h"
@@ -48,7 +49,10 @@ class ListTaskInfo final : public TaskInfo {
   TaskModule& module_;
 };
 
-class TaskModule final : public Engine::Component, public ModuleShell, public TaskEvents {
+class TaskModule final : public Engine::Component,
+                         public ModuleShell,
+                         public TaskEvents,
+                         public HomeEntryProvider {
  public:
   static constexpr int kDailyCount = 5;
   static constexpr int kChallengeCount = 6;
@@ -100,14 +104,21 @@ class TaskModule final : public Engine::Component, public ModuleShell, public Ta
   RewardList OpenVideoBox();
   void EnablePassTask();
 
+  // ---- the home page's way in (ui/TaskEntrance.cpp)
+  std::vector<HomeEntry> HomeEntries() override;
+  // The first show seeds the counts the home board reports at a first start; every show plays
+  // the banners waiting since a battle.
+  void OnHomeShown() override;
+
   // ---- completed tasks waiting for their banner
   bool IsCanAddCompletedTask(int id) const;
   void AddCompletedTask(int id);
   std::vector<int>& GetCompletedTask();  // sorted ascending in place
   void RemoveDisplayedCompletedTask();
   void ResetCompletedTask() { CompletedTaskIDList.clear(); }
-  // Told each id queued for a banner after start-up (the banner's driver installs it).
-  std::function<void(int)> onTaskQueued;
+  // A task queued for its banner after start-up: 1 s later outside a battle, the banner
+  // plays; during a battle it waits for the battle's end or the home page.
+  void AnnounceCompleted(int id);
 
   // ---- state (saved unless noted)
   int UnLockChapterLevel = 0;

@@ -23,6 +23,7 @@ class ProgressionFixture : public GameClientFixture {
     client.AddModule(client.Task);
     client.AddModule(client.BeginTask);
     client.AddModule(std::make_unique<StandInModule>("FundModule", "ModFund"));
+    client.Services.homeEntries = client.Task;
   }
 
   // Boots with the menu scene's utility object (timers, the day test) and a seeded draw.
@@ -33,6 +34,15 @@ class ProgressionFixture : public GameClientFixture {
   }
 
   TaskModule& Tasks() { return *Client::Ins()->Task; }
+  // Fires the task's event until its count reaches its goal.
+  static void Complete(const TaskData& row) {
+    ClientEvent* event = TaskCounter::EventOf(row.Type);
+    if (TaskCounter::AddsArgument(row.Type)) {
+      event->Trigger({row.Goal});
+    } else {
+      for (int i = 0; i < row.Goal; ++i) event->Trigger();
+    }
+  }
   int Gold() { return Bag().AcquireItemInfo(ItemType::Gold)->Amount; }
   // Steps unscaled time in frames of 0.25 s.
   void Seconds(double seconds) { runtime.StepFrames(static_cast<int>(seconds * 4), 0.25); }

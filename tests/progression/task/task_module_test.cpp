@@ -14,15 +14,6 @@ using Framework::JType;
 
 class TaskModuleTest : public ProgressionFixture {
  protected:
-  // Fires the task's event until its count reaches its goal.
-  static void Complete(const TaskData& row) {
-    ClientEvent* event = TaskCounter::EventOf(row.Type);
-    if (TaskCounter::AddsArgument(row.Type)) {
-      event->Trigger({row.Goal});
-    } else {
-      for (int i = 0; i < row.Goal; ++i) event->Trigger();
-    }
-  }
   static std::set<int> Ids(const std::vector<std::shared_ptr<const TaskData>>& rows) {
     std::set<int> ids;
     for (const auto& row : rows) ids.insert(row->ID);

@@ -1,0 +1,38 @@
+// TaskModule: the home page's task button and the banner requests.
+#include "battle/screen/GameBoard.h"
+#include "client/utility/Utility.h"
+#include "progression/task/TaskModule.h"
+#include "progression/task/ui/TaskScreens.h"
+
+namespace GameClient {
+
+std::vector<HomeEntry> TaskModule::HomeEntries() {
+  if (!IsTaskUnlocked) return {};
+  return {{"BtnTask", "UI_HOME_BTN_TASKS", &TaskNotifyMark, [] { TaskDialog::Show(); }}};
+}
+
+void TaskModule::OnHomeShown() {
+  if (IsFirstIn) {
+    IsFirstIn = false;
+    for (int i = 0; i < 4; ++i) EventOnUnLockHero.Trigger();
+    EventOnPlayerLevelUp.Trigger();
+    EventOnChapterLevelUp.Trigger();
+    EventOnMaxHeroLevel.Trigger();
+    Save();
+  }
+  if (!CompletedTaskIDList.empty()) TaskCompleteTip::ShowQueue();
+}
+
+void TaskModule::AnnounceCompleted(int) {
+  // During a battle (also one opening now: its stamina was just spent) the queue waits for the
+  // battle's end and the home page.
+  auto inBattle = [] { return Game::GameBoard::Ins() != nullptr; };
+  if (inBattle()) return;
+  if (Utility* utility = Utility::Ins()) {
+    utility->Delay([inBattle] {
+      if (!inBattle()) TaskCompleteTip::ShowQueue();
+    }, 1.0f);
+  }
+}
+
+}  // namespace GameClient

@@ -1,0 +1,527 @@
+#include "progression/task/ui/TaskScreens.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/screen/GameBoard.h"
+#include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/core/SUtility.h"
+#include "client/utility/Utility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UIPrefab.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+#include "framework/ui/tips/CommonTip.h"
+#include "framework/ui/tips/ModTip.h"
+#include "progression/commonpass/CommonPassModule.h"
+
+namespace GameClient {
+namespace {
+
+using Framework::LocalizedUtil::T;
+namespace F = UI::Factory;
+
+constexpr float kWidth = 1000, kHeight = 1640;
+constexpr float kRowWidth = 920, kRowHeight = 150, kRowGap = 12;
+const Engine::Color kInk = Engine::Color::Hex(0x2B1D14);
+
+TaskModule* Tasks() {
+  Client* client = Client::Ins();
+  return client ? client->Task : nullptr;
+}
+
+// Anchored at the parent's top centre, `y` down from its top edge.
+Engine::GameObject* Place(Engine::GameObject* object, float x, float y, float w, float h) {
+  auto* rect = object->GetComponent<UI::RectTransform>();
+  rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+  rect->pivot = {0.5f, 0};
+  rect->anchoredPosition = {x, y};
+  rect->sizeDelta = {w, h};
+  return object;
+}
+
+UI::Text* Label(Engine::GameObject* parent, const std::string& name, const std::string& text,
+                int size, float x, float y, float w, float h,
+                UI::Text::Anchor align = UI::Text::Anchor::MiddleLeft, Engine::Color color = kInk) {
+  Engine::GameObject* object = Place(F::Element(name, parent), x, y, w, h);
+  UI::Text* label = F::AddText(object, text, size, color, align);
+  label->wrap = false;
+  return label;
+}
+
+Engine::GameObject* Button(Engine::GameObject* parent, const std::string& name,
+                           const std::string& text, const char* sprite, float x, float y, float w,
+                           float h, std::function<void()> onClick) {
+  UI::Button* button = F::MakeButton(parent, name, text, sprite, {w, h});
+  Place(button->gameObject(), x, y, w, h);
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  return button->gameObject();
+}
+
+// A bar: a track with a horizontal fill child "Fill".
+UI::Image* Bar(Engine::GameObject* parent, const std::string& name, float x, float y, float w, float h) {
+  Engine::GameObject* track = Place(F::Element(name, parent), x, y, w, h);
+  UI::Image* back = F::AddImage(track, "Atlas/Common/SliderTrack", UI::Image::Type::Sliced);
+  back->raycastTarget = false;
+  Engine::GameObject* fillObject = F::Stretched("Fill", track, 4);
+  UI::Image* fill = F::AddImage(fillObject, "Atlas/Common/White", UI::Image::Type::Filled);
+  fill->color = Engine::Color::Hex(0x7CC65A);
+  fill->fillMethod = UI::Image::FillMethod::Horizontal;
+  fill->raycastTarget = false;
+  return fill;
+}
+
+Engine::GameObject* RedPoint(Engine::GameObject* parent) {
+  Engine::GameObject* dot = F::Element("RedPoint", parent, {40, 40});
+  auto* rect = dot->GetComponent<UI::RectTransform>();
+  rect->SetAnchors({1, 0}, {1, 0});
+  rect->anchoredPosition = {-6, 6};
+  UI::Image* image = F::AddImage(dot, "Atlas/Common/Circle");
+  image->color = Engine::Color::Hex(0xE53935);
+  image->raycastTarget = false;
+  dot->SetActive(false);
+  return dot;
+}
+
+std::string RewardText(const Reward& reward) {
+  return "+" + std::to_string(reward.Num) + " " +
+         T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward.Type)));
+}
+
+std::string RewardsText(const RewardList& rewards) {
+  std::string text;
+  for (const RewardPtr& reward : rewards) {
+    if (!text.empty()) text += "  ";
+    text += RewardText(*reward);
+  }
+  return text;
+}
+
+// What was granted, until the shared reward popup is on this screen.
+void ShowGranted(const RewardList& rewards) {
+  if (!rewards.empty()) UI::CommonTip::Show(T("UI_TASK_RECEIVED", RewardsText(rewards)));
+}
+
+bool GoldPass() {
+  Client* client = Client::Ins();
+  return client && client->CommonPass && client->CommonPass->IsGoldPassUnlocked;
+}
+
+int Rank(TaskState state) {
+  switch (state) {
+    case TaskState::Completed: return 0;
+    case TaskState::Doing: return 1;
+    case TaskState::Rewarded: return 2;
+    default: return 3;
+  }
+}
+
+}  // namespace
+
+TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name) {
+  TaskRow row;
+  row.root = F::Element(name, parent, {kRowWidth, kRowHeight});
+  F::AddImage(row.root, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
+  const float left = -kRowWidth / 2;
+  row.title = Label(row.root, "TxtTitle", "", 38, left + 420, 14, 540, 50);
+  row.reward = Label(row.root, "TxtReward", "", 28, left + 420, 62, 540, 36);
+  row.fill = Bar(row.root, "ImgProgress", left + 380, 104, 460, 32);
+  row.progress = Label(row.root, "TxtProgress", "", 24, left + 380, 104, 460, 32,
+                       UI::Text::Anchor::MiddleCenter);
+  const float right = kRowWidth / 2 - 130;
+  row.btnGet = Button(row.root, "BtnGet", T("UI_TASK_CLAIM"), F::kButtonGreen, right, 30, 210, 90, {});
+  row.btnReset = Button(row.root, "BtnReset", T("UI_TASK_RESET"), F::kButtonBlue, right, 30, 210, 90, {});
+  row.btnVideo = Button(row.root, "BtnVideo", T("UI_TASK_VIDEO"), F::kButtonYellow, right, 30, 210, 90, {});
+  row.got = Label(row.root, "ObjGot", T("UI_TASK_CLAIMED"), 34, right, 30, 210, 90,
+                  UI::Text::Anchor::MiddleCenter, Engine::Color::Hex(0x6B8E23))->gameObject();
+  row.completed = Label(row.root, "ObjCompleted", T("UI_TASK_COMPLETED"), 34, right - 20, 30, 260,
+                        90, UI::Text::Anchor::MiddleCenter, Engine::Color::Hex(0xD9822B))->gameObject();
+  row.lock = Label(row.root, "ObjLock", T("UI_TASK_LOCKED"), 28, right, 30, 210, 90,
+                   UI::Text::Anchor::MiddleCenter, Engine::Color::Hex(0x8A7A66))->gameObject();
+  // The kind's icon: a coloured badge with the kind's number until the icons are drawn.
+  Engine::GameObject* badge = Place(F::Element("ImgTaskType", row.root), left + 80, 25, 100, 100);
+  UI::Image* icon = F::AddImage(badge, "Atlas/Common/Circle");
+  icon->color = Engine::Color::Hex(0xF2B632);
+  icon->raycastTarget = false;
+  return row;
+}
+
+void FillTaskRow(TaskRow& row, const TaskData& data, TaskInfo* info, TaskItemType type,
+                 bool canReset) {
+  row.taskId = data.ID;
+  row.type = type;
+  row.root->SetName("Task_" + std::to_string(data.ID));
+  row.title->text = T("UI_TASK_TYPE_TITLE_" + std::to_string(static_cast<int>(data.Type)), data.Goal);
+  row.reward->text = RewardText(*data.Reward1) + "  " + RewardText(*data.Reward2);
+  const bool pass = type == TaskItemType::DailyPass || type == TaskItemType::ChallengePass;
+  const bool counts = !pass || GoldPass();
+  const int progress = info ? info->Progress() : 0;
+  row.fill->fillAmount = counts && info ? info->ProgressFill() : 0.0f;
+  row.progress->text = std::to_string(counts ? std::min(progress, data.Goal) : 0) + "/" +
+                       std::to_string(data.Goal);
+  const TaskState state = info ? info->State() : TaskState::Locked;
+  const bool claimable = counts && info && info->CanGetReward();
+  row.btnGet->SetActive(claimable);
+  row.got->SetActive(counts && state == TaskState::Rewarded);
+  row.completed->SetActive(false);
+  row.lock->SetActive(!counts);
+  const bool daily = type == TaskItemType::Daily || type == TaskItemType::DailyPass;
+  const bool video = type == TaskItemType::Daily && data.Type == TaskType::WatchedSingleVideo;
+  row.btnVideo->SetActive(video && state == TaskState::Doing);
+  row.btnReset->SetActive(daily && !video && counts && canReset && state == TaskState::Doing &&
+                          progress < data.Goal);
+}
+
+// ---- the dialog
+
+TaskDialog* TaskDialog::Show() {
+  RegisterTaskScreens();
+  auto* menu = UI::UIMod<ModMenu>::Ins();
+  if (!menu) return nullptr;
+  auto group = menu->Overlay({"UI/BlackBg", kTemplate});
+  return group ? group->GetScreen<TaskDialog>() : nullptr;
+}
+
+void TaskDialog::Awake() {
+  ins_ = this;
+  Engine::GameObject* content = F::Element("Content", gameObject(), {kWidth, kHeight});
+  F::AddImage(content, F::kPanel, UI::Image::Type::Sliced);
+  Label(content, "TxtTitle", T("UI_TASK_TITLE"), 60, 0, 24, 600, 80, UI::Text::Anchor::MiddleCenter)->bold = true;
+  Button(content, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 70, 20, 100, 100, [this] { Close(); });
+  Engine::GameObject* tabDaily = Button(content, "BtnDaily", T("UI_TASK_TAB_DAILY"), F::kButtonYellow,
+                                        -230, 130, 420, 100, [this] { ShowTab(true); });
+  Engine::GameObject* tabChallenge = Button(content, "BtnChallenge", T("UI_TASK_TAB_CHALLENGE"),
+                                            F::kButtonBlue, 230, 130, 420, 100, [this] { ShowTab(false); });
+  dailyDot_ = RedPoint(tabDaily);
+  challengeDot_ = RedPoint(tabChallenge);
+  dailyPage_ = Place(F::Element("Daily", content), 0, 250, kWidth, kHeight - 330);
+  challengePage_ = Place(F::Element("Challenge", content), 0, 250, kWidth, kHeight - 330);
+  Engine::GameObject* videoBox = Button(dailyPage_, "BtnVideoBox", "", F::kButtonYellow, -230, 0, 420, 130,
+                                        [this] { OnVideoBox(); });
+  txtVideoBox_ = Label(videoBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
+  fillVideoBox_ = Bar(videoBox, "ImgProgress", 0, 76, 340, 28);
+  RedPoint(videoBox);
+  Engine::GameObject* dailyBox = Button(dailyPage_, "BtnDailyBox", "", F::kButtonGreen, 230, 0, 420, 130,
+                                        [this] { OnDailyBox(); });
+  txtDailyBox_ = Label(dailyBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
+  fillDailyBox_ = Bar(dailyBox, "ImgProgress", 0, 76, 340, 28);
+  RedPoint(dailyBox);
+  txtCountDown_ = Label(content, "TxtCountDown", "", 32, 0, kHeight - 74, 800, 50,
+                        UI::Text::Anchor::MiddleCenter);
+}
+
+void TaskDialog::OnDestroy() {
+  if (ins_ == this) ins_ = nullptr;
+}
+
+void TaskDialog::ClearRows() {
+  for (TaskRow& row : dailyRows_) Engine::GameObject::Destroy(row.root);
+  for (TaskRow& row : challengeRows_) Engine::GameObject::Destroy(row.root);
+  dailyRows_.clear();
+  challengeRows_.clear();
+}
+
+void TaskDialog::BuildRows() {
+  ClearRows();
+  TaskModule* tasks = Tasks();
+  if (!tasks) return;
+  auto add = [](std::vector<TaskRow>& rows, Engine::GameObject* page, const auto& list, TaskItemType type) {
+    for (const auto& data : list) {
+      TaskRow row = MakeTaskRow(page, "Task");
+      row.taskId = data->ID;
+      row.type = type;
+      row.place = static_cast<int>(rows.size());
+      rows.push_back(row);
+    }
+  };
+  add(dailyRows_, dailyPage_, tasks->TodayDailyTaskList, TaskItemType::Daily);
+  add(dailyRows_, dailyPage_, tasks->TodayDailyPassTaskList, TaskItemType::DailyPass);
+  add(challengeRows_, challengePage_, tasks->TodayChallengeTaskList, TaskItemType::Challenge);
+  add(challengeRows_, challengePage_, tasks->TodayChallengePassTaskList, TaskItemType::ChallengePass);
+  for (auto* rows : {&dailyRows_, &challengeRows_}) {
+    for (TaskRow& row : *rows) {
+      const int place = row.place;
+      row.btnGet->GetComponent<UI::Button>()->onClick.AddListener([this, &row] { OnClaim(row.taskId); });
+      row.btnReset->GetComponent<UI::Button>()->onClick.AddListener([this, place] { OnReset(place); });
+      row.btnVideo->GetComponent<UI::Button>()->onClick.AddListener([this, &row] { OnSingleVideo(row.taskId); });
+    }
+  }
+}
+
+void TaskDialog::OnUIShow(const UI::UIArgs& args) {
+  UIDialog::OnUIShow(args);
+  videoPending_ = false;
+  BuildRows();
+  if (TaskModule* tasks = Tasks()) {
+    tasks->IsCheckTask = true;
+    markListeners_.emplace_back(&tasks->DailyTaskNotifyMark, tasks->DailyTaskNotifyMark.AddOnChange(
+        [this](bool on) { if (dailyDot_) dailyDot_->SetActive(on); }));
+    markListeners_.emplace_back(&tasks->ChallengeTaskNotifyMark, tasks->ChallengeTaskNotifyMark.AddOnChange(
+        [this](bool on) { if (challengeDot_) challengeDot_->SetActive(on); }));
+  }
+  ShowTab(true);
+  RefreshChallenge();
+  nextCountDownAt_ = 0;
+}
+
+void TaskDialog::OnUIClose() {
+  if (Client::Ins()) {
+    for (auto& [mark, id] : markListeners_) mark->RemoveOnChange(id);
+  }
+  markListeners_.clear();
+  ClearRows();
+  UIDialog::OnUIClose();
+}
+
+void TaskDialog::Update() {
+  const double now = Engine::Time::UnscaledTime();
+  if (now < nextCountDownAt_) return;
+  nextCountDownAt_ = now + 1.0;
+  const std::int64_t left = SUtility::GetRemainTimeToTomorrow();
+  if (left < 2) {
+    // The pick changes in a moment: back home before the rows name yesterday's tasks.
+    BackToHome();
+    return;
+  }
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", static_cast<long long>(left / 3600),
+                static_cast<long long>(left % 3600 / 60), static_cast<long long>(left % 60));
+  txtCountDown_->text = T("UI_TASK_COUNTDOWN", std::string(clock));
+}
+
+void TaskDialog::ShowTab(bool daily) {
+  dailyShown_ = daily;
+  dailyPage_->SetActive(daily);
+  challengePage_->SetActive(!daily);
+  if (daily) RefreshDaily();
+  else RefreshChallenge();
+}
+
+void TaskDialog::Layout(std::vector<TaskRow>& rows, float top) {
+  std::vector<TaskRow*> order;
+  for (TaskRow& row : rows) order.push_back(&row);
+  TaskModule* tasks = Tasks();
+  std::stable_sort(order.begin(), order.end(), [tasks](TaskRow* a, TaskRow* b) {
+    TaskInfo* ia = tasks->TodayTaskInfo(a->taskId);
+    TaskInfo* ib = tasks->TodayTaskInfo(b->taskId);
+    return Rank(ia ? ia->State() : TaskState::Locked) < Rank(ib ? ib->State() : TaskState::Locked);
+  });
+  float y = top;
+  for (TaskRow* row : order) {
+    Place(row->root, 0, y, kRowWidth, kRowHeight);
+    y += kRowHeight + kRowGap;
+  }
+}
+
+void TaskDialog::RefreshDaily() {
+  TaskModule* tasks = Tasks();
+  if (!tasks) return;
+  for (TaskRow& row : dailyRows_) {
+    TaskInfo* info = tasks->GetDailyTaskInfo(row.taskId);
+    const TaskData* data = info ? &info->Data() : nullptr;
+    if (!data) continue;
+    const bool canReset = row.place < static_cast<int>(tasks->DailyTaskCanResetList.size()) &&
+                          tasks->DailyTaskCanResetList[row.place];
+    FillTaskRow(row, *data, info, row.type, canReset);
+  }
+  Layout(dailyRows_, 150);
+  const int videos = tasks->WatchVideoTimes;
+  txtVideoBox_->text = T("UI_TASK_VIDEO_BOX", videos, TaskModule::kVideoBoxVideos);
+  fillVideoBox_->fillAmount = std::min(1.0f, videos / static_cast<float>(TaskModule::kVideoBoxVideos));
+  if (tasks->IsDailyTaskRewardBoxGot) {
+    txtDailyBox_->text = T("UI_TASK_BOX_GOT");
+    fillDailyBox_->fillAmount = 1;
+  } else {
+    const int claims = tasks->DailyTaskCompleteCount;
+    txtDailyBox_->text = T("UI_TASK_DAILY_BOX", claims, TaskModule::kDailyBoxClaims);
+    fillDailyBox_->fillAmount = std::min(1.0f, claims / static_cast<float>(TaskModule::kDailyBoxClaims));
+  }
+  if (auto* dot = UI::Binder(dailyPage_, "task dialog").FindChild("BtnVideoBox/RedPoint")) {
+    dot->SetActive(tasks->VideoRewardBoxNotifyMark.IsNotify());
+  }
+  if (auto* dot = UI::Binder(dailyPage_, "task dialog").FindChild("BtnDailyBox/RedPoint")) {
+    dot->SetActive(tasks->TaskRewardBoxNotifyMark.IsNotify());
+  }
+}
+
+void TaskDialog::RefreshChallenge() {
+  TaskModule* tasks = Tasks();
+  if (!tasks) return;
+  for (TaskRow& row : challengeRows_) {
+    TaskInfo* info = tasks->GetChallengeTaskInfo(row.taskId);
+    if (info) FillTaskRow(row, info->Data(), info, row.type, false);
+  }
+  Layout(challengeRows_, 0);
+}
+
+void TaskDialog::OnClaim(int taskId) {
+  TaskModule* tasks = Tasks();
+  if (!tasks || videoPending_) return;
+  ShowGranted(tasks->ClaimTask(taskId));
+  RefreshDaily();
+  RefreshChallenge();
+}
+
+void TaskDialog::OnReset(int place) {
+  TaskModule* tasks = Tasks();
+  if (!tasks || videoPending_) return;
+  if (place >= static_cast<int>(tasks->DailyTaskCanResetList.size()) ||
+      !tasks->DailyTaskCanResetList[place]) {
+    return;
+  }
+  // The place's reroll is spent only when its video was watched to the end.
+  videoPending_ = true;
+  Utility::Ads_ShowVideo(
+      [this, place] {
+        videoPending_ = false;
+        TaskModule* current = Tasks();
+        if (!current || !current->RerollDailyPlace(place)) return;
+        // The row at that place shows the new task (rows are kept in creation order).
+        for (TaskRow& row : dailyRows_) {
+          if (row.place != place) continue;
+          const bool pass = row.type == TaskItemType::DailyPass;
+          const auto& list = pass ? current->TodayDailyPassTaskList : current->TodayDailyTaskList;
+          const int index = pass ? place - static_cast<int>(current->TodayDailyTaskList.size()) : place;
+          if (index >= 0 && index < static_cast<int>(list.size())) row.taskId = list[index]->ID;
+        }
+        RefreshDaily();
+      },
+      {}, {}, [this] { videoPending_ = false; });
+}
+
+void TaskDialog::OnSingleVideo(int) {
+  if (videoPending_) return;
+  videoPending_ = true;
+  Utility::Ads_ShowVideo(
+      [this] {
+        videoPending_ = false;
+        TaskEvents::EventOnWatchedSingleVideo.Trigger();
+        RefreshDaily();
+      },
+      {}, {}, [this] { videoPending_ = false; });
+}
+
+void TaskDialog::OnVideoBox() {
+  TaskModule* tasks = Tasks();
+  if (!tasks || videoPending_) return;
+  if (tasks->WatchVideoTimes < TaskModule::kVideoBoxVideos) {
+    UI::CommonTip::Show(T("UI_TASK_BOX_NOT_READY",
+                          T("UI_TASK_VIDEO_BOX", tasks->WatchVideoTimes, TaskModule::kVideoBoxVideos)));
+    return;
+  }
+  ShowGranted(tasks->OpenVideoBox());
+  RefreshDaily();
+}
+
+void TaskDialog::OnDailyBox() {
+  TaskModule* tasks = Tasks();
+  if (!tasks || videoPending_) return;
+  if (tasks->IsDailyTaskRewardBoxGot) return;
+  if (tasks->DailyTaskCompleteCount < TaskModule::kDailyBoxClaims) {
+    UI::CommonTip::Show(T("UI_TASK_BOX_NOT_READY", T("UI_TASK_DAILY_BOX", tasks->DailyTaskCompleteCount,
+                                                     TaskModule::kDailyBoxClaims)));
+    return;
+  }
+  ShowGranted(tasks->OpenDailyBox());
+  RefreshDaily();
+}
+
+// ---- the banner
+
+void TaskCompleteTip::ShowQueue() {
+  RegisterTaskScreens();
+  if (!ins_) {
+    auto* tip = UI::ModTip::Ins();
+    if (!tip || !tip->Spawn(kTemplate)) return;
+  }
+  if (ins_ && !ins_->playing_) ins_->Next();
+}
+
+void TaskCompleteTip::Awake() {
+  ins_ = this;
+  row_ = MakeTaskRow(gameObject(), "Task");
+  row_.root->AddComponent<UI::CanvasGroup>()->blocksRaycasts = false;
+  row_.root->SetActive(false);
+}
+
+void TaskCompleteTip::OnDestroy() {
+  if (ins_ == this) ins_ = nullptr;
+}
+
+void TaskCompleteTip::Next() {
+  TaskModule* tasks = Tasks();
+  playing_ = false;
+  row_.root->SetActive(false);
+  if (!tasks) return;
+  std::vector<int>& queue = tasks->GetCompletedTask();
+  while (!queue.empty()) {
+    const int id = queue.front();
+    tasks->RemoveDisplayedCompletedTask();
+    TaskInfo* info = tasks->TodayTaskInfo(id);
+    const auto type = info ? tasks->GetTaskItemTypeByID(id) : std::nullopt;
+    if (!info || !type) continue;  // not one of today's tasks any more
+    info->IsNeedShowComplete = false;
+    FillTaskRow(row_, info->Data(), info, *type, false);
+    row_.btnGet->SetActive(false);
+    row_.btnReset->SetActive(false);
+    row_.btnVideo->SetActive(false);
+    row_.completed->SetActive(true);
+    playing_ = true;
+    elapsed_ = 0;
+    row_.root->SetActive(true);
+    Update();
+    return;
+  }
+}
+
+void TaskCompleteTip::Update() {
+  if (!playing_) return;
+  elapsed_ += static_cast<float>(Engine::Time::UnscaledDeltaTime());
+  auto backOut = [](float t) {  // overshoots a little, then settles
+    const float c1 = 1.70158f, c3 = c1 + 1;
+    return 1 + c3 * (t - 1) * (t - 1) * (t - 1) + c1 * (t - 1) * (t - 1);
+  };
+  const float rest = 170;  // below the top bar
+  float y = rest;
+  if (elapsed_ < kIn) {
+    y = rest - kDrop * (1 - backOut(elapsed_ / kIn));
+  } else if (elapsed_ > kIn + kRest) {
+    const float t = std::min(1.0f, (elapsed_ - kIn - kRest) / kOut);
+    y = rest - kDrop * t * t * t;
+  }
+  Place(row_.root, 0, y, kRowWidth, kRowHeight);
+  auto* group = row_.root->GetComponent<UI::CanvasGroup>();
+  group->alpha = elapsed_ < kFadeAt ? 1.0f : std::max(0.0f, 1 - (elapsed_ - kFadeAt) / (kLength - kFadeAt));
+  if (elapsed_ >= kLength) Next();
+}
+
+// ---- registration
+
+void RegisterTaskScreens() {
+  static const bool registered = [] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<TaskDialog>("TaskDialog");
+    UI::UIPrefabs::Register(TaskDialog::kTemplate, [](Engine::GameObject* parent) {
+      Engine::GameObject* root = F::Stretched("TaskDialog", parent);
+      root->AddComponent<TaskDialog>();
+      return root;
+    });
+    UI::UIPrefabs::Register(TaskCompleteTip::kTemplate, [](Engine::GameObject* parent) {
+      Engine::GameObject* root = F::Stretched("TaskCompleteTip", parent);
+      root->AddComponent<TaskCompleteTip>();
+      return root;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace GameClient

@@ -1,0 +1,154 @@
+// The task screens in the real game: the home page's task button opens the task dialog, a
+// claim there grants once, a battle that completes a task shows its banner back home, and
+// the screens are drawn headless (GAME_KEEP_SCREENSHOT=1 keeps the pictures).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "battle/screen/GameBoard.h"
+#include "client/boot/HomePlaceholder.h"
+#include "client/boot/MenuScene.h"
+#include "engine/app/App.h"
+#include "engine/platform/Input.h"
+#include "progression/task/ui/TaskScreens.h"
+#include "tests/engine/support/ScreenDriver.h"
+#include "tests/progression/ProgressionFixture.h"
+
+namespace GameClient::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TaskScreensTest : public ProgressionFixture {
+ protected:
+  void SetUp() override {
+    ProgressionFixture::SetUp();
+    Game::GameBoard::Register();
+  }
+  void Frames(int n) {
+    if (app) app->RunFrames(n, kFrame);
+    else runtime.StepFrames(n, kFrame);
+  }
+  void BootMenu() {
+    Engine::Random::Shared().Seed(11);
+    BuildMenuScene(setup);
+    Frames(6);
+    ASSERT_TRUE(Client::IsInited());
+    ASSERT_NE(HomePlaceholder::Ins(), nullptr);
+  }
+  UI::Testing::ScreenDriver Home() { return UI::Testing::ScreenDriver(HomePlaceholder::Ins()->gameObject()); }
+  void Screenshot(const std::string& name) {
+    if (!app) return;
+    const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(app->SaveScreenshot(png.string()));
+    EXPECT_GT(fs::file_size(png), 50000u);
+    if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+  }
+  // A headless window, so the screens are drawn and can be photographed.
+  bool StartApp() {
+    Engine::AppConfig config;
+    config.headless = true;
+    headless_.emplace(config);
+    if (!headless_->Init()) return false;
+    app = &*headless_;
+    return true;
+  }
+  Engine::App* app = nullptr;
+
+ private:
+  std::optional<Engine::App> headless_;
+};
+
+TEST_F(TaskScreensTest, TheTaskButtonOpensTheDialogAndAClaimGrantsOnce) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  TaskModule& tasks = Tasks();
+  const TaskData row = *tasks.TodayDailyTaskList[1];
+  Complete(row);
+  Complete(*tasks.TodayChallengeTaskList[0]);
+  Frames(3);
+  ASSERT_TRUE(Home().Click("Entries/BtnTask"));
+  Frames(40);  // pops in
+  TaskDialog* dialog = TaskDialog::Ins();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(tasks.IsCheckTask);
+  UI::Testing::ScreenDriver screen(dialog->gameObject());
+  EXPECT_TRUE(screen.Find("Content/BtnDaily/RedPoint")->ActiveSelf());
+  Screenshot("task_dialog");
+
+  const int claimsBefore = tasks.DailyTaskCompleteCount;
+  ASSERT_TRUE(screen.Click("Content/Daily/Task_" + std::to_string(row.ID) + "/BtnGet"));
+  Frames(2);
+  EXPECT_EQ(tasks.GetDailyTaskInfo(row.ID)->State(), TaskState::Rewarded);
+  EXPECT_EQ(tasks.DailyTaskCompleteCount, claimsBefore + 1);
+  EXPECT_FALSE(screen.Find("Content/Daily/Task_" + std::to_string(row.ID) + "/BtnGet")->ActiveSelf());
+  EXPECT_TRUE(screen.Find("Content/Daily/Task_" + std::to_string(row.ID) + "/ObjGot")->ActiveSelf());
+
+  // The challenge tab and its claim.
+  ASSERT_TRUE(screen.Click("Content/BtnChallenge"));
+  Frames(2);
+  const int challengeId = tasks.TodayChallengeTaskList[0]->ID;
+  ASSERT_TRUE(screen.Click("Content/Challenge/Task_" + std::to_string(challengeId) + "/BtnGet"));
+  EXPECT_EQ(tasks.GetChallengeTaskInfo(challengeId)->State(), TaskState::Rewarded);
+  EXPECT_EQ(tasks.DailyTaskCompleteCount, claimsBefore + 1) << "challenge claims do not count";
+  ASSERT_TRUE(screen.Click("Content/BtnClose"));
+  Frames(40);
+  EXPECT_EQ(TaskDialog::Ins(), nullptr);
+}
+
+TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerBackHome) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  Frames(30);
+  TaskModule& tasks = Tasks();
+  ASSERT_TRUE(tasks.GetCompletedTask().empty());
+  // A daily task of spending stamina, one battle's stamina short of its goal.
+  auto stamina = std::make_shared<const TaskData>(*tasks.GetDailyTaskData(1003));
+  tasks.TodayDailyTaskList[0] = stamina;
+  tasks.ResetTask();  // picks again; the stamina row is put in below
+  tasks.TodayDailyTaskList[0] = stamina;
+  Client::Ins()->NewSave();
+  Client::Ins()->Destroy();
+  Frames(2);
+  // Boot again from that save: the day's list now holds the stamina task.
+  Framework::JObject save = Framework::JObject::OptParse(store->files["SaveData"]);
+  save["ModTask"]["Daily"].AsObject().Set("Stat", Framework::JObject{{"ConsumeStamina_20", 15}});
+  store->files["SaveData"] = save.ToString();
+  BootMenu();
+  ASSERT_NE(Tasks().GetDailyTaskInfo(1003), nullptr);
+
+  ASSERT_TRUE(Home().Click("BtnBattle"));
+  Frames(60);
+  ASSERT_NE(Game::GameBoard::Ins(), nullptr);
+  EXPECT_EQ(Tasks().GetDailyTaskInfo(1003)->State(), TaskState::Completed);
+  Frames(80);
+  EXPECT_TRUE(TaskCompleteTip::Ins() == nullptr || !TaskCompleteTip::Ins()->IsAnim())
+      << "no banner over the battle";
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  Engine::Input::HandleEvent(key);
+  Frames(2);
+  UI::Testing::ScreenDriver battle(Game::GameBoard::Ins()->gameObject());
+  ASSERT_TRUE(battle.Click("Battle/PausePanel/BtnGiveUp"));
+  Frames(3);
+  ASSERT_TRUE(battle.Click("Battle/ResultPanel/BtnHome"));
+  Frames(20);
+  ASSERT_NE(TaskCompleteTip::Ins(), nullptr);
+  EXPECT_TRUE(TaskCompleteTip::Ins()->IsAnim());
+  EXPECT_EQ(TaskCompleteTip::Ins()->ShownTaskId(), 1003);
+  EXPECT_FALSE(Tasks().GetDailyTaskInfo(1003)->IsNeedShowComplete);
+  Screenshot("task_banner");
+  Frames(150);  // 2 s
+  EXPECT_FALSE(TaskCompleteTip::Ins()->IsAnim());
+  EXPECT_TRUE(Tasks().GetCompletedTask().empty());
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
