@@ -37,6 +37,7 @@ void InstallServices(Client& client) {
   services.notifications = client.Notification;
   services.seasonPass = client.CommonPass;
   services.homeEntries = client.Task;
+  services.taskBanner = client.Task;
 }
 
 GameClient::ClientSetup GameClientSetup() {

@@ -104,6 +104,14 @@ class HomeEntryProvider {
   virtual void OnHomeShown() {}
 };
 
+// The completion banners of the tasks finished during a battle: the battle's result dialogs
+// ask for them once they have reported the battle's task events.
+class TaskBannerService {
+ public:
+  virtual ~TaskBannerService() = default;
+  virtual void ShowCompletedTasks() = 0;
+};
+
 struct ClientServices {
   AnalyticsService* analytics = nullptr;
   AdService* ads = nullptr;
@@ -112,6 +120,7 @@ struct ClientServices {
   SeasonPassService* seasonPass = nullptr;
   BattleSaveProvider* battleSave = nullptr;  // set by the battle while one is open
   HomeEntryProvider* homeEntries = nullptr;
+  TaskBannerService* taskBanner = nullptr;
 };
 
 // The enciphered preferences the game module keeps outside the save ("IsNewPlayer",

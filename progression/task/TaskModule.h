@@ -52,7 +52,8 @@ class ListTaskInfo final : public TaskInfo {
 class TaskModule final : public Engine::Component,
                          public ModuleShell,
                          public TaskEvents,
-                         public HomeEntryProvider {
+                         public HomeEntryProvider,
+                         public TaskBannerService {
  public:
   static constexpr int kDailyCount = 5;
   static constexpr int kChallengeCount = 6;
@@ -109,6 +110,8 @@ class TaskModule final : public Engine::Component,
   // The first show seeds the counts the home board reports at a first start; every show plays
   // the banners waiting since a battle.
   void OnHomeShown() override;
+  // The banners of every queued task (the battle's result dialogs ask).
+  void ShowCompletedTasks() override;
 
   // ---- completed tasks waiting for their banner
   bool IsCanAddCompletedTask(int id) const;

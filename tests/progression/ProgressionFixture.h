@@ -24,6 +24,7 @@ class ProgressionFixture : public GameClientFixture {
     client.AddModule(client.BeginTask);
     client.AddModule(std::make_unique<StandInModule>("FundModule", "ModFund"));
     client.Services.homeEntries = client.Task;
+    client.Services.taskBanner = client.Task;
   }
 
   // Boots with the menu scene's utility object (timers, the day test) and a seeded draw.

@@ -157,6 +157,7 @@ void BattleResultDialog::ReportTasks(bool victory) {
     GameClient::TaskEvents::EventOnMergeHero.Trigger({client->Game->HeroLevelUpNum});
     client->Game->HeroLevelUpNum = 0;
   }
+  if (client && client->Services.taskBanner) client->Services.taskBanner->ShowCompletedTasks();
 }
 
 void BattleResultDialog::InitRewardUI() {

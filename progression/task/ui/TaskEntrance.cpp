@@ -20,6 +20,10 @@ void TaskModule::OnHomeShown() {
     EventOnMaxHeroLevel.Trigger();
     Save();
   }
+  ShowCompletedTasks();
+}
+
+void TaskModule::ShowCompletedTasks() {
   if (!CompletedTaskIDList.empty()) TaskCompleteTip::ShowQueue();
 }
 

@@ -1,5 +1,5 @@
 // The task screens in the real game: the home page's task button opens the task dialog, a
-// claim there grants once, a battle that completes a task shows its banner back home, and
+// claim there grants once, a battle that completes a task shows its banner at its end, and
 // the screens are drawn headless (GAME_KEEP_SCREENSHOT=1 keeps the pictures).
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST_F(TaskScreensTest, TheTaskButtonOpensTheDialogAndAClaimGrantsOnce) {
   EXPECT_EQ(TaskDialog::Ins(), nullptr);
 }
 
-TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerBackHome) {
+TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   ASSERT_TRUE(StartApp());
   BootMenu();
   Frames(30);
@@ -137,8 +137,7 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerBackHome) {
   Frames(2);
   UI::Testing::ScreenDriver battle(Game::GameBoard::Ins()->gameObject());
   ASSERT_TRUE(battle.Click("Battle/PausePanel/BtnGiveUp"));
-  Frames(3);
-  ASSERT_TRUE(battle.Click("Battle/ResultPanel/BtnHome"));
+  // The defeat dialog reports the battle's tasks and asks for their banners.
   Frames(20);
   ASSERT_NE(TaskCompleteTip::Ins(), nullptr);
   EXPECT_TRUE(TaskCompleteTip::Ins()->IsAnim());
