@@ -16,6 +16,7 @@ GameObject::~GameObject() {
   // Children and components go first (members would be destroyed after this body anyway, but
   // children must not see a half-destroyed parent).
   children_.clear();
+  ForgetLookups();
   components_.clear();
   world_->ObjectDeleted();
 }
@@ -184,6 +185,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   raw->gameObject_ = this;
   raw->destroying_ = destroying_;
   components_.push_back(std::move(component));
+  ForgetLookups();
   if (activeInHierarchy_) world_->ActivateComponent(*raw);
   return raw;
 }

@@ -90,6 +90,10 @@ class GameObject final : public Object {
   T* GetComponent() const;
   template <typename T>
   std::vector<T*> GetComponents() const;
+  // Calls f(T*) for each component of type T, in order, without building a list. f must not
+  // add or remove components of this object.
+  template <typename T, typename F>
+  void ForEachComponent(F&& f) const;
   // Depth first, this object first; skips inactive objects unless includeInactive.
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -113,12 +117,26 @@ class GameObject final : public Object {
   GameObject(World& world, std::string name);
   Component* AttachComponent(std::unique_ptr<Component> component);
 
+  // What a lookup by type found: the first match and how many there are. Kept per type asked
+  // for, so the lookups repeated every frame (the UI walk asks each object for several types)
+  // compare a few keys instead of trying a cast on every component. Forgotten whenever a
+  // component is added or removed.
+  struct TypeLookup {
+    const void* type;
+    void* first;
+    int count;
+  };
+  template <typename T>
+  const TypeLookup& Lookup() const;
+  void ForgetLookups() const { lookups_.clear(); }
+
   World* world_;
   std::string name_;
   Transform transform_{this};
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypeLookup> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
@@ -135,20 +153,51 @@ T* GameObject::AddComponent(Args&&... args) {
   return raw;
 }
 
+namespace Detail {
+template <typename T>
+inline constexpr char kComponentTypeKey = 0;  // its address names T
+}  // namespace Detail
+
+template <typename T>
+const GameObject::TypeLookup& GameObject::Lookup() const {
+  using Plain = std::remove_cv_t<T>;
+  const void* key = &Detail::kComponentTypeKey<Plain>;
+  for (const TypeLookup& known : lookups_) {
+    if (known.type == key) return known;
+  }
+  TypeLookup found{key, nullptr, 0};
+  for (const auto& c : components_) {
+    if (auto* typed = dynamic_cast<Plain*>(c.get())) {
+      if (!found.first) found.first = typed;
+      ++found.count;
+    }
+  }
+  lookups_.push_back(found);
+  return lookups_.back();
+}
+
 template <typename T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+  return static_cast<std::remove_cv_t<T>*>(Lookup<T>().first);
+}
+
+template <typename T, typename F>
+void GameObject::ForEachComponent(F&& f) const {
+  const TypeLookup found = Lookup<T>();  // a copy: f may look up other types
+  if (found.count == 0) return;
+  if (found.count == 1) {
+    f(static_cast<std::remove_cv_t<T>*>(found.first));
+    return;
   }
-  return nullptr;
+  for (const auto& c : components_) {
+    if (auto* typed = dynamic_cast<T*>(c.get())) f(typed);
+  }
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
-  }
+  ForEachComponent<T>([&out](T* typed) { out.push_back(typed); });
   return out;
 }
 

@@ -330,6 +330,7 @@ void World::DestroyComponentNow(Component* component) {
     if (it->get() == component) {
       std::unique_ptr<Component> owned = std::move(*it);
       list.erase(it);
+      owner->ForgetLookups();
       break;
     }
   }

@@ -157,8 +157,8 @@ void UISystem::Walk(Engine::GameObject& object, WalkState state, std::vector<Bat
     batches.push_back(std::move(batch));
     batchIndex = static_cast<int>(batches.size()) - 1;
   }
-  for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
+  object.ForEachComponent<CanvasGroup>([&state](CanvasGroup* group) {
+    if (!group->enabled()) return;
     if (group->ignoreParentGroups) {
       state.alpha = group->alpha;
       state.blocks = group->blocksRaycasts;
@@ -168,17 +168,17 @@ void UISystem::Walk(Engine::GameObject& object, WalkState state, std::vector<Bat
       state.blocks = state.blocks && group->blocksRaycasts;
       state.interactable = state.interactable && group->interactable;
     }
-  }
+  });
   if (rect) {
     if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
       group->Arrange(*rect);
     }
   }
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (!graphic->enabled()) continue;
+  object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+    if (!graphic->enabled()) return;
     batches[batchIndex].entries.push_back(
         {graphic, state.alpha, state.blocks, state.interactable, state.clipped, state.clip});
-  }
+  });
   if (rect) {
     if (auto* mask = object.GetComponent<Mask>(); mask && mask->enabled()) {
       Engine::Rect bounds = rect->WorldRect();

@@ -228,3 +228,35 @@ TEST_F(SceneTree, HookThatTakesAwayAChildTheWalkHasReachedIsRefusedAndNoSiblingI
     runtime.Step(kFrame);
   }
 }
+
+// Lookups by type are remembered per object: they must follow every add and removal, the
+// lookup from the new component's own Awake included.
+TEST_F(SceneTree, ComponentLookupsFollowAddsAndRemoves) {
+  struct FindsItself : Engine::Component {
+    FindsItself* seen = nullptr;
+    void Awake() override { seen = gameObject()->GetComponent<FindsItself>(); }
+  };
+  auto* object = Engine::GameObject::Create("Holder");
+  EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+  EXPECT_TRUE(object->GetComponents<Marker>().empty());
+
+  auto* marker = object->AddComponent<Marker>(1);
+  EXPECT_EQ(object->GetComponent<Marker>(), marker);
+  EXPECT_EQ(object->GetComponent<Special>(), nullptr);
+  auto* special = object->AddComponent<Special>();
+  EXPECT_EQ(object->GetComponent<Marker>(), marker) << "the first added stays first";
+  EXPECT_EQ(object->GetComponent<Special>(), special);
+  EXPECT_EQ(object->GetComponents<Marker>(), (std::vector<Marker*>{marker, special}));
+  auto* finder = object->AddComponent<FindsItself>();
+  EXPECT_EQ(finder->seen, finder);
+
+  Engine::GameObject::Destroy(marker);
+  EXPECT_EQ(object->GetComponent<Marker>(), marker) << "removed only at the end of the frame";
+  runtime.Step(kFrame);
+  EXPECT_EQ(object->GetComponent<Marker>(), special);
+  EXPECT_EQ(object->GetComponents<Marker>(), (std::vector<Marker*>{special}));
+  Engine::GameObject::Destroy(special);
+  runtime.Step(kFrame);
+  EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(object->GetComponent<FindsItself>(), finder);
+}
