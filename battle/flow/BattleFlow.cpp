@@ -366,7 +366,7 @@ void BattleFlow::OnGameWin() {
   outcome_ = BattleOutcome::Won;
   DropOffers();
   const bool isNewRecord = records_.UpdateChapterRecord(curDay_ - 1);
-  records_.OnChapterWon(ChapterId());
+  records_.OnChapterWon(ChapterId(), curDay_);
   view_.ShowWin(isNewRecord);
 }
 
@@ -385,6 +385,7 @@ void BattleFlow::OnGameFail(bool canRevive) {
     return;
   }
   outcome_ = BattleOutcome::Lost;
+  records_.OnChapterLost(ChapterId(), curDay_);
   view_.ShowFail(isNewRecord);
 }
 
@@ -407,6 +408,7 @@ void BattleFlow::Revive(bool isFull) {
 void BattleFlow::DeclineRevive() {
   if (outcome_ != BattleOutcome::ReviveOffered) return;
   outcome_ = BattleOutcome::Lost;
+  records_.OnChapterLost(ChapterId(), curDay_);
   view_.ShowFail(false);
 }
 

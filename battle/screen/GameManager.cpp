@@ -4,11 +4,14 @@
 
 #include "battle/board/model/BoardGrid.h"
 #include "battle/board/view/BoardSpace.h"
+#include "battle/screen/ChapterUnlockStat.h"
 #include "client/core/Client.h"
+#include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
+#include "platform/analytics/StatEvent.h"
 #include "units/heroes/BaseHero.h"
 
 namespace Game {
@@ -167,14 +170,29 @@ std::optional<Framework::JObject> GameManager::BattleSave() {
 
 bool GameManager::UpdateChapterRecord(int surviveDays) { return game_->UpdateChapterRecord(surviveDays); }
 
-void GameManager::OnChapterWon(int chapterId) {
+void GameManager::OnChapterWon(int chapterId, int day) {
+  GameClient::StatEvent::Level_Success.Trigger("level_success_id", chapterId);
+  game_->OnHitHeroBattle(2, std::to_string(chapterId) + "-" + std::to_string(day));
   if (chapterId != game_->CompletedChapterCount + 1) return;  // won again: nothing new
   ++game_->CompletedChapterCount;
   game_->CurSelectChapterID = game_->CurMaxChapterID();
   GameClient::GameModule::EventOnUpdateMaxChapter.Trigger();
+  GameClient::TaskEvents::EventOnChapterLevelUp.Trigger();
+  // The unlock statistic carries the tries of the chapter before; the count starts again.
+  if (auto stat = ChapterUnlockStat(game_->CompletedChapterCount, game_->CurrentLevelNumberOfChallenges)) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (GameClient::AnalyticsService* analytics = client ? client->Services.analytics : nullptr) {
+      analytics->Event(stat->name, stat->parameters);
+    }
+  }
+  game_->CurrentLevelNumberOfChallenges = 0;
   game_->CheckHeroUnlock();
   game_->CheckAfkUnlock();
   game_->CheckGrowPackUnlock();
+}
+
+void GameManager::OnChapterLost(int chapterId, int day) {
+  game_->OnHitHeroBattle(3, std::to_string(chapterId) + "-" + std::to_string(day));
 }
 
 void GameManager::StoreGameSpeed(int speed) { game_->GameSpeed = speed; }

@@ -33,6 +33,7 @@ struct RecordingRecords : BattleRecords {
   std::vector<int> applied;
   std::vector<int> restored;
   int wonChapter = 0;
+  std::vector<int> lostChapters;  // once per battle lost for good
   RecordingRecords() {
     for (int id : {100100, 100101, 100102}) {
       skills.push_back(std::make_unique<GameClient::SkillData>());
@@ -50,7 +51,8 @@ struct RecordingRecords : BattleRecords {
       if (s->SkillID == id) return s.get();
     return nullptr;
   }
-  void OnChapterWon(int chapterId) override { wonChapter = chapterId; }
+  void OnChapterWon(int chapterId, int) override { wonChapter = chapterId; }
+  void OnChapterLost(int chapterId, int) override { lostChapters.push_back(chapterId); }
 };
 
 struct FakeMonsters : MonsterSim {

@@ -3,6 +3,8 @@
 // and consumed, and a finished battle leaves none. Buttons are pressed through the UI routing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "battle/screen/GameBoard.h"
@@ -11,6 +13,7 @@
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
+#include "client/core/TaskEvents.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
@@ -177,6 +180,35 @@ TEST_F(BattleScreenTest, ASaveNamingAnUnknownChapterIsDroppedAndANewBattleStarts
   EXPECT_EQ(Manager().Flow().ChapterId(), 1);
   EXPECT_EQ(Manager().Flow().CurDay(), 1);
   EXPECT_FALSE(Manager().Resumed());
+}
+
+// A chapter won for the first time is completed: the success and unlock statistics, the
+// chapter task event, and the tries count starting again. Won again, only the success is sent.
+TEST_F(BattleScreenTest, WinningAChapterSendsItsStatisticsAndCompletesItTheFirstTimeOnly) {
+  for (const bool wonBefore : {false, true}) {
+    SCOPED_TRACE(wonBefore ? "won before" : "first win");
+    int levelUps = 0;
+    using GameClient::EventListener;
+    const EventListener counter = EventListener::Make(this, 1, [&](auto&, const auto&) { ++levelUps; });
+    BootMenu();
+    GameClient::TaskEvents::EventOnChapterLevelUp.Register(counter);
+    Client* client = Client::Ins();
+    client->Game->CompletedChapterCount = wonBefore ? 1 : 0;
+    client->Game->CurSelectChapterID = 1;
+    client->Game->CurrentLevelNumberOfChallenges = 3;
+    PressBattle();
+    ASSERT_NE(GameBoard::Ins(), nullptr);
+    analytics->events.clear();
+    Manager().Flow().SetCurDay(21);
+    Manager().Flow().OnGameWin();
+    GameClient::TaskEvents::EventOnChapterLevelUp.Remove(counter);
+    const auto& events = analytics->events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), R"(Level_Success{"level_success_id":1})"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Chapter_1_Unclock"), wonBefore ? 0 : 1);
+    EXPECT_EQ(client->Game->CompletedChapterCount, 1);
+    EXPECT_EQ(client->Game->CurrentLevelNumberOfChallenges, wonBefore ? 3 : 0);
+    EXPECT_EQ(levelUps, wonBefore ? 0 : 1);
+  }
 }
 
 }  // namespace
