@@ -61,11 +61,76 @@ void DebugConsole::Awake() {
   Instance() = Engine::Handle<DebugConsole>(this);
   menu_ = std::make_unique<GMMenu>(gui_);
   drawHook_ = Engine::PhaseHook(Engine::FramePhase::Draw, [this] { Draw(); }, 1'000'000);
-  eventListener_ = Engine::Input::SubscribeRaw([this](const SDL_Event& event) {
-    if (!imgui_ || !gui_.ShowGUI) return;
+  eventListener_ = Engine::Input::SubscribeCapture([this](const SDL_Event& event) { return Capture(event); });
+}
+
+bool DebugConsole::Capture(const SDL_Event& event) {
+  const bool shown = gui_.ShowGUI;
+  const bool live = shown && imgui_;
+  if (live) {
     ImGui::SetCurrentContext(imgui_);
     ImGui_ImplSDL2_ProcessEvent(&event);
-  });
+  }
+  // The GUI's wishes as of its last frame; nothing while it is hidden.
+  const ImGuiIO* io = live ? &ImGui::GetIO() : nullptr;
+  const bool wantsPointer = io && io->WantCaptureMouse;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+      pointer_ = {event.button.x, event.button.y};
+      const bool take = shown && (wantsPointer || OverWindow(event.button.x, event.button.y));
+      const std::uint32_t bit = 1u << ((event.button.button - 1) & 31);
+      if (take) takenButtons_ |= bit;
+      return take;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      pointer_ = {event.button.x, event.button.y};
+      const std::uint32_t bit = 1u << ((event.button.button - 1) & 31);
+      const bool take = (takenButtons_ & bit) != 0;
+      takenButtons_ &= ~bit;
+      return take;
+    }
+    case SDL_MOUSEMOTION:
+      pointer_ = {event.motion.x, event.motion.y};
+      // A press the game holds keeps its drag, even across the console.
+      return takenButtons_ != 0 || (wantsPointer && event.motion.state == 0);
+    case SDL_MOUSEWHEEL:
+      return shown && (wantsPointer || OverWindow(pointer_.x, pointer_.y));
+    case SDL_KEYDOWN: {
+      const SDL_Scancode code = event.key.keysym.scancode;
+      if (code < 0 || code >= SDL_NUM_SCANCODES) return false;
+      bool take = true;
+      if (code == SDL_SCANCODE_F1) {
+        f1Pressed_ |= !event.key.repeat;
+      } else if (io && io->WantCaptureKeyboard) {
+        // A field is being edited: its keys (Escape ends the edit) are the console's.
+      } else if (code == SDL_SCANCODE_ESCAPE && gui_.IsWindowOpen(*menu_)) {
+        escapePressed_ |= !event.key.repeat;
+      } else {
+        take = false;
+      }
+      if (take) takenKeys_.set(code);
+      return take;
+    }
+    case SDL_KEYUP: {
+      const SDL_Scancode code = event.key.keysym.scancode;
+      if (code < 0 || code >= SDL_NUM_SCANCODES || !takenKeys_.test(code)) return false;
+      takenKeys_.reset(code);
+      return true;
+    }
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+      return io && io->WantTextInput;
+    default:
+      return false;
+  }
+}
+
+bool DebugConsole::OverWindow(int x, int y) const {
+  const SDL_FPoint at{x * pixelsPerPoint_, y * pixelsPerPoint_};
+  for (const SDL_FRect& rect : drawnWindows_) {
+    if (at.x >= rect.x && at.y >= rect.y && at.x < rect.x + rect.w && at.y < rect.y + rect.h) return true;
+  }
+  return false;
 }
 
 void DebugConsole::OnDestroy() {
@@ -82,8 +147,8 @@ void DebugConsole::OnDestroy() {
 
 void DebugConsole::Update() {
   const int touches = static_cast<int>(Engine::Input::Touches().size());
-  menu_->Frame(Engine::Input::KeyDown(SDL_SCANCODE_F1), Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE),
-               touches);
+  menu_->Frame(f1Pressed_, escapePressed_, touches);
+  f1Pressed_ = escapePressed_ = false;
   gui_.Frame();
   if (Engine::App* app = Engine::App::Current(); app && app->Renderer()) {
     int width = 0;
@@ -126,8 +191,10 @@ bool DebugConsole::EnsureImGui() {
 }
 
 void DebugConsole::Draw() {
+  drawnWindows_.clear();
   if (!gui_.ShowGUI || !EnsureImGui()) return;
-  SDL_Renderer* renderer = Engine::App::Current()->Renderer();
+  Engine::App* app = Engine::App::Current();
+  SDL_Renderer* renderer = app->Renderer();
   ImGui::SetCurrentContext(imgui_);
   const ConsoleFit& fit = gui_.Fit();
 
@@ -141,6 +208,10 @@ void DebugConsole::Draw() {
     io.MousePos.y *= screen.y / io.DisplaySize.y;
   }
   io.DisplaySize = ImVec2(screen.x, screen.y);
+  int windowW = 0;
+  int windowH = 0;
+  if (app->Window()) SDL_GetWindowSize(app->Window(), &windowW, &windowH);
+  pixelsPerPoint_ = windowW > 0 ? screen.x / static_cast<float>(windowW) : 1.0f;  // headless: 1
   io.DisplayFramebufferScale = ImVec2(1, 1);
   io.FontGlobalScale = fit.scale * kFontDesign / kFontPixels;
   if (styleScale_ != fit.scale) {
@@ -184,6 +255,8 @@ void DebugConsole::Draw() {
     const std::string label = window.WinTitle + "###" + std::to_string(window.WinID);
     if (ImGui::Begin(label.c_str(), nullptr, flags)) module->WinFunc();
     const ImVec2 pos = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    drawnWindows_.push_back({pos.x, pos.y, size.x, size.y});
     window.WinRect.x = pos.x / fit.scale + fit.origin.x;
     window.WinRect.y = pos.y / fit.scale + fit.origin.y;
     ImGui::End();

@@ -53,7 +53,19 @@ void InputState::BeginFrame() {
   }
 }
 
+bool InputState::Captured(const SDL_Event& event) {
+  if (captures_.empty()) return false;
+  auto captures = captures_;  // a capture may subscribe or unsubscribe
+  for (auto& [id, capture] : captures) {
+    bool taken = false;
+    Guarded([&] { taken = capture(event); }, [&] { return "event capture " + std::to_string(id); });
+    if (taken) return true;
+  }
+  return false;
+}
+
 void InputState::HandleEvent(const SDL_Event& event) {
+  if (Captured(event)) return;
   // Raw listeners first, from a copy: a listener may subscribe or unsubscribe.
   if (!rawListeners_.empty()) {
     auto listeners = rawListeners_;
@@ -164,8 +176,15 @@ int InputState::SubscribeRaw(std::function<void(const SDL_Event&)> listener) {
   return id;
 }
 
+int InputState::SubscribeCapture(std::function<bool(const SDL_Event&)> capture) {
+  const int id = nextListenerId_++;
+  captures_.emplace_back(id, std::move(capture));
+  return id;
+}
+
 void InputState::UnsubscribeRaw(int id) {
   std::erase_if(rawListeners_, [id](const auto& entry) { return entry.first == id; });
+  std::erase_if(captures_, [id](const auto& entry) { return entry.first == id; });
 }
 
 Vec2 Input::MousePosition() { const InputState* s = Current(); return s ? s->mousePosition : Vec2{}; }
@@ -193,6 +212,9 @@ const std::vector<TouchPoint>& Input::Touches() {
 void Input::HandleEvent(const SDL_Event& event) { State().Queue(event); }
 int Input::SubscribeRaw(std::function<void(const SDL_Event&)> listener) {
   return State().SubscribeRaw(std::move(listener));
+}
+int Input::SubscribeCapture(std::function<bool(const SDL_Event&)> capture) {
+  return State().SubscribeCapture(std::move(capture));
 }
 void Input::UnsubscribeRaw(int id) {
   if (Runtime* runtime = Runtime::Current()) {

@@ -7,8 +7,10 @@
 //   std::string typed = Engine::Input::TextInput();       // UTF-8 typed this frame
 //
 // "Down"/"Up" are true only in the frame the change happened; Mouse/Key report the held state.
-// Layers that need the raw events (text editing, the debug GUI) subscribe to them; raw
-// listeners run before the snapshot is updated with the event. Tests feed events with
+// Layers that need the raw events (text editing) subscribe to them; raw listeners run before
+// the snapshot is updated with the event. An overlay drawn over the game (the debug console)
+// subscribes a capture instead: captures see each event first, and one that returns true takes
+// it, so no later capture, no raw listener and not the snapshot (nor the UI) sees it. Tests feed events with
 // Input::HandleEvent before Runtime::Step: queued events are applied at the start of the next
 // Input phase, right after the per-frame flags are cleared (then the App pumps SDL's queue).
 //
@@ -57,7 +59,8 @@ class InputState {
   const Viewport& GetViewport() const { return viewport_; }
 
   int SubscribeRaw(std::function<void(const SDL_Event&)> listener);
-  void UnsubscribeRaw(int id);
+  int SubscribeCapture(std::function<bool(const SDL_Event&)> capture);
+  void UnsubscribeRaw(int id);  // a raw listener or a capture
 
   Vec2 mousePosition{};
   Vec2 mouseDelta{};
@@ -75,7 +78,10 @@ class InputState {
   Viewport viewport_;
   std::vector<SDL_Event> queued_;
   PhaseHook beginFrame_;
+  bool Captured(const SDL_Event& event);
+
   std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> rawListeners_;
+  std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> captures_;
   int nextListenerId_ = 1;
 };
 
@@ -98,6 +104,7 @@ class Input {
   // points).
   static void HandleEvent(const SDL_Event& event);
   static int SubscribeRaw(std::function<void(const SDL_Event&)> listener);
+  static int SubscribeCapture(std::function<bool(const SDL_Event&)> capture);
   static void UnsubscribeRaw(int id);
   // The current Runtime's input state (created on first use).
   static InputState& State();

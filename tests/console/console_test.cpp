@@ -7,9 +7,15 @@
 #include "console/ConsoleWindows.h"
 #include "console/DebugConsole.h"
 #include "console/GMMenu.h"
+#include "engine/app/App.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/storage/KeySettings.h"
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/engine/support/ScreenDriver.h"
+#include "tests/engine/support/SdlEvents.h"
 
 namespace Console {
 namespace {
@@ -187,6 +193,60 @@ TEST_F(DebugConsoleTest, OnOnlyWhenSwitchedOnAndThenToggledByItsKeys) {
   EXPECT_TRUE(console->Host().IsWindowOpen(console->Menu()));
   Press(SDL_SCANCODE_ESCAPE);
   EXPECT_FALSE(console->Host().IsWindowOpen(console->Menu()));
+}
+
+
+TEST(DebugConsoleInput, WhileOpenItKeepsPressesOnItsWindowsAndItsKeysFromTheGame) {
+  Engine::AppConfig config;
+  config.headless = true;
+  Engine::App app(config);
+  ASSERT_TRUE(app.Init());
+  // A game button along the bottom edge, where the console's menu bar opens.
+  Engine::GameObject* canvas = UI::Factory::RootCanvas("Canvas");
+  UI::Button* button = UI::Factory::MakeButton(canvas, "BtnUnder", "OK");
+  auto* rect = button->gameObject()->GetComponent<UI::RectTransform>();
+  rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect->pivot = {0.5f, 1};
+  rect->anchoredPosition = {0, -20};
+  int clicks = 0;
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  DebugConsole* console = DebugConsole::Create();
+  ASSERT_NE(console, nullptr);
+  app.RunFrame(1.0 / 60);
+  const Engine::Vec2 at = UI::Testing::ScreenDriver::Centre(button->gameObject());
+  // Headless, window points are reference units.
+  auto tap = [&](Uint32 type) {
+    UI::Testing::PushMouse(type, static_cast<int>(at.x), static_cast<int>(at.y));
+    app.RunFrame(1.0 / 60);
+  };
+  auto click = [&] {
+    tap(SDL_MOUSEBUTTONDOWN);
+    tap(SDL_MOUSEBUTTONUP);
+  };
+  auto key = [&](SDL_Scancode code) {
+    UI::Testing::PushKey(SDL_KEYDOWN, code);
+    app.RunFrame(1.0 / 60);
+    const bool gameSaw = Engine::Input::KeyDown(code);
+    UI::Testing::PushKey(SDL_KEYUP, code);
+    app.RunFrame(1.0 / 60);
+    return gameSaw;
+  };
+
+  EXPECT_FALSE(key(SDL_SCANCODE_F1));  // the console's own key
+  ASSERT_TRUE(console->Host().IsWindowOpen(console->Menu()));
+  app.RunFrame(1.0 / 60);  // drawn once
+  // The game alone would still let the press through: only the console keeps it.
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Reachable(button->gameObject()));
+  click();
+  EXPECT_EQ(clicks, 0) << "a click on the console's menu bar pressed the button beneath";
+  EXPECT_FALSE(button->IsPressed());
+
+  EXPECT_FALSE(key(SDL_SCANCODE_ESCAPE));  // closes the console, not a game screen
+  EXPECT_FALSE(console->Host().IsWindowOpen(console->Menu()));
+  app.RunFrame(1.0 / 60);
+  click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(key(SDL_SCANCODE_ESCAPE));  // closed: the game has its keys back
 }
 
 }  // namespace

@@ -39,3 +39,37 @@ TEST(Input, QueuedEventsShowInTheNextFrameOnlyAndRawListenersSeeThem) {
   EXPECT_TRUE(Engine::Input::Key(SDL_SCANCODE_ESCAPE));
   EXPECT_TRUE(Engine::Input::TextInput().empty());
 }
+
+TEST(Input, ACaptureTakesTheEventsItClaimsFromRawListenersAndTheSnapshot) {
+  Engine::Runtime runtime;
+  int raw = 0;
+  int seen = 0;
+  Engine::Input::SubscribeRaw([&](const SDL_Event&) { ++raw; });
+  // Takes keys only, and stops taking once unsubscribed.
+  const int capture = Engine::Input::SubscribeCapture([&](const SDL_Event& event) {
+    ++seen;
+    return event.type == SDL_KEYDOWN;
+  });
+  auto send = [&] {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Engine::Input::HandleEvent(key);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    Engine::Input::HandleEvent(press);
+    runtime.Step(0.1);
+  };
+  send();
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(raw, 1);  // the click only
+  EXPECT_FALSE(Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE));
+  EXPECT_TRUE(Engine::Input::MouseButtonDown(SDL_BUTTON_LEFT));
+
+  Engine::Input::UnsubscribeRaw(capture);
+  send();
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(raw, 3);
+  EXPECT_TRUE(Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE));
+}

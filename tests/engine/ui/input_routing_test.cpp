@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
+#include "tests/engine/support/SdlEvents.h"
 
 namespace {
 
@@ -348,21 +349,7 @@ TEST(InputRoutingApp, MouseEventsOfTheEventPumpReachButtonsInTheInputPhase) {
   button->onClick.AddListener([&clicks] { ++clicks; });
   app.RunFrame(1.0 / 60);  // first layout pass
 
-  auto push = [](Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = x;
-      event.motion.y = y;
-    } else {
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = x;
-      event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-  };
+  const auto push = UI::Testing::PushMouse;
   push(SDL_MOUSEMOTION, 540, 960);
   push(SDL_MOUSEBUTTONDOWN, 540, 960);
   app.RunFrame(1.0 / 60);
