@@ -61,13 +61,22 @@ std::vector<UI::Selectable*> FocusManager::Focusables() const {
   std::vector<UI::Selectable*> found;
   UI::UISystem* ui = UI::UISystem::Find();
   if (ui == nullptr) return found;
-  Engine::Runtime::Get().GetWorld().ForEachLiveComponent([&](Engine::Component& component) {
-    auto* selectable = dynamic_cast<UI::Selectable*>(&component);
-    if (selectable == nullptr || !selectable->enabled() || !selectable->IsInteractable()) return;
-    Engine::GameObject* object = selectable->gameObject();
-    const UI::Graphic* hit = ui->Raycast(Centre(*object));
-    if (hit != nullptr && UI::EventSystem::FindReceiver(hit->gameObject(), UI::ReceiverKind::Pointer) == object) found.push_back(selectable);
-  });
+  // Runs every frame: active objects depth first, each asked by type (a remembered lookup),
+  // rather than a cast tried on every component of the scene.
+  std::vector<Engine::GameObject*> stack;
+  const Engine::World& world = Engine::Runtime::Get().GetWorld();
+  for (int i = world.RootCount(); i-- > 0;) stack.push_back(world.GetRoot(i));
+  while (!stack.empty()) {
+    Engine::GameObject* object = stack.back();
+    stack.pop_back();
+    if (!object->ActiveInHierarchy()) continue;
+    object->ForEachComponent<UI::Selectable>([&](UI::Selectable* selectable) {
+      if (!selectable->enabled() || !selectable->IsInteractable()) return;
+      const UI::Graphic* hit = ui->Raycast(Centre(*object));
+      if (hit != nullptr && UI::EventSystem::FindReceiver(hit->gameObject(), UI::ReceiverKind::Pointer) == object) found.push_back(selectable);
+    });
+    for (int i = object->ChildCount(); i-- > 0;) stack.push_back(object->GetChild(i));
+  }
   return found;
 }
 
