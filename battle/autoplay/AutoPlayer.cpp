@@ -10,6 +10,8 @@
 #include "client/boot/ModMenu.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
+#include "battle/screens/revive/ReviveDialog.h"
+#include "client/modules/BagModule.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/app/Runtime.h"
@@ -123,7 +125,7 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
       LeaveResult(board);
       return;
     case BattleOutcome::ReviveOffered:
-      PressButton("Battle/RevivePanel/BtnRevive");
+      TakeRevive();
       return;
     default:
       break;
@@ -159,6 +161,22 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   const Engine::Vec2 from = view->GetGlobalPos();
   const Engine::Vec2 delta = ToLayer(BoardGrid::LocalPos(Neighbour(cell, dir))) - ToLayer(BoardGrid::LocalPos(cell));
   UI::UISystem::Get().Events().Drag(from, from + delta * 0.6f, 6);
+}
+
+void AutoPlayer::TakeRevive() {
+  ReviveDialog* dialog = ReviveDialog::Ins();
+  if (!dialog) {
+    PressButton("Battle/RevivePanel/BtnRevive");
+    return;
+  }
+  if (dialog->VideoOutstanding() || ++reviveFrames_ < kDialogFrames) return;
+  reviveFrames_ = 0;
+  // Diamonds when there are enough, otherwise the video; the countdown decides the rest.
+  GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::BagItemInfo* diamonds =
+      client && client->Bag ? client->Bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
+  const bool canPay = diamonds && diamonds->Amount >= ReviveDialog::kDiamondCost;
+  ClickCentre(dialog->gameObject()->Find(canPay ? "Content/BtnBuy" : "Content/BtnFree"));
 }
 
 void AutoPlayer::LeaveResult(GameBoard& board) {

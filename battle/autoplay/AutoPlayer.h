@@ -4,7 +4,8 @@
 // presses the start button (a saved unfinished battle: the offer's resume button); in the
 // battle it sets the fast fight (x2) with the speed button, answers
 // an open skill offer with the recommended card (the skill panel's card), takes the revive
-// offer, and otherwise drags the block the hint solver picks once the board takes input.
+// offer (diamonds when it has 30, else the video), and otherwise drags the block the hint
+// solver picks once the board takes input.
 // When the battle is over it presses the continue button of the victory or defeat dialog (its
 // rewards granted), and once the battle page has closed it writes one summary line and asks
 // the game to quit:
@@ -57,6 +58,8 @@ class AutoPlayer final : public Engine::Component {
   bool PressButton(const char* path);
   // The battle is over: its line is kept, then the result dialog is continued.
   void LeaveResult(GameBoard& board);
+  // The revive dialog: pays with diamonds when it can, else asks for the video.
+  void TakeRevive();
   void Finish(const std::string& result);
 
   bool started_ = false;
@@ -70,6 +73,7 @@ class AutoPlayer final : public Engine::Component {
   std::string result_;           // the battle's part of the line, kept once it is over
   int resultFrames_ = 0;         // frames since the result dialog opened
   bool continued_ = false;
+  int reviveFrames_ = 0;         // frames the revive dialog has been waiting for a press
 };
 
 }  // namespace Game

@@ -381,6 +381,7 @@ void BattleFlow::OnGameFail(bool canRevive) {
   if (canRevive && resurrectionCount_ <= 0) {
     ++resurrectionCount_;
     outcome_ = BattleOutcome::ReviveOffered;
+    reviveNewRecord_ = isNewRecord;  // the record was taken now; a refusal still shows it
     view_.ShowRevive(isNewRecord);
     return;
   }
@@ -409,7 +410,7 @@ void BattleFlow::DeclineRevive() {
   if (outcome_ != BattleOutcome::ReviveOffered) return;
   outcome_ = BattleOutcome::Lost;
   records_.OnChapterLost(ChapterId(), curDay_);
-  view_.ShowFail(false);
+  view_.ShowFail(reviveNewRecord_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -196,7 +196,8 @@ class BattleFlow final : public BoardHost {
   bool isOver_ = false;
   bool isKillBoss_ = false;
   bool isDailyAttacked_ = false;
-  bool carryRefilling_ = false;  // the carry-over's refill runs; its settling ends the phase
+  bool carryRefilling_ = false;
+  bool reviveNewRecord_ = false;  // the defeat that offered the revive set a new record  // the carry-over's refill runs; its settling ends the phase
   std::deque<SkillOffer> offers_;
   std::vector<int> saveSkillIds_;
 };

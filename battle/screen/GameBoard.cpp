@@ -11,6 +11,7 @@
 #include "battle/screen/SkillContent.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
+#include "battle/screens/revive/ReviveDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -403,9 +404,10 @@ void GameBoard::ShowResult(const std::string& text) {
   if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();  // no battle left to resume
 }
 
-void GameBoard::ShowRevive(bool) {
+void GameBoard::ShowRevive(bool isNewRecord) {
   if (skillContent_) skillContent_->Hide();
-  if (revivePanel_) revivePanel_->SetActive(true);
+  // The plain panel only stands in when no dialog can open (no menu stack).
+  if (!ReviveDialog::Show(isNewRecord) && revivePanel_) revivePanel_->SetActive(true);
 }
 
 void GameBoard::ShowFail(bool isNewRecord) {

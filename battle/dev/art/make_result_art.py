@@ -8,6 +8,8 @@ Outputs (committed, so the game never runs this):
   BannerFail  860x190  the defeat ribbon: the same ribbon in stone grey with a cracked shield
   NewRecord   260x90   the new-record badge: a ruby tag with a star
   IconPass    128      season-pass points: a green pennant on a pole
+  ReviveRingBack 300   the revive countdown's dial: a deep-wood disc with an empty track
+  ReviveRing  300      its fill: a white ring (tinted gold, then ruby) drawn as a radial fill
 """
 from make_board_art import INK, shade, star_path, stroke, svg, write
 
@@ -48,11 +50,23 @@ def icon_pass():
                f'<path d="{star_path(62, 58, 14, 6)}" fill="#FFC93C" {stroke(3)}/>', 128, 128)
 
 
+def revive_ring_back():
+    return svg(f'<circle cx="150" cy="150" r="142" fill="#5A3718" {stroke(6)}/>'
+               f'<circle cx="150" cy="150" r="118" fill="none" stroke="{INK}" stroke-width="34"/>'
+               f'<circle cx="150" cy="150" r="92" fill="#8C5A2B" {stroke(5)}/>', 300, 300)
+
+
+def revive_ring():
+    return svg('<circle cx="150" cy="150" r="118" fill="none" stroke="#FFFFFF" stroke-width="26"/>', 300, 300)
+
+
 def main():
     write("Atlas/Battle/BannerWin.svg", banner_win())
     write("Atlas/Battle/BannerFail.svg", banner_fail())
     write("Atlas/Battle/NewRecord.svg", new_record())
     write("Atlas/Battle/IconPass.svg", icon_pass())
+    write("Atlas/Battle/ReviveRingBack.svg", revive_ring_back())
+    write("Atlas/Battle/ReviveRing.svg", revive_ring())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/screen/GameManager.h"
+#include "battle/screens/DialogParts.h"
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
 #include "client/core/TaskEvents.h"
@@ -25,20 +26,9 @@ namespace Game {
 namespace {
 
 using Framework::LocalizedUtil::T;
+using DialogParts::Label;
+using DialogParts::Place;
 using GameClient::RewardType;
-
-Engine::GameObject* Place(Engine::GameObject* object, Engine::Vec2 at) {
-  object->GetComponent<UI::RectTransform>()->anchoredPosition = at;
-  return object;
-}
-
-UI::Text* Label(Engine::GameObject* parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 at, int fontSize,
-                Engine::Color color = Engine::Palette::TextDark) {
-  auto* object = Place(UI::Factory::Element(name, parent, size), at);
-  UI::Text* text = UI::Factory::AddText(object, "", fontSize, color);
-  text->raycastTarget = false;
-  return text;
-}
 
 UI::Text* Find(Engine::GameObject* root, const char* path) {
   Engine::GameObject* object = root ? root->Find(path) : nullptr;

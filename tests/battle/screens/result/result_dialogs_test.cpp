@@ -3,102 +3,21 @@
 // defeat's analytics on the direct path, and continue back home. Pressed through the routing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
-#include "battle/screen/GameBoard.h"
-#include "battle/screen/GameManager.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
-#include "client/boot/HomePlaceholder.h"
-#include "client/boot/MenuScene.h"
-#include "client/core/ClientServices.h"
 #include "client/core/TaskEvents.h"
-#include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
-#include "engine/app/App.h"
 #include "engine/scene/GameObject.h"
-#include "tests/client/core/ClientTestFixture.h"
-#include "tests/client/data/GameDataFiles.h"
-#include "tests/engine/support/ScreenDriver.h"
+#include "tests/battle/screens/BattleDialogFixture.h"
 
 namespace Game {
 namespace {
 
 using GameClient::Client;
 
-// Videos that finish when the test says so.
-class HeldVideos final : public GameClient::AdService {
- public:
-  bool IsVideoReady(const std::string&) override { return true; }
-  void ShowVideo(const std::string&, AdCallback, AdCallback onFinish) override { pending.push_back(onFinish); }
-  bool CanShowInterInGame(const std::function<void()>&) override { return false; }
-  void ShowInter(const std::string&, AdCallback, AdCallback) override {}
-  void ShowBanner(const std::string&, AdCallback, AdCallback, bool) override {}
-  void HideBanner() override {}
-  void FinishAll() {
-    auto calls = std::move(pending);
-    pending.clear();
-    for (auto& call : calls) call(Framework::JObject{{"Status", true}});
-  }
-  std::vector<AdCallback> pending;
-};
-
-class Events final : public GameClient::AnalyticsService {
- public:
-  void Event(const std::string& id, const std::optional<Framework::JObject>& parameters) override {
-    sent.emplace_back(id, parameters ? Framework::JToken(*parameters).ToString() : "");
-  }
-  int Count(const std::string& id) const {
-    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const auto& e) { return e.first == id; }));
-  }
-  std::vector<std::pair<std::string, std::string>> sent;
-};
-
-class ResultDialogsTest : public GameClient::Testing::ClientTest {
- protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
-    setup.data = GameClient::Testing::AuthoredDataText();
-    GameBoard::Register();
-  }
-  void StartBattle() {
-    GameClient::BuildMenuScene(setup);
-    Frames(6);
-    ASSERT_TRUE(Client::IsInited());
-    Client::Ins()->Services.ads = &videos;
-    Client::Ins()->Services.analytics = &events;
-    UI::Testing::ScreenDriver home(GameClient::HomePlaceholder::Ins()->gameObject());
-    ASSERT_TRUE(home.Click("BtnBattle"));
-    Frames(3);
-    ASSERT_NE(GameBoard::Ins(), nullptr);
-  }
-  void Frames(int n) {
-    if (app) {
-      app->RunFrames(n, kFrame);
-    } else {
-      runtime.StepFrames(n, kFrame);
-    }
-  }
-  void TearDown() override {
-    if (Client::IsInited()) {
-      Client::Ins()->Services.ads = nullptr;
-      Client::Ins()->Services.analytics = nullptr;
-    }
-    ClientTest::TearDown();
-  }
-  BattleFlow& Flow() { return GameBoard::Ins()->Manager()->Flow(); }
-  int Gold() { return Client::Ins()->Bag->AcquireItemInfo(GameClient::ItemType::Gold)->Amount; }
-  void PopIn() { Frames(40); }
-
-  HeldVideos videos;
-  Events events;
-  Engine::App* app = nullptr;
-};
+using ResultDialogsTest = Testing::BattleDialogTest;
 
 TEST_F(ResultDialogsTest, AVictoryGrantsOnceAndItsBoxOnceEvenForASecondTapOrALateVideo) {
   StartBattle();
@@ -184,17 +103,10 @@ TEST_F(ResultDialogsTest, ADirectDefeatSendsLevelFailedOnceAndGrantsTheDaysSurvi
 
 // Both dialogs drawn over the battle: the victory's rewards, the defeat's damage rows (kept with GAME_KEEP_SCREENSHOT=1).
 TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
-  namespace fs = std::filesystem;
-  Engine::AppConfig config;
-  config.headless = true;
-  Engine::App headless(config);
-  ASSERT_TRUE(headless.Init());
-  app = &headless;
+  StartDrawing();
   StartBattle();
   Frames(60);
   for (bool victory : {true, false}) {
-    const fs::path png = fs::temp_directory_path() /
-                         ((victory ? "game_win_dialog_" : "game_fail_dialog_") + std::to_string(::getpid()) + ".png");
     if (victory) {
       Flow().SetCurDay(21);
       Flow().OnGameWin();
@@ -208,10 +120,7 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
     UI::Testing::ScreenDriver screen(dialog->gameObject());
     if (!victory) ASSERT_TRUE(screen.Click("Content/BtnDetails"));  // the defeat shows its damage rows
     Frames(2);
-    EXPECT_TRUE(headless.SaveScreenshot(png.string()));
-    Frames(1);
-    EXPECT_GT(fs::file_size(png), 100000u);
-    if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+    Shoot(victory ? "game_win_dialog" : "game_fail_dialog");
     ASSERT_TRUE(screen.Click("Content/BtnContinue"));
     Frames(40);
     if (victory) {  // the next battle for the defeat's picture
@@ -221,7 +130,6 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
       ASSERT_NE(GameBoard::Ins(), nullptr);
     }
   }
-  app = nullptr;
 }
 
 }  // namespace
