@@ -55,7 +55,7 @@ TavroPassUI* TavroPassUI::Show(const std::string& appId, TavroPassLogin::LoginCa
   TavroPassLogin* pass = Pass();
   if (!menu || !pass) return nullptr;
   pass->AppID = appId;
-  UI::UIGroupPtr group = menu->Overlay({ITEM_NAME});
+  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", ITEM_NAME});
   TavroPassUI* ui = group ? group->GetScreen<TavroPassUI>() : nullptr;
   if (ui) ui->Open(std::move(onLogin), type, onCallBack);
   return ui;
@@ -79,6 +79,7 @@ void TavroPassUI::Awake() {
   bind.Bind(goBindCard, "Content/BindCard");
   bind.Bind(goAbout, "Content/About");
   bind.Bind(goFindPasswordButton, "Content/Login/BtnFindPassword");
+  bind.Bind(rectGoRegister, "Content/Login/BtnGoRegister");
   bind.Bind(goArgeementTip, "Content/Register/AgreementTip");
   bind.Bind(goFeedBackBtn, "Content/About/BtnFeedBack");
   bind.Bind(inpLoginUserName, "Content/Login/InpUserName");
@@ -134,7 +135,9 @@ void TavroPassUI::SetData() {
     page->SetActive(false);
   }
   const ClientConfig* config = Client::Ins() ? &Client::Ins()->Config : nullptr;
-  goFindPasswordButton->SetActive(config && config->SupportQRCode && PackageShowsAgreement());
+  const bool findPassword = config && config->SupportQRCode && PackageShowsAgreement();
+  goFindPasswordButton->SetActive(findPassword);
+  rectGoRegister->anchoredPosition.x = findPassword ? -200.0f : 0.0f;
   txtLoginTip->gameObject()->SetActive(TelevisionMode());
   txtLoginTip->text = TavroPassLogin::LoginTip;
   // Only the user name comes back: no password is kept between sessions.

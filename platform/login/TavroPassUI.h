@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "platform/login/TavroPassLogin.h"
@@ -85,6 +86,7 @@ class TavroPassUI : public UI::UIBehaviour {
   Engine::GameObject* goBindCard = nullptr;
   Engine::GameObject* goAbout = nullptr;
   Engine::GameObject* goFindPasswordButton = nullptr;
+  UI::RectTransform* rectGoRegister = nullptr;  // beside the find-password link, or centred alone
   Engine::GameObject* goArgeementTip = nullptr;
   Engine::GameObject* goFeedBackBtn = nullptr;
   UI::InputField* inpLoginUserName = nullptr;

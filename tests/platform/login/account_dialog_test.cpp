@@ -163,6 +163,26 @@ TEST_F(AccountDialogTest, ConsentIsRecordedOnlyWhenTickedAndTheLoginSucceeded) {
   EXPECT_TRUE(screen->Find("Content/Register/TglAgree")->GetComponent<UI::Toggle>()->IsOn());
 }
 
+TEST_F(AccountDialogTest, ItDimsTheGameBehindAndCentresTheRegisterLinkWhenItStandsAlone) {
+  StartMenu();
+  for (const bool qrCodes : {false, true}) {
+    Client::Ins()->Config.SupportQRCode = qrCodes;
+    Open(TavroPassUIType::Login);
+    // The game beneath is dimmed by the backdrop drawn under the dialog.
+    const UI::UIItem* backdrop = group->FindItem("UI/BlackBg");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->Instance.Get(), nullptr);
+    EXPECT_TRUE(backdrop->Instance.Get()->ActiveInHierarchy());
+    Engine::GameObject* find = screen->Find("Content/Login/BtnFindPassword");
+    Engine::GameObject* reg = screen->Find("Content/Login/BtnGoRegister");
+    const float offset = UI::Testing::ScreenDriver::Centre(reg).x -
+                         UI::Testing::ScreenDriver::Centre(screen->Find("Content")).x;
+    EXPECT_EQ(find->ActiveSelf(), qrCodes);
+    EXPECT_NEAR(offset, qrCodes ? -200.0f : 0.0f, 0.5f) << "QR codes " << qrCodes;
+    EXPECT_TRUE(UI::Testing::ScreenDriver::Reachable(reg));
+  }
+}
+
 TEST_F(AccountDialogTest, TelevisionFindPasswordShowsAQRCodeAndTheAgreementPageShowsNoPage) {
   StartMenu();
   Client::Ins()->Config.TVMode = true;
