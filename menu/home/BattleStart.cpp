@@ -5,7 +5,7 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
-#include "engine/core/Clock.h"
+#include "client/core/SUtility.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/tips/CommonTip.h"
@@ -51,7 +51,7 @@ BattleStart::Result BattleStart::Start(int chapter) {
   game->CurSelectChapterID = chapter;
   if (chapter == game->CompletedChapterCount + 1) ++game->CurrentLevelNumberOfChallenges;
   game->OnHitHeroBattle(1, "");
-  game->StartPlayGameTime = Engine::Clock::NowSeconds();
+  game->StartPlayGameTime = SUtility::Stamp_NowDateTime();
   client->Save();
   Engine::Log::Info("[主页]opening the battle of chapter ", chapter);
   if (!Open()) return Result::NotReady;
@@ -75,7 +75,7 @@ bool BattleStart::FirstBattle(int chapter) {
   if (!game || !game->GetChapterData(chapter)) return false;
   game->CurSelectChapterID = chapter;
   game->NoInGame = false;
-  game->StartPlayGameTime = Engine::Clock::NowSeconds();
+  game->StartPlayGameTime = SUtility::Stamp_NowDateTime();
   // Until the battle's own introduction exists, this first battle is the introduction: the
   // next launch is a returning player's (resume offer, popups, the start button).
   game->FinishGuide(1);

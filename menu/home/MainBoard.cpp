@@ -3,6 +3,8 @@
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
+#include "client/modules/PlayerModule.h"
+#include "client/ui/rewards/LevelUpDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "client/utility/Utility.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "menu/home/MainView.h"
 #include "menu/home/ResumeBattleDialog.h"
 #include "menu/home/TopMenu.h"
+#include "menu/idle/OutGameDialog.h"
 
 namespace GameClient {
 
@@ -51,6 +54,8 @@ void MainBoard::RegisterTypes() {
     UI::RegisterScreenComponent<HeroView>("HeroView");
     ResumeBattleDialog::RegisterType();
     RewardGetDialog::RegisterType();
+    LevelUpDialog::RegisterType();
+    OutGameDialog::RegisterType();
     return true;
   }();
   (void)registered;
@@ -150,6 +155,11 @@ void MainBoard::RunStartUpPopups() {
 
 void MainBoard::AutoShowDialog() {
   UI::UIQueue& queue = UI::UIQueue::Ins();
+  Client* client = Client::Ins();
+  if (PlayerModule* player = client ? client->Player : nullptr; player && player->IsLevelUp) {
+    player->IsLevelUp = false;
+    queue.InQueue({UI::QueueEnumType::LevelUp, [](UI::UIQueueItem::Done done) { LevelUpDialog::Show(done); }});
+  }
   if (!queue.IsProcessing) queue.Trigger();
 }
 

@@ -1,5 +1,7 @@
 #include "menu/home/MainView.h"
 
+#include <algorithm>
+
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -22,6 +24,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "menu/home/BattleStart.h"
+#include "menu/idle/OutGameDialog.h"
 
 namespace GameClient {
 
@@ -107,6 +110,10 @@ void MainView::Awake() {
   OnClick(gameObject()->Find("BtnStart"), [this] { OnClickBtnStartGame(); });
   OnClick(ObjBtnExtraReward, [this] { OnClickExtraReward(); });
   if (Engine::GameObject* option = gameObject()->Find("BtnOption")) option->SetActive(false);
+  OnClick(gameObject()->Find("BtnOutGame"), [this] {
+    OnClickView();
+    OutGameDialog::Show();
+  });
   RefreshTexts();
 }
 
@@ -152,8 +159,20 @@ void MainView::RefreshTexts() {
 }
 
 void MainView::RefreshUI() {
+  RefreshBtnOutGame();
   RefreshChapterUI();
   RefreshExtraReward();
+}
+
+void MainView::RefreshBtnOutGame() {
+  GameModule* game = Game();
+  Engine::GameObject* button = gameObject()->Find("BtnOutGame");
+  if (!button) return;
+  button->SetActive(game && game->IsAfkUnlocked);
+  if (Engine::GameObject* dot = button->Find("RedPoint")) {
+    dot->SetActive(game && game->UnLockOutGame && game->GetHourTimes() >= game->MaxOutGameTime);
+  }
+  if (Engine::GameObject* label = button->Find("Label")) label->GetComponent<UI::Text>()->text = T("UI_MAIN_BTN_OUTGAME");
 }
 
 void MainView::RefreshChapterUI() {
@@ -176,8 +195,11 @@ void MainView::RefreshChapterUI() {
       if (!box.root) continue;
       box.root->SetActive(day > 0);
       if (day <= 0) continue;
-      if (auto* rect = box.root->GetComponent<UI::RectTransform>()) {
-        rect->anchoredPosition.x = ChapterCarousel::GoalX(kBarWidth, day, data->TotalDay);
+      const float x = ChapterCarousel::GoalX(kBarWidth, day, data->TotalDay);
+      if (auto* rect = box.root->GetComponent<UI::RectTransform>()) rect->anchoredPosition.x = x;
+      // The tip leans inwards, so a box at the bar's end keeps its tip on the screen.
+      if (auto* tip = box.TransRewardTip ? box.TransRewardTip->GetComponent<UI::RectTransform>() : nullptr) {
+        tip->pivot.x = 0.2f + 0.6f * std::clamp(x / kBarWidth, 0.0f, 1.0f);
       }
       if (box.chapterID != chapter || box.goalDay != day) {
         box.Init(chapter, day, i);

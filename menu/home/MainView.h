@@ -61,6 +61,8 @@ class MainView final : public Engine::Component {
   void RefreshChapterUI();
   void RefreshBattleHero();
   void RefreshExtraReward();
+  // The idle rewards button: shown once idle rewards are unlocked, its dot when 16 hours are full.
+  void RefreshBtnOutGame();
   void RefreshTexts();
   // Closes the open goal tip, if any.
   void OnClickView();

@@ -80,7 +80,7 @@ RewardGetDialog* RewardGetDialog::Show(const RewardList& rewards, std::function<
 
 void RewardGetDialog::Awake() {
   UI::Binder bind(gameObject(), kTemplate);
-  if (auto* title = bind.Get<UI::Text>("Content/TxtTitle")) title->text = T("UI_REWARD_GET_TITLE");
+  if (auto* title = bind.Get<UI::Text>("Content/Ribbon/TxtTitle")) title->text = T("UI_REWARD_GET_TITLE");
   if (auto* label = bind.Get<UI::Text>("Content/BtnContinue/Label")) label->text = T("UI_REWARD_GET_CONTINUE");
   if (auto* button = bind.Get<UI::Button>("Content/BtnContinue")) button->onClick.AddListener([this] { OnClickContinue(); });
 }

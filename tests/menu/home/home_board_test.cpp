@@ -4,77 +4,18 @@
 // tabs switch, and a language switch redraws the visible texts.
 #include <gtest/gtest.h>
 
-#include "client/boot/MenuScene.h"
-#include "client/boot/ModMenu.h"
 #include "client/modules/HeroInfo.h"
+#include "client/ui/rewards/LevelUpDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
-#include "framework/localization/Localization.h"
-#include "framework/ui/stack/UIPrefab.h"
-#include "framework/ui/tips/CommonTip.h"
-#include "menu/home/BattleStart.h"
-#include "menu/home/MainBoard.h"
+#include "framework/ui/dialog/UIQueue.h"
 #include "menu/home/MainView.h"
-#include "menu/settings/LanguageSwitch.h"
-#include "tests/client/core/ClientTestFixture.h"
-#include "tests/client/data/GameDataFiles.h"
-#include "tests/engine/support/ScreenDriver.h"
+#include "tests/menu/support/HomeTestFixture.h"
 
 namespace GameClient {
 namespace {
 
-// The battle page, as far as the home page sees it: a page named "UI/GameBoard".
-class StandInBattle final : public UI::SingleUiBehaviour<StandInBattle> {};
-
-class HomeBoardTest : public Testing::ClientTest {
- protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
-    setup.data = Testing::AuthoredDataText();
-    UI::UIPrefabs::Register(BattleStart::kBattleScreen, [](Engine::GameObject* parent) {
-      Engine::GameObject* page = Engine::GameObject::Create("StandInBattle", parent);
-      page->AddComponent<StandInBattle>();
-      return page;
-    });
-  }
-  void TearDown() override {
-    UI::UIPrefabs::Unregister(BattleStart::kBattleScreen);
-    Framework::LanguageEnum lang = Framework::LanguageEnum::en;
-    if (Framework::Localization::Language() != lang) LanguageSwitch::Apply(lang);
-    ClientTest::TearDown();
-  }
-  // A returning player: the first battle was played (and, when asked, left unfinished).
-  void SaveReturningPlayer(bool withSavedBattle) {
-    store->files["SaveData"] = withSavedBattle ? R"({"ModGame":{"GuideIDs":[1],"GameData":{"Chapter":1}}})"
-                                               : R"({"ModGame":{"GuideIDs":[1]}})";
-  }
-  void BootHome() {
-    BuildMenuScene(setup, [] { MainBoard::Show(); });
-    runtime.StepFrames(6, kFrame);
-    ASSERT_TRUE(Client::IsInited());
-    ASSERT_NE(MainBoard::Ins(), nullptr);
-    runtime.StepFrames(70, kFrame);  // the page takes input after a second
-  }
-  UI::Testing::ScreenDriver Home() { return UI::Testing::ScreenDriver(MainBoard::Ins()->gameObject()); }
-  GameModule& Game() { return *Client::Ins()->Game; }
-  PlayerModule& Player() { return *Client::Ins()->Player; }
-  std::string Label(const char* path) {
-    Engine::GameObject* object = Home().Find(path);
-    return object ? object->GetComponent<UI::Text>()->text : std::string();
-  }
-  std::string Toast() {
-    UI::CommonTip* tip = UI::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text : std::string();
-  }
-  int Topmost() {  // groups above the home page
-    int above = 0;
-    auto* menu = UI::UIMod<ModMenu>::Ins();
-    for (UI::UIGroupPtr top = menu->TopGroup(); top && top != menu->HomeGroup(); top = nullptr) ++above;
-    return above;
-  }
-};
+using HomeBoardTest = Testing::HomeTest;
+using Testing::StandInBattle;
 
 TEST_F(HomeBoardTest, TheFirstLaunchGoesStraightIntoTheFirstBattleForFree) {
   const int before = 30;
@@ -223,6 +164,33 @@ TEST_F(HomeBoardTest, ALanguageSwitchRedrawsEveryVisibleText) {
   runtime.StepFrames(1, kFrame);
   EXPECT_EQ(Label("BottomMenu/BtnBattle/Caption"), "戰鬥");
   EXPECT_EQ(Label("Main/ShopView/Gold/TxtName"), "金幣") << "a hidden tab is redrawn too";
+}
+
+}  // namespace
+}  // namespace GameClient
+
+namespace GameClient {
+namespace {
+
+TEST_F(HomeBoardTest, TwoLevelUpsMakeOnePopupWithBothLevelsPay) {
+  SaveReturningPlayer(false);
+  BootHome();
+  Player().IsLevelUp = true;
+  Player().LevelUpNum = 2;
+  MainBoard::Ins()->AutoShowDialog();
+  MainBoard::Ins()->AutoShowDialog();  // a second call while it waits adds nothing
+  runtime.StepFrames(30, kFrame);
+  Engine::GameObject* top = TopScreen();
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->GetComponent<LevelUpDialog>(), nullptr);
+  UI::Testing::ScreenDriver dialog(top);
+  EXPECT_EQ(dialog.Find("Content/Diamond/TxtDiamondNum")->GetComponent<UI::Text>()->text, "x40");
+  EXPECT_EQ(dialog.Find("Content/Stamina/TxtStaminaNum")->GetComponent<UI::Text>()->text, "x20");
+  ASSERT_TRUE(dialog.Click("Content/BtnClose"));
+  runtime.StepFrames(40, kFrame);
+  EXPECT_EQ(Player().LevelUpNum, 0);
+  EXPECT_EQ(UI::UIMod<ModMenu>::Ins()->TopGroup(), MainBoard::Group);
+  EXPECT_FALSE(UI::UIQueue::Ins().IsProcessing) << "the queue moved on and is idle";
 }
 
 }  // namespace
