@@ -33,7 +33,7 @@ class AutoPlayer final : public Engine::Component {
   static constexpr int kMaxFrames = 3'000'000;  // a battle that never ends stops here
   // Found by path on the home page (the menu layer builds it; this layer only names it).
   static constexpr const char* kBattleTab = "Main/MainView";
-  static constexpr const char* kResumeButton = "Content/BtnResume";
+  static constexpr const char* kResumeButton = "Content/BtnYes";
   static constexpr const char* kInputBlock = "Block";
   static constexpr int kDialogFrames = 45;      // frames a result dialog gets to pop in
 

@@ -19,7 +19,9 @@
 #include "menu/home/BottomMenu.h"
 #include "menu/home/HomeTabs.h"
 #include "menu/home/MainView.h"
-#include "menu/home/ResumeBattleDialog.h"
+#include "menu/home/ConfirmDialog.h"
+#include "menu/settings/GameOptionDialog.h"
+#include "menu/home/BattleStart.h"
 #include "menu/home/TopMenu.h"
 #include "menu/idle/OutGameDialog.h"
 
@@ -52,7 +54,8 @@ void MainBoard::RegisterTypes() {
     UI::RegisterScreenComponent<MainView>("MainView");
     UI::RegisterScreenComponent<ShopView>("ShopView");
     UI::RegisterScreenComponent<HeroView>("HeroView");
-    ResumeBattleDialog::RegisterType();
+    ConfirmDialog::RegisterType();
+    GameOptionDialog::RegisterType();
     RewardGetDialog::RegisterType();
     LevelUpDialog::RegisterType();
     OutGameDialog::RegisterType();
@@ -119,10 +122,7 @@ void MainBoard::OnUIShow(const UI::UIArgs& args) {
   GameModule* game = Game();
   if (!game || !game->CheckGuide(1)) return;  // the first launch: the battle tab plays at once
   if (game->SaveGameData) {
-    ResumeBattleDialog::Show([self](bool resumed) {
-      if (resumed) return;
-      if (MainBoard* board = self.Get()) board->RunStartUpPopups();
-    });
+    OfferResume();
     return;
   }
   if (Utility* utility = Utility::Ins()) {
@@ -146,6 +146,24 @@ void MainBoard::OnUIResume(bool fromCover) {
       utility->Delay([self] { if (MainBoard* board = self.Get()) board->AutoShowDialog(); }, kReturnPopupDelay);
     }
   }
+}
+
+void MainBoard::OfferResume() {
+  // Until the battle's own recover dialog exists: resume, or give the battle up (its stamina
+  // was spent when it began). A dialog closed any other way keeps the save for next time.
+  Engine::Handle<MainBoard> self(this);
+  ConfirmDialog::Show({"UI_RESUME_BATTLE_TITLE", "UI_RESUME_BATTLE_BODY", "UI_RESUME_BATTLE_YES", "UI_RESUME_BATTLE_NO"},
+                      [self](ConfirmDialog::Answer answer) {
+                        if (answer == ConfirmDialog::Answer::Yes && BattleStart::Resume()) return;
+                        Client* client = Client::Ins();
+                        GameModule* game = Game();
+                        if (answer == ConfirmDialog::Answer::No && game && game->SaveGameData) {
+                          Engine::Log::Info("[主页]the saved battle of chapter ", game->CurSelectChapterID, " is given up");
+                          game->SaveGameData.reset();
+                          if (client) client->Save();
+                        }
+                        if (MainBoard* board = self.Get()) board->RunStartUpPopups();
+                      });
 }
 
 void MainBoard::RunStartUpPopups() {

@@ -56,6 +56,7 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
   void BindBottomMenu();
   void SelectTab(int tab);
   void RunStartUpPopups();
+  void OfferResume();
 
   BottomMenu* bottom_ = nullptr;
   std::array<Engine::GameObject*, 3> views_{};

@@ -25,6 +25,7 @@
 #include "framework/ui/tips/CommonTip.h"
 #include "menu/home/BattleStart.h"
 #include "menu/idle/OutGameDialog.h"
+#include "menu/settings/GameOptionDialog.h"
 
 namespace GameClient {
 
@@ -109,7 +110,10 @@ void MainView::Awake() {
   OnClick(ObjBtnNextChapter, [this] { OnClickNextChapter(); });
   OnClick(gameObject()->Find("BtnStart"), [this] { OnClickBtnStartGame(); });
   OnClick(ObjBtnExtraReward, [this] { OnClickExtraReward(); });
-  if (Engine::GameObject* option = gameObject()->Find("BtnOption")) option->SetActive(false);
+  OnClick(gameObject()->Find("BtnOption"), [this] {
+    OnClickView();
+    GameOptionDialog::Show();
+  });
   OnClick(gameObject()->Find("BtnOutGame"), [this] {
     OnClickView();
     OutGameDialog::Show();

@@ -22,7 +22,13 @@ std::vector<std::string> HomeKeys() {
       "UI_SHOP_BALANCE_STAMINA", "UI_SHOP_BALANCE_GOLD", "UI_SHOP_BALANCE_DIAMOND", "UI_SHOP_NOTHING_TODAY",
       "UI_RESUME_BATTLE_TITLE", "UI_RESUME_BATTLE_BODY", "UI_RESUME_BATTLE_YES", "UI_RESUME_BATTLE_NO",
       "UI_REWARD_GET_TITLE", "UI_REWARD_GET_CONTINUE", "SHOP_UI_GOLD", "SHOP_UI_DIAMOND",
-      "COMMON_UI_KEYBRONZE", "COMMON_UI_KEYGOLDEN", "COMMON_UI_KEYDIAMOND", "COMMON_UI_STAMINA"};
+      "COMMON_UI_KEYBRONZE", "COMMON_UI_KEYGOLDEN", "COMMON_UI_KEYDIAMOND", "COMMON_UI_STAMINA",
+      "UI_LEVELUP_TITLE", "UI_LEVELUP_BODY", "OUTGAME_UI_GETOUTGAME", "OUTGAME_UI_FASTGETOUTGAME",
+      "OUTGAME_UI_GETSIX", "OUTGAME_UI_OUTGAMELEVEL", "OUTGAME_UI_HOUR", "OUTGAME_UI_TIME", "OUTGAME_UI_FULL",
+      "OUTGAME_UI_EMPTY", "OUTGAME_UI_BTN_FAST", "OUTGAME_UI_BTN_GET", "OUTGAME_UI_BTN_VIDEO",
+      "OUTGAME_UI_BTN_PAID", "UI_OPTION_TITLE", "UI_OPTION_MUSIC", "UI_OPTION_SOUND", "UI_OPTION_ON",
+      "UI_OPTION_OFF", "UI_OPTION_LANGUAGE", "UI_OPTION_PRIVACY", "UI_OPTION_TERMS", "UI_OPTION_DELETE",
+      "UI_OPTION_DELETE_TITLE", "UI_OPTION_DELETE_BODY", "UI_OPTION_DELETE_YES", "UI_COMMON_CANCEL"};
   for (int chapter = 1; chapter <= 20; ++chapter) keys.push_back("UI_CHAPTER_TITLE_" + std::to_string(chapter));
   for (int hero = 200001; hero <= 200004; ++hero) keys.push_back("UI_HERO_NAME_" + std::to_string(hero));
   return keys;
@@ -42,7 +48,7 @@ TEST(HomeResourcesTest, EveryPictureTheHomeScreensNameIsDrawn) {
   std::vector<std::string> sprites;
   for (int chapter = 1; chapter <= 20; ++chapter) sprites.push_back("Atlas/Chapter/Main_" + std::to_string(chapter));
   for (const char* name : {"TabShop", "TabBattle", "TabHero", "BoxClose", "BoxOpen", "Check", "ArrowLeft",
-                           "ArrowRight", "Video"}) {
+                           "ArrowRight", "Video", "Gear", "Afk"}) {
     sprites.push_back(std::string("Atlas/Home/") + name);
   }
   for (int type : {1, 2, 3, 4, 5, 10, 11, 31, 32, 33, 34, 40, 41, 50}) {

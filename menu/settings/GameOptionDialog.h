@@ -1,0 +1,42 @@
+#pragma once
+// The settings dialog from the battle tab's gear: music and sound switches, the language
+// (simplified Chinese, traditional Chinese, English; every text switches at once), the privacy
+// and terms pages, and deleting the account: after a confirmation every save and preference
+// is cleared and the game starts again as on its first day.
+//
+//   GameOptionDialog::Show();
+//
+// The pages' web site is the setting "WebSiteURL" (http or https only; the desktop host opens
+// it in the browser with an argument list, never through a shell).
+
+#include "framework/ui/dialog/UIDialog.h"
+
+namespace GameClient {
+
+class GameOptionDialog final : public UI::UIDialog {
+ public:
+  static constexpr const char* kTemplate = "UI/GameOptionDialog";
+  static constexpr const char* kWebSiteKey = "WebSiteURL";
+  static constexpr const char* kDefaultWebSite = "https://www.tavrogames.com";
+
+  static GameOptionDialog* Show();
+  static void RegisterType();
+  // The page address for `path` ("/privacy"), or "" when the stored site is not http(s).
+  static std::string PageURL(const std::string& path);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Refresh();
+
+  void OnClickMusicSlider();
+  void OnClickSoundSlider();
+  void OnClickLanguage(int index);
+  void OnPrivacy();
+  void OnTerms();
+  void OnBtnDel();
+
+ private:
+  int languageHandler_ = 0;
+};
+
+}  // namespace GameClient
