@@ -78,7 +78,10 @@ GameOptionDialog* GameOptionDialog::Show() {
 }
 
 std::string GameOptionDialog::PageURL(const std::string& path) {
-  std::string site = Settings::GetString(kWebSiteKey, kDefaultWebSite);
+  return PageURL(Settings::GetString(kWebSiteKey, kDefaultWebSite), path);
+}
+
+std::string GameOptionDialog::PageURL(std::string site, const std::string& path) {
   if (site.rfind("https://", 0) != 0 && site.rfind("http://", 0) != 0) return {};
   while (!site.empty() && site.back() == '/') site.pop_back();
   return site + path;

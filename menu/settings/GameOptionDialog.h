@@ -23,6 +23,7 @@ class GameOptionDialog final : public UI::UIDialog {
   static void RegisterType();
   // The page address for `path` ("/privacy"), or "" when the stored site is not http(s).
   static std::string PageURL(const std::string& path);
+  static std::string PageURL(std::string site, const std::string& path);
 
   void Awake() override;
   void OnDestroy() override;

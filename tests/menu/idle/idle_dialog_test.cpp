@@ -18,8 +18,16 @@ class IdleDialogTest : public Testing::HomeTest {
     HomeTest::SetUp();
     SaveReturningPlayer(false);
   }
+  // Back on the home page: the popups a claim left are dismissed.
+  void DismissPopups() {
+    for (int i = 0; i < 5 && TopScreen() != MainBoard::Ins()->gameObject(); ++i) {
+      if (auto* dialog = TopScreen()->GetComponent<UI::UIDialog>()) dialog->Close();
+      runtime.StepFrames(40, kFrame);
+    }
+  }
   // The button shows once idle rewards are unlocked.
   OutGameDialog* Open() {
+    DismissPopups();
     Game().IsAfkUnlocked = true;
     MainView::Ins()->RefreshUI();
     EXPECT_TRUE(Home().Click("Main/MainView/BtnOutGame"));

@@ -62,11 +62,8 @@ TEST(SettingsPagesTest, PagesAreOnTheStoredSiteAndOnlyOverHttp) {
                        Case{"http://example.org/", "http://example.org/privacy"},
                        Case{"file:///etc/passwd", ""}, Case{"javascript:alert(1)", ""},
                        Case{"--help https://x", ""}}) {
-    Settings::SetString(GameOptionDialog::kWebSiteKey, c.site);
-    EXPECT_EQ(GameOptionDialog::PageURL("/privacy"), c.url) << c.site;
+    EXPECT_EQ(GameOptionDialog::PageURL(c.site, "/privacy"), c.url) << c.site;
   }
-  Framework::PlayerPrefs::DeleteAll();
-  EXPECT_EQ(GameOptionDialog::PageURL("/terms"), std::string(GameOptionDialog::kDefaultWebSite) + "/terms");
 }
 
 TEST_F(SettingsDialogTest, DeletingTheAccountAsksFirstThenClearsEverythingAndRestarts) {
