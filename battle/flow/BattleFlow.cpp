@@ -386,7 +386,6 @@ void BattleFlow::OnGameFail(bool canRevive) {
     return;
   }
   outcome_ = BattleOutcome::Lost;
-  records_.OnChapterLost(ChapterId(), curDay_);
   view_.ShowFail(isNewRecord);
 }
 
@@ -409,7 +408,6 @@ void BattleFlow::Revive(bool isFull) {
 void BattleFlow::DeclineRevive() {
   if (outcome_ != BattleOutcome::ReviveOffered) return;
   outcome_ = BattleOutcome::Lost;
-  records_.OnChapterLost(ChapterId(), curDay_);
   view_.ShowFail(reviveNewRecord_);
 }
 

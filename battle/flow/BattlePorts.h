@@ -37,8 +37,6 @@ class BattleRecords {
   virtual bool UpdateChapterRecord(int surviveDays) { (void)surviveDays; return false; }
   // The chapter was won on `day` (the day after its last): counts, next chapter, unlocks, events.
   virtual void OnChapterWon(int chapterId, int day) { (void)chapterId; (void)day; }
-  // The battle is lost for good (no revive left or declined) on `day`.
-  virtual void OnChapterLost(int chapterId, int day) { (void)chapterId; (void)day; }
   virtual void StoreGameSpeed(int speed) { (void)speed; }
   // Up to three skills for an offer of the pool (box offers: of the box's level).
   virtual std::vector<const GameClient::SkillData*> DrawSkills(GameClient::PoolType pool, int level) {

@@ -191,10 +191,6 @@ void GameManager::OnChapterWon(int chapterId, int day) {
   game_->CheckGrowPackUnlock();
 }
 
-void GameManager::OnChapterLost(int chapterId, int day) {
-  game_->OnHitHeroBattle(3, std::to_string(chapterId) + "-" + std::to_string(day));
-}
-
 void GameManager::StoreGameSpeed(int speed) { game_->GameSpeed = speed; }
 
 void GameManager::InitFeedback(const BattleLayers& layers) {

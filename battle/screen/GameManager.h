@@ -73,7 +73,6 @@ class GameManager final : public Engine::Component,
   // BattleRecords
   bool UpdateChapterRecord(int surviveDays) override;
   void OnChapterWon(int chapterId, int day) override;
-  void OnChapterLost(int chapterId, int day) override;
   void StoreGameSpeed(int speed) override;
   std::vector<const GameClient::SkillData*> DrawSkills(GameClient::PoolType pool, int level) override;
   void ApplySkill(const GameClient::SkillData& skill, bool restore) override;

@@ -33,7 +33,6 @@ struct RecordingRecords : BattleRecords {
   std::vector<int> applied;
   std::vector<int> restored;
   int wonChapter = 0;
-  std::vector<int> lostChapters;  // once per battle lost for good
   RecordingRecords() {
     for (int id : {100100, 100101, 100102}) {
       skills.push_back(std::make_unique<GameClient::SkillData>());
@@ -52,7 +51,6 @@ struct RecordingRecords : BattleRecords {
     return nullptr;
   }
   void OnChapterWon(int chapterId, int) override { wonChapter = chapterId; }
-  void OnChapterLost(int chapterId, int) override { lostChapters.push_back(chapterId); }
 };
 
 struct FakeMonsters : MonsterSim {

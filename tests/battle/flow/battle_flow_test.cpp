@@ -53,7 +53,6 @@ TEST(BattleFlow, AReviveRestoresTheSameDayAndASecondFallLoses) {
   rig.EnterFight();
   rig.flow.AddMaxHp(200);  // 1200 of 1200
   rig.flow.SubHp(1200);
-  EXPECT_TRUE(rig.records.lostChapters.empty()) << "a revive offer is no loss yet";
   rig.flow.Revive(false);
   EXPECT_EQ(rig.flow.Hp(), 600);
   EXPECT_EQ(rig.flow.CurStep(), 6);
@@ -67,7 +66,6 @@ TEST(BattleFlow, AReviveRestoresTheSameDayAndASecondFallLoses) {
   EXPECT_EQ(rig.flow.Outcome(), BattleOutcome::Lost);
   EXPECT_EQ(rig.view.revives, 1);
   EXPECT_EQ(rig.view.fails, 1);
-  EXPECT_EQ(rig.records.lostChapters, (std::vector<int>{1}));
 }
 
 TEST(BattleFlow, ADeclinedReviveLosesOnce) {
@@ -80,7 +78,6 @@ TEST(BattleFlow, ADeclinedReviveLosesOnce) {
   rig.flow.SubHp(10);
   EXPECT_EQ(rig.flow.Outcome(), BattleOutcome::Lost);
   EXPECT_EQ(rig.view.fails, 1);
-  EXPECT_EQ(rig.records.lostChapters, (std::vector<int>{1}));
 }
 
 TEST(BattleFlow, HealingAndTheMaximumStayInRange) {
