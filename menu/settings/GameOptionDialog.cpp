@@ -99,6 +99,7 @@ void GameOptionDialog::Awake() {
   for (int i = 0; i < 3; ++i) bind("Content/Languages/Lang" + std::to_string(i), [this, i] { OnClickLanguage(i); });
   bind("Content/Links/BtnPrivacy", [] { OpenPage("/privacy"); });
   bind("Content/Links/BtnTerms", [] { OpenPage("/terms"); });
+  if (Engine::GameObject* links = root->Find("Content/Links")) links->SetActive(!PageURL("/privacy").empty());
   bind("Content/BtnDelete", [this] { OnBtnDel(); });
   languageHandler_ = Framework::Localization::AddRefreshAllText([this] { Refresh(); });
   Refresh();

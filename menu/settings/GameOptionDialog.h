@@ -7,7 +7,8 @@
 //   GameOptionDialog::Show();
 //
 // The pages' web site is the setting "WebSiteURL" (http or https only; the desktop host opens
-// it in the browser with an argument list, never through a shell).
+// it in the browser with an argument list, never through a shell). An install sets it; while it
+// is unset the two page buttons are hidden.
 
 #include "framework/ui/dialog/UIDialog.h"
 
@@ -17,7 +18,7 @@ class GameOptionDialog final : public UI::UIDialog {
  public:
   static constexpr const char* kTemplate = "UI/GameOptionDialog";
   static constexpr const char* kWebSiteKey = "WebSiteURL";
-  static constexpr const char* kDefaultWebSite = "https://www.tavrogames.com";
+  static constexpr const char* kDefaultWebSite = "";
 
   static GameOptionDialog* Show();
   static void RegisterType();
