@@ -162,14 +162,7 @@ class DebugConsoleTest : public GameClient::Testing::GameClientFixture {
     GameClientFixture::TearDown();
   }
   void Press(SDL_Scancode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = key;
-    Engine::Input::HandleEvent(event);
-    runtime.Step(kFrame);
-    event.type = SDL_KEYUP;
-    Engine::Input::HandleEvent(event);
-    runtime.Step(kFrame);
+    UI::Testing::TapKey(key, [&] { runtime.Step(kFrame); });
   }
 };
 

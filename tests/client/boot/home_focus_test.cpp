@@ -8,6 +8,7 @@
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "engine/platform/Input.h"
+#include "tests/engine/support/SdlEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -31,14 +32,7 @@ class HomeFocusTest : public ClientTest {
     runtime.StepFrames(2, kFrame);
   }
   void Key(SDL_Scancode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = code;
-    Engine::Input::HandleEvent(event);
-    runtime.Step(kFrame);
-    event.type = SDL_KEYUP;
-    Engine::Input::HandleEvent(event);
-    runtime.Step(kFrame);
+    UI::Testing::TapKey(code, [&] { runtime.Step(kFrame); });
   }
   std::string Focused() {
     Engine::GameObject* item = Framework::FocusManager::Ins().CurrentFocusItem();

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/Input.h"
+
 namespace UI::Testing {
 
 // SDL_MOUSEMOTION, or a left-button SDL_MOUSEBUTTONDOWN/UP, at (x, y) in window points.
@@ -33,6 +35,20 @@ inline void PushKey(Uint32 type, SDL_Scancode key) {
   event.key.keysym.scancode = key;
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   SDL_PushEvent(&event);
+}
+
+// One key pressed and released straight into the engine's input snapshot (no event pump), with
+// `step` run after each half, so the frame in between sees the key down.
+template <class Step>
+void TapKey(SDL_Scancode key, Step&& step) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.scancode = key;
+  Engine::Input::HandleEvent(event);
+  step();
+  event.type = SDL_KEYUP;
+  Engine::Input::HandleEvent(event);
+  step();
 }
 
 }  // namespace UI::Testing

@@ -6,6 +6,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/platform/Input.h"
+#include "tests/engine/support/SdlEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -31,14 +32,7 @@ class DevSceneExitTest : public ::testing::Test {
   }
   void Frames(int frames) { runtime_.StepFrames(frames, 0.02); }
   void PressKey(SDL_Scancode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = key;
-    Engine::Input::HandleEvent(event);
-    Frames(1);
-    event.type = SDL_KEYUP;
-    Engine::Input::HandleEvent(event);
-    Frames(1);
+    UI::Testing::TapKey(key, [&] { Frames(1); });
   }
   // A click at the centre of `object`, through the UI's routing (an overlay on top would take it).
   void Click(Engine::GameObject* object) {

@@ -11,6 +11,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "tests/engine/support/SdlEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/demo/StackDemo.h"
@@ -21,14 +22,7 @@ namespace Framework {
 namespace {
 
 void Key(SDL_Scancode code) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.scancode = code;
-  Engine::Input::HandleEvent(event);
-  Engine::Runtime::Get().Step(0.02);
-  event.type = SDL_KEYUP;
-  Engine::Input::HandleEvent(event);
-  Engine::Runtime::Get().Step(0.02);
+  UI::Testing::TapKey(code, [&] { Engine::Runtime::Get().Step(0.02); });
 }
 
 std::string FocusedName() {

@@ -6,6 +6,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "tests/engine/support/SdlEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -38,14 +39,7 @@ class StackDemoTest : public ::testing::Test {
     runtime_.Step(0.02);
   }
   void PressEscape() {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    Engine::Input::HandleEvent(event);
-    runtime_.Step(0.02);
-    event.type = SDL_KEYUP;
-    Engine::Input::HandleEvent(event);
-    runtime_.Step(0.02);
+    UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { runtime_.Step(0.02); });
   }
 
   Engine::Runtime runtime_;
