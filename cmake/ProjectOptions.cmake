@@ -13,8 +13,6 @@ target_compile_options(project_warnings INTERFACE
 add_library(project_options INTERFACE)
 target_include_directories(project_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(project_options INTERFACE
-  GAME_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
-  GAME_GENERATED_RESOURCES="${CMAKE_BINARY_DIR}/generated_resources"
   $<$<OR:$<CONFIG:Debug>,$<BOOL:${GAME_DEBUG_TOOLS}>>:GAME_DEBUG_TOOLS=1>)
 
 if(SANITIZE)

@@ -40,7 +40,7 @@ inline const std::filesystem::path& ScratchFolder(const char* name) {
 }
 
 inline std::string ReadResource(const std::string& relative) {
-  std::ifstream in(std::string(GAME_SOURCE_RESOURCES) + "/" + relative, std::ios::binary);
+  std::ifstream in(Engine::Paths::SourceResourceDir().string() + "/" + relative, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -42,7 +42,7 @@ bool EnsureDirectory(const fs::path& dir) {
 
 std::vector<fs::path> DefaultRoots() {
   std::vector<fs::path> roots;
-  const fs::path source = GAME_SOURCE_RESOURCES;
+  const fs::path source = Paths::SourceResourceDir();
   std::error_code ec;
   if (fs::is_directory(source, ec)) {
     roots.push_back(source);
@@ -100,6 +100,8 @@ const fs::path& Paths::DataDir() {
 }
 
 fs::path Paths::LogFile() { return DataDir() / "game.log"; }
+
+fs::path Paths::SourceResourceDir() { return GAME_SOURCE_RESOURCES; }
 
 fs::path Paths::DataFile(std::string_view name) {
   auto normal = NormalizeResourcePath(name);

@@ -36,6 +36,9 @@ class Paths {
   // A file in the data folder; `name` follows the resource-path rules (refused: empty path).
   static std::filesystem::path DataFile(std::string_view name);
 
+  // resources/ of the source tree this build was made from (it may not exist where the game runs).
+  static std::filesystem::path SourceResourceDir();
+
   static const std::vector<std::filesystem::path>& ResourceRoots();
   static void SetResourceRoots(std::vector<std::filesystem::path> roots);
   static void PrependResourceRoot(std::filesystem::path root);

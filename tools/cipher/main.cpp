@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Paths.h"
 #include "framework/storage/AtomicFile.h"
 #include "framework/storage/Base64.h"
 #include "framework/storage/CacheFile.h"
@@ -36,7 +37,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string command = argv[1];
-  std::string keys = std::string(GAME_SOURCE_RESOURCES) + "/Settings/Keys.json";
+  std::string keys = (Engine::Paths::SourceResourceDir() / "Settings/Keys.json").string();
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
     std::string argument = argv[i];

@@ -10,12 +10,13 @@
 #include <string>
 
 #include "engine/render/SvgRasterizer.h"
+#include "engine/platform/Paths.h"
 
 namespace Game {
 namespace {
 
 TEST(BattleEffects, HurtFlashGlowsAtTheEdgesAndLeavesTheMiddleClear) {
-  std::ifstream in(std::string(GAME_SOURCE_RESOURCES) + "/Atlas/Battle/Hurt.9s120.svg");
+  std::ifstream in(Engine::Paths::SourceResourceDir().string() + "/Atlas/Battle/Hurt.9s120.svg");
   std::stringstream text;
   text << in.rdbuf();
   const Engine::SvgSize size = Engine::ReadSvgSize(text.str());

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/render/SvgRasterizer.h"
+#include "engine/platform/Paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kWidth = 1080 / kScale, kHeight = 1920 / kScale, kTopHeight = 260 
 constexpr int kTolerance = 10;  // per channel: anti-aliasing and rounding, not another colour
 
 Engine::SurfacePtr Rasterise(const std::string& resource, int width, int height) {
-  std::ifstream in(std::string(GAME_SOURCE_RESOURCES) + "/" + resource + ".svg");
+  std::ifstream in(Engine::Paths::SourceResourceDir().string() + "/" + resource + ".svg");
   std::stringstream text;
   text << in.rdbuf();
   return Engine::RasterizeSvg(text.str(), width, height, resource);

@@ -15,6 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/Paths.h"
 
 namespace Engine {
 namespace {
@@ -127,7 +128,7 @@ TEST(Skeleton, ShippedSkeletonsHaveTheirSkinsAnimationsAndArt) {
 
 TEST(Skeleton, EveryBoardPictureRasterisesToAVisibleImage) {
   namespace fs = std::filesystem;
-  const fs::path root = GAME_SOURCE_RESOURCES;
+  const fs::path root = Engine::Paths::SourceResourceDir();
   std::vector<fs::path> files;
   for (const char* dir : {"Atlas/Hero", "Atlas/Block", "Atlas/Monster", "Atlas/MonsterIcon", "Atlas/Battle"})
     for (const auto& e : fs::recursive_directory_iterator(root / dir))

@@ -10,6 +10,7 @@
 #include "framework/storage/KeySettings.h"
 #include "framework/storage/MD5Util.h"
 #include "tests/framework/storage/storage_fixture.h"
+#include "engine/platform/Paths.h"
 
 namespace Framework {
 namespace {
@@ -141,7 +142,7 @@ TEST(KeySettings, AMissingAssetIsNamedInOneErrorLine) {
   EXPECT_FALSE(KeySettings::AESKey().has_value());
   EXPECT_FALSE(AESUtil::DefaultEncrypt("x").has_value());
   EXPECT_FALSE(DESUtil::DefaultDecrypt("9GxQvERTbMU=").has_value());
-  ASSERT_TRUE(KeySettings::Load(std::string(GAME_SOURCE_RESOURCES) + "/Settings/Keys.json"));
+  ASSERT_TRUE(KeySettings::Load(Engine::Paths::SourceResourceDir().string() + "/Settings/Keys.json"));
   EXPECT_EQ(KeySettings::SaveKey()->size(), 32u);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/storage/CacheFile.h"
 #include "framework/storage/KeySettings.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "engine/platform/Paths.h"
 
 namespace Framework {
 
@@ -21,7 +22,7 @@ class StorageTest : public ::testing::Test {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("data-layer-test-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(dataDir_);
-    ASSERT_TRUE(KeySettings::Load(std::string(GAME_SOURCE_RESOURCES) + "/Settings/Keys.json"));
+    ASSERT_TRUE(KeySettings::Load(Engine::Paths::SourceResourceDir().string() + "/Settings/Keys.json"));
     ASSERT_TRUE(CacheFile::Init(dataDir_, *KeySettings::SaveKey()));
     ASSERT_TRUE(PlayerPrefs::Init(dataDir_ / PlayerPrefs::kFileName));
   }
