@@ -4,6 +4,7 @@
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
+#include "client/modules/HeroRules.h"
 #include "client/core/TaskEvents.h"
 #include "engine/core/Log.h"
 
@@ -42,9 +43,7 @@ void HeroInfo::SetLevel(int level) { level_ = std::clamp(level, 1, MAX_LEVEL); }
 
 namespace {
 int SummonCost(const GameModule* owner, HeroRarity rarity) {
-  if (!owner) return 0;
-  auto it = owner->HeroSummonPuzzle.find(rarity);
-  return it == owner->HeroSummonPuzzle.end() ? 0 : it->second;
+  return owner ? HeroRules::SummonNeed(*owner, rarity) : 0;
 }
 
 int OwnedGold() {
@@ -74,12 +73,7 @@ const std::map<int, HeroLevelUpRes>& HeroInfo::GetHeroLevelUpRes(HeroRarity rari
 }
 
 bool HeroInfo::IsCanLevelUp() const {
-  if (State != HeroState::CanUse && State != HeroState::Battle) return false;
-  if (level_ >= MAX_LEVEL || !Data) return false;
-  const auto& table = GetHeroLevelUpRes(Data->rarity);
-  auto it = table.find(level_ + 1);
-  if (it == table.end()) return false;
-  return puzzle_ >= it->second.Puzzle && OwnedGold() >= it->second.Gold;
+  return HeroRules::CheckLevelUp(*this, OwnedGold()) == HeroRules::LevelUpCheck::Ready;
 }
 
 // ---- chapters ------------------------------------------------------------------------------

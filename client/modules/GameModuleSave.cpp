@@ -7,6 +7,7 @@
 #include "client/core/SaveReader.h"
 #include "client/data/GameDataValidator.h"
 #include "client/modules/GameModule.h"
+#include "client/modules/HeroRules.h"
 #include "engine/core/Log.h"
 #include "framework/util/DateTimeExt.h"
 
@@ -51,14 +52,6 @@ bool IsOwnMember(const std::string& name) {
     if (name == own) return true;
   }
   return false;
-}
-
-int StartLevel(HeroRarity rarity) {
-  switch (rarity) {
-    case HeroRarity::UnCommon: return 3;
-    case HeroRarity::Rare: return 5;
-    default: return 1;
-  }
 }
 
 }  // namespace
@@ -178,7 +171,7 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
     HeroState state = HeroState::Lock;
     if (row->IsNotOpen && row->attribute == AttackAttribute::UnKnown) state = HeroState::UnKnown;
     HeroInfos.Add(id, std::make_unique<HeroInfo>(this, row.get(), state,
-                                                 row->IsNotOpen ? 1 : StartLevel(row->rarity)));
+                                                 row->IsNotOpen ? 1 : HeroRules::StartLevel(row->rarity)));
   }
   for (const Framework::JMember& member : save["HeroInfo"].OptObject()) {
     int id = 0;
