@@ -84,6 +84,8 @@ class BattleFlow final : public BoardHost {
   int CurStep() const override { return curStep_; }
   void SubStep() override;
   void AddStep(int steps) override;
+  void ShowStep(int steps, BoardVec2 at) override { view_.ShowStep(steps, at); }
+  void PlaySound(std::string_view path) override { view_.PlaySound(path); }
   bool IsFighting() const override { return isFighting_; }
   bool IsCanBevel() const override { return isCanBevel; }
   // The board may run a due pass (falls and refills) only outside the fight.

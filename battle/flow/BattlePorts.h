@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/board/model/DirState.h"
 #include "client/rows/GameTypes.h"
 #include "client/rows/SkillData.h"
 
@@ -73,6 +75,8 @@ class BattleView {
   virtual void ShowWin(bool isNewRecord) { (void)isNewRecord; }
   virtual void PlayCarryOver(std::function<void()> done) { done(); }  // the black fade
   virtual void ShowTips(const std::string& text) { (void)text; }     // the tip banner (skills)
+  virtual void PlaySound(std::string_view path) { (void)path; }      // the board's moves and merges
+  virtual void ShowStep(int steps, BoardVec2 at) { (void)steps; (void)at; }  // combo steps
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "battle/board/model/BoardResourcePaths.h"
+#include "battle/board/view/BoardSpace.h"
 #include "battle/board/view/MapController.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/BossMask.h"
@@ -150,6 +151,7 @@ void GameBoard::Build() {
   bossMask_ = bossMask->AddComponent<BossMask>();
   bossMask_->Build();
   layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
+  layers.effects = UI::Factory::Element("EffectLayer", boardLayer_, {1480, 2220});
   layers.floats = UI::Factory::Element("FloatLayer", boardLayer_, {1480, 2220});
   layers.sounds = Engine::GameObject::Create("SoundLayer", content_);
   auto* castle = EdgeElement("Castle", content_, {1080, 360}, 1);
@@ -257,6 +259,14 @@ void GameBoard::ShowTips(const std::string& text) {
   group->alpha = 0;
   auto seq = Engine::Tweens::MakeSequence();
   seq->Append(Engine::Tweens::Fade(group, 1.0f, 0.2f)).AppendInterval(1.2f).Append(Engine::Tweens::Fade(group, 0.0f, 0.6f));
+}
+
+void GameBoard::PlaySound(std::string_view path) {
+  if (manager_) manager_->Sounds().PlayAudio(std::string(path));
+}
+
+void GameBoard::ShowStep(int steps, BoardVec2 at) {
+  if (manager_ && manager_->Floats()) manager_->Floats()->ShowStep(ToLayer(at), steps);
 }
 
 void GameBoard::BuildPanels(Engine::GameObject* canvas) {

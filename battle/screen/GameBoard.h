@@ -71,6 +71,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void OnCastleHit() override;
   void OnOfferChanged() override;
   void ShowTips(const std::string& text) override;
+  void PlaySound(std::string_view path) override;
+  void ShowStep(int steps, BoardVec2 at) override;
   void ShowRevive(bool isNewRecord) override;
   void ShowFail(bool isNewRecord) override;
   void ShowWin(bool isNewRecord) override;

@@ -39,6 +39,8 @@ void GameManager::OnDestroy() {
     monsters_->OnRecycled.RemoveAll();
     monsters_->OnHit.RemoveAll();
     monsters_->OnCastle.RemoveAll();
+    monsters_->OnStartMove.RemoveAll();
+    monsters_->OnDeath.RemoveAll();
   }
   if (GameClient::Client* client = GameClient::Client::Ins();
       client && client->Services.battleSave == static_cast<GameClient::BattleSaveProvider*>(this)) {
@@ -79,6 +81,12 @@ void GameManager::InstallHeroes() {
   HeroBlock::heroProvider.pop = [this](int heroId, HeroBlock& block) -> BlockHero* {
     BaseHero* hero = heroes_.pool.Pop(heroId);
     if (hero) hero->position = [&block] { return BoardGrid::LocalPos(block.Cell()); };
+    // The block's attack plays the hero's sound, one at a time per hero.
+    if (hero) {
+      hero->BlockHero::OnAttack.Register({&effects_, [this, heroId] {
+                                           if (sounds_) sounds_->PlayAttackSound(heroId);
+                                         }});
+    }
     return hero;
   };
   HeroBlock::heroProvider.push = [this](BlockHero* hero) { heroes_.pool.Push(static_cast<BaseHero*>(hero)); };
@@ -137,6 +145,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   monsters_->Init(&blocks_->Model());
   InitSkills(view);
   InitFeedback(layers);
+  InitEffects(layers);
   {
     SkillManager::Recovering replay(*skills_);  // the saved picks come back without tips
     flow_->Init(*chapter, game.GameSpeed, saved);
@@ -209,6 +218,32 @@ void GameManager::InitFeedback(const BattleLayers& layers) {
                                                    m.lastHarmResisted);
                              }});
   monsters_->OnCastle.Register({this, [this](MonsterBlock&) { sounds_->PlayLoseLife(); }});
+}
+
+void GameManager::InitEffects(const BattleLayers& layers) {
+  if (!layers.effects) return;
+  effects_.Init(layers.effects);
+  monsters_->OnStartMove.Register({this, [this](MonsterBlock& m) { effects_.CreatePortal(m.Cell(), m.Position()); }});
+  monsters_->OnDeath.Register({this, [this](MonsterBlock& m) {
+                                 effects_.CreateEffect(EffectType::MonsterDeath, m.Position());
+                               }});
+  blocks_->Model().OnBlockLevelUp.Register({&effects_, [this](int uid, int, bool) {
+                                              if (HeroBlock* block = blocks_->ViewOf(uid))
+                                                effects_.CreateEffect(EffectType::Merge, BoardGrid::LocalPos(block->Cell()));
+                                            }});
+  blocks_->onPressEffect = [this](CellPos cell, bool on) {
+    if (on) {
+      pressEffect_ = effects_.CreateEffect(EffectType::PressDelete, BoardGrid::LocalPos(cell));
+    } else if (pressEffect_) {
+      if (pressEffect_->IsShowing()) effects_.Recycle(pressEffect_);
+      pressEffect_ = nullptr;
+    }
+  };
+  // Fight end and revive: every effect goes back (a trapped hero's bubble too).
+  flow_->OnFightEnded.Register({&effects_, [this] {
+                                  pressEffect_ = nullptr;
+                                  effects_.RecycleAllEffect();
+                                }});
 }
 
 void GameManager::InitSkills(BattleView& view) {

@@ -21,6 +21,7 @@
 #include "units/monsters/MonsterManager.h"
 #include "units/skills/SkillControl.h"
 #include "units/skills/SkillManager.h"
+#include "battle/feedback/EffectManager.h"
 #include "battle/feedback/EngineSoundOut.h"
 #include "battle/feedback/FloatManager.h"
 #include "battle/feedback/GameSoundManager.h"
@@ -35,6 +36,7 @@ struct BattleLayers {
   Engine::GameObject* map = nullptr;
   Engine::GameObject* blocks = nullptr;
   Engine::GameObject* monsters = nullptr;
+  Engine::GameObject* effects = nullptr;  // pooled effects, the monster layer's coordinates
   Engine::GameObject* floats = nullptr;  // floating numbers, the monster layer's coordinates
   Engine::GameObject* sounds = nullptr;  // holder of the sound sources
 };
@@ -60,6 +62,7 @@ class GameManager final : public Engine::Component,
   SkillManager& Skills() { return *skills_; }
   GameSoundManager& Sounds() { return *sounds_; }
   FloatManager* Floats() { return floats_; }
+  EffectManager& Effects() { return effects_; }
   MapManager& Map() { return map_; }
   Engine::OverlapWorld& World() { return world_; }
   bool Resumed() const { return resumed_; }
@@ -82,6 +85,7 @@ class GameManager final : public Engine::Component,
   void InstallHeroes();
   void InitSkills(BattleView& view);
   void InitFeedback(const BattleLayers& layers);
+  void InitEffects(const BattleLayers& layers);
 
   GameClient::GameModule* game_ = nullptr;
   FunctionRandom random_;
@@ -96,6 +100,8 @@ class GameManager final : public Engine::Component,
   std::unique_ptr<EngineSoundOut> soundOut_;
   std::unique_ptr<GameSoundManager> sounds_;
   FloatManager* floats_ = nullptr;
+  EffectManager effects_;
+  BaseEffect* pressEffect_ = nullptr;  // the long press building up, until it is released
   XorShiftRandom feedbackRandom_;  // looks only; the battle's own draws stay untouched
   bool resumed_ = false;
   int merges_ = 0;

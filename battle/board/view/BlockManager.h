@@ -36,6 +36,7 @@ class BlockManager {
   Engine::Ease ease = Engine::Ease::OutQuad;  // of every block move
   std::function<bool()> isCanBevel;           // diagonal drags allowed (a skill)
   std::function<bool()> isFighting;           // the fight phase
+  std::function<void(CellPos, bool)> onPressEffect;  // a long press builds up (true) or ends (false)
 
   BlockManager(BoardRandom& random, BoardHost& host, std::function<int(int)> maxLevelOf = {});
   ~BlockManager();

@@ -44,6 +44,8 @@ void InputController::Awake() {
                                    // The press effect: the block darkens while a long press builds up.
                                    if (auto* mb = dynamic_cast<MoveBlock*>(block_); mb && mb->spineHero)
                                      mb->spineHero->color = on ? Engine::Color::Hex(0xFF9A8A) : Engine::Color::Hex(0xFFFFFF);
+                                   if (block_ && block_->blockMgr && block_->blockMgr->onPressEffect)
+                                     block_->blockMgr->onPressEffect(block_->Cell(), on);
                                  }});
 }
 

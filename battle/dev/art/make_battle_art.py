@@ -12,6 +12,14 @@ Outputs (committed, so the game never runs this):
                        over the whole screen as a 9-slice (its middle is empty)
   BossBar.9s24   240x48  the boss's hit-point bar, and BossBarFill.9s12 (212x24) its fill
   Resist         64    the mark beside a damage number when the monster resists the attribute
+  Merge          192   a block's level-up: a golden ring of rays round the cell
+  PressDelete    192   a long press building up: a ruby ring round the pressed block
+  Bomb           256   a bomb or a note bursting: a fiery blast with a smoke rim
+  BossFire       128   a boss's fire bolt (its orb; the line and the blast follow it)
+  BossWater      128   a boss's water bolt (its orb)
+  BossWaterEnd   192   the bubble that holds a trapped hero until the fight ends
+  BossGas        256   a boss's slowing cloud, lying over the board
+  Spark          32    a soft white dot for the effects' particles (tinted by each effect)
 The castle's wall and gate are the chapter pictures "castle" and "castle_2" (make_board_art.py).
 """
 import math
@@ -104,6 +112,58 @@ def resist():
                f'stroke-linecap="round" stroke-linejoin="round"/>', 64, 64)
 
 
+def merge():
+    rays = "".join(f'<path d="M{96 + 60 * math.sin(a):.1f} {96 - 60 * math.cos(a):.1f} '
+                   f'L{96 + 88 * math.sin(a):.1f} {96 - 88 * math.cos(a):.1f}" stroke="#FFC93C" '
+                   f'stroke-width="12" stroke-linecap="round"/>' for a in (i * math.pi / 4 for i in range(8)))
+    return svg(f'<circle cx="96" cy="96" r="62" fill="none" stroke="{INK}" stroke-width="18"/>'
+               f'<circle cx="96" cy="96" r="62" fill="none" stroke="#FFE089" stroke-width="8"/>' + rays +
+               f'<path d="{star_path(96, 96, 30, 13)}" fill="#FFF8E7" {stroke(4)}/>', 192, 192)
+
+
+def press_delete():
+    ticks = "".join(f'<circle cx="{96 + 78 * math.sin(a):.1f}" cy="{96 - 78 * math.cos(a):.1f}" r="7" '
+                    f'fill="#F58A8D" {stroke(3)}/>' for a in (i * math.pi / 3 for i in range(6)))
+    return svg(f'<circle cx="96" cy="96" r="70" fill="#E5484D" fill-opacity="0.18" stroke="{INK}" stroke-width="16"/>'
+               f'<circle cx="96" cy="96" r="70" fill="none" stroke="#E5484D" stroke-width="8" '
+               f'stroke-dasharray="30 14"/>' + ticks, 192, 192)
+
+
+def bomb():
+    smoke = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#8E9AA6" {stroke(5)}/>'
+                    for x, y, r in ((64, 178, 34), (192, 176, 36), (128, 200, 30)))
+    return svg(smoke + f'<path d="{burst(128, 128, 118, 70, 10)}" fill="#FF6A3D" {stroke(6)}/>'
+               f'<path d="{burst(128, 128, 82, 46, 10, 0.3)}" fill="#FFC93C"/>'
+               f'<circle cx="128" cy="128" r="34" fill="#FFF8E7"/>', 256, 256)
+
+
+def orb(fill, light, core):
+    return svg(f'<circle cx="64" cy="64" r="46" fill="{fill}" {stroke(6)}/>'
+               f'<circle cx="64" cy="64" r="28" fill="{light}"/>'
+               f'<circle cx="54" cy="54" r="12" fill="{core}"/>', 128, 128)
+
+
+def water_end():
+    return svg(f'<circle cx="96" cy="96" r="80" fill="#3FA9F5" fill-opacity="0.35" {stroke(6)}/>'
+               f'<path d="M46 70 Q60 40 96 34" fill="none" stroke="#FFFFFF" stroke-opacity="0.8" '
+               f'stroke-width="10" stroke-linecap="round"/>'
+               f'<circle cx="140" cy="136" r="10" fill="#FFFFFF" fill-opacity="0.6"/>'
+               f'<circle cx="60" cy="150" r="6" fill="#FFFFFF" fill-opacity="0.6"/>', 192, 192)
+
+
+def gas():
+    puffs = [(70, 140, 54), (128, 112, 64), (188, 140, 56), (100, 178, 44), (160, 180, 46)]
+    outline = "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in puffs)
+    return svg(f'<g fill="{INK}" stroke="{INK}" stroke-width="12" opacity="0.6">{outline}</g>'
+               f'<g fill="#8BD346" fill-opacity="0.75">{outline}</g>'
+               f'<circle cx="110" cy="96" r="16" fill="#FFFFFF" fill-opacity="0.45"/>', 256, 256)
+
+
+def spark():
+    return svg('<circle cx="16" cy="16" r="15" fill="#FFFFFF" fill-opacity="0.5"/>'
+               '<circle cx="16" cy="16" r="9" fill="#FFFFFF"/>', 32, 32)
+
+
 def main():
     write("Atlas/Battle/Hit.svg", hit())
     write("Atlas/Battle/WallHit.svg", wall_hit())
@@ -114,6 +174,14 @@ def main():
     write("Atlas/Battle/BossBar.9s24.svg", back)
     write("Atlas/Battle/BossBarFill.9s12.svg", fill)
     write("Atlas/Battle/Resist.svg", resist())
+    write("Atlas/Battle/Merge.svg", merge())
+    write("Atlas/Battle/PressDelete.svg", press_delete())
+    write("Atlas/Battle/Bomb.svg", bomb())
+    write("Atlas/Battle/BossFire.svg", orb("#E5484D", "#FF6A3D", "#FFE089"))
+    write("Atlas/Battle/BossWater.svg", orb("#1F6FB0", "#3FA9F5", "#C8ECFF"))
+    write("Atlas/Battle/BossWaterEnd.svg", water_end())
+    write("Atlas/Battle/BossGas.svg", gas())
+    write("Atlas/Battle/Spark.svg", spark())
 
 
 if __name__ == "__main__":

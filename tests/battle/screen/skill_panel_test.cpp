@@ -119,10 +119,19 @@ TEST_F(SkillPanelTest, AnOfferOverAFightIsChosenThroughThePanel) {
     Frames(1);
   }
   ASSERT_GT(floats->ShownDamage(), 0u) << "damage numbers over the monsters";
+  EffectManager& effects = GameBoard::Ins()->Manager()->Effects();
+  GameSoundManager& sounds = GameBoard::Ins()->Manager()->Sounds();
+  bool portal = effects.Showing(EffectType::Portal) > 0, death = false, attackSound = false;
   for (int i = 0; i < 600 && (i < 200 || floats->ShownDamage() == 0); ++i) {  // further down the board
     answerOffers();
     Frames(1);
+    portal |= effects.Showing(EffectType::Portal) > 0;
+    death |= effects.Showing(EffectType::MonsterDeath) > 0;
+    for (int id : GameBoard::Ins()->Manager()->Heroes().HeroID()) attackSound |= sounds.IsHeroSounding(id);
   }
+  EXPECT_TRUE(portal) << "monsters come out of portals";
+  EXPECT_TRUE(death) << "a killed monster leaves its puff";
+  EXPECT_TRUE(attackSound) << "an attacking hero is heard";
   Flow().ShowHeroSkill();
   Frames(10);
   ASSERT_TRUE(Panel().IsOpen());
