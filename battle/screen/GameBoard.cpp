@@ -10,6 +10,7 @@
 #include "battle/screen/DayContent.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
+#include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
 #include "battle/screens/revive/ReviveDialog.h"
@@ -321,17 +322,33 @@ void GameBoard::OnApplicationPause(bool paused) {
 void GameBoard::OpenPause() {
   if (!manager_ || manager_->Flow().IsOver() || !pausePanel_) return;
   manager_->Flow().Pause();
-  pausePanel_->SetActive(true);
+  // The plain panel only stands in when no dialog can open (no menu stack).
+  if (!IsPauseOpen() && !GamePauseDialog::Show([self = Engine::Handle<GameBoard>(this)] {
+        if (GameBoard* board = self.Get()) board->ResumeAfterPause();
+      })) {
+    pausePanel_->SetActive(true);
+  }
   if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();
 }
 
-// An offer opened before the pause still holds the battle: its answer resumes it.
 void GameBoard::ClosePause() {
+  if (GamePauseDialog* dialog = GamePauseDialog::Ins()) {
+    dialog->OnBtnGoOnClick();  // the dialog resumes once it has popped out
+    return;
+  }
   pausePanel_->SetActive(false);
-  if (manager_ && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
+  ResumeAfterPause();
 }
 
-bool GameBoard::IsPauseOpen() const { return pausePanel_ && pausePanel_->ActiveSelf(); }
+// An offer opened before the pause still holds the battle: its answer resumes it.
+void GameBoard::ResumeAfterPause() {
+  if (manager_ && !manager_->Flow().IsOver() && manager_->Flow().CurrentOffer() == nullptr) manager_->Flow().Recover();
+}
+
+bool GameBoard::IsPauseOpen() const {
+  const GamePauseDialog* dialog = GamePauseDialog::Ins();
+  return (dialog && !dialog->IsClosing()) || (pausePanel_ && pausePanel_->ActiveSelf());
+}
 
 const std::string& GameBoard::ResultText() const { return txtResult_ ? txtResult_->text : kEmpty; }
 

@@ -2,7 +2,7 @@
 // The battle page (template "UI/GameBoard", on the menu stack): the chapter scenery, the board,
 // the monster layer, the day, step, hit-point and experience read-outs, the fight transition,
 // the boss warning, and plain panels for skill offers, pause, revive and the result until
-// their own dialogs exist. It shows what the battle flow tells it (BattleView) and owns the
+// their own dialogs exist (the pause dialog: GamePauseDialog). It shows what the battle flow tells it (BattleView) and owns the
 // GameManager while it is shown; Escape (or the window losing the app) pauses and saves.
 //
 //   UI::UIMod<GameClient::ModMenu>::Ins()->Cover({Game::GameBoard::kTemplate});
@@ -54,8 +54,9 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   DayContent* DayBar() const { return dayContent_; }
   // Pauses the battle, shows the pause panel and writes the save (Escape, the app hidden).
   void OpenPause();
-  // Hides the pause panel; the battle resumes unless an offer is open.
+  // Continues from the pause; the battle resumes unless an offer is open.
   void ClosePause();
+  void ResumeAfterPause();
   bool IsPauseOpen() const;
   const std::string& ResultText() const;
 

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "battle/screen/GameBoard.h"
+#include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "client/boot/HomePlaceholder.h"
@@ -65,7 +66,7 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
     key.type = SDL_KEYDOWN;
     key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     Engine::Input::HandleEvent(key);
-    runtime.StepFrames(2, kFrame);
+    runtime.StepFrames(40, kFrame);  // the pause dialog pops in or out
   }
   Framework::JToken SavedGame() { return Framework::JToken::Parse(store->files["SaveData"])["ModGame"]; }
   GameManager& Manager() { return *GameBoard::Ins()->Manager(); }
@@ -120,8 +121,8 @@ TEST_F(BattleScreenTest, AnOpenOfferKeepsTheBattleStoppedWhenThePauseIsLifted) {
     PressEscape();
     ASSERT_TRUE(GameBoard::Ins()->IsPauseOpen());
     if (byButton) {
-      Click(GameBoard::Ins()->gameObject()->Find("Battle/PausePanel/BtnResume"));
-      runtime.StepFrames(2, kFrame);
+      Click(GamePauseDialog::Ins()->gameObject()->Find("Content/BtnGoOn"));
+      runtime.StepFrames(40, kFrame);
     } else {
       PressEscape();
     }
@@ -155,9 +156,9 @@ TEST_F(BattleScreenTest, ASavedBattleIsResumedAndConsumedAndAFinishedOneLeavesNo
   EXPECT_EQ(client->Player->GetStamina(), stamina) << "resuming costs no stamina";
   EXPECT_FALSE(client->Game->SaveGameData.has_value()) << "consumed";
 
-  // Giving up from the pause panel: lost, no revive (it was used), and no battle in the save.
+  // Giving up from the pause dialog: lost, no revive (it was used), and no battle in the save.
   PressEscape();
-  Click(GameBoard::Ins()->gameObject()->Find("Battle/PausePanel/BtnGiveUp"));
+  Click(GamePauseDialog::Ins()->gameObject()->Find("Content/BtnHome"));
   runtime.StepFrames(2, kFrame);
   EXPECT_EQ(flow.Outcome(), BattleOutcome::Lost);
   client->NewSave();

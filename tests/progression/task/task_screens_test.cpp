@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "battle/screen/GameBoard.h"
+#include "battle/screens/pause/GamePauseDialog.h"
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
@@ -134,9 +135,10 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   key.type = SDL_KEYDOWN;
   key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   Engine::Input::HandleEvent(key);
-  Frames(2);
-  UI::Testing::ScreenDriver battle(Game::GameBoard::Ins()->gameObject());
-  ASSERT_TRUE(battle.Click("Battle/PausePanel/BtnGiveUp"));
+  Frames(40);  // the pause dialog pops in
+  ASSERT_NE(Game::GamePauseDialog::Ins(), nullptr);
+  UI::Testing::ScreenDriver pause(Game::GamePauseDialog::Ins()->gameObject());
+  ASSERT_TRUE(pause.Click("Content/BtnHome"));
   // The defeat dialog reports the battle's tasks and asks for their banners.
   Frames(20);
   ASSERT_NE(TaskCompleteTip::Ins(), nullptr);
