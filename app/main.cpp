@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     Engine::GameObject::DontDestroyOnLoad(player);
     auto* autoplay = player->AddComponent<Game::AutoPlayer>();
     autoplay->chapter = line.chapter;
+    autoplay->heroLevel = line.heroLevel;
     autoplay->seed = Engine::Random::Shared().SeedValue();
   }
 

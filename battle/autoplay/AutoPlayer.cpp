@@ -58,9 +58,28 @@ bool AutoPlayer::PressButton(const char* path) {
   return ClickCentre(board ? board->gameObject()->Find(path) : nullptr);
 }
 
+void AutoPlayer::PrepareProfile() {
+  prepared_ = true;
+  GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::GameModule* game = client ? client->Game : nullptr;
+  if (!game) return;
+  if (heroLevel > 0) {
+    for (const auto& [slot, row] : game->BattleHeroData) {
+      if (GameClient::HeroInfo* info = row ? game->GetHeroInfo(row->ID) : nullptr) info->SetLevel(heroLevel);
+    }
+  }
+  const int last = static_cast<int>(game->ChapterCount());
+  if (chapter > game->CurMaxChapterID() && chapter <= last) {
+    game->CompletedChapterCount = chapter - 1;
+    game->CurSelectChapterID = chapter;
+    GameClient::GameModule::EventOnUpdateMaxChapter.Trigger();  // the battle tab follows
+  }
+}
+
 void AutoPlayer::PressOnHome() {
   GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
   if (!menu || started_) return;
+  if (!prepared_ && menu->HomeGroup()) PrepareProfile();
   menu->firstLaunchBattle = false;
   UI::UIGroupPtr home = menu->HomeGroup();
   UI::UIGroupPtr top = menu->TopGroup();

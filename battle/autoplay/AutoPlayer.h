@@ -38,6 +38,9 @@ class AutoPlayer final : public Engine::Component {
   static constexpr int kDialogFrames = 45;      // frames a result dialog gets to pop in
 
   int chapter = 0;               // 0: the chapter the battle tab shows
+  // Balance runs on a fresh profile: a chapter not yet open is opened with the ones before it,
+  // and a hero level of 1..15 is given to the four battle heroes (0: the save's levels).
+  int heroLevel = 0;
   // Re-seeds the shared random source as the battle button is pressed, so that the battle
   // does not depend on how many frames (and draws) the boot took.
   std::optional<std::uint64_t> seed;
@@ -53,6 +56,9 @@ class AutoPlayer final : public Engine::Component {
 
  private:
   void PressOnHome();
+  // Opens chapters up to `chapter` and raises the battle heroes; true once the home page
+  // follows (the tab shows the newest chapter).
+  void PrepareProfile();
   void StartCounting();
   void PlayBattle(GameBoard& board);
   bool PressButton(const char* path);
@@ -63,6 +69,7 @@ class AutoPlayer final : public Engine::Component {
   void Finish(const std::string& result);
 
   bool started_ = false;
+  bool prepared_ = false;
   bool done_ = false;
   std::int64_t firstFrame_ = 0;
   double simulatedStart_ = 0;

@@ -142,7 +142,8 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   map_.Init(layers.map, 10, 15, chapter->ID, &blocks_->Model().Grid());
   const BlockInfo* blockInfo = saved && saved->blockInfo ? &*saved->blockInfo : nullptr;
   blocks_->Init(layers.blocks, map_, heroIds, blockInfo);
-  monsters_->Init(&blocks_->Model());
+  passiveTargets_ = std::make_unique<BlockPassiveTargets>(*blocks_);
+  monsters_->Init(&blocks_->Model(), passiveTargets_.get());
   InitSkills(view);
   InitFeedback(layers);
   InitEffects(layers);

@@ -18,6 +18,7 @@
 #include "engine/physics/OverlapWorld.h"
 #include "engine/scene/Component.h"
 #include "units/heroes/HeroManager.h"
+#include "units/monsters/BlockPassiveTargets.h"
 #include "units/monsters/MonsterManager.h"
 #include "units/skills/SkillControl.h"
 #include "units/skills/SkillManager.h"
@@ -95,6 +96,7 @@ class GameManager final : public Engine::Component,
   std::unique_ptr<BattleFlow> flow_;
   std::unique_ptr<BlockManager> blocks_;
   std::unique_ptr<MonsterManager> monsters_;
+  std::unique_ptr<BlockPassiveTargets> passiveTargets_;
   std::unique_ptr<SkillControl> skillControl_;
   std::unique_ptr<SkillManager> skills_;
   std::unique_ptr<EngineSoundOut> soundOut_;

@@ -29,6 +29,12 @@ void MonsterLayer::Bind(MonsterManager& monsters) {
   monsters.OnHit.Register({this, [this](MonsterBlock& m, int) {
                              if (auto it = shown_.find(&m); it != shown_.end()) it->second.flash = kFlashTime;
                            }});
+  monsters.OnPassive.Register({this, [this](MonsterBlock& m, GameClient::MonsterPassiveSkillType, CellPos) {
+                                 auto it = shown_.find(&m);
+                                 if (it == shown_.end() || !it->second.skeleton) return;
+                                 Engine::SkeletonAnimation* s = it->second.skeleton;
+                                 s->SetAnimation("attack", false, [s] { s->SetAnimation("animation", true); });
+                               }});
   monsters.OnCastle.Register({this, [this](MonsterBlock& m) {
                                 if (auto it = shown_.find(&m); it != shown_.end() && it->second.skeleton)
                                   it->second.skeleton->SetAnimation("attack", false);

@@ -27,7 +27,9 @@ const char* CommandLine::Usage() {
          "                     ask (show its screens), confirm, cancel or fail (at once)\n"
          "  --autoplay         play a chapter by itself (1/60 s a frame, drawing nothing\n"
          "                     unless --screenshot) and print one summary line\n"
-         "  --chapter N        the chapter --autoplay plays (default: the next one)\n"
+         "  --chapter N        the chapter --autoplay plays (default: the next one); a chapter\n"
+         "                     not yet open is opened with the ones before it\n"
+         "  --hero-level N     --autoplay first raises its battle heroes to level N (1..15)\n"
          "  --account-server PORT  sign in with the stand-in account service on 127.0.0.1:PORT\n"
          "                     (start it with: account_server PORT)\n"
          "  --debug-console    the developer console: F1 or three fingers open it, Escape closes\n"
@@ -84,6 +86,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--chapter") {
       if (value(text) && (!ParseNumber(text, line.chapter) || line.chapter < 1)) {
         line.error = "--chapter needs a whole number of at least 1, not \"" + text + "\"";
+      }
+    } else if (arg == "--hero-level") {
+      if (value(text) && (!ParseNumber(text, line.heroLevel) || line.heroLevel < 1 || line.heroLevel > 15)) {
+        line.error = "--hero-level needs a whole number from 1 to 15, not \"" + text + "\"";
       }
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;

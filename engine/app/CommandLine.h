@@ -2,7 +2,7 @@
 // The game's command line.
 //
 //   game [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--screenshot FILE]
-//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--autoplay [--chapter N]]
+//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--autoplay [--chapter N] [--hero-level N]]
 //        [--account-server PORT] [--debug-console] [--verbose] [--until-home] [--help]
 
 #include <cstdint>
@@ -25,6 +25,7 @@ struct CommandLine {
   std::string hostAnswer;    // empty: the stored setting (how the desktop host answers)
   bool autoplay = false;     // the headless player plays a chapter and prints a summary
   int chapter = 0;           // 0: the next chapter of the save
+  int heroLevel = 0;         // 0: the heroes' levels of the save
   bool debugConsole = false;  // --debug-console: the developer console (F1, Escape, 3 touches)
   int accountServer = 0;     // --account-server PORT: the stand-in account service; 0: none
   std::string error;         // set when the line could not be read

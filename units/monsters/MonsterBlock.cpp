@@ -58,8 +58,10 @@ void MonsterBlock::Spawn(const GameClient::MonsterData& data, const GameClient::
   maxHp_ = hp_ = std::max(1, ToIntClamped(static_cast<double>(mulHp) * data.hp));
   mulResistance = mulRes;
   posY_ = y;
+  birthRow_ = y;
   posIndex_ = 0;
   path_.clear();
+  InitPassiveSkill();
   if (!collider_) {
     collider_ = manager_.World().AddBox(manager_.MonsterTag(), {0, 100000}, {kBodySize, kBodySize}, this);
   }
@@ -94,7 +96,13 @@ void MonsterBlock::Init(const GameClient::MonsterData& data, const GameClient::L
   }
   manager_.Clock().Wait(this, t, [this] {
     StartMove();
+    if (!active_) return;  // an empty path: it arrived at once
     if (manager_.AddAppearMonsterID(ID())) manager_.OnFirstAppear.Trigger(ID(), isBoss_);
+    const GameClient::SummonerType type = data_->summonerData ? data_->summonerData->summonerType
+                                                              : GameClient::SummonerType::None;
+    if (type == GameClient::SummonerType::CycleCurPos || type == GameClient::SummonerType::CycleBirthPos) {
+      CycleCallMonster();
+    }
   });
 }
 
@@ -167,6 +175,17 @@ void MonsterBlock::SetPosition(BoardVec2 p) {
 
 void MonsterBlock::Update(float dt) {
   if (!isStartMove_ || dt <= 0) return;
+  UpdateMove(dt);
+  // Passives keep their time while a stun or a displacement holds the walk.
+  if (isStartMove_ && hp_ > 0) UpdatePassiveSkill(dt);
+}
+
+CellPos MonsterBlock::GetCurInMapBlock() const {
+  if (posIndex_ >= 0 && posIndex_ < static_cast<int>(path_.size())) return path_[static_cast<size_t>(posIndex_)];
+  return {posX_, posY_};
+}
+
+void MonsterBlock::UpdateMove(float dt) {
   if (displaced_) {
     if (displaceLeft_ > 0) {
       displaceLeft_ = std::max(0.0f, displaceLeft_ - dt);
@@ -253,8 +272,12 @@ void MonsterBlock::OnDeath() {
   manager_.World().SetEnabled(collider_, false);
   if (isBoss_) manager_.Flow().SetKillBoss();
   displaced_ = false;
+  manager_.Clock().StopWait(summonWait_);
   manager_.OnDeath.Trigger(*this);
-  manager_.Clock().Wait(this, kDeathDelay, [this] { manager_.Recycle(*this); });
+  manager_.Clock().Wait(this, kDeathDelay, [this] {
+    DieCallMonster();
+    manager_.Recycle(*this);
+  });
 }
 
 void MonsterBlock::StartDisplacement(BoardVec2 to, float seconds, float holdAfter) {
@@ -269,6 +292,7 @@ void MonsterBlock::StartDisplacement(BoardVec2 to, float seconds, float holdAfte
 void MonsterBlock::Repel(int y) {
   if (hp_ <= 0 || !isStartMove_) return;
   posY_ = std::clamp(y, 1, BoardGrid::kRows);
+  birthRow_ = posY_;
   StartDisplacement({pos_.x, Centre({posX_, posY_}).y}, kRepelTime, 0);
 }
 
@@ -276,6 +300,7 @@ void MonsterBlock::ChangePos(CellPos cell, float waitTime) {
   if (hp_ <= 0 || !isStartMove_ || cell.x < 1 || cell.y < 1) return;
   posX_ = cell.x;
   posY_ = cell.y;
+  birthRow_ = cell.y;
   StartDisplacement(Centre(cell), kSwirlTime, std::max(0.0f, waitTime));
 }
 
@@ -284,7 +309,8 @@ void MonsterBlock::Dizzy() { ++stuns_; }
 void MonsterBlock::RecoverMove() { stuns_ = std::max(0, stuns_ - 1); }
 
 void MonsterBlock::Hide() {
-  manager_.Clock().StopAll(this);  // a pending start or death wait dies with the monster
+  manager_.Clock().StopAll(this);  // a pending start, death or summon wait dies with the monster
+  summonWait_ = 0;
   if (collider_) {
     manager_.World().SetEnabled(collider_, false);
     manager_.World().ResetContacts(collider_);

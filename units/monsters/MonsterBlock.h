@@ -1,7 +1,8 @@
 #pragma once
 // A monster on the battle field, without display objects: spawn, the three paths, walking on
 // the battle clock, damage by attribute resistance, execution, death, castle hits, repel,
-// swirl and stuns. Its view (MonsterView) follows it; MonsterManager owns and pools it.
+// swirl and stuns; its passive skills and summons are in MonsterSkills.cpp. Its view
+// (MonsterLayer) follows it; MonsterManager owns and pools it.
 //
 // Positions are in the board plane (y up, 148 units per cell, origin at the grid centre).
 // Stuns are counted (two overlapping stuns free the monster when the second ends), and a
@@ -47,6 +48,25 @@ class MonsterBlock {
   void ChangePos(CellPos cell, float waitTime);
   void Dizzy();
   void RecoverMove();
+  // The path cell being walked to (the cell it stands on once the path is done or not begun).
+  CellPos GetCurInMapBlock() const;
+
+  // --- passive skills and summons (MonsterSkills.cpp)
+  // One timed passive of the row: elapsed seconds and period (0: never fires on a timer).
+  struct PassiveTimer {
+    GameClient::MonsterPassiveSkillType type;
+    float elapsed = 0;
+    float period = 0;
+  };
+  const std::vector<PassiveTimer>& PassiveTime() const { return passiveTime_; }
+  void RunPassiveSkill(GameClient::MonsterPassiveSkillType type);
+  // Fighting heroes' cells, rows from the bottom of the play area up, columns left to right.
+  std::vector<CellPos> GetHeroBlocks() const;
+  // Where a call of the row's summoner entry puts its monsters (column 0: by their birth area).
+  CellPos SummonCell();
+  // The row the birth-row summons use: the spawn row, or where a repel or swirl put it.
+  int BirthRow() const { return birthRow_; }
+  bool IsSummoned() const { return isSummoned_; }
 
   // Once a frame of the fight (scaled seconds).
   void Update(float dt);
@@ -94,6 +114,12 @@ class MonsterBlock {
   void OnDeath();
   void SetPosition(BoardVec2 p);
   void StartDisplacement(BoardVec2 to, float seconds, float holdAfter);
+  void UpdateMove(float dt);
+  void InitPassiveSkill();
+  void UpdatePassiveSkill(float dt);
+  void CycleCallMonster();
+  void DieCallMonster();
+  void CallSummons(CellPos at);
 
   MonsterManager& manager_;
   const GameClient::MonsterData* data_ = nullptr;
@@ -114,7 +140,10 @@ class MonsterBlock {
   int posX_ = 0;
   int posY_ = 0;
   int posIndex_ = 0;
+  int birthRow_ = 0;
   std::vector<CellPos> path_;
+  std::vector<PassiveTimer> passiveTime_;
+  WaitId summonWait_ = 0;  // the running cycle summons
   BoardVec2 pos_;
   Engine::ColliderId collider_ = 0;
   std::uint32_t serial_ = 0;

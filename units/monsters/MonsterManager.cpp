@@ -18,8 +18,9 @@ MonsterManager::~MonsterManager() {
   for (auto& m : all_) m->Hide();
 }
 
-void MonsterManager::Init(const BoardModel* board) {
+void MonsterManager::Init(const BoardModel* board, PassiveTargets* targets) {
   board_ = board;
+  targets_ = targets;
   appearMonsterIDs_.clear();
 }
 

@@ -24,6 +24,7 @@
 #include "client/rows/MonsterData.h"
 #include "engine/physics/OverlapWorld.h"
 #include "units/monsters/MonsterBlock.h"
+#include "units/monsters/PassiveTargets.h"
 
 namespace Game {
 
@@ -42,8 +43,9 @@ class MonsterManager final : public MonsterSim {
   MonsterManager(const MonsterManager&) = delete;
   MonsterManager& operator=(const MonsterManager&) = delete;
 
-  // The board whose play area the paths and safe columns read.
-  void Init(const BoardModel* board);
+  // The board whose play area the paths, safe columns and passive skills read; what the
+  // passives do to its heroes goes to `targets` (none: they choose but change nothing).
+  void Init(const BoardModel* board, PassiveTargets* targets = nullptr);
 
   // --- MonsterSim
   void StartAttack(int day) override;
@@ -83,6 +85,8 @@ class MonsterManager final : public MonsterSim {
   Engine::ColliderTag MonsterTag() const { return monsterTag_; }
   BattleClock& Clock() { return flow_.Clock(); }
   int MinYIndex() const { return board_ ? board_->MINYIndex() : BoardGrid::kStartMinY; }
+  const BoardModel* Board() const { return board_; }
+  PassiveTargets* Targets() { return targets_; }
 
   // For the views.
   GameEvent<MonsterBlock&> OnSpawned;    // taken from the pool (parked until it starts)
@@ -92,6 +96,8 @@ class MonsterManager final : public MonsterSim {
   GameEvent<MonsterBlock&> OnCastle;     // reached the castle
   GameEvent<MonsterBlock&> OnRecycled;   // back in the pool
   GameEvent<int, bool> OnFirstAppear;    // monster id, boss: the introduction
+  // A timed passive fired: its attack animation and effect (the target cell; none for the gas).
+  GameEvent<MonsterBlock&, GameClient::MonsterPassiveSkillType, CellPos> OnPassive;
 
  private:
   MonsterBlock* Extract();
@@ -103,6 +109,7 @@ class MonsterManager final : public MonsterSim {
   Engine::OverlapWorld& world_;
   MonsterTables tables_;
   const BoardModel* board_ = nullptr;
+  PassiveTargets* targets_ = nullptr;
   Engine::ColliderTag monsterTag_;
 
   WaveSchedule waves_;

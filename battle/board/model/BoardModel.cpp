@@ -63,6 +63,15 @@ int BoardModel::PlaceBlock(CellPos cell, int id, int level) {
 
 void BoardModel::RemoveBlockAt(CellPos cell) { grid_.Clear(cell); }
 
+void BoardModel::RemoveBlock(CellPos cell) {
+  const BoardBlock& b = grid_.At(cell);
+  if (!b.Exists()) return;
+  const int uid = b.uid;
+  grid_.Clear(cell);
+  OnBlockRemoved.Trigger(uid);
+  isExecute_ = true;
+}
+
 void BoardModel::CarryOver(const std::vector<CellPos>& keep) {
   std::vector<BoardBlock> kept;
   for (CellPos cell : keep)

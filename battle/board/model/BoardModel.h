@@ -69,6 +69,9 @@ class BoardModel final : private MergeActions {
   // Puts a block on a cell without any rule (fixtures, carry-over); uid of the new block.
   int PlaceBlock(CellPos cell, int id, int level);
   void RemoveBlockAt(CellPos cell);  // empties the cell (no animation event)
+  // Takes a block off the board (OnBlockRemoved: its removal animation); the next pass, due at
+  // once and run when the host allows it, refills the hole.
+  void RemoveBlock(CellPos cell);
   // After a boss day: the blocks on `keep` move, in that order, to the top rows from the left
   // (OnSnapBack); every other block leaves (OnBlockRemoved). The refill is RemoveSignBlock.
   void CarryOver(const std::vector<CellPos>& keep);

@@ -59,6 +59,6 @@ void BaseBlock::SetGlobalPos(Engine::Vec2 world) {
 void BaseBlock::Top() { gameObject()->SetSiblingIndex(1 << 30); }
 void BaseBlock::Bottom() { gameObject()->SetSiblingIndex(0); }
 
-void BaseBlock::Wait(float m, std::function<void()> cb) { StartRoutine(WaitThen(m, std::move(cb))); }
+Engine::RoutineId BaseBlock::Wait(float m, std::function<void()> cb) { return StartRoutine(WaitThen(m, std::move(cb))); }
 
 }  // namespace Game

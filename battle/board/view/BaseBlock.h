@@ -44,7 +44,7 @@ class BaseBlock : public Engine::Component {
   void Top();     // drawn over its siblings
   void Bottom();  // drawn under them
   // Runs cb after m seconds of the scaled clock; dropped when the object is disabled first.
-  void Wait(float m, std::function<void()> cb);
+  Engine::RoutineId Wait(float m, std::function<void()> cb);
 };
 
 }  // namespace Game

@@ -13,6 +13,7 @@ void HeroBlock::OnInitCompleted() {
 
 void HeroBlock::OnDisable() {
   MoveBlock::OnDisable();
+  speedRestores_.clear();  // its routines stop with it
   if (!hero) return;
   hero->OnAttack.Remove({this, &HeroBlock::OnAttack});
   if (heroProvider.push) heroProvider.push(hero);
@@ -20,7 +21,8 @@ void HeroBlock::OnDisable() {
 }
 
 void HeroBlock::Update() {
-  if (!isFighting || !isFighting() || level <= 1 || IsCoin() || isTrapped) return;
+  // uid 0: taken off the board, shrinking away.
+  if (!isFighting || !isFighting() || level <= 1 || IsCoin() || isTrapped || uid == 0) return;
   t += Engine::Time::DeltaTime();
   if (t > 2.0f) {
     t = 0;
@@ -31,6 +33,8 @@ void HeroBlock::Update() {
 
 void HeroBlock::BeginFight() {
   isTrapped = false;
+  for (Engine::RoutineId id : speedRestores_) StopRoutine(id);
+  speedRestores_.clear();
   if (level >= 2 && hero) {
     hero->SetMergeGrade(level);
     hero->BeginFight();
@@ -53,7 +57,9 @@ void HeroBlock::TempAttackSpeedDown(float value) {
 
 void HeroBlock::TempAttackSpeedChange(float value, float time) {
   TempAttackSpeedUp(value);
-  if (time > 0) Wait(time, [this, value] { TempAttackSpeedChange(-value, 0); });
+  if (time <= 0) return;
+  // Ids of finished restores stay listed until the next fight start; stopping them is a no-op.
+  speedRestores_.push_back(Wait(time, [this, value] { TempAttackSpeedChange(-value, 0); }));
 }
 
 void HeroBlock::Trapped() {

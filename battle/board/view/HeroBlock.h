@@ -3,6 +3,7 @@
 // layer through HeroBlock::heroProvider; without one the block is only a picture.
 
 #include <functional>
+#include <vector>
 
 #include "battle/board/view/MoveBlock.h"
 #include "battle/events/GameEvent.h"
@@ -39,12 +40,17 @@ class HeroBlock : public MoveBlock {
   void OnInitCompleted() override;
   void OnDisable() override;
   void Update() override;
+  // A fight phase starts: untrapped, the hero enabled with its skills; temporary speed changes
+  // still waiting to be undone are dropped, since enabling the hero cleared them.
   void BeginFight();
   void OnAttack();
   void TempAttackSpeedUp(float value);
   void TempAttackSpeedDown(float value);
   void TempAttackSpeedChange(float value, float time);
   void Trapped();
+
+ private:
+  std::vector<Engine::RoutineId> speedRestores_;
 };
 
 }  // namespace Game

@@ -6,7 +6,8 @@ TEST(CommandLine, ReadsEveryOption) {
   const auto line = Engine::CommandLine::Parse(
       std::vector<std::string>{"--headless", "--scene", "Gallery", "--frames", "120", "--data-dir",
                                "/tmp/d", "--screenshot", "out.png", "--seed", "7", "--verbose",
-                               "--until-home", "--host-answer", "cancel"});
+                               "--until-home", "--host-answer", "cancel", "--autoplay", "--chapter", "4",
+                               "--hero-level", "15"});
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.verbose);
@@ -17,13 +18,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.screenshot, "out.png");
   EXPECT_EQ(line.seed, 7u);
   EXPECT_EQ(line.hostAnswer, "cancel");
+  EXPECT_TRUE(line.autoplay);
+  EXPECT_EQ(line.chapter, 4);
+  EXPECT_EQ(line.heroLevel, 15);
   EXPECT_TRUE(Engine::CommandLine::Parse(std::vector<std::string>{"--help"}).help);
 }
 
 TEST(CommandLine, ReportsBadOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "0"}, {"--frames", "ten"}, {"--seed", "-1"}, {"--bogus"}, {"--scene"},
-      {"--host-answer", "yes"}};
+      {"--host-answer", "yes"}, {"--hero-level", "0"}, {"--hero-level", "16"}};
   for (const auto& args : bad) {
     EXPECT_FALSE(Engine::CommandLine::Parse(args).error.empty()) << args[0];
   }
