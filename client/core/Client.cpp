@@ -295,8 +295,22 @@ void Client::Fail(const std::string& message) {
 
 // ---- saving ------------------------------------------------------------------------------------
 
+Client::SaveBatch::SaveBatch(Client* client) : client_(client) {
+  if (client_) ++client_->saveBatchDepth_;
+}
+
+Client::SaveBatch::~SaveBatch() {
+  if (!client_ || --client_->saveBatchDepth_ > 0 || !client_->saveBatchPending_) return;
+  client_->saveBatchPending_ = false;
+  client_->NewSave();
+}
+
 void Client::NewSave() {
   if (!Inited) return;
+  if (saveBatchDepth_ > 0) {
+    saveBatchPending_ = true;
+    return;
+  }
   JObject root;
   for (BaseModule* module : modList_) {
     try {

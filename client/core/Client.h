@@ -150,6 +150,18 @@ class Client final : public Engine::Component {
   // Marks the state changed: one NewSave at the end of a frame, at most once per
   // kSaveIntervalSeconds and never before start-up finished; `onDone` runs after that write.
   void Save(std::function<void()> onDone = {});
+  // Holds every NewSave while one lives and writes once at the end of the outermost when any
+  // was asked for: a purchase (mark, spend, grant) reaches the file as one write, never half.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(Client* client);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    Client* client_;
+  };
   // Inited false, "{}" written as "SaveData", then the game restarts.
   void ClearData();
   // Failed writes since the last one that succeeded.
@@ -213,6 +225,8 @@ class Client final : public Engine::Component {
   std::string lastError_;
   std::string fatalError_;
   int failedWrites_ = 0;
+  int saveBatchDepth_ = 0;
+  bool saveBatchPending_ = false;
   bool failureShown_ = false;
   Engine::PhaseHook endOfFrame_;
 };
