@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "platform/analytics/StatEvent.h"
 #include "units/heroes/BaseHero.h"
+#include "units/monsters/PassiveEffects.h"
 
 namespace Game {
 namespace {
@@ -228,6 +229,8 @@ void GameManager::InitEffects(const BattleLayers& layers) {
   monsters_->OnDeath.Register({this, [this](MonsterBlock& m) {
                                  effects_.CreateEffect(EffectType::MonsterDeath, m.Position());
                                }});
+  monsters_->OnPassive.Register({&effects_, [this](MonsterBlock& m, GameClient::MonsterPassiveSkillType type,
+                                                   CellPos cell) { PlayPassiveEffect(effects_, m, type, cell); }});
   blocks_->Model().OnBlockLevelUp.Register({&effects_, [this](int uid, int, bool) {
                                               if (HeroBlock* block = blocks_->ViewOf(uid))
                                                 effects_.CreateEffect(EffectType::Merge, BoardGrid::LocalPos(block->Cell()));
