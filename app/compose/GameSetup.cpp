@@ -36,6 +36,7 @@ void InstallServices(Client& client) {
   services.analytics = client.Analytcs;
   services.notifications = client.Notification;
   services.seasonPass = client.CommonPass;
+  if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
   services.homeEntries = client.Task;
   services.taskBanner = client.Task;
 }

@@ -255,6 +255,7 @@ std::vector<DataFault> GameDataValidator::Validate(const Framework::JsonLiteDB& 
   DataCheck::CheckMonsters(context);
   DataCheck::CheckBoxReferences(context);
   DataCheck::CheckTasks(context);
+  DataCheck::CheckPass(context);
   return faults;
 }
 
@@ -296,6 +297,7 @@ std::vector<std::string> GameDataValidator::TextKeys(const Framework::JsonLiteDB
     add("UI_TASK_TYPE_TITLE_" + std::to_string(kind));
     add("BEGINTASK_TASKS_" + std::to_string(kind));
   }
+  for (int theme = 1; theme <= 3; ++theme) add("UI_COMMON_PASS_THEME_" + std::to_string(theme));
   return keys;
 }
 

@@ -12,23 +12,6 @@ namespace {
 constexpr int kNewcomerDays = 7;
 constexpr int kNewcomerFinalScore = 1200;  // the last score box
 
-template <typename Row>
-std::vector<Row> ReadRows(Context& c, const char* name) {
-  std::vector<Row> rows;
-  const Framework::JsonLiteDB::Table* table = c.db[name];
-  if (!table) {
-    c.Fault(name, "", "", "the table is missing");
-    return rows;
-  }
-  auto reader = table->GetReader();
-  try {
-    while (reader.Read()) rows.emplace_back(RowCells(reader, name));
-  } catch (const RowError& error) {
-    c.Fault(error.Table(), "row " + std::to_string(error.Row()), error.Column(), error.Problem());
-  }
-  return rows;
-}
-
 void CheckRow(Context& c, const char* table, int index, const TaskData& row) {
   const std::string name = RowName(index, std::to_string(row.ID));
   if (TaskTypeName(row.Type)[0] == '\0') {

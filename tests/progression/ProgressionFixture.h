@@ -1,6 +1,6 @@
 #pragma once
 // A booted headless client with the progression layer's own modules (season pass, tasks,
-// newcomer tasks) in their slots, the authored data and a pinned clock.
+// newcomer tasks, growth fund) in their slots, the authored data and a pinned clock.
 //
 //   class TaskTest : public ProgressionFixture {};
 //   TEST_F(TaskTest, ...) { BootWith(); Tasks().ClaimTask(id); }
@@ -10,22 +10,29 @@
 #include "engine/scene/GameObject.h"
 #include "progression/begintask/BeginTaskModule.h"
 #include "progression/commonpass/CommonPassModule.h"
+#include "progression/fund/FundModule.h"
+#include "platform/iap/IAPModule.h"
 #include "progression/task/TaskModule.h"
 #include "tests/client/modules/GameClientFixture.h"
 
 namespace GameClient::Testing {
 
+// The five upper slots: a stand-in shop and this layer's modules, with their services.
+inline void AddProgressionModules(Client& client) {
+  client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
+  client.AddModule(client.CommonPass);
+  client.AddModule(client.Task);
+  client.AddModule(client.BeginTask);
+  client.AddModule(client.Fund);
+  client.Services.seasonPass = client.CommonPass;
+  client.Services.homeEntries = client.Task;
+  client.Services.taskBanner = client.Task;
+  if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
+}
+
 class ProgressionFixture : public GameClientFixture {
  protected:
-  void AddUpperModules(Client& client) override {
-    client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
-    client.AddModule(client.CommonPass);
-    client.AddModule(client.Task);
-    client.AddModule(client.BeginTask);
-    client.AddModule(std::make_unique<StandInModule>("FundModule", "ModFund"));
-    client.Services.homeEntries = client.Task;
-    client.Services.taskBanner = client.Task;
-  }
+  void AddUpperModules(Client& client) override { AddProgressionModules(client); }
 
   // Boots with the menu scene's utility object (timers, the day test) and a seeded draw.
   Client* BootTasks(const std::string& save = "", std::uint64_t seed = 7) {

@@ -286,6 +286,7 @@ std::vector<Table> BuildAllTables(Texts& texts) {
       BuildSkills(texts),         BuildHeroes(texts),      BuildMonsters(texts),
       std::move(chapters.troops), std::move(chapters.levels)};
   for (Table& table : BuildTasks(texts)) tables.push_back(std::move(table));
+  for (Table& table : BuildPass(texts)) tables.push_back(std::move(table));
   return tables;
 }
 

@@ -48,6 +48,8 @@ struct ChapterTables {
 ChapterTables BuildChapters(Texts& texts);
 // DailyTask, ChallengeTask, PassTask and NewbieTask, with the titles of the task kinds.
 std::vector<Table> BuildTasks(Texts& texts);
+// CommonPass (the season pass themes) and GrowthFund.
+std::vector<Table> BuildPass(Texts& texts);
 
 // Appends the hero skill rows and passive rows (HeroSkills.cpp) and the common skill rows
 // (CommonSkills.cpp) to the Skill table.

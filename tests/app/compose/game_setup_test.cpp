@@ -57,7 +57,8 @@ TEST_F(GameSetupTest, ClientEventsAndRewardsReachTheModulesAbove) {
   TaskEvents::EventOnWatchedVideo.Trigger();
   EXPECT_EQ(client->Task->WatchVideoTimes, 2);
   Reward(RewardType::PassPoint, 3).GetReward();
-  EXPECT_EQ(client->CommonPass->PendingPoints, 3);
+  // Without tables the pass has no level to earn: the points fill the special box.
+  EXPECT_EQ(client->CommonPass->CurPassPoint + client->CommonPass->SpecialRewardBoxPoint, 3);
 }
 
 }  // namespace

@@ -135,6 +135,17 @@ TEST(DataValidator, NamesTableAndColumnOfEachFault) {
       {"NewbieTask", 0, "Reward2", "1#50", "NewbieTask", "Reward2"},
       // A newcomer task on an eighth day.
       {"NewbieTask", 3, "UnlockDay", 8, "NewbieTask", "UnlockDay"},
+      // Pass rewards: a box that does not exist, a kind without a picture, hero pieces
+      // without their hero, and a level out of order.
+      {"CommonPass", 0, "CommonReward", "50#99", "CommonPass", "CommonReward"},
+      {"CommonPass", 2, "GoldReward", "32#5", "CommonPass", "GoldReward"},
+      {"CommonPass", 3, "GoldReward", "30#5", "CommonPass", "GoldReward"},
+      {"CommonPass", 1, "Level", 3, "CommonPass", "Level"},
+      // The special box without its hero pieces (box 13 is the thirteenth row).
+      {"RewardBox", 12, "Reward", "2#30|3#1", "RewardBox", "Reward"},
+      // A fund paying keys, and fund levels that do not rise.
+      {"GrowthFund", 0, "GoldReward", "3#1", "GrowthFund", "GoldReward"},
+      {"GrowthFund", 2, "Level", 1, "GrowthFund", "Level"},
   };
   for (const FaultCase& fault : cases) {
     Framework::JsonLiteDB db;
