@@ -3,6 +3,7 @@
 // registered as "Menu" (see docs/engine.md, "Scenes and dev scenes").
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "client/boot/ModMenu.h"
@@ -37,6 +38,15 @@ void ListScenes(std::FILE* out) {
   std::fprintf(out, " (%s: the game itself, the default)\n", kBootScene);
 }
 
+// Removes the headless player's own data folder at the end of the run.
+struct ScratchRemoval {
+  std::filesystem::path dir;
+  ~ScratchRemoval() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +62,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.verbose) Engine::Log::SetMinimumLevel(Engine::Log::Level::Debug);
-  if (!Engine::Paths::Configure(line.dataDir, argc > 0 ? argv[0] : "")) return 1;
+  // The headless player keeps its battles out of the player's own save unless told where to
+  // play: a fresh folder for each run, gone when it ends (so one seed always plays alike).
+  std::filesystem::path scratch;
+  if (line.autoplay && line.dataDir.empty()) {
+    scratch = Engine::Paths::MakeScratchDir("MergeDefence-autoplay-");
+    if (scratch.empty()) return 1;
+  }
+  const ScratchRemoval removal{scratch};
+  if (!Engine::Paths::Configure(scratch.empty() ? line.dataDir : scratch.string(), argc > 0 ? argv[0] : "")) return 1;
   if (!Engine::Log::OpenFile(Engine::Paths::LogFile().string())) {
     Engine::Log::Warning("the log file ", Engine::Paths::LogFile().string(), " could not be opened");
   }

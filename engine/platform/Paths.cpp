@@ -1,6 +1,9 @@
 #include "engine/platform/Paths.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -90,6 +93,21 @@ bool Paths::Configure(const std::string& dataDir, const std::string& executableP
   s.dataDir = dataDir.empty() ? DefaultDataDir() : fs::absolute(fs::path(dataDir));
   s.dataDirReady = EnsureDirectory(s.dataDir);
   return s.dataDirReady;
+}
+
+fs::path Paths::MakeScratchDir(std::string_view prefix) {
+  std::error_code ec;
+  const fs::path base = fs::temp_directory_path(ec);
+  if (ec) {
+    Log::Error("no temporary folder: ", ec.message());
+    return {};
+  }
+  std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) {
+    Log::Error("could not make a folder under ", base.string());
+    return {};
+  }
+  return fs::path(pattern);
 }
 
 const fs::path& Paths::DataDir() {

@@ -30,6 +30,10 @@ class Paths {
   // for the resource roots. Returns false (logged) when the folder cannot be created.
   static bool Configure(const std::string& dataDir, const std::string& executablePath = "");
 
+  // A new empty folder under the system's temporary folder, named `prefix` + a unique suffix
+  // (a run that must not touch the player's own data); empty when none could be made (logged).
+  static std::filesystem::path MakeScratchDir(std::string_view prefix);
+
   // The data folder, configured or default (created on first use).
   static const std::filesystem::path& DataDir();
   static std::filesystem::path LogFile();
