@@ -1,7 +1,7 @@
 #pragma once
 // The headless player: plays one chapter to its end through the game's own input routing,
 // as a player would. On the home page it picks its chapter with the battle tab's arrow and
-// presses the start button (a saved unfinished battle: the offer's resume button); in the
+// presses the start button (a saved unfinished battle: the recover dialog's resume button); in the
 // battle it sets the fast fight (x2) with the speed button, answers
 // an open skill offer with the recommended card (the skill panel's card), takes the revive
 // offer (diamonds when it has 30, else the video), and otherwise drags the block the hint
@@ -33,7 +33,7 @@ class AutoPlayer final : public Engine::Component {
   static constexpr int kMaxFrames = 3'000'000;  // a battle that never ends stops here
   // Found by path on the home page (the menu layer builds it; this layer only names it).
   static constexpr const char* kBattleTab = "Main/MainView";
-  static constexpr const char* kResumeButton = "Content/BtnYes";
+  static constexpr const char* kResumeButton = "Content/BtnOk";
   static constexpr const char* kInputBlock = "Block";
   static constexpr int kDialogFrames = 45;      // frames a result dialog gets to pop in
 

@@ -1,15 +1,57 @@
 #pragma once
-// Small pieces the battle's code-built dialogs share: placing an element on its parent and a
-// text label that takes no hits.
+// Small pieces the battle's code-built dialogs share: registering a dialog and laying it over
+// the menu stack with the dimming backdrop, wiring its buttons by path, placing an element on
+// its parent and a text label that takes no hits.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "client/boot/ModMenu.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UIPrefab.h"
+#include "framework/ui/stack/UITypeRegistry.h"
 
 namespace Game::DialogParts {
+
+// Registers the dialog's component type under `type` and its code-built template `name`
+// (call once, from a function-local static).
+template <class Dialog>
+bool Register(const char* type, const char* name, UI::UIPrefabs::Factory build) {
+  UI::EnsureScreenComponentTypes();
+  UI::RegisterScreenComponent<Dialog>(type);
+  UI::UIPrefabs::Register(name, std::move(build));
+  return true;
+}
+
+// Lays "UI/BlackBg" and the dialog's template over the menu stack with `args`; the dialog,
+// or nullptr when there is no menu stack.
+template <class Dialog>
+Dialog* Overlay(const char* name, UI::UIArgs args) {
+  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
+  if (!menu) return nullptr;
+  Dialog::Register();
+  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", name}, std::move(args));
+  return group ? group->GetScreen<Dialog>() : nullptr;
+}
+
+// Each button at its path below `root` runs `action` on `self` (earlier listeners dropped: a
+// pooled dialog is wired again every time it is shown).
+template <class Dialog>
+void Wire(Dialog* self, std::initializer_list<std::pair<const char*, void (Dialog::*)()>> buttons) {
+  for (const auto& [path, action] : buttons) {
+    Engine::GameObject* object = self->gameObject()->Find(path);
+    auto* button = object ? object->GetComponent<UI::Button>() : nullptr;
+    if (!button) continue;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, action = action] { (self->*action)(); });
+  }
+}
 
 inline Engine::GameObject* Place(Engine::GameObject* object, Engine::Vec2 at) {
   object->GetComponent<UI::RectTransform>()->anchoredPosition = at;

@@ -1,5 +1,6 @@
 #include "menu/home/MainBoard.h"
 
+#include "battle/screens/recover/GameRecoverDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -149,21 +150,11 @@ void MainBoard::OnUIResume(bool fromCover) {
 }
 
 void MainBoard::OfferResume() {
-  // Until the battle's own recover dialog exists: resume, or give the battle up (its stamina
-  // was spent when it began). A dialog closed any other way keeps the save for next time.
+  // Resume (the dialog opens the battle page) or decline (it drops the save): the popups follow.
   Engine::Handle<MainBoard> self(this);
-  ConfirmDialog::Show({"UI_RESUME_BATTLE_TITLE", "UI_RESUME_BATTLE_BODY", "UI_RESUME_BATTLE_YES", "UI_RESUME_BATTLE_NO"},
-                      [self](ConfirmDialog::Answer answer) {
-                        if (answer == ConfirmDialog::Answer::Yes && BattleStart::Resume()) return;
-                        Client* client = Client::Ins();
-                        GameModule* game = Game();
-                        if (answer == ConfirmDialog::Answer::No && game && game->SaveGameData) {
-                          Engine::Log::Info("[主页]the saved battle of chapter ", game->CurSelectChapterID, " is given up");
-                          game->SaveGameData.reset();
-                          if (client) client->Save();
-                        }
-                        if (MainBoard* board = self.Get()) board->RunStartUpPopups();
-                      });
+  Game::GameRecoverDialog::Show([self](bool resumed) {
+    if (MainBoard* board = self.Get(); board && !resumed) board->RunStartUpPopups();
+  });
 }
 
 void MainBoard::RunStartUpPopups() {

@@ -82,29 +82,15 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
   return root;
 }
 
-UI::Button* ButtonAt(Engine::GameObject* root, const char* path) {
-  Engine::GameObject* object = root->Find(path);
-  return object ? object->GetComponent<UI::Button>() : nullptr;
-}
-
 }  // namespace
 
 void GamePauseDialog::Register() {
-  static const bool registered = [] {
-    UI::EnsureScreenComponentTypes();
-    UI::RegisterScreenComponent<GamePauseDialog>("GamePauseDialog");
-    UI::UIPrefabs::Register(kTemplate, Build);
-    return true;
-  }();
+  static const bool registered = DialogParts::Register<GamePauseDialog>("GamePauseDialog", kTemplate, Build);
   (void)registered;
 }
 
 GamePauseDialog* GamePauseDialog::Show(std::function<void()> cb) {
-  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
-  if (!menu) return nullptr;
-  Register();
-  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", kTemplate}, UI::MakeArgs(std::move(cb)));
-  return group ? group->GetScreen<GamePauseDialog>() : nullptr;
+  return DialogParts::Overlay<GamePauseDialog>(kTemplate, UI::MakeArgs(std::move(cb)));
 }
 
 void GamePauseDialog::OnUIShow(const UI::UIArgs& args) {
@@ -114,14 +100,8 @@ void GamePauseDialog::OnUIShow(const UI::UIArgs& args) {
   answered_ = false;
   HideTips();
   if (auto* catcher = gameObject()->GetComponent<PressCatcher>()) catcher->onPress = [this] { HideTips(); };
-  if (UI::Button* button = ButtonAt(gameObject(), "Content/BtnGoOn")) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnBtnGoOnClick(); });
-  }
-  if (UI::Button* button = ButtonAt(gameObject(), "Content/BtnHome")) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnBtnHome(); });
-  }
+  DialogParts::Wire(this, {{"Content/BtnGoOn", &GamePauseDialog::OnBtnGoOnClick},
+                           {"Content/BtnHome", &GamePauseDialog::OnBtnHome}});
 }
 
 void GamePauseDialog::OnUIShowArgs(std::function<void()> cb) {

@@ -1,6 +1,7 @@
 #include "battle/screens/result/GameFailDialog.h"
 
 #include "battle/screen/GameManager.h"
+#include "battle/screens/DialogParts.h"
 #include "battle/screens/result/BattleRewards.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
@@ -17,26 +18,18 @@
 namespace Game {
 
 void GameFailDialog::Register() {
-  static const bool registered = [] {
-    UI::EnsureScreenComponentTypes();
-    UI::RegisterScreenComponent<GameFailDialog>("GameFailDialog");
-    UI::UIPrefabs::Register(kTemplate, [](Engine::GameObject* parent) {
-      Engine::GameObject* root = UI::Factory::Stretched("GameFailDialog", parent);
-      BuildContent(root, false);
-      root->AddComponent<GameFailDialog>();
-      return root;
-    });
-    return true;
-  }();
+  static const bool registered =
+      DialogParts::Register<GameFailDialog>("GameFailDialog", kTemplate, [](Engine::GameObject* parent) {
+        Engine::GameObject* root = UI::Factory::Stretched("GameFailDialog", parent);
+        BuildContent(root, false);
+        root->AddComponent<GameFailDialog>();
+        return root;
+      });
   (void)registered;
 }
 
 GameFailDialog* GameFailDialog::Show(bool isNewRecord) {
-  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
-  if (!menu) return nullptr;
-  Register();
-  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", kTemplate}, UI::MakeArgs(isNewRecord));
-  return group ? group->GetScreen<GameFailDialog>() : nullptr;
+  return DialogParts::Overlay<GameFailDialog>(kTemplate, UI::MakeArgs(isNewRecord));
 }
 
 void GameFailDialog::OnUIShow(const UI::UIArgs& args) {
@@ -58,10 +51,7 @@ void GameFailDialog::OnUIShowArgs(bool isNewRecord) {
   const bool extra = client && client->Game && BattleRewards::TakeExtraFlag(*client->Game);
   ReportTasks(false);
   Open(chapter, isNewRecord, BattleRewards::Defeat(chapter, days, extra), extra);
-  if (auto* button = gameObject()->Find("Content/BtnContinue")->GetComponent<UI::Button>()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnClickBtnContinue(); });
-  }
+  DialogParts::Wire(this, {{"Content/BtnContinue", &GameFailDialog::OnClickBtnContinue}});
 }
 
 void GameFailDialog::OnUIClose() {

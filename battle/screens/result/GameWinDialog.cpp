@@ -1,5 +1,6 @@
 #include "battle/screens/result/GameWinDialog.h"
 
+#include "battle/screens/DialogParts.h"
 #include "battle/screens/result/BattleRewards.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
@@ -22,29 +23,21 @@ namespace Game {
 using GameClient::StatEvent;
 
 void GameWinDialog::Register() {
-  static const bool registered = [] {
-    UI::EnsureScreenComponentTypes();
-    UI::RegisterScreenComponent<GameWinDialog>("GameWinDialog");
-    UI::UIPrefabs::Register(kTemplate, [](Engine::GameObject* parent) {
-      Engine::GameObject* root = UI::Factory::Stretched("GameWinDialog", parent);
-      Engine::GameObject* content = BuildContent(root, true);
-      auto* box = UI::Factory::MakeButton(content, "BtnReward", Framework::LocalizedUtil::T("UI_RESULT_VIDEO_BOX"),
-                                          UI::Factory::kButtonYellow, {400, 130});
-      box->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {-250, 640};
-      root->AddComponent<GameWinDialog>();
-      return root;
-    });
-    return true;
-  }();
+  static const bool registered =
+      DialogParts::Register<GameWinDialog>("GameWinDialog", kTemplate, [](Engine::GameObject* parent) {
+        Engine::GameObject* root = UI::Factory::Stretched("GameWinDialog", parent);
+        Engine::GameObject* content = BuildContent(root, true);
+        auto* box = UI::Factory::MakeButton(content, "BtnReward", Framework::LocalizedUtil::T("UI_RESULT_VIDEO_BOX"),
+                                            UI::Factory::kButtonYellow, {400, 130});
+        box->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {-250, 640};
+        root->AddComponent<GameWinDialog>();
+        return root;
+      });
   (void)registered;
 }
 
 GameWinDialog* GameWinDialog::Show(int curSelectChapterID, bool isNewRecord) {
-  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
-  if (!menu) return nullptr;
-  Register();
-  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", kTemplate}, UI::MakeArgs(curSelectChapterID, isNewRecord));
-  return group ? group->GetScreen<GameWinDialog>() : nullptr;
+  return DialogParts::Overlay<GameWinDialog>(kTemplate, UI::MakeArgs(curSelectChapterID, isNewRecord));
 }
 
 void GameWinDialog::OnUIShow(const UI::UIArgs& args) {
@@ -68,14 +61,8 @@ void GameWinDialog::OnUIShowArgs(int curSelectChapterID, bool isNewRecord) {
   ReportTasks(true);
   Open(curSelectChapterID, isNewRecord, std::move(rewards), extra);
   StartCountUp();
-  if (auto* button = gameObject()->Find("Content/BtnContinue")->GetComponent<UI::Button>()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnClickBtnContinue(); });
-  }
-  if (auto* button = gameObject()->Find("Content/BtnReward")->GetComponent<UI::Button>()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnClickBtnGet(); });
-  }
+  DialogParts::Wire(this, {{"Content/BtnContinue", &GameWinDialog::OnClickBtnContinue},
+                           {"Content/BtnReward", &GameWinDialog::OnClickBtnGet}});
 }
 
 void GameWinDialog::OnUIClose() {

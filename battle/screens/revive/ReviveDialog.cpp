@@ -72,21 +72,12 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
 }  // namespace
 
 void ReviveDialog::Register() {
-  static const bool registered = [] {
-    UI::EnsureScreenComponentTypes();
-    UI::RegisterScreenComponent<ReviveDialog>("ReviveDialog");
-    UI::UIPrefabs::Register(kTemplate, Build);
-    return true;
-  }();
+  static const bool registered = DialogParts::Register<ReviveDialog>("ReviveDialog", kTemplate, Build);
   (void)registered;
 }
 
 ReviveDialog* ReviveDialog::Show(bool isNewRecord) {
-  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
-  if (!menu) return nullptr;
-  Register();
-  UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", kTemplate}, UI::MakeArgs(isNewRecord));
-  return group ? group->GetScreen<ReviveDialog>() : nullptr;
+  return DialogParts::Overlay<ReviveDialog>(kTemplate, UI::MakeArgs(isNewRecord));
 }
 
 void ReviveDialog::OnUIShow(const UI::UIArgs& args) {
@@ -96,17 +87,9 @@ void ReviveDialog::OnUIShow(const UI::UIArgs& args) {
   shown_ = 0;
   videoOutstanding_ = false;
   answered_ = false;
-  const std::pair<const char*, void (ReviveDialog::*)()> buttons[] = {
-      {"Content/BtnBuy", &ReviveDialog::OnClickBuy},
-      {"Content/BtnFree", &ReviveDialog::OnClickFree},
-      {"Content/BtnClose", &ReviveDialog::OnClickClose}};
-  for (const auto& [path, action] : buttons) {
-    Engine::GameObject* object = gameObject()->Find(path);
-    auto* button = object ? object->GetComponent<UI::Button>() : nullptr;
-    if (!button) continue;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this, action = action] { (this->*action)(); });
-  }
+  DialogParts::Wire(this, {{"Content/BtnBuy", &ReviveDialog::OnClickBuy},
+                           {"Content/BtnFree", &ReviveDialog::OnClickFree},
+                           {"Content/BtnClose", &ReviveDialog::OnClickClose}});
   SetButtonsEnabled(true);
   if (Engine::GameObject* close = gameObject()->Find("Content/BtnClose")) close->SetActive(false);
   ShowNumber(10);

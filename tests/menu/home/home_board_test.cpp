@@ -34,7 +34,7 @@ TEST_F(HomeBoardTest, ALaterLaunchWithASavedBattleOffersToResumeIt) {
   ASSERT_NE(top, MainBoard::Group);
   UI::Testing::ScreenDriver offer(top->Items.back().Instance.Get());
   const int stamina = Player().GetStamina();
-  ASSERT_TRUE(offer.Click("Content/BtnYes"));
+  ASSERT_TRUE(offer.Click("Content/BtnOk"));
   runtime.StepFrames(3, kFrame);
   EXPECT_NE(StandInBattle::Ins(), nullptr);
   EXPECT_TRUE(Game().SaveGameData.has_value()) << "the battle page reads the save";
@@ -47,7 +47,7 @@ TEST_F(HomeBoardTest, DecliningTheOfferDropsTheSavedBattleAndKeepsTheHomePage) {
   UI::UIGroupPtr top = UI::UIMod<ModMenu>::Ins()->TopGroup();
   ASSERT_NE(top, MainBoard::Group);
   UI::Testing::ScreenDriver offer(top->Items.back().Instance.Get());
-  ASSERT_TRUE(offer.Click("Content/BtnNo"));
+  ASSERT_TRUE(offer.Click("Content/BtnClose"));
   runtime.StepFrames(40, kFrame);
   EXPECT_EQ(StandInBattle::Ins(), nullptr);
   EXPECT_FALSE(Game().SaveGameData.has_value());
