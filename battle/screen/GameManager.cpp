@@ -72,7 +72,8 @@ std::optional<Game::BattleSave> GameManager::ReadPendingSave() {
 }
 
 void GameManager::InstallHeroes() {
-  HeroTargets targets{&world_, world_.Tag(MonsterManager::kMonsterTag)};
+  HeroTargets targets{&world_, world_.Tag(MonsterManager::kMonsterTag), arms_.get(), &flow_->Clock(), &random_,
+                      monsters_.get()};
   heroes_.pool.SetFactory([this, targets](int heroId) -> std::unique_ptr<BaseHero> {
     const GameClient::HeroData* data = game_->GetHeroData(heroId);
     if (!data) return nullptr;
@@ -128,6 +129,9 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   tables.monster = [this](int id) { return game_->GetMonsterByID(id); };
   monsters_ = std::make_unique<MonsterManager>(*flow_, random_, world_, std::move(tables));
   flow_->Attach(blocks_->Model(), *monsters_);
+  arms_ = std::make_unique<ArmsManager>(ArmsWorld{&world_, monsters_->MonsterTag(), monsters_.get()});
+  arms_->InitPool(heroes_.HeroID());
+  flow_->OnFightEnded.Register({this, [this] { arms_->RecycleAll(); }});
   flow_->OnFightBegan.Register({this, [this] {
                                   if (skills_) {
                                     skills_->SwirlPosY.clear();
@@ -170,6 +174,7 @@ void GameManager::Update() {
   blocks_->Update();
   flow_->Update(dt, Engine::Time::UnscaledDeltaTime());
   monsters_->Update(dt);
+  arms_->Update(dt);
   world_.Step();
 }
 

@@ -17,6 +17,7 @@
 #include "client/core/ClientServices.h"
 #include "engine/physics/OverlapWorld.h"
 #include "engine/scene/Component.h"
+#include "units/arms/ArmsManager.h"
 #include "units/heroes/HeroManager.h"
 #include "units/monsters/BlockPassiveTargets.h"
 #include "units/monsters/MonsterManager.h"
@@ -59,6 +60,7 @@ class GameManager final : public Engine::Component,
   BattleFlow& Flow() { return *flow_; }
   BlockManager& Blocks() { return *blocks_; }
   MonsterManager& Monsters() { return *monsters_; }
+  ArmsManager& Arms() { return *arms_; }
   HeroManager& Heroes() { return heroes_; }
   SkillManager& Skills() { return *skills_; }
   GameSoundManager& Sounds() { return *sounds_; }
@@ -97,6 +99,7 @@ class GameManager final : public Engine::Component,
   std::unique_ptr<BlockManager> blocks_;
   std::unique_ptr<MonsterManager> monsters_;
   std::unique_ptr<BlockPassiveTargets> passiveTargets_;
+  std::unique_ptr<ArmsManager> arms_;
   std::unique_ptr<SkillControl> skillControl_;
   std::unique_ptr<SkillManager> skills_;
   std::unique_ptr<EngineSoundOut> soundOut_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/model/BoardGrid.h"
+#include "battle/flow/BattleClock.h"
 #include "units/heroes/HeroManager.h"
 #include "units/monsters/MonsterBlock.h"
 
@@ -42,6 +43,8 @@ void BaseHero::OnEnable() {
 }
 
 void BaseHero::OnDisable() {
+  ++generation_;
+  if (targets_.clock) targets_.clock->StopAll(this);
   position = nullptr;
   BlockHero::OnAttack.RemoveAll();
   tempTime = 0;
@@ -107,6 +110,65 @@ void BaseHero::RefreshSkill(const GameClient::SkillData& data) {
   }
 }
 
+void BaseHero::Skill(int index, const GameClient::SkillData* data) {
+  switch (index) {
+    case 0: Skill_1(index, data); break;
+    case 1: Skill_2(index, data); break;
+    case 2: Skill_3(index, data); break;
+    case 3: Skill_4(index, data); break;
+    case 4: Skill_5(index, data); break;
+    case 5: Skill_6(index, data); break;
+    case 6: Skill_7(index, data); break;
+    default: break;
+  }
+}
+
+const GameClient::SkillData* BaseHero::GetSkillByIndex(int index) const {
+  if (!heroData || index < 0 || index >= static_cast<int>(heroData->skills.size())) return nullptr;
+  return heroData->skills[static_cast<std::size_t>(index)].get();
+}
+
+int BaseHero::GetUnlockSkillCountByIndex(int index) const {
+  const GameClient::SkillData* row = GetSkillByIndex(index);
+  return row ? heroes_.GetUnlockedSkillCount(heroId_, row->SkillID) : 0;
+}
+
+Engine::Vec2 BaseHero::Position() const {
+  if (!position) return {};
+  const BoardVec2 p = position();
+  return {p.x, p.y};
+}
+
+std::vector<MonsterBlock*> BaseHero::LivingHits() const {
+  std::vector<MonsterBlock*> found;
+  for (Engine::ColliderId id : hits_) {
+    auto* monster = static_cast<MonsterBlock*>(targets_.world->User(id));
+    if (monster && monster->Hp() > 0) found.push_back(monster);
+  }
+  return found;
+}
+
+std::vector<MonsterBlock*> BaseHero::MonstersInBox(Engine::Vec2 center, Engine::Vec2 size) const {
+  if (!targets_.world) return {};
+  hits_.clear();
+  targets_.world->OverlapBox(center, size, hits_, targets_.monsterTag);
+  return LivingHits();
+}
+
+std::vector<MonsterBlock*> BaseHero::MonstersInCircle(Engine::Vec2 center, float radius) const {
+  if (!targets_.world) return {};
+  hits_.clear();
+  targets_.world->OverlapCircle(center, radius, hits_, targets_.monsterTag);
+  return LivingHits();
+}
+
+bool BaseHero::AnyColliderInBox(Engine::Vec2 center, Engine::Vec2 size) const {
+  if (!targets_.world) return false;
+  hits_.clear();
+  targets_.world->OverlapBox(center, size, hits_, Engine::OverlapWorld::kAnyTag);
+  return !hits_.empty();
+}
+
 void BaseHero::ChangeTempAttack(float value) {
   if (value != 0) _tempAttackUp += value;
 }
@@ -134,10 +196,7 @@ std::vector<MonsterBlock*> BaseHero::FindMonsters() const {
     case 3: targets_.world->OverlapBox(at, {gridW, kCell * 3}, hits_, targets_.monsterTag); break;
     default: targets_.world->OverlapBox({0, 0}, {gridW, gridH}, hits_, targets_.monsterTag); break;
   }
-  for (Engine::ColliderId id : hits_) {
-    auto* monster = static_cast<MonsterBlock*>(targets_.world->User(id));
-    if (monster && monster->Hp() > 0) found.push_back(monster);
-  }
+  found = LivingHits();
   std::stable_sort(found.begin(), found.end(),
                    [](const MonsterBlock* a, const MonsterBlock* b) { return a->Position().y < b->Position().y; });
   return found;

@@ -8,6 +8,7 @@
 // grid centre): 1 its column up to the top of the grid, 2 a circle of 2.5 cells, 3 a band
 // three rows high across the grid, anything else the whole grid.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,11 +17,16 @@
 #include "client/rows/GameTypes.h"
 #include "client/rows/HeroData.h"
 #include "engine/physics/OverlapWorld.h"
+#include "units/monsters/buffs/BuffType.h"
 
 namespace Game {
 
+class ArmsManager;
+class BattleClock;
+class BoardRandom;
 class HeroManager;
 class MonsterBlock;
+class MonsterManager;
 
 // A damage source: monsters take hits and executions from it.
 class IHarm {
@@ -32,9 +38,14 @@ class IHarm {
 };
 
 // Where heroes look for monsters.
+// Where heroes look for monsters, and what they fight with.
 struct HeroTargets {
   Engine::OverlapWorld* world = nullptr;
   Engine::ColliderTag monsterTag = Engine::OverlapWorld::kAnyTag;
+  ArmsManager* arms = nullptr;        // the weapon launchers (none: heroes with weapons do not shoot)
+  BattleClock* clock = nullptr;       // the battle's waits
+  BoardRandom* random = nullptr;      // chances of skills
+  MonsterManager* monsters = nullptr;  // the monsters on the field
 };
 
 class BaseHero : public BlockHero, public IHarm {
@@ -65,7 +76,21 @@ class BaseHero : public BlockHero, public IHarm {
   // The area test; the plain hit until the hero's weapons exist.
   virtual void CheckAttack();
   virtual float GetCoolingTime() const;
-  virtual void Skill(int index, const GameClient::SkillData* data) { (void)index; (void)data; }
+  // Effect values the hero supplies: the damage multiplier of an effect's hits (1) and extra
+  // seconds of its duration (0), and the extra seconds of the stuns it applies (0).
+  virtual float GetPreActiveSkillValue(BuffType type) const { (void)type; return 1.0f; }
+  virtual float GetPreActiveSkillTime(BuffType type) const { (void)type; return 0.0f; }
+  virtual float DizzyAddTime() const { return 0.0f; }
+  // The seven skill hooks; Skill(index, row) runs hook index + 1. A hook sets the hero's state
+  // from the number of times the run has taken the skill, so it may run again at any time.
+  virtual void Skill(int index, const GameClient::SkillData* data);
+  virtual void Skill_1(int, const GameClient::SkillData*) {}
+  virtual void Skill_2(int, const GameClient::SkillData*) {}
+  virtual void Skill_3(int, const GameClient::SkillData*) {}
+  virtual void Skill_4(int, const GameClient::SkillData*) {}
+  virtual void Skill_5(int, const GameClient::SkillData*) {}
+  virtual void Skill_6(int, const GameClient::SkillData*) {}
+  virtual void Skill_7(int, const GameClient::SkillData*) {}
 
   void CheckAttackUpdate(float dt);
   void OnBeginAttack();
@@ -76,6 +101,32 @@ class BaseHero : public BlockHero, public IHarm {
   void ChangeTempAttackSpeed(float value);
   // The monsters overlapping the hero's area, nearest the castle first.
   std::vector<MonsterBlock*> FindMonsters() const;
+  // The living monsters overlapping a box (centre, full size) or a circle, in collider order.
+  std::vector<MonsterBlock*> MonstersInBox(Engine::Vec2 center, Engine::Vec2 size) const;
+  std::vector<MonsterBlock*> MonstersInCircle(Engine::Vec2 center, float radius) const;
+  // Whether any collider at all (monster or not) overlaps the box.
+  bool AnyColliderInBox(Engine::Vec2 center, Engine::Vec2 size) const;
+
+  // Taken counts of the hero's skills this run.
+  int GetUnlockSkillCountByIndex(int index) const;
+  bool CheckIsUnlockSkill(int index) const { return GetUnlockSkillCountByIndex(index) > 0; }
+  const GameClient::SkillData* GetSkillByIndex(int index) const;
+  const GameClient::SkillData* PassiveSkill() const { return heroData ? heroData->passiveSkill.get() : nullptr; }
+
+  // Geometry in the board plane: the hero's position (its block's cell centre), the middle of
+  // its bottom edge, and the body size (0.7 of a cell).
+  Engine::Vec2 Position() const;
+  Engine::Vec2 origin() const { return {Position().x, Position().y - height() / 2}; }
+  static constexpr float width() { return kCell * kBodyScale; }
+  static constexpr float height() { return kCell * kBodyScale; }
+  float attackAniTime() const { return heroData ? heroData->attackAniTime : 0.0f; }
+  float intervals() const { return heroData ? heroData->intervals : 1.0f; }
+
+  // Goes up every time the object returns to the pool, so launches and waits stamped with an
+  // older value know their hero left the board.
+  std::uint32_t Generation() const { return generation_; }
+  HeroManager& Heroes() const { return heroes_; }
+  const HeroTargets& Targets() const { return targets_; }
 
   // The carrying block's cell centre (its tr); empty while pooled.
   std::function<BoardVec2()> position;
@@ -91,7 +142,10 @@ class BaseHero : public BlockHero, public IHarm {
   int attacks = 0;  // attack checks that found a monster (benchmarks, summaries)
 
  private:
+  std::vector<MonsterBlock*> LivingHits() const;  // the living monsters among hits_
+
   int heroId_;
+  std::uint32_t generation_ = 1;
   HeroManager& heroes_;
   HeroTargets targets_;
   mutable std::vector<Engine::ColliderId> hits_;

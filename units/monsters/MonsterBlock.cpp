@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "units/heroes/BaseHero.h"
 #include "units/monsters/MonsterManager.h"
+#include "units/monsters/buffs/PreActiveBuffPool.h"
+#include "units/skills/SkillParam.h"
+#include "units/skills/UnitRandom.h"
 
 namespace Game {
 namespace {
@@ -175,6 +178,8 @@ void MonsterBlock::SetPosition(BoardVec2 p) {
 
 void MonsterBlock::Update(float dt) {
   if (!isStartMove_ || dt <= 0) return;
+  UpdateBuff(dt);
+  if (!isStartMove_ || hp_ <= 0) return;
   UpdateMove(dt);
   // Passives keep their time while a stun or a displacement holds the walk.
   if (isStartMove_ && hp_ > 0) UpdatePassiveSkill(dt);
@@ -270,6 +275,7 @@ void MonsterBlock::Kill(const IHarm& heroHarm) {
 
 void MonsterBlock::OnDeath() {
   manager_.World().SetEnabled(collider_, false);
+  if (!updatingBuffs_) ClearBuff();  // an effect's own tick killed it: UpdateBuff clears afterwards
   if (isBoss_) manager_.Flow().SetKillBoss();
   displaced_ = false;
   manager_.Clock().StopWait(summonWait_);
@@ -306,11 +312,79 @@ void MonsterBlock::ChangePos(CellPos cell, float waitTime) {
 
 void MonsterBlock::Dizzy() { ++stuns_; }
 
+bool MonsterBlock::IsImmune() const {
+  return data_ && data_->GetIsHavePassiveSkill(GameClient::MonsterPassiveSkillType::Immunity);
+}
+
+bool MonsterBlock::Admits(BuffType type, float chance) {
+  if (GetIsControlBuff(type) && IsImmune()) return false;
+  const float r = UnitRandom(manager_.Random());
+  return !(r > chance || hp_ <= 0 || !active_);
+}
+
+bool MonsterBlock::Attach(PreActiveBuff* buff) {
+  if (hp_ <= 0 || !active_) {  // an explosion that killed at once: the death has cleared the rest
+    buff->Recycle(manager_.buffPool);
+    return true;
+  }
+  buffs_[static_cast<std::size_t>(buff->buffType())].push_back(buff);
+  ++buffTotal_;
+  return true;
+}
+
+bool MonsterBlock::AddSkillBuff(BuffType type, BaseHero* hero, const GameClient::SkillData* data, float p) {
+  const float chance = p != 0 ? p : SkillParam(data, 0);
+  if (!Admits(type, chance)) return false;
+  PreActiveBuff* buff = manager_.buffPool.Pop(type);
+  buff->Init(hero, this, data);
+  return Attach(buff);
+}
+
+bool MonsterBlock::AddSkillBuff(BuffType type, BaseHero* hero, const std::vector<float>& param) {
+  if (!Admits(type, ListParam(param, 0, 0))) return false;
+  PreActiveBuff* buff = manager_.buffPool.Pop(type);
+  buff->Init(hero, this, std::vector<float>(param));  // a copy: recycling empties the effect's own list
+  return Attach(buff);
+}
+
+void MonsterBlock::UpdateBuff(float dt) {
+  if (buffTotal_ == 0) return;
+  updatingBuffs_ = true;
+  removeBuff_.clear();
+  for (std::vector<PreActiveBuff*>& list : buffs_) {
+    // By index: a tick may apply further effects to this monster.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]->Update(dt)) removeBuff_.push_back(list[i]);
+    }
+  }
+  for (PreActiveBuff* buff : removeBuff_) {
+    std::vector<PreActiveBuff*>& list = buffs_[static_cast<std::size_t>(buff->buffType())];
+    list.erase(std::find(list.begin(), list.end(), buff));
+    --buffTotal_;
+    buff->Recycle(manager_.buffPool);
+  }
+  removeBuff_.clear();
+  updatingBuffs_ = false;
+  if (hp_ <= 0) ClearBuff();
+}
+
+void MonsterBlock::ClearBuff() {
+  for (std::vector<PreActiveBuff*>& list : buffs_) {
+    // Taken out first: ending a stun may let other code look at the lists.
+    std::vector<PreActiveBuff*> ending;
+    ending.swap(list);
+    for (PreActiveBuff* buff : ending) buff->Recycle(manager_.buffPool);
+  }
+  buffTotal_ = 0;
+}
+
 void MonsterBlock::RecoverMove() { stuns_ = std::max(0, stuns_ - 1); }
 
 void MonsterBlock::Hide() {
   manager_.Clock().StopAll(this);  // a pending start, death or summon wait dies with the monster
   summonWait_ = 0;
+  ClearBuff();
+  buffController.Reset();
   if (collider_) {
     manager_.World().SetEnabled(collider_, false);
     manager_.World().ResetContacts(collider_);

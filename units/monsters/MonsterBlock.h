@@ -8,6 +8,7 @@
 // Stuns are counted (two overlapping stuns free the monster when the second ends), and a
 // displacement (repel, swirl and its hold) is kept apart: it walks only when both are clear.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,12 +16,17 @@
 #include "battle/flow/BattleClock.h"
 #include "client/rows/LevelData.h"
 #include "client/rows/MonsterData.h"
+#include "client/rows/SkillData.h"
 #include "engine/physics/OverlapWorld.h"
+#include "units/monsters/buffs/BuffController.h"
+#include "units/monsters/buffs/BuffType.h"
 
 namespace Game {
 
+class BaseHero;
 class IHarm;
 class MonsterManager;
+class PreActiveBuff;
 
 class MonsterBlock {
  public:
@@ -67,6 +73,22 @@ class MonsterBlock {
   // The row the birth-row summons use: the spawn row, or where a repel or swirl put it.
   int BirthRow() const { return birthRow_; }
   bool IsSummoned() const { return isSummoned_; }
+
+  // --- timed effects (P0 of the parameters is the chance of application)
+  // With the parameters of row `data`; `p` is the chance, 0 meaning P0 of the row.
+  bool AddSkillBuff(BuffType type, BaseHero* hero, const GameClient::SkillData* data, float p);
+  // With a parameter list of the caller's; the effect keeps its own copy. The chance is param[0].
+  bool AddSkillBuff(BuffType type, BaseHero* hero, const std::vector<float>& param);
+  bool ContainsBuff(BuffType type) const { return !buffs_[static_cast<std::size_t>(type)].empty(); }
+  int BuffCount(BuffType type) const { return static_cast<int>(buffs_[static_cast<std::size_t>(type)].size()); }
+  // One frame of every running effect; finished ones go back to the pool.
+  void UpdateBuff(float dt);
+  // Ends and recycles every effect: slows and curses are undone, stuns released.
+  void ClearBuff();
+  // A hit from an effect: the same rule as LoseLife.
+  void LoseBuffLife(const IHarm& heroHarm, float mulSkillValue) { LoseLife(heroHarm, mulSkillValue); }
+  bool IsImmune() const;
+  BuffController buffController;
 
   // Once a frame of the fight (scaled seconds).
   void Update(float dt);
@@ -120,6 +142,9 @@ class MonsterBlock {
   void CycleCallMonster();
   void DieCallMonster();
   void CallSummons(CellPos at);
+  // Immunity, the chance draw and life: whether an effect of the type may take hold.
+  bool Admits(BuffType type, float chance);
+  bool Attach(PreActiveBuff* buff);
 
   MonsterManager& manager_;
   const GameClient::MonsterData* data_ = nullptr;
@@ -147,6 +172,11 @@ class MonsterBlock {
   BoardVec2 pos_;
   Engine::ColliderId collider_ = 0;
   std::uint32_t serial_ = 0;
+  // Running effects by type, in application order.
+  std::array<std::vector<PreActiveBuff*>, kBuffTypeCount> buffs_;
+  std::vector<PreActiveBuff*> removeBuff_;
+  int buffTotal_ = 0;
+  bool updatingBuffs_ = false;
 };
 
 }  // namespace Game

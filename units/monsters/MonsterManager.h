@@ -25,6 +25,7 @@
 #include "engine/physics/OverlapWorld.h"
 #include "units/monsters/MonsterBlock.h"
 #include "units/monsters/PassiveTargets.h"
+#include "units/monsters/buffs/PreActiveBuffPool.h"
 
 namespace Game {
 
@@ -75,6 +76,7 @@ class MonsterManager final : public MonsterSim {
   // Damage per battle day and hero (the result dialogs' table).
   const HeroHarmTable& HarmTable() const { return harmTable_; }
 
+  PreActiveBuffPool buffPool;  // the effects of every monster of the battle
   float expUp = 0;
   float speedDown = 0;
   int kills = 0;
