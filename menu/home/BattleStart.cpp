@@ -9,6 +9,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/tips/CommonTip.h"
+#include "menu/shop/ui/ShopDialogs.h"
 
 namespace GameClient {
 
@@ -46,6 +47,7 @@ BattleStart::Result BattleStart::Start(int chapter) {
   }
   if (player->GetStamina() < game->StaminaCost || !player->ChangeStamina(-game->StaminaCost)) {
     UI::CommonTip::Show(T(kNoStaminaKey, game->StaminaCost));
+    StaminaShopDialog::Show();
     return Result::NoStamina;
   }
   game->CurSelectChapterID = chapter;

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "client/core/Client.h"
-#include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/HeroInfo.h"
-#include "client/modules/PlayerModule.h"
 #include "client/rows/HeroData.h"
 #include "engine/scene/GameObject.h"
-#include "menu/home/HomeValues.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -26,24 +23,6 @@ void SetText(Engine::GameObject* root, const char* path, const std::string& text
 }
 
 }  // namespace
-
-void ShopView::Awake() { Refresh(); }
-
-void ShopView::Refresh() {
-  Engine::GameObject* root = gameObject();
-  Client* client = Client::Ins();
-  SetText(root, "Header/TxtTitle", T("UI_MAIN_TAB_SHOP"));
-  SetText(root, "Stamina/TxtName", T("UI_SHOP_BALANCE_STAMINA"));
-  SetText(root, "Gold/TxtName", T("UI_SHOP_BALANCE_GOLD"));
-  SetText(root, "Diamond/TxtName", T("UI_SHOP_BALANCE_DIAMOND"));
-  SetText(root, "TxtNote", T("UI_SHOP_NOTHING_TODAY"));
-  if (!client) return;
-  if (PlayerModule* player = client->Player) {
-    SetText(root, "Stamina/TxtValue", std::to_string(player->GetStamina()) + "/" + std::to_string(player->StrengthMax));
-  }
-  SetText(root, "Gold/TxtValue", std::to_string(HomeValues::Amount(ItemType::Gold)));
-  SetText(root, "Diamond/TxtValue", std::to_string(HomeValues::Amount(ItemType::Diamond)));
-}
 
 void HeroView::Awake() { Refresh(); }
 

@@ -25,6 +25,9 @@
 #include "menu/home/BattleStart.h"
 #include "menu/home/TopMenu.h"
 #include "menu/idle/OutGameDialog.h"
+#include "menu/shop/ShopModule.h"
+#include "menu/shop/ui/RewardBoxDialogs.h"
+#include "menu/shop/ui/ShopView.h"
 
 namespace GameClient {
 
@@ -53,7 +56,7 @@ void MainBoard::RegisterTypes() {
     UI::RegisterScreenComponent<TopMenu>("TopMenu");
     UI::RegisterScreenComponent<BottomMenu>("BottomMenu");
     UI::RegisterScreenComponent<MainView>("MainView");
-    UI::RegisterScreenComponent<ShopView>("ShopView");
+    ShopView::RegisterTypes();
     UI::RegisterScreenComponent<HeroView>("HeroView");
     ConfirmDialog::RegisterType();
     GameOptionDialog::RegisterType();
@@ -169,6 +172,10 @@ void MainBoard::AutoShowDialog() {
     player->IsLevelUp = false;
     queue.InQueue({UI::QueueEnumType::LevelUp, [](UI::UIQueueItem::Done done) { LevelUpDialog::Show(done); }});
   }
+  if (ShopModule* shop = client ? client->Shop : nullptr; shop && shop->BoxIsUp) {
+    shop->BoxIsUp = false;
+    queue.InQueue({UI::QueueEnumType::BoxLevelUp, [](UI::UIQueueItem::Done done) { RewardBoxUpDialog::Show(done); }});
+  }
   if (!queue.IsProcessing) queue.Trigger();
 }
 
@@ -177,6 +184,10 @@ void MainBoard::RefreshBottomUI() {
   GameModule* game = Game();
   if (Engine::GameObject* dot = bottom_->Buttons[BottomMenu::Hero].ObjRedPoint) {
     dot->SetActive(game && game->IsAnyHeroStateChange());
+  }
+  Client* client = Client::Ins();
+  if (Engine::GameObject* dot = bottom_->Buttons[BottomMenu::Shop].ObjRedPoint) {
+    dot->SetActive(client && client->Shop && client->Shop->RedPoint);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "menu/home/BarFormat.h"
+#include "menu/shop/ui/ShopDialogs.h"
 
 namespace GameClient {
 
@@ -35,10 +36,7 @@ void TopMenu::Awake() {
   bind.Bind(TxtGold, "Gold/TxtValue");
   bind.Bind(TxtDiamond, "Diamond/TxtValue");
   if (auto* add = bind.Get<UI::Button>("Stamina/BtnAdd")) {
-    add->onClick.AddListener([] {
-      PlayerModule* player = Player();
-      UI::CommonTip::Show(Framework::LocalizedUtil::T("UI_MAIN_STAMINA_RESTORE_TIP", player ? player->StrengthMax : 0));
-    });
+    add->onClick.AddListener([] { StaminaShopDialog::Show(); });
   }
   PlayerModule::EventOnRefreshTopMenu.Register(EventListener::Bind(this, &TopMenu::RefreshTopMenu));
   registered_ = true;

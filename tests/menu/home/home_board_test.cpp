@@ -9,6 +9,7 @@
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "framework/ui/dialog/UIQueue.h"
 #include "menu/home/MainView.h"
+#include "menu/shop/ui/ShopDialogs.h"
 #include "tests/menu/support/HomeTestFixture.h"
 
 namespace GameClient {
@@ -79,6 +80,10 @@ TEST_F(HomeBoardTest, TooLittleStaminaOrTooFewHeroesRefuseWithTheirMessageAndSpe
   EXPECT_EQ(StandInBattle::Ins(), nullptr);
   EXPECT_EQ(Player().GetStamina(), 4);
   EXPECT_EQ(Toast(), "Not enough stamina: a battle costs 5");
+  ASSERT_NE(TopScreen(), nullptr);
+  EXPECT_NE(TopScreen()->GetComponent<StaminaShopDialog>(), nullptr) << "the toast leads to the stamina shop";
+  UI::UIMod<ModMenu>::Ins()->Back(true);
+  runtime.StepFrames(30, kFrame);
 
   Player().SetStamina(20, false);
   Game().BattleHeroData.erase(3);
@@ -163,7 +168,7 @@ TEST_F(HomeBoardTest, ALanguageSwitchRedrawsEveryVisibleText) {
   LanguageSwitch::Apply(Framework::LanguageEnum::zht);
   runtime.StepFrames(1, kFrame);
   EXPECT_EQ(Label("BottomMenu/BtnBattle/Caption"), "戰鬥");
-  EXPECT_EQ(Label("Main/ShopView/Gold/TxtName"), "金幣") << "a hidden tab is redrawn too";
+  EXPECT_EQ(Label("Main/ShopView/BtnBasic/Label"), "商店") << "a hidden tab is redrawn too";
 }
 
 }  // namespace

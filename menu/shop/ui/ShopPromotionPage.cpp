@@ -1,0 +1,216 @@
+// The promotion page of the shop tab: the growth, help and starter bundles with their timers,
+// and the chapter-pack carousel.
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "client/modules/HeroInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "menu/shop/ShopActions.h"
+#include "menu/shop/ShopModule.h"
+#include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/ShopView.h"
+#include "menu/shop/ui/ShopWidgets.h"
+#include "platform/iap/IAPModule.h"
+
+namespace GameClient {
+
+namespace {
+
+using Framework::LocalizedUtil::T;
+namespace F = UI::Factory;
+
+constexpr float kBannerW = 1000, kBannerH = 340, kGap = 24;
+// The bundles in the order the page shows them, with their product and their texts.
+struct BundleSpec {
+  int bundle;  // ShopModule::Bundle
+  const char* name;
+  const char* sprite;
+  ProductType type;
+  int indexInType;  // the position among the products of its type
+  const char* titleKey;
+  const char* click;
+  const char* finish;
+  const char* param;
+  int heroId;  // pieces the shop grants itself (0: none)
+  int heroPieces;
+};
+const BundleSpec kBundles[] = {
+    {ShopModule::kGrowBundle, "BundleGrow", "Atlas/Shop/BundleGrow", ProductType::GrowBundle, 0, "UI_SHOP_BUNDLE_GROW",
+     "Growth_Pack_1_Buy_Click", "Growth_Pack_1_Buy_Finish", "level_growth_pack_1_buy_id", 200008, 8},
+    {ShopModule::kHelpBundle1, "BundleHelp1", "Atlas/Shop/BundleHelp1", ProductType::HelpBundle, 0, "UI_SHOP_BUNDLE_HELP1",
+     "Power_Pack_1_Buy_Click", "Power_Pack_1_Buy_Finish", "level_power_pack_1_buy_id", 0, 0},
+    {ShopModule::kHelpBundle2, "BundleHelp2", "Atlas/Shop/BundleHelp2", ProductType::HelpBundle, 1, "UI_SHOP_BUNDLE_HELP2",
+     "Power_Pack_2_Buy_Click", "Power_Pack_2_Buy_Finish", "level_power_pack_2_buy_id", 0, 0},
+    {ShopModule::kStarterBundle, "BundleStarter", "Atlas/Shop/BundleStarter", ProductType::StartBundle, 0,
+     "UI_SHOP_BUNDLE_STARTER", "Starter_Pack_Buy_Click", "Starter_Pack_Buy_Finish", "level_starter_pack_buy_id", 200001, 20},
+};
+
+Client* C() { return Client::Ins(); }
+ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
+GameModule* Game() { return C() ? C()->Game : nullptr; }
+
+IAPProduct* ProductOf(const BundleSpec& spec) {
+  IAPModule* iap = C() ? C()->IAP : nullptr;
+  return iap ? iap->ProductAt(spec.type, spec.indexInType) : nullptr;
+}
+
+IAPProduct* ChapterProduct(int pack) {
+  IAPModule* iap = C() ? C()->IAP : nullptr;
+  return iap && pack >= 0 ? iap->ProductAt(ProductType::LevelBundle, pack) : nullptr;
+}
+
+std::string GoodsText(const IAPProduct& product) {
+  std::string text;
+  for (const RewardPtr& reward : ShopActions::GoodsRewards(product.Goods)) {
+    if (!text.empty()) text += "  ";
+    text += "+" + std::to_string(reward->Num) + " " + T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward->Type)));
+  }
+  return text;
+}
+
+// Grants what a bundle's goods do not carry and marks it bought (and run out, for a timed one).
+RewardList GrantBundle(const BundleSpec& spec) {
+  ShopModule* shop = Shop();
+  GameModule* game = Game();
+  RewardList granted;
+  if (!shop || !game) return granted;
+  if (spec.heroId != 0) granted.push_back(std::make_shared<RewardHero>(RewardType::HeroPuzzle, spec.heroPieces, spec.heroId));
+  if (spec.bundle == ShopModule::kHelpBundle2) {
+    granted.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomC, 10));
+    if (!game->UnCommonHeroPool().empty()) granted.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomU, 30));
+  }
+  RewardList resolved = GrantRewards(granted);
+  shop->OtherBundlesWeatherBuy[spec.bundle] = true;
+  if (spec.bundle < ShopModule::kTimedBundles) {
+    shop->IsCooldingFlag[spec.bundle] = true;
+    shop->SetEndCoolTime(spec.bundle);
+  }
+  return resolved;
+}
+
+}  // namespace
+
+void ShopView::BuildPromotionPage(Engine::GameObject* content) {
+  // A column: hidden offers take no room.
+  auto* column = content->AddComponent<UI::VerticalLayoutGroup>();
+  column->spacing = kGap;
+  column->padding = {26, 20, 26, 40};
+  column->fitContent = true;
+  float y = 20;
+  for (const BundleSpec& spec : kBundles) {
+    Engine::GameObject* banner = ShopUi::Box(content, spec.name, 26, y, kBannerW, kBannerH, spec.sprite);
+    ShopUi::Label(banner, "TxtTitle", T(spec.titleKey), 50, 40, 24, 600, 70, UI::Text::Anchor::MiddleLeft, ShopUi::kLight)->outlineWidth = 3;
+    ShopUi::Label(banner, "TxtTime", "", 38, 640, 24, 320, 60, UI::Text::Anchor::MiddleRight, ShopUi::kLight)->outlineWidth = 3;
+    UI::Text* goods = ShopUi::Label(banner, "TxtGoods", "", 34, 40, 100, 640, 130, UI::Text::Anchor::MiddleLeft, ShopUi::kLight);
+    goods->outlineWidth = 2;
+    goods->wrap = true;
+    if (spec.heroId != 0) ShopUi::Picture(banner, "ImgHero", "Atlas/Hero/" + std::to_string(spec.heroId) + "_1", 720, 90, 220, 220);
+    const BundleSpec* bundle = &spec;
+    ShopUi::Btn(banner, "BtnBuy", "", F::kButtonGreen, 40, 240, 320, 80, [this, bundle] { OnBtnBuyBundle(bundle->bundle); });
+    bundles_[spec.bundle] = banner;
+    y += kBannerH + kGap;
+  }
+  chapterPack_ = ShopUi::Box(content, "ChapterBundle", 26, y, kBannerW, 420, "Atlas/Shop/BundleChapter");
+  ShopUi::Label(chapterPack_, "TxtTitle", "", 50, 120, 24, 760, 70, UI::Text::Anchor::MiddleCenter, ShopUi::kLight)->outlineWidth = 3;
+  ShopUi::Label(chapterPack_, "TxtGoods", "", 36, 120, 120, 760, 140, UI::Text::Anchor::MiddleCenter, ShopUi::kLight)->outlineWidth = 2;
+  ShopUi::Btn(chapterPack_, "BtnBuy", "", F::kButtonGreen, 340, 300, 320, 90, [this] { OnBtnBuyChapterPack(); });
+  ShopUi::Btn(chapterPack_, "BtnLeft", "", F::kButtonYellow, 20, 150, 90, 120, [this] {
+    carousel_.Move(-1);
+    RefreshChapterPack();
+  }, "Atlas/Home/ArrowLeft");
+  ShopUi::Btn(chapterPack_, "BtnRight", "", F::kButtonYellow, kBannerW - 110, 150, 90, 120, [this] {
+    carousel_.Move(+1);
+    RefreshChapterPack();
+  }, "Atlas/Home/ArrowRight");
+}
+
+void ShopView::RefreshBundleTexts() {
+  for (const BundleSpec& spec : kBundles) {
+    if (Engine::GameObject* banner = bundles_[spec.bundle]) ShopUi::SetText(banner, "TxtTitle", T(spec.titleKey));
+  }
+}
+
+void ShopView::RefreshBundles() {
+  ShopModule* shop = Shop();
+  GameModule* game = Game();
+  if (!shop || !game) return;
+  for (const BundleSpec& spec : kBundles) {
+    Engine::GameObject* banner = bundles_[spec.bundle];
+    if (!banner) continue;
+    if (spec.bundle < ShopModule::kTimedBundles) {
+      const std::int64_t left = shop->EndLeftTime(spec.bundle);
+      if (left <= 0) shop->SetEndCoolTime(spec.bundle);
+      ShopUi::SetText(banner, "TxtTime", ShopModule::TimeByTwoUnits(left));
+    }
+    IAPProduct* product = ProductOf(spec);
+    const bool shown = product && ShopRules::BundleVisible(*shop, *game, spec.bundle);
+    if (banner->ActiveSelf() != shown) banner->SetActive(shown);
+    if (!shown) continue;
+    ShopUi::SetText(banner, "TxtGoods", GoodsText(*product));
+    ShopUi::SetText(banner, "BtnBuy/Label", product->LocalPrice());
+    if (spec.heroId != 0) {
+      if (const HeroData* hero = game->GetHeroData(spec.heroId)) {
+        ShopUi::Find(banner, "ImgHero")->GetComponent<UI::Image>()->SetSprite(
+            "Atlas/Hero/" + std::to_string(spec.heroId) + "_" + std::to_string(game->GetHeroEvolutionRank(*hero)));
+      }
+    }
+  }
+}
+
+void ShopView::OnBtnBuyBundle(int bundle) {
+  for (const BundleSpec& spec : kBundles) {
+    if (spec.bundle != bundle) continue;
+    ShopModule* shop = Shop();
+    GameModule* game = Game();
+    if (!shop || !game || !ShopRules::BundleVisible(*shop, *game, bundle)) return;
+    const BundleSpec* chosen = &spec;
+    BuyProduct(ProductOf(spec), spec.click, spec.finish, spec.param, [chosen] { return GrantBundle(*chosen); });
+    return;
+  }
+}
+
+void ShopView::RefreshChapterPack() {
+  ShopModule* shop = Shop();
+  GameModule* game = Game();
+  if (!shop || !game || !chapterPack_) return;
+  if (carousel_.Current() < 0 || !carousel_.Available(carousel_.Current())) {
+    carousel_.Restore(shop->CurrentChapterIndex, shop->ChapterBundlesWeatherBuy, game->CompletedChapterCount);
+  }
+  const int pack = carousel_.Current();
+  IAPProduct* product = ChapterProduct(pack);
+  const bool shown = product != nullptr;
+  chapterPack_->SetActive(shown);
+  if (!shown) return;
+  shop->CurrentChapterIndex = pack;
+  ShopUi::SetText(chapterPack_, "TxtTitle", T("UI_SHOP_CHAPTER_BUNDLE_TITLE", pack + 1));
+  ShopUi::SetText(chapterPack_, "TxtGoods", GoodsText(*product));
+  ShopUi::SetText(chapterPack_, "BtnBuy/Label", product->LocalPrice());
+  ShopUi::Show(chapterPack_, "BtnLeft", carousel_.HasLeft());
+  ShopUi::Show(chapterPack_, "BtnRight", carousel_.HasRight());
+}
+
+void ShopView::OnBtnBuyChapterPack() {
+  const int pack = carousel_.Current();
+  IAPProduct* product = ChapterProduct(pack);
+  if (!product) return;
+  const std::string n = std::to_string(pack + 1);
+  BuyProduct(product, "Chapter_Pack_" + n + "_Buy_Click", "Chapter_Pack_" + n + "_Buy_Finish", "", [pack] {
+    ShopModule* shop = Shop();
+    GameModule* game = Game();
+    if (shop && pack < ShopModule::CAPCITY_CHAPTER) {
+      shop->ChapterBundlesWeatherBuy[pack] = true;
+      if (ShopView* view = ShopView::Ins(); view && game) {
+        view->carousel_.AfterPurchase(shop->ChapterBundlesWeatherBuy, game->CompletedChapterCount);
+        shop->CurrentChapterIndex = view->carousel_.Current();
+      }
+    }
+    return RewardList{};
+  });
+}
+
+}  // namespace GameClient

@@ -1,0 +1,279 @@
+// The shop in the real home page: its tab and pages drawn headless (GAME_KEEP_SCREENSHOT=1 keeps
+// the pictures), purchases through the stand-in store answering confirm, cancel and fail, the
+// stamina shop and the shortage dialog's jump, and two box openings one after the other.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "client/boot/MenuScene.h"
+#include "client/boot/ModMenu.h"
+#include "client/ui/rewards/RewardGetDialog.h"
+#include "engine/app/App.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/ui/dialog/UIQueue.h"
+#include "framework/ui/stack/UIMod.h"
+#include "menu/home/MainBoard.h"
+#include "menu/shop/BoxRules.h"
+#include "menu/shop/ui/RewardBoxDialogs.h"
+#include "menu/shop/ui/ShopDialogs.h"
+#include "menu/shop/ui/ShopView.h"
+#include "tests/engine/support/ScreenDriver.h"
+#include "tests/menu/support/ShopFixture.h"
+
+namespace GameClient::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShopScreensTest : public ShopFixture {
+ protected:
+  void Frames(int n) {
+    if (app) {
+      for (int i = 0; i < n; ++i) {
+        app->RunFrames(1, kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the desktop host answers from its thread
+      }
+    } else {
+      for (int i = 0; i < n; ++i) {
+        runtime.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+  }
+  bool StartApp() {
+    Engine::AppConfig config;
+    config.headless = true;
+    headless_.emplace(config);
+    if (!headless_->Init()) return false;
+    app = &*headless_;
+    return true;
+  }
+  // A returning player (the first battle played) with `bag`, on the home page's shop tab.
+  void BootShop(const std::string& bag, const std::string& more = "") {
+    UI::UIQueue::Ins().ClearQueue();  // the queue is the process's: a test before may have left it busy
+    UI::UIQueue::Ins().IsProcessing = false;
+    store->files["SaveData"] = "{\"ModGame\":{\"GuideIDs\":[1]}," + bag + more + "}";
+    BuildMenuScene(setup, [] { MainBoard::Show(); });
+    for (int i = 0; i < 300 && !(Client::IsInited() && MainBoard::Ins()); ++i) Frames(1);  // a host may answer late
+    ASSERT_TRUE(Client::IsInited());
+    ASSERT_NE(MainBoard::Ins(), nullptr);
+    ASSERT_NE(MainBoard::Ins(), nullptr);
+    Frames(70);  // the page takes input after a second
+    while (UI::UIQueue::Ins().IsProcessing || TopScreen() != MainBoard::Ins()->gameObject()) {
+      if (auto* top = TopScreen(); top && top != MainBoard::Ins()->gameObject()) UI::UIMod<ModMenu>::Ins()->Back(true);
+      Frames(30);
+      if (++guard_ > 20) break;
+    }
+    ASSERT_TRUE(Home().Click("BottomMenu/BtnShop"));
+    Frames(3);
+    ASSERT_NE(ShopView::Ins(), nullptr);
+  }
+  UI::Testing::ScreenDriver Home() { return UI::Testing::ScreenDriver(MainBoard::Ins()->gameObject()); }
+  UI::Testing::ScreenDriver Shop() { return UI::Testing::ScreenDriver(ShopView::Ins()->gameObject()); }
+  Engine::GameObject* TopScreen() {
+    UI::UIGroupPtr top = UI::UIMod<ModMenu>::Ins()->TopGroup();
+    return top && !top->Items.empty() ? top->Items.back().Instance.Get() : nullptr;
+  }
+  template <typename T>
+  T* Top() {
+    Engine::GameObject* top = TopScreen();
+    return top ? top->GetComponent<T>() : nullptr;
+  }
+  void Screenshot(const std::string& name) {
+    if (!app) return;
+    const fs::path png = fs::temp_directory_path() / ("shop_" + name + "_" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(app->SaveScreenshot(png.string()));
+    EXPECT_GT(fs::file_size(png), 50000u) << name << " looks empty";
+    if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+  }
+  Engine::App* app = nullptr;
+
+ private:
+  std::optional<Engine::App> headless_;
+  int guard_ = 0;
+};
+
+TEST_F(ShopScreensTest, EveryPageOfTheShopIsDrawn) {
+  ASSERT_TRUE(StartApp());
+  BootShop(BagSave(5000, 2000, 2), ",\"ModShop\":{\"CurrentBoxLevel\":2}");
+  Game().CompletedChapterCount = 3;
+  ShopView::Ins()->Refresh();
+  Frames(5);
+  Screenshot("daily");
+  ShopView::Ins()->MoveToBox();
+  Frames(5);
+  Screenshot("boxes");
+  ShopView::Ins()->MoveToDiamond();
+  Frames(5);
+  Screenshot("diamonds");
+  ShopView::Ins()->MoveToGold();
+  Frames(5);
+  Screenshot("gold");
+  ASSERT_TRUE(Shop().Click("BtnPromotion"));
+  Frames(5);
+  EXPECT_FALSE(Shop().Find("BasicGoods")->ActiveSelf());
+  EXPECT_FALSE(Client::Ins()->Shop->RedPoint) << "the promotion page clears the red dot";
+  Screenshot("promotion");
+}
+
+TEST_F(ShopScreensTest, ABoxOpeningIsDrawnAndTwoQueuedOpeningsShowOneAfterTheOther) {
+  ASSERT_TRUE(StartApp());
+  BootShop(BagSave(0, 0, 2));
+  ShopView::Ins()->MoveToBox();
+  Frames(3);
+  ASSERT_TRUE(Shop().Click("BasicGoods/SRBasicGoods/Viewport/Content/Boxes/BoxSmall/BtnKey"));
+  Frames(30);
+  auto* buy = Top<RewardBoxBuyDialog>();
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(buy->gameObject()).Click("ObjBtnKey1"));
+  // A second box bought before the first opening's turn (as a battle's box would be queued).
+  const BoxRules::Opening second = BoxRules::Open(*Client::Ins()->Shop, Game(), Bag(), 0);
+  ASSERT_EQ(second.paid, BoxRules::Payment::Key);
+  Game().BoxRewardToShowList.push_back(second.rewards);
+  QueueBoxOpening(RewardBoxType::ShopSmall);
+  EXPECT_EQ(Amount(ItemType::KeyBronze), 0);
+  EXPECT_EQ(Game().BoxRewardToShowList.size(), 2u) << "both granted, both waiting to be shown";
+  Frames(40);
+  ASSERT_NE(Top<RewardBoxDialog>(), nullptr) << "the first opening";
+  Frames(50);
+  Screenshot("box_opening");
+  Frames(60);  // 1.7 s: its list shows
+  auto* popup = Top<RewardGetDialog>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Game().BoxRewardToShowList.size(), 1u);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(popup->gameObject()).Click("Content/BtnContinue"));
+  Frames(60);
+  ASSERT_NE(Top<RewardBoxDialog>(), nullptr) << "the second opening follows the first";
+  Frames(120);
+  ASSERT_NE(Top<RewardGetDialog>(), nullptr);
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty());
+  ASSERT_TRUE(UI::Testing::ScreenDriver(Top<RewardGetDialog>()->gameObject()).Click("Content/BtnContinue"));
+  Frames(60);
+  // 30 + 30 experience passed the first threshold of 50: back home, the level notice follows.
+  EXPECT_EQ(Client::Ins()->Shop->CurrentBoxLevel, 1);
+  ASSERT_NE(Top<RewardBoxUpDialog>(), nullptr);
+  Screenshot("box_level_up");
+}
+
+TEST_F(ShopScreensTest, AnOpeningWithNothingToShowOrClosedTwiceCallsBackOnce) {
+  BootShop(BagSave(0, 0));
+  int calls = 0;
+  RewardBoxDialog* page = RewardBoxDialog::Show(RewardBoxType::GameWin, [&] { ++calls; });
+  ASSERT_NE(page, nullptr);
+  page->OnClickClose();
+  page->OnClickClose();
+  Frames(120);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(TopScreen(), MainBoard::Ins()->gameObject());
+}
+
+struct StoreCase {
+  const char* name;
+  HostAnswerMode mode;
+  bool bought;
+};
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopStoreTest : public ShopScreensTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(ShopStoreTest, ADoubleDiamondPackGrantsItsGoodsOnceAndSavesOnceOrNothing) {
+  UseDesktopHost(GetParam().mode);
+  BootShop(BagSave(0, 0));
+  ASSERT_TRUE(WaitFor([] { return Client::Ins()->IAP && !Client::Ins()->IAP->Products.empty(); }));
+  ShopView::Ins()->Refresh();
+  ShopView::Ins()->MoveToDiamond();
+  Frames(3);
+  const std::size_t writes = SaveWrites();
+  ASSERT_TRUE(Shop().Click("BasicGoods/SRBasicGoods/Viewport/Content/Diamonds/Diamond1/Btn"));
+  Frames(20);
+  const bool bought = GetParam().bought;
+  EXPECT_EQ(Amount(ItemType::Diamond), bought ? 120 : 0);
+  EXPECT_EQ(Client::Ins()->Shop->PurchaseRemainDoubleDiamond[0], bought ? 0 : 1);
+  EXPECT_EQ(SaveWrites(), writes + (bought ? 1 : 0));
+  auto* popup = Top<RewardGetDialog>();
+  EXPECT_EQ(popup != nullptr, bought);
+  if (popup) {
+    ASSERT_EQ(popup->Rewards().size(), 1u);
+    EXPECT_EQ(popup->Rewards()[0]->Num, 120);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, ShopStoreTest,
+                         ::testing::Values(StoreCase{"Confirm", HostAnswerMode::Confirm, true},
+                                           StoreCase{"Cancel", HostAnswerMode::Cancel, false},
+                                           StoreCase{"Fail", HostAnswerMode::Fail, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopScreensTest, TheStaminaButtonOpensTheShopAndTooFewDiamondsLeadToTheDiamondPacks) {
+  BootShop(BagSave(0, 29));
+  ASSERT_TRUE(Home().Click("TopMenu/Stamina/BtnAdd"));
+  Frames(30);
+  auto* stamina = Top<StaminaShopDialog>();
+  ASSERT_NE(stamina, nullptr);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(stamina->gameObject()).Click("BtnBuy"));
+  Frames(30);
+  auto* lack = Top<ResourceLackDialog>();
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(Amount(ItemType::Diamond), 29);
+  EXPECT_EQ(Player().BuyStaminaLeftTimes, 3);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(lack->gameObject()).Click("BtnShop"));
+  Frames(10);
+  EXPECT_EQ(TopScreen(), MainBoard::Ins()->gameObject());
+  EXPECT_EQ(MainBoard::Ins()->SelectedTab(), 0);
+  auto* scroll = Shop().Find("BasicGoods/SRBasicGoods")->GetComponent<UI::ScrollRect>();
+  EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.99f) << "scrolled down to the diamond packs";
+}
+
+TEST_F(ShopScreensTest, StaminaBoughtThreeTimesDisablesTheButton) {
+  BootShop(BagSave(0, 200));
+  for (int i = 0; i < 3; ++i) {
+    StaminaShopDialog* dialog = StaminaShopDialog::Show();
+    Frames(30);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(dialog->gameObject()).Click("BtnBuy")) << i;
+    Frames(30);
+    auto* popup = Top<RewardGetDialog>();
+    ASSERT_NE(popup, nullptr) << i;
+    popup->OnClickContinue();
+    Frames(30);
+  }
+  EXPECT_EQ(Amount(ItemType::Diamond), 110);
+  StaminaShopDialog* dialog = StaminaShopDialog::Show();
+  Frames(30);
+  EXPECT_FALSE(UI::Testing::ScreenDriver(dialog->gameObject()).Find("BtnBuy")->GetComponent<UI::Button>()->IsInteractable());
+  dialog->OnClickBtnBuy();  // even pressed from code: no fourth purchase
+  EXPECT_EQ(Amount(ItemType::Diamond), 110);
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
+
+namespace GameClient::Testing {
+namespace {
+
+TEST_F(ShopScreensTest, TheStarterBundleGrantsItsGoodsAndItsPiecesOnceAndLeavesThePage) {
+  UseDesktopHost(HostAnswerMode::Confirm);
+  BootShop(BagSave(0, 0));
+  ASSERT_TRUE(WaitFor([] { return Client::Ins()->IAP && !Client::Ins()->IAP->Products.empty(); }));
+  ASSERT_TRUE(Shop().Click("BtnPromotion"));
+  Frames(3);
+  const int pieces = Game().GetHeroInfo(200001)->PuzzleCount();
+  ASSERT_TRUE(Shop().Click("PromotionGoods/SRPromotion/Viewport/Content/BundleStarter/BtnBuy"));
+  Frames(20);
+  EXPECT_EQ(Amount(ItemType::Gold), 500);
+  EXPECT_EQ(Amount(ItemType::Diamond), 20);
+  EXPECT_EQ(Amount(ItemType::KeyBronze), 2);
+  EXPECT_EQ(Game().GetHeroInfo(200001)->PuzzleCount(), pieces + 20);
+  EXPECT_TRUE(Client::Ins()->Shop->OtherBundlesWeatherBuy[ShopModule::kStarterBundle]);
+  auto* popup = Top<RewardGetDialog>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Rewards().size(), 4u) << "500 gold, 20 diamonds, 2 keys and the pieces";
+  EXPECT_FALSE(Shop().Find("PromotionGoods/SRPromotion/Viewport/Content/BundleStarter")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
