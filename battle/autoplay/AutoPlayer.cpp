@@ -8,6 +8,7 @@
 #include "battle/screen/GameManager.h"
 #include "battle/screen/SkillContent.h"
 #include "client/boot/ModMenu.h"
+#include "battle/screens/reserve/ReserveSkillBoard.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
 #include "battle/screens/revive/ReviveDialog.h"
@@ -207,6 +208,12 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
                   board.Manager()->Merges());
     result_ = line;
     resultFrames_ = 0;
+  }
+  if (ReserveSkillBoard* reserve = ReserveSkillBoard::Ins()) {
+    // The kept skill's roll: start it, then confirm once the button shows.
+    Engine::GameObject* get = reserve->gameObject()->Find("ObjCloseMask/BtnGet");
+    if (!(get && get->ActiveInHierarchy() && ClickCentre(get))) ClickCentre(reserve->gameObject()->Find("ObjMain/BtnStart"));
+    return;
   }
   BattleResultDialog* dialog = GameWinDialog::Ins();
   if (!dialog) dialog = GameFailDialog::Ins();

@@ -7,7 +7,7 @@
 // offer (diamonds when it has 30, else the video), and otherwise drags the block the hint
 // solver picks once the board takes input.
 // When the battle is over it presses the continue button of the victory or defeat dialog (its
-// rewards granted), and once the battle page has closed it writes one summary line and asks
+// rewards granted), rolls and confirms the kept skill when the roll opens, and once the battle page has closed it writes one summary line and asks
 // the game to quit:
 //
 //   autoplay: chapter 1 won (victory), day 21/20, hp 930/1000, merges 214, frames 48213,

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the battle's code-built dialogs share: registering a dialog and laying it over
 // the menu stack with the dimming backdrop, wiring its buttons by path, placing an element on
-// its parent and a text label that takes no hits.
+// its parent and a text label that takes no hits; leaving at once.
 
 #include <initializer_list>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -50,6 +51,13 @@ void Wire(Dialog* self, std::initializer_list<std::pair<const char*, void (Dialo
     if (!button) continue;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([self, action = action] { (self->*action)(); });
+  }
+}
+
+// Takes the screen's own group off its stack at once (no pop-out).
+inline void LeaveAtOnce(UI::UIBehaviour& screen) {
+  if (UI::UIGroupPtr group = screen.Group(); group && group->IsOnStack()) {
+    if (UI::UIStack* stack = group->Stack.Get()) stack->Remove(group, true);
   }
 }
 

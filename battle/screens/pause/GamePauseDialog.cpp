@@ -192,9 +192,7 @@ void GamePauseDialog::OnBtnHome() {
   const int chapter = client && client->Game ? client->Game->CurSelectChapterID : 0;
   const int day = manager ? manager->Flow().CurDay() : 0;
   // Out at once, without the pop-out: the defeat follows over the battle page.
-  if (UI::UIGroupPtr group = Group(); group && group->IsOnStack()) {
-    if (UI::UIStack* stack = group->Stack.Get()) stack->Remove(group, true);
-  }
+  DialogParts::LeaveAtOnce(*this);
   // The defeat dialog counts the days survived (once, for every way a battle is lost).
   if (manager) manager->Flow().OnGameFail(false);
   GameClient::StatEvent::Level_Undone.Trigger("level_undone_id", chapter, "undone_maxlevel",

@@ -90,9 +90,7 @@ void GameRecoverDialog::OnBtnOkClick() {
   }
   auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
   // Out at once (its close answers the caller), then the battle page replays the save.
-  if (UI::UIGroupPtr group = Group(); group && group->IsOnStack()) {
-    if (UI::UIStack* stack = group->Stack.Get()) stack->Remove(group, true);
-  }
+  DialogParts::LeaveAtOnce(*this);
   if (!menu || !UI::UIPrefabs::Find(GameBoard::kTemplate)) {
     Engine::Log::Error("[战斗]no battle page '", GameBoard::kTemplate, "' to resume the saved battle on");
     return;

@@ -4,6 +4,7 @@
 
 #include "battle/screen/GameManager.h"
 #include "battle/screens/DialogParts.h"
+#include "battle/screens/reserve/ReserveSkillBoard.h"
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
 #include "client/core/TaskEvents.h"
@@ -214,6 +215,13 @@ void BattleResultDialog::OnClickBtnDetail() {
 }
 
 void BattleResultDialog::StartCountUp() { countUp_ = 0; }
+
+void BattleResultDialog::ContinueToReserve() {
+  DialogParts::LeaveAtOnce(*this);
+  if (!ReserveSkillBoard::Show()) {
+    if (auto* menu = UI::UIMod<GameClient::ModMenu>::Ins(); menu && menu->HomeGroup()) menu->BackTo(menu->HomeGroup(), true);
+  }
+}
 
 void BattleResultDialog::Update() {
   UI::Text* days = Find(gameObject(), "Content/TxtSurviveDays");

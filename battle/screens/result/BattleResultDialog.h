@@ -51,6 +51,8 @@ class BattleResultDialog : public UI::UIDialog {
   static int DaysOfOpenBattle();
   // The days count up from 0 on the unscaled clock (otherwise they show at once).
   void StartCountUp();
+  // Continue: the reserved-skill roll over the battle page (home when it cannot open).
+  void ContinueToReserve();
 
   bool continued_ = false;  // the continue button acts once
 

@@ -62,7 +62,12 @@ void GameFailDialog::OnUIClose() {
 void GameFailDialog::OnClickBtnContinue() {
   if (continued_ || IsClosing()) return;
   continued_ = true;
-  BackToHome();
+  // A short battle goes straight home; ten days or more keep a skill first.
+  if (SurviveDays() < kReserveFromDays) {
+    BackToHome();
+  } else {
+    ContinueToReserve();
+  }
 }
 
 }  // namespace Game

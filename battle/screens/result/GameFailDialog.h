@@ -23,6 +23,8 @@ class GameFailDialog final : public BattleResultDialog, public UI::UIShowArgs<bo
   void OnUIShowArgs(bool isNewRecord) override;
   void OnUIClose() override;
 
+  static constexpr int kReserveFromDays = 10;  // days survived from which a skill is kept
+
   void OnClickBtnContinue();
 
  private:

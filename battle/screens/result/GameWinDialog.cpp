@@ -102,7 +102,7 @@ void GameWinDialog::OnBoxVideoFinished() {
 void GameWinDialog::OnClickBtnContinue() {
   if (continued_ || IsClosing()) return;
   continued_ = true;
-  BackToHome();
+  ContinueToReserve();
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
+#include "battle/screens/reserve/ReserveSkillBoard.h"
 #include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/core/ClientServices.h"
@@ -91,6 +92,12 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
     ClientTest::TearDown();
   }
   BattleFlow& Flow() { return GameBoard::Ins()->Manager()->Flow(); }
+  // The reserved-skill screen that a victory's continue opens: its confirm button, home.
+  void ConfirmReserve() {
+    ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(ReserveSkillBoard::Ins()->gameObject()).Click("ObjCloseMask/BtnGet"));
+    Frames(2);
+  }
   int Gold() { return Client::Ins()->Bag->AcquireItemInfo(GameClient::ItemType::Gold)->Amount; }
   void PopIn() { Frames(40); }
   // Draws through a headless window from here on (call before StartBattle).

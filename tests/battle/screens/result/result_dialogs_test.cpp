@@ -53,6 +53,7 @@ TEST_F(ResultDialogsTest, AVictoryGrantsOnceAndItsBoxOnceEvenForASecondTapOrALat
   ASSERT_TRUE(screen.Click("Content/BtnContinue"));
   Frames(40);
   EXPECT_EQ(GameWinDialog::Ins(), nullptr);
+  ConfirmReserve();
   EXPECT_EQ(GameBoard::Ins(), nullptr) << "continue leaves the battle";
   EXPECT_EQ(Gold(), gold + 460);
 }
@@ -66,6 +67,7 @@ TEST_F(ResultDialogsTest, AVideoFinishedAfterTheVictoryClosedGrantsNothing) {
   ASSERT_TRUE(screen.Click("Content/BtnReward"));
   ASSERT_TRUE(screen.Click("Content/BtnContinue"));
   Frames(40);
+  ConfirmReserve();
   ASSERT_EQ(GameBoard::Ins(), nullptr);
   const int gold = Gold();
   videos.FinishAll();
@@ -118,12 +120,15 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
     BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Ins()) : GameFailDialog::Ins();
     ASSERT_NE(dialog, nullptr);
     UI::Testing::ScreenDriver screen(dialog->gameObject());
-    if (!victory) ASSERT_TRUE(screen.Click("Content/BtnDetails"));  // the defeat shows its damage rows
+    if (!victory) {
+      ASSERT_TRUE(screen.Click("Content/BtnDetails"));  // the defeat shows its damage rows
+    }
     Frames(2);
     Shoot(victory ? "game_win_dialog" : "game_fail_dialog");
     ASSERT_TRUE(screen.Click("Content/BtnContinue"));
     Frames(40);
     if (victory) {  // the next battle for the defeat's picture
+      ConfirmReserve();
       UI::Testing::ScreenDriver home(GameClient::HomePlaceholder::Ins()->gameObject());
       ASSERT_TRUE(home.Click("BtnBattle"));
       Frames(60);
