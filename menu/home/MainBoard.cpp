@@ -17,8 +17,9 @@
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UITypeRegistry.h"
+#include "menu/hero/HeroPopups.h"
+#include "menu/hero/HeroView.h"
 #include "menu/home/BottomMenu.h"
-#include "menu/home/HomeTabs.h"
 #include "menu/home/MainView.h"
 #include "menu/home/ConfirmDialog.h"
 #include "menu/settings/GameOptionDialog.h"
@@ -172,6 +173,12 @@ void MainBoard::AutoShowDialog() {
     player->IsLevelUp = false;
     queue.InQueue({UI::QueueEnumType::LevelUp, [](UI::UIQueueItem::Done done) { LevelUpDialog::Show(done); }});
   }
+  if (GameModule* game = Game(); game && !game->UnlockHeroList.empty()) {
+    std::vector<const HeroData*> heroes = game->UnlockHeroList;
+    game->UnlockHeroList.clear();
+    queue.InQueue({UI::QueueEnumType::HeroUnlock,
+                   [heroes](UI::UIQueueItem::Done done) { HeroUnlockDialog::Show(heroes, done); }});
+  }
   if (ShopModule* shop = client ? client->Shop : nullptr; shop && shop->BoxIsUp) {
     shop->BoxIsUp = false;
     queue.InQueue({UI::QueueEnumType::BoxLevelUp, [](UI::UIQueueItem::Done done) { RewardBoxUpDialog::Show(done); }});
@@ -193,8 +200,9 @@ void MainBoard::RefreshBottomUI() {
 
 void MainBoard::RefreshAllCards() {
   if (MainView* view = MainView::Ins()) view->RefreshBattleHero();
-  if (Engine::GameObject* heroes = views_[BottomMenu::Hero]) {
-    if (auto* view = heroes->GetComponent<HeroView>()) view->Refresh();
+  if (HeroView* view = HeroView::Ins()) {
+    view->RefreshUnlockHero();
+    view->RefreshBattleHero();
   }
   if (Engine::GameObject* shop = views_[BottomMenu::Shop]) {
     if (auto* view = shop->GetComponent<ShopView>()) view->Refresh();
@@ -214,6 +222,9 @@ void MainBoard::SelectTab(int tab) {
   if (views_[tab]) views_[tab]->SetActive(true);
   if (tab != BottomMenu::Battle) {
     if (MainView* view = MainView::Ins()) view->OnClickView();
+  }
+  if (tab != BottomMenu::Hero) {
+    if (HeroView* view = HeroView::Ins()) view->OnClickView();
   }
   RefreshAllCards();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/HeroInfo.h"
+#include "menu/hero/HeroCard.h"
 #include "client/ui/rewards/LevelUpDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "framework/ui/dialog/UIQueue.h"
@@ -153,7 +154,9 @@ TEST_F(HomeBoardTest, TheTabsSwitchTheirViewsAndCaptions) {
   }
   ASSERT_TRUE(Home().Click("BottomMenu/BtnHero"));
   runtime.StepFrames(1, kFrame);
-  EXPECT_EQ(Label("Main/HeroView/Hero0/TxtName"), "Archer");
+  Engine::GameObject* first = Home().Find("Main/HeroView/BattleSlots/Slot0/HeroCard");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetComponent<HeroCard>()->HeroID(), 200001);
 }
 
 TEST_F(HomeBoardTest, ALanguageSwitchRedrawsEveryVisibleText) {

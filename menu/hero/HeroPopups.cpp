@@ -1,0 +1,129 @@
+#include "menu/hero/HeroPopups.h"
+
+#include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "client/rows/HeroData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/stack/UIMod.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+#include "menu/hero/HeroCard.h"
+#include "menu/hero/HeroScreenKit.h"
+#include "menu/hero/HeroCardFace.h"
+
+namespace GameClient {
+
+namespace {
+
+using Framework::LocalizedUtil::T;
+using HeroScreenKit::SetText;
+
+template <typename Dialog>
+Dialog* Open(const char* templatePath) {
+  Dialog::RegisterType();
+  auto* menu = UI::UIMod<ModMenu>::Ins();
+  UI::UIGroupPtr group = menu ? menu->Overlay({"UI/BlackBg", templatePath}) : nullptr;
+  return group ? group->GetScreen<Dialog>() : nullptr;
+}
+
+}  // namespace
+
+// ---- summoned -----------------------------------------------------------------------------------
+
+void HeroSummonDialog::RegisterType() {
+  HeroScreenKit::RegisterOnce<HeroSummonDialog>("HeroSummonDialog");
+}
+
+HeroSummonDialog* HeroSummonDialog::Show(const HeroData* heroData) {
+  if (!heroData) return nullptr;
+  HeroSummonDialog* dialog = Open<HeroSummonDialog>(kTemplate);
+  if (!dialog) return nullptr;
+  dialog->_heroData = heroData;
+  dialog->Draw();
+  return dialog;
+}
+
+void HeroSummonDialog::Awake() {
+  UI::Binder bind(gameObject(), kTemplate);
+  if (auto* button = bind.Get<UI::Button>("Content/BtnClose")) button->onClick.AddListener([this] { Close(); });
+}
+
+int HeroSummonDialog::HeroID() const { return _heroData ? _heroData->ID : 0; }
+
+void HeroSummonDialog::Draw() {
+  Engine::GameObject* root = Content();
+  if (!root) return;
+  const std::string id = std::to_string(_heroData->ID);
+  SetText(root, "Ribbon/TxtTitle", T("UI_HERO_SUMMON_TITLE"));
+  SetText(root, "TxtCardName", T("UI_HERO_NAME_" + id));
+  SetText(root, "Details/TxtCardDetails", T("UI_HERO_INTRO_" + id));
+  SetText(root, "BtnClose/Label", T("UI_HERO_SUMMON_OK"));
+  if (Engine::GameObject* holder = root->Find("TransHeroCard")) HeroCard::Create(holder, _heroData->ID, HeroCard::Mode::Display);
+  if (Engine::GameObject* arrow = root->Find("AnimArrowAnim")) {
+    const float y = arrow->transform().LocalPosition().y;
+    Engine::Tweens::LocalMoveY(arrow, y - 20.0f, 0.4f)->SetLoops(-1, Engine::LoopType::Yoyo).SetUnscaled(true);
+  }
+}
+
+// ---- unlocked -----------------------------------------------------------------------------------
+
+void HeroUnlock::Init(const HeroData& h) {
+  heroId_ = h.ID;
+  Engine::GameObject* root = gameObject();
+  if (Engine::GameObject* bg = root->Find("ImgBG")) {
+    bg->GetComponent<UI::Image>()->SetSprite("Atlas/HeroCardBG/" + HeroCardFace::RarityName(h.rarity));
+  }
+  Client* client = Client::Ins();
+  GameModule* game = client ? client->Game : nullptr;
+  const std::string picture = HeroCardFace::HeroSprite(h.ID, game ? game->GetHeroEvolutionRank(h) : 2);
+  if (Engine::GameObject* image = root->Find("ImgHero"); image && !picture.empty()) {
+    image->GetComponent<UI::Image>()->SetSprite(picture);
+  }
+  SetText(root, "TxtHeroName", T("UI_HERO_NAME_" + std::to_string(h.ID)));
+  SetText(root, "TxtHeroDetail", T("UI_HERO_INTRO_" + std::to_string(h.ID)));
+}
+
+void HeroUnlockDialog::RegisterType() {
+  HeroScreenKit::RegisterOnce<HeroUnlockDialog>("HeroUnlockDialog");
+  HeroScreenKit::RegisterOnce<HeroUnlock>("HeroUnlock");
+}
+
+HeroUnlockDialog* HeroUnlockDialog::Show(std::vector<const HeroData*> h, std::function<void()> callBack) {
+  HeroUnlockDialog* dialog = Open<HeroUnlockDialog>(kTemplate);
+  if (!dialog) {
+    if (callBack) callBack();
+    return nullptr;
+  }
+  dialog->UIQueueCallBack = std::move(callBack);
+  dialog->_heroDatas = std::move(h);
+  Engine::GameObject* cards = dialog->Content() ? dialog->Content()->Find("TransCards") : nullptr;
+  for (const HeroData* hero : dialog->_heroDatas) {
+    Engine::GameObject* entry = cards && hero ? UI::Template::Instantiate(HeroUnlock::kTemplate, cards) : nullptr;
+    if (auto* unlock = entry ? entry->GetComponent<HeroUnlock>() : nullptr) unlock->Init(*hero);
+  }
+  return dialog;
+}
+
+void HeroUnlockDialog::Awake() {
+  UI::Binder bind(gameObject(), kTemplate);
+  if (auto* button = bind.Get<UI::Button>("Content/BtnClose")) button->onClick.AddListener([this] { CLose(); });
+  SetText(gameObject(), "Content/Ribbon/TxtTitle", T("UI_HERO_UNLOCK_TITLE"));
+  SetText(gameObject(), "Content/BtnClose/Label", T("UI_HERO_UNLOCK_OK"));
+}
+
+std::vector<HeroUnlock*> HeroUnlockDialog::Entries() const {
+  std::vector<HeroUnlock*> entries;
+  Engine::GameObject* cards = Content() ? Content()->Find("TransCards") : nullptr;
+  for (int i = 0; cards && i < cards->ChildCount(); ++i) {
+    if (auto* entry = cards->GetChild(i)->GetComponent<HeroUnlock>()) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace GameClient

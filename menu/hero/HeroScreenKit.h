@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers the hero screens share: the open client's game module and gold, texts and
+// visibility by child path, and the one-time registration of a screen component type.
+
+#include <string>
+
+#include "client/core/Client.h"
+#include "client/modules/BagModule.h"
+#include "client/modules/GameModule.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/stack/UITypeRegistry.h"
+
+namespace GameClient::HeroScreenKit {
+
+inline GameModule* Game() {
+  Client* client = Client::Ins();
+  return client ? client->Game : nullptr;
+}
+
+inline int OwnedGold() {
+  Client* client = Client::Ins();
+  BagItemInfo* gold = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Gold) : nullptr;
+  return gold ? gold->Amount : 0;
+}
+
+// Sets the text of the child at `path` (nothing when there is none).
+inline void SetText(Engine::GameObject* root, const std::string& path, const std::string& text) {
+  Engine::GameObject* object = root ? root->Find(path) : nullptr;
+  if (auto* label = object ? object->GetComponent<UI::Text>() : nullptr) label->text = text;
+}
+
+inline void ShowAt(Engine::GameObject* root, const std::string& path, bool shown) {
+  if (Engine::GameObject* object = root ? root->Find(path) : nullptr) object->SetActive(shown);
+}
+
+// Makes T readable from templates under `type`, once per process.
+template <typename T>
+void RegisterOnce(const char* type) {
+  static const bool registered = [type] {
+    UI::EnsureScreenComponentTypes();
+    UI::RegisterScreenComponent<T>(type);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace GameClient::HeroScreenKit

@@ -1,0 +1,175 @@
+// The hero detail and its level-up through the real input routing, the level-up result, the
+// unlock notice, and the card and detail formats.
+#include "menu/hero/HeroCardFace.h"
+#include "menu/hero/HeroInfoDialog.h"
+#include "menu/hero/HeroLevelUpDialog.h"
+#include "menu/hero/HeroPopups.h"
+#include "tests/menu/hero/HeroTabFixture.h"
+
+namespace GameClient::Testing {
+namespace {
+
+class HeroDetailTest : public HeroTabTest {
+ protected:
+  // Opens the detail of a usable hero from its card's row (level up when offered, else info).
+  HeroInfoDialog* OpenDetail(int heroID) {
+    HeroCard* card = Card(heroID);
+    if (!card->IsShowBtn() && !Tap(heroID)) return nullptr;
+    if (!TapButton(heroID, card->IsCanLevelUp() ? "ObjLevelUp" : "ObjInfo")) return nullptr;
+    Frames(30);  // pops in
+    return TopScreen() ? TopScreen()->GetComponent<HeroInfoDialog>() : nullptr;
+  }
+  bool Shown(HeroInfoDialog* dialog, const char* path) {
+    Engine::GameObject* object = dialog->gameObject()->Find(path);
+    return object && object->ActiveInHierarchy();
+  }
+  void SetGold(int gold) { Client::Ins()->Bag->AcquireItemInfo(ItemType::Gold)->SetAmount(gold); }
+};
+
+TEST_F(HeroDetailTest, EnoughGoldAndPiecesLevelTheHeroUpAndShowTheResult) {
+  OpenHeroTab();
+  HeroInfoDialog* dialog = OpenDetail(200005);  // UnCommon level 3, 5 pieces, 500 gold
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GoldCost(), 500);
+  EXPECT_EQ(dialog->PuzzleCost(), 5);
+  ASSERT_TRUE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
+  EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtn"));
+  ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtnCanUp"));
+  EXPECT_EQ(Hero(200005).Level(), 4);
+  EXPECT_EQ(Hero(200005).PuzzleCount(), 0);
+  EXPECT_EQ(Gold(), 0);
+  Frames(40);
+  auto* result = TopScreen() ? TopScreen()->GetComponent<HeroLevelUpDialog>() : nullptr;
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->HeroID(), 200005);
+  EXPECT_EQ(result->ShownSkill(), -1);  // level 4 unlocks no skill
+  // The card redraws: its next level needs 1000 gold and 10 pieces.
+  EXPECT_EQ(Card(200005)->LevelUpGold(), 1000);
+  EXPECT_EQ(Card(200005)->LevelUpPuzzle(), 10);
+  EXPECT_FALSE(Card(200005)->IsCanLevelUp());
+}
+
+TEST_F(HeroDetailTest, AShortageOfEitherRefusesNamesWhatIsMissingAndSpendsNothing) {
+  struct Case {
+    const char* what;
+    int gold, pieces;
+    const char* toast;
+  };
+  const Case cases[] = {{"gold short", 499, 5, "Not enough gold"},
+                        {"pieces short", 1000, 4, "Not enough hero pieces"},
+                        {"both short", 10, 0, "Not enough gold"}};
+  OpenHeroTab();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetGold(c.gold);
+    Hero(200005).SetPuzzleCount(c.pieces);
+    Card(200005)->RefreshInfo();
+    Card(200005)->HideBtn();
+    HeroInfoDialog* dialog = OpenDetail(200005);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
+    ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtn"));
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(Hero(200005).Level(), 3);
+    EXPECT_EQ(Hero(200005).PuzzleCount(), c.pieces);
+    EXPECT_EQ(Gold(), c.gold);
+    dialog->Close();
+    Frames(40);
+  }
+}
+
+TEST_F(HeroDetailTest, GoldThatGoesWhileTheDetailIsOpenIsCheckedAgainAtThePress) {
+  OpenHeroTab();
+  HeroInfoDialog* dialog = OpenDetail(200005);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
+  SetGold(100);  // spent elsewhere while the enabled button is up
+  ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtnCanUp"));
+  EXPECT_EQ(Hero(200005).Level(), 3);
+  EXPECT_EQ(Hero(200005).PuzzleCount(), 5);
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_EQ(Toast(), "Not enough gold");
+}
+
+TEST_F(HeroDetailTest, TheSkillsOfALevelledHeroShowWhichAreUnlockedAndTheirLevels) {
+  OpenHeroTab(kCollection, true);
+  Hero(200005).SetLevel(7);
+  Card(200005)->RefreshInfo();
+  HeroInfoDialog* dialog = OpenDetail(200005);
+  ASSERT_NE(dialog, nullptr);
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_NE(dialog->SkillEntry(i), nullptr) << i;
+    EXPECT_EQ(dialog->IsSkillUnlocked(i), i < 4) << "skill " << i << " unlocks at " << HeroCardFace::SkillUnlockLevel(i);
+  }
+  UI::Testing::ScreenDriver screen(dialog->gameObject());
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(dialog->SkillEntry(5)));
+  EXPECT_TRUE(dialog->IsTipShown());
+  EXPECT_EQ(dialog->TipLevelLine(), "Unlocks at Lv.12");
+  Screenshot("hero_detail");
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(dialog->SkillEntry(2)));
+  EXPECT_EQ(dialog->TipLevelLine(), "");
+  ASSERT_TRUE(screen.Click("Content/TransHeroCard"));  // a press beside the skills closes the tip
+  EXPECT_FALSE(dialog->IsTipShown());
+}
+
+TEST_F(HeroDetailTest, ALockedHerosDetailHasNoButtonAndItsTipsAlwaysNameTheLevel) {
+  OpenHeroTab();
+  ASSERT_TRUE(Tap(200009));  // locked behind chapter 7
+  Frames(30);
+  auto* dialog = TopScreen() ? TopScreen()->GetComponent<HeroInfoDialog>() : nullptr;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtn"));
+  EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
+  EXPECT_TRUE(Shown(dialog, "Content/RectContent2/TxtLockText"));
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(dialog->SkillEntry(0)));
+  EXPECT_EQ(dialog->TipLevelLine(), "Unlocks at Lv.1");
+}
+
+TEST_F(HeroDetailTest, AtTheMaximumLevelTheDetailShowsTheCaptionAndNoButton) {
+  OpenHeroTab();
+  Hero(200005).SetLevel(15);
+  Card(200005)->RefreshInfo();
+  HeroInfoDialog* dialog = OpenDetail(200005);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Shown(dialog, "Content/RectContent2/TxtFull"));
+  EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtn"));
+  EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
+}
+
+TEST_F(HeroDetailTest, TheUnlockNoticeListsItsHeroesInOrderAndCallsBackOnceWhenClosed) {
+  OpenHeroTab();
+  int calls = 0;
+  bool offStackAtCall = false;
+  const std::vector<const HeroData*> heroes = {Game().GetHeroData(200009), Game().GetHeroData(200001),
+                                               Game().GetHeroData(200006)};
+  HeroUnlockDialog* dialog = HeroUnlockDialog::Show(heroes, [&] {
+    ++calls;
+    offStackAtCall = TopScreen() == nullptr || TopScreen()->GetComponent<HeroUnlockDialog>() == nullptr;
+  });
+  ASSERT_NE(dialog, nullptr);
+  Frames(30);
+  std::vector<int> ids;
+  for (HeroUnlock* entry : dialog->Entries()) ids.push_back(entry->HeroID());
+  EXPECT_EQ(ids, (std::vector<int>{200009, 200001, 200006}));
+  ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/BtnClose"));
+  Frames(40);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(offStackAtCall);
+}
+
+TEST(HeroFormats, DetailGoldSkillLevelsAndTheSkillOfEachLevelUp) {
+  const std::pair<int, const char*> gold[] = {{1200, "1.2k"}, {999, "999"}, {100000, "100k"},
+                                              {1500, "1.5k"}, {16500, "16.5k"}, {0, "0"}};
+  for (const auto& [amount, text] : gold) EXPECT_EQ(HeroCardFace::GoldText(amount), text) << amount;
+  const int unlockLevels[] = {1, 3, 5, 7, 9, 12, 15};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(HeroCardFace::SkillUnlockLevel(i), unlockLevels[i]);
+  // The result page names the skill a new level unlocked: levels 3, 5, 7, 9, 12 and 15 only.
+  for (int level = 2; level <= 15; ++level) {
+    const int* at = std::find(std::begin(unlockLevels), std::end(unlockLevels), level);
+    const int expected = at == std::end(unlockLevels) ? -1 : static_cast<int>(at - unlockLevels);
+    EXPECT_EQ(HeroLevelUpDialog::UnlockedSkillAt(level), expected) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace GameClient::Testing

@@ -1,0 +1,128 @@
+// The hero tab through the real input routing: its sections and orders, the swap into a full
+// set of slots, the drag out of a slot, the summon and the unlock of a locked hero.
+#include "client/modules/HeroRules.h"
+#include "menu/hero/HeroInfoDialog.h"
+#include "menu/hero/HeroPopups.h"
+#include "tests/menu/hero/HeroTabFixture.h"
+
+namespace GameClient::Testing {
+namespace {
+
+std::vector<int> Ids(const std::vector<HeroCard*>& cards) {
+  std::vector<int> ids;
+  for (const HeroCard* card : cards) ids.push_back(card->HeroID());
+  return ids;
+}
+
+TEST_F(HeroTabTest, TheTabShowsTheSlotsThenUsableThenCollectingThenLockedHeroes) {
+  OpenHeroTab(kCollection, true);
+  for (int slot = 0; slot < 4; ++slot) {
+    HeroCard* card = Card(200001 + slot);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->BattleOrderIndex(), slot);
+    EXPECT_FLOAT_EQ(card->InitScale(), 1.0f);
+  }
+  EXPECT_EQ(Ids(View().DisplayedUnlockCards()), (std::vector<int>{200005, 200006, 200007}));
+  EXPECT_EQ(Ids(View().LockCards()), (std::vector<int>{200009, 200010, 200008}));
+  EXPECT_FLOAT_EQ(Card(200005)->InitScale(), HeroCard::kRestScale);
+  EXPECT_TRUE(Card(200006)->IsCanSummon());
+  EXPECT_FALSE(Card(200007)->IsCanSummon());
+  EXPECT_TRUE(Card(200005)->IsCanLevelUp());
+  EXPECT_EQ(View().ShownDividingLines(), 0);
+  Screenshot("hero_tab");
+}
+
+TEST_F(HeroTabTest, UseWithFourSlotsTakenShakesTheSlotsAndTheTappedSlotSwapsIn) {
+  OpenHeroTab();
+  ASSERT_TRUE(Tap(200005));
+  EXPECT_TRUE(Card(200005)->IsShowBtn());
+  ASSERT_TRUE(TapButton(200005, "ObjUse"));
+  EXPECT_EQ(View().SelectedCard(), Card(200005));
+  for (HeroCard* battle : View().BattleCards()) EXPECT_TRUE(battle->IsShaking());
+  Frames(2);
+  ASSERT_TRUE(Tap(200003));  // slot 2
+  EXPECT_EQ(Slot(200005), 2);
+  EXPECT_EQ(Slot(200003), -1);
+  EXPECT_EQ(Hero(200005).State, HeroState::Battle);
+  EXPECT_EQ(Hero(200003).State, HeroState::CanUse);
+  EXPECT_EQ(View().SelectedCard(), nullptr);
+  for (HeroCard* battle : View().BattleCards()) EXPECT_FALSE(battle->IsShaking());
+  EXPECT_EQ(Ids(View().DisplayedUnlockCards()), (std::vector<int>{200003, 200006, 200007}));
+  Frames(2);  // the client writes at the end of the frame
+  const Framework::JObject saved = Framework::JObject::OptParse(store->files["SaveData"]);
+  EXPECT_EQ(saved["ModGame"]["BattleHero"]["2"].OptInt(0), 200005);
+}
+
+TEST_F(HeroTabTest, TappingAnotherUnlockedCardEndsTheSelectionWithoutASwap) {
+  OpenHeroTab();
+  Hero(200006).State = HeroState::CanUse;
+  View().RefreshUnlockHero();
+  ASSERT_TRUE(Tap(200005));
+  ASSERT_TRUE(TapButton(200005, "ObjUse"));
+  ASSERT_EQ(View().SelectedCard(), Card(200005));
+  ASSERT_TRUE(Tap(200006));  // the same group: the selection ends and this card opens its row
+  EXPECT_EQ(View().SelectedCard(), nullptr);
+  EXPECT_EQ(Slot(200005), -1);
+  EXPECT_EQ(Slot(200006), -1);
+  EXPECT_TRUE(Card(200006)->IsShowBtn());
+  for (HeroCard* battle : View().BattleCards()) EXPECT_FALSE(battle->IsShaking());
+}
+
+TEST_F(HeroTabTest, ADragDownPastTheThresholdTakesAHeroOutAndAShorterOneSnapsBack) {
+  OpenHeroTab();
+  HeroCard* second = Card(200002);
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Drag(second->gameObject(), {0, HeroCard::kRemoveDragDown - 1}));
+  EXPECT_EQ(Slot(200002), 1);
+  Frames(1);
+  auto* rect = second->gameObject()->GetComponent<UI::RectTransform>();
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.0f);
+
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Drag(second->gameObject(), {0, HeroCard::kRemoveDragDown + 1}));
+  EXPECT_EQ(Slot(200002), -1);
+  EXPECT_EQ(Hero(200002).State, HeroState::CanUse);
+  EXPECT_EQ(second->BattleOrderIndex(), -1);
+  EXPECT_FLOAT_EQ(second->InitScale(), HeroCard::kRestScale);
+  EXPECT_EQ(Game().BattleHeroData.size(), 3u);
+
+  // The freed slot is the one the next hero takes.
+  Frames(2);
+  ASSERT_TRUE(Tap(200005));
+  ASSERT_TRUE(TapButton(200005, "ObjUse"));
+  EXPECT_EQ(Slot(200005), 1);
+  EXPECT_EQ(Card(200005)->BattleOrderIndex(), 1);
+}
+
+TEST_F(HeroTabTest, ACollectingCardSummonsWithItsPiecesAndOpensTheDetailWithout) {
+  OpenHeroTab(kCollection, true);
+  ASSERT_TRUE(Tap(200007));  // 2 of 5 pieces
+  EXPECT_EQ(Hero(200007).State, HeroState::UnLock);
+  EXPECT_EQ(Hero(200007).PuzzleCount(), 2);
+  ASSERT_NE(TopScreen(), nullptr);
+  EXPECT_NE(TopScreen()->GetComponent<HeroInfoDialog>(), nullptr);
+  UI::UIMod<ModMenu>::Ins()->Back(true);
+  Frames(30);
+
+  ASSERT_TRUE(Tap(200006));  // 5 of 5
+  EXPECT_EQ(Hero(200006).State, HeroState::CanUse);
+  EXPECT_EQ(Hero(200006).PuzzleCount(), 0);
+  auto* summoned = TopScreen() ? TopScreen()->GetComponent<HeroSummonDialog>() : nullptr;
+  ASSERT_NE(summoned, nullptr);
+  EXPECT_EQ(summoned->HeroID(), 200006);
+  EXPECT_EQ(Ids(View().DisplayedUnlockCards()), (std::vector<int>{200005, 200006, 200007}));
+  EXPECT_TRUE(Card(200006)->IsShowBtn());  // its use button is offered at once
+  Frames(30);
+  Screenshot("hero_summon");
+}
+
+TEST_F(HeroTabTest, AHeroUnlockedByItsFirstPiecesMovesToTheUnlockedSection) {
+  OpenHeroTab();
+  Hero(200009).SetPuzzleCount(1);  // a locked hero's first piece unlocks it
+  EXPECT_EQ(Hero(200009).State, HeroState::UnLock);
+  EXPECT_EQ(Ids(View().LockCards()), (std::vector<int>{200010, 200008}));
+  EXPECT_EQ(Ids(View().DisplayedUnlockCards()), (std::vector<int>{200005, 200006, 200007, 200009}));
+  Hero(200010).SetPuzzleCount(1);  // five unlocked cards: two rows, one line between them
+  EXPECT_EQ(View().ShownDividingLines(), 1);
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
