@@ -155,8 +155,8 @@ TEST_F(CommonPassTest, CountdownShowsDaysFromADayOnAndSecondsBelowIt) {
   };
   for (const auto& [left, text] : cases) EXPECT_EQ(CommonPassModule::CountdownText(left), text) << left;
   EXPECT_EQ(CommonPassModule::CountdownText(86399, true),
-            "<color=yellow>23</color>" + h + " <color=yellow>59</color>" + m +
-                " <color=yellow>59</color>" + s);
+            "<color=#D98200>23</color>" + h + " <color=#D98200>59</color>" + m +
+                " <color=#D98200>59</color>" + s);
 }
 
 TEST_F(CommonPassTest, AnEndedPassWaitsForItsDialogOnlyWhileSomethingIsLeftToClaim) {

@@ -1,0 +1,95 @@
+#pragma once
+// The menu scene of the game over a progression fixture, in a headless window so screens are
+// drawn and can be photographed (GAME_KEEP_SCREENSHOT=1 keeps the pictures in the temporary
+// folder).
+//
+//   class PassScreensTest : public ScreenFixture<ProgressionFixture> {};
+//   TEST_F(PassScreensTest, ...) { ASSERT_TRUE(StartApp()); BootMenu(); ... Screenshot("board"); }
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "battle/screen/GameBoard.h"
+#include "client/boot/MenuScene.h"
+#include "client/ui/rewards/RewardGetDialog.h"
+#include "engine/app/App.h"
+#include "engine/core/Random.h"
+#include "framework/ui/stack/UIMod.h"
+#include "client/boot/ModMenu.h"
+#include "tests/engine/support/ScreenDriver.h"
+
+namespace GameClient::Testing {
+
+template <typename Base>
+class ScreenFixture : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    Game::GameBoard::Register();
+  }
+  void Frames(int n) {
+    if (app) app->RunFrames(n, Base::kFrame);
+    else this->runtime.StepFrames(n, Base::kFrame);
+  }
+  void BootMenu() {
+    Engine::Random::Shared().Seed(11);
+    BuildMenuScene(this->setup);
+    Frames(6);
+    ASSERT_TRUE(Client::IsInited());
+  }
+  bool StartApp() {
+    Engine::AppConfig config;
+    config.headless = true;
+    headless_.emplace(config);
+    if (!headless_->Init()) return false;
+    app = &*headless_;
+    return true;
+  }
+  // Draws the current frame into a PNG and checks that it holds a picture.
+  void Screenshot(const std::string& name) {
+    if (!app) return;
+    namespace fs = std::filesystem;
+    Frames(1);
+    const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(app->SaveScreenshot(png.string()));
+    EXPECT_GT(fs::file_size(png), 50000u) << name << " looks empty";
+    if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+  }
+  // Runs frames until `done` holds (the stand-in host answers from its own thread); false
+  // after `frames` frames.
+  bool WaitFrames(const std::function<bool()>& done, int frames = 300) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  // The top group's screen of type T on the menu stack, or nullptr.
+  template <typename T>
+  static T* Top() {
+    auto* menu = UI::UIMod<ModMenu>::Ins();
+    UI::UIGroupPtr group = menu ? menu->TopGroup() : nullptr;
+    return group ? group->template GetScreen<T>() : nullptr;
+  }
+  // Dismisses the "rewards received" popup on top by its continue button.
+  void Continue() {
+    RewardGetDialog* popup = Top<RewardGetDialog>();
+    ASSERT_NE(popup, nullptr) << "no reward popup on top";
+    ASSERT_TRUE(UI::Testing::ScreenDriver(popup->gameObject()).Click("Content/BtnContinue"));
+    Frames(40);
+  }
+
+  Engine::App* app = nullptr;
+
+ private:
+  std::optional<Engine::App> headless_;
+};
+
+}  // namespace GameClient::Testing
