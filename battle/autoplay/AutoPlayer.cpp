@@ -218,6 +218,7 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
   BattleResultDialog* dialog = GameWinDialog::Ins();
   if (!dialog) dialog = GameFailDialog::Ins();
   if (!dialog) {
+    if (board.IsCastleFalling()) return;  // the defeat dialog follows the explosion
     if (++resultFrames_ > kDialogFrames) Finish("");  // no dialog opened: the line as it stands
     return;
   }

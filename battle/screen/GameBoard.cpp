@@ -104,6 +104,8 @@ void GameBoard::Register() {
 void GameBoard::OnUIShow(const UI::UIArgs& args) {
   SingleUiBehaviour::OnUIShow(args);
   closing_ = false;
+  isOver_ = false;
+  isHurtPlaying_ = false;
   Build();
 }
 
@@ -112,6 +114,10 @@ void GameBoard::OnUIClose() {
   content_ = nullptr;
   manager_ = nullptr;
   monsterLayer_ = nullptr;
+  scenery_ = nullptr;
+  touchMask_ = sword_ = hurt_ = failExplosion_ = nullptr;
+  black_ = nullptr;
+  speedShown_[0] = speedShown_[1] = nullptr;
   skillContent_ = nullptr;
   bossMask_ = nullptr;
   dayContent_ = nullptr;
@@ -134,8 +140,12 @@ void GameBoard::Build() {
   scenery->imgBg = AddDecor(UI::Factory::Stretched("Background", content_), "");
   scenery->imgTop = AddDecor(EdgeElement("Top", content_, {1080, 260}, 0), "");
 
+  scenery_ = scenery->imgBg;
+  scenery_->transform().SetLocalScale({kSceneryStepScale, kSceneryStepScale});
+  // The board group shrinks towards the castle for the fight: its pivot is the grid's bottom edge.
   boardLayer_ = UI::Factory::Element("Board", content_, {1480, 2220});
-  boardLayer_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280};
+  boardLayer_->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1.0f};
+  boardLayer_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280 + 1110};
   auto* boardBg = UI::Factory::Element("BoardBg", boardLayer_, {888 + 40, 888 + 40});
   boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
   UI::Image* boardPicture = AddDecor(boardBg, "");
@@ -159,14 +169,19 @@ void GameBoard::Build() {
   scenery->imgCastle = castle_ = AddDecor(castle, "");
   scenery->imgBadCastle = AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), "");
 
+  touchMask_ = UI::Factory::Stretched("TouchMask", content_);
+  touchMask_->AddComponent<UI::EmptyGraphic>();
+  touchMask_->SetActive(false);
+
   // Read-outs along the top.
   auto* top = EdgeElement("Hud", content_, {1080, 200}, 0, 20);
   txtDay_ = Label("TxtDay", top, {500, 70}, {-260, -40}, 44);
   txtStep_ = Label("TxtStep", top, {500, 70}, {260, -40}, 44);
   txtHp_ = Label("TxtHp", top, {500, 70}, {-260, 40}, 40);
   txtExp_ = Label("TxtExp", top, {500, 70}, {260, 40}, 40);
-  txtBanner_ = Label("TxtBanner", content_, {900, 160}, {0, -200}, 96);
+  txtBanner_ = Label("TxtBanner", content_, {900, 160}, {0, 90}, 96);
   txtBanner_->gameObject()->SetActive(false);
+  txtExp_->gameObject()->SetActive(false);  // shown during a fight that is not a boss's
 
   auto* pause = UI::Factory::MakeButton(content_, "BtnPause", T("UI_BATTLE_PAUSE"), UI::Factory::kButtonBlue, {220, 100});
   auto* pauseRect = pause->gameObject()->GetComponent<UI::RectTransform>();
@@ -179,13 +194,16 @@ void GameBoard::Build() {
   speedRect->SetAnchors({0, 0}, {0, 0});
   speedRect->pivot = {0, 0};
   speedRect->anchoredPosition = {20, 230};
-  speed->onClick.AddListener([this, speed] {
+  if (auto* label = speed->gameObject()->Find("Label")) label->SetActive(false);
+  for (int i = 0; i < 2; ++i) {
+    speedShown_[i] = Label("Speed" + std::to_string(i + 1), speed->gameObject(), {160, 100}, {0, 0}, 48)->gameObject();
+    speedShown_[i]->GetComponent<UI::Text>()->text = i == 0 ? "x1" : "x2";
+  }
+  speed->onClick.AddListener([this] {
     if (!manager_) return;
     BattleFlow& flow = manager_->Flow();
-    flow.SetSpeed(flow.Speed() == 1 ? 2 : 1, flow.CurrentOffer() == nullptr);
-    if (auto* label = speed->gameObject()->Find("Label")) {
-      if (auto* text = label->GetComponent<UI::Text>()) text->text = flow.Speed() == 1 ? "x1" : "x2";
-    }
+    flow.SetSpeed(flow.Speed() + 1 >= 3 ? 1 : flow.Speed() + 1, flow.CurrentOffer() == nullptr);
+    ShowSpeed(flow.Speed());
   });
 
   auto* dayBar = UI::Factory::Element("DayContent", content_, {960, 240});
@@ -193,6 +211,7 @@ void GameBoard::Build() {
   dayContent_ = dayBar->AddComponent<DayContent>();
   dayContent_->Build();
 
+  BuildStage(content_);
   BuildPanels(content_);
 
   auto* managerObject = Engine::GameObject::Create("GameManager", content_);
@@ -205,6 +224,7 @@ void GameBoard::Build() {
     return;
   }
   monsterLayer_->Bind(manager_->Monsters());
+  ShowSpeed(manager_->Flow().Speed());
   const int chapter = manager_->Flow().ChapterId();
   const std::string atlas = BoardResourcePaths::ChapterAtlas(chapter);
   scenery->imgBg->SetSprite(atlas + "/bg_3");
@@ -368,32 +388,17 @@ void GameBoard::UpdateDay(int shownDay, int totalDay) {
   if (txtDay_) txtDay_->text = T("UI_BATTLE_DAY", shownDay, totalDay);
 }
 
-void GameBoard::ShowFighting(std::function<void()> done) {
-  if (shade_) shade_->SetActive(true);
-  if (txtBanner_) {
-    txtBanner_->text = T("UI_BATTLE_FIGHT");
-    txtBanner_->gameObject()->SetActive(true);
-  }
-  if (!manager_) {
-    done();
-    return;
-  }
-  manager_->Flow().Clock().Wait(this, kFightBannerTime, [this, done] {
-    if (txtBanner_) txtBanner_->gameObject()->SetActive(false);
-    done();
-  });
-}
-
 void GameBoard::HideFighting(bool isRevive) {
   if (shade_) shade_->SetActive(false);
-  // The day bar follows the return from the fight, once the new day has begun.
-  if (!isRevive && manager_ && dayContent_) {
-    manager_->Flow().Clock().Wait(this, kFightExitTime, [this] {
-      if (manager_ && dayContent_ && !manager_->Flow().IsOver()) {
-        dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay());
-      }
-    });
-  }
+  PlayMusic("SoundEffect/Bgm");
+  Zoom(false, kFightExitTime, false, [this, isRevive] {
+    SetTouchMask(false);
+    if (txtExp_) txtExp_->gameObject()->SetActive(false);
+    // The day bar follows the return from the fight, once the new day has begun.
+    if (!isRevive && manager_ && dayContent_ && !manager_->Flow().IsOver()) {
+      dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay());
+    }
+  });
   if (manager_) {
     const BattleFlow& flow = manager_->Flow();
     Engine::Log::Info("[战斗]day ", flow.CurDay(), " over: castle ", flow.Hp(), "/", flow.MaxHp(), ", kills ",
@@ -410,10 +415,13 @@ void GameBoard::HideBossWarning() {
   if (bossMask_) bossMask_->Hide();
 }
 
-void GameBoard::OnCastleHit() { castleFlash_ = 0.25f; }
+void GameBoard::OnCastleHit() {
+  castleFlash_ = 0.25f;
+  PlayHurtEffect();
+}
 
 void GameBoard::OnOfferChanged() {
-  if (!skillContent_ || !manager_) return;
+  if (!skillContent_ || !manager_ || isOver_) return;
   const BattleFlow& flow = manager_->Flow();
   const SkillOffer* offer = flow.CurrentOffer();
   if (!offer) {
@@ -439,8 +447,10 @@ void GameBoard::ShowRevive(bool isNewRecord) {
 
 void GameBoard::ShowFail(bool isNewRecord) {
   ShowResult(T("UI_BATTLE_FAIL"));
-  // The plain panel only stands in when no dialog can open (no menu stack).
-  if (!GameFailDialog::Show(isNewRecord) && resultPanel_) resultPanel_->SetActive(true);
+  ShowFailExplosion([this, isNewRecord] {
+    // The plain panel only stands in when no dialog can open (no menu stack).
+    if (!GameFailDialog::Show(isNewRecord) && resultPanel_) resultPanel_->SetActive(true);
+  });
 }
 
 void GameBoard::ShowWin(bool isNewRecord) {

@@ -12,6 +12,7 @@
 // Buttons by name: "SkillContent/Cards/Card0".."2", "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
 // "RevivePanel/BtnRevive", "RevivePanel/BtnGiveUp", "ResultPanel/BtnHome", "BtnPause", "BtnSpeed".
 
+#include <functional>
 #include <string>
 
 #include "battle/flow/BattlePorts.h"
@@ -37,8 +38,17 @@ class SkillContent;
 class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleView {
  public:
   static constexpr const char* kTemplate = "UI/GameBoard";
-  static constexpr float kFightBannerTime = 0.6f;  // scaled seconds of the fight transition
-  static constexpr float kFightExitTime = 0.5f;    // scaled seconds of the return from the fight
+  // The fight transition (scaled seconds): a pause, the zoom out, then the sword.
+  static constexpr float kFightZoomDelay = 0.5f;
+  static constexpr float kFightZoomTime = 1.0f;
+  static constexpr float kSwordTime = 1.0f;
+  static constexpr float kFightExitTime = 0.5f;  // the zoom back in
+  static constexpr float kBoardFightScale = 0.7f;
+  static constexpr float kSceneryStepScale = 1.5f;  // the chapter picture outside the fight
+  static constexpr float kHurtTime = 0.5f;          // real seconds of the castle-hurt flash
+  static constexpr float kFailBoomDelay = 0.6f;     // real seconds until the castle falls
+  static constexpr float kFailTime = 3.0f;          // real seconds before the defeat dialog
+  static constexpr float kBlackFadeTime = 2.0f;     // scaled seconds of the carry-over's fade
 
   // Registers the screen type and its code-built template (once per process).
   static void Register();
@@ -58,6 +68,19 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void ClosePause();
   void ResumeAfterPause();
   bool IsPauseOpen() const;
+  // Blocks every touch on the board (the board rise, the fight, an open offer).
+  void SetTouchMask(bool on);
+  bool IsTouchMasked() const;
+  void PlayHurtEffect();
+  bool IsHurtPlaying() const { return isHurtPlaying_; }
+  // The castle falls (real time, also while paused), then `done`; skill offers are dropped.
+  void ShowFailExplosion(std::function<void()> done);
+  bool IsOver() const { return isOver_; }
+  bool IsCastleFalling() const;  // the explosion before the defeat dialog runs
+  void PlayBlackAni();
+  // The indicator of the stored speed (1 or 2) is the one shown.
+  void ShowSpeed(int speed);
+  int ShownSpeed() const;
   const std::string& ResultText() const;
 
   // BattleView
@@ -77,12 +100,18 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void ShowRevive(bool isNewRecord) override;
   void ShowFail(bool isNewRecord) override;
   void ShowWin(bool isNewRecord) override;
+  void PlayCarryOver(std::function<void()> done) override;
 
  private:
   void Build();
   void BuildPanels(Engine::GameObject* canvas);
   void BuildSkillPanel(Engine::GameObject* canvas);
   void BuildTips(Engine::GameObject* canvas);
+  void BuildStage(Engine::GameObject* canvas);  // sword, hurt flash, black, explosion
+  // The chapter picture and the board group to their fight (or step) scales.
+  void Zoom(bool fight, float seconds, bool unscaled, std::function<void()> done);
+  void PlayMusic(const std::string& path);
+  void PlaySfx(const std::string& path);
   void Close();
   void ShowResult(const std::string& text);
 
@@ -106,6 +135,15 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   Engine::GameObject* shade_ = nullptr;
   Engine::GameObject* boardLayer_ = nullptr;
   UI::Image* castle_ = nullptr;
+  UI::Image* scenery_ = nullptr;  // the chapter picture, zoomed in outside the fight
+  Engine::GameObject* touchMask_ = nullptr;
+  Engine::GameObject* sword_ = nullptr;
+  Engine::GameObject* hurt_ = nullptr;
+  UI::Image* black_ = nullptr;
+  Engine::GameObject* failExplosion_ = nullptr;
+  Engine::GameObject* speedShown_[2] = {nullptr, nullptr};
+  bool isOver_ = false;
+  bool isHurtPlaying_ = false;
   float castleFlash_ = 0;
   bool closing_ = false;
 };

@@ -19,6 +19,7 @@ Outputs (committed, so the game never runs this):
   BossWater      128   a boss's water bolt (its orb)
   BossWaterEnd   192   the bubble that holds a trapped hero until the fight ends
   BossGas        256   a boss's slowing cloud, lying over the board
+  Sword          320   the fight begins: two crossed swords over a golden burst
   Spark          32    a soft white dot for the effects' particles (tinted by each effect)
 The castle's wall and gate are the chapter pictures "castle" and "castle_2" (make_board_art.py).
 """
@@ -159,6 +160,18 @@ def gas():
                f'<circle cx="110" cy="96" r="16" fill="#FFFFFF" fill-opacity="0.45"/>', 256, 256)
 
 
+def sword():
+    def blade(turn):
+        return (f'<g transform="rotate({turn} 160 160)">'
+                f'<path d="M148 36 L160 14 L172 36 L172 206 L148 206 Z" fill="#E8E2D0" {stroke(6)}/>'
+                f'<path d="M160 22 L166 36 L166 200 L160 200 Z" fill="#FFFFFF"/>'
+                f'<rect x="112" y="204" width="96" height="22" rx="11" fill="#FFC93C" {stroke(6)}/>'
+                f'<rect x="150" y="226" width="20" height="58" rx="8" fill="#8C5A2B" {stroke(6)}/>'
+                f'<circle cx="160" cy="292" r="14" fill="#FFC93C" {stroke(5)}/></g>')
+    return svg(f'<path d="{burst(160, 160, 150, 96, 12)}" fill="#FFE089" fill-opacity="0.85" {stroke(5)}/>' +
+               blade(-38) + blade(38), 320, 320)
+
+
 def spark():
     return svg('<circle cx="16" cy="16" r="15" fill="#FFFFFF" fill-opacity="0.5"/>'
                '<circle cx="16" cy="16" r="9" fill="#FFFFFF"/>', 32, 32)
@@ -181,6 +194,7 @@ def main():
     write("Atlas/Battle/BossWater.svg", orb("#1F6FB0", "#3FA9F5", "#C8ECFF"))
     write("Atlas/Battle/BossWaterEnd.svg", water_end())
     write("Atlas/Battle/BossGas.svg", gas())
+    write("Atlas/Battle/Sword.svg", sword())
     write("Atlas/Battle/Spark.svg", spark())
 
 

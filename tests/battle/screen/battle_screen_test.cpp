@@ -159,7 +159,7 @@ TEST_F(BattleScreenTest, ASavedBattleIsResumedAndConsumedAndAFinishedOneLeavesNo
   // Giving up from the pause dialog: lost, no revive (it was used), and no battle in the save.
   PressEscape();
   Click(GamePauseDialog::Ins()->gameObject()->Find("Content/BtnHome"));
-  runtime.StepFrames(2, kFrame);
+  runtime.StepFrames(static_cast<int>(GameBoard::kFailTime * 60) + 2, kFrame);  // the castle falls
   EXPECT_EQ(flow.Outcome(), BattleOutcome::Lost);
   client->NewSave();
   EXPECT_TRUE(SavedGame()["GameData"].IsNone()) << store->files["SaveData"];

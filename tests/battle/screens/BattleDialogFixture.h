@@ -100,6 +100,8 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
   }
   int Gold() { return Client::Ins()->Bag->AcquireItemInfo(GameClient::ItemType::Gold)->Amount; }
   void PopIn() { Frames(40); }
+  // The castle's fall before the defeat dialog (real seconds).
+  void AwaitCastleFall() { Frames(static_cast<int>(GameBoard::kFailTime * 60) + 2); }
   // Draws through a headless window from here on (call before StartBattle).
   void StartDrawing() {
     Engine::AppConfig config;

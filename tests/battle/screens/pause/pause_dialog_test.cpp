@@ -104,7 +104,7 @@ TEST_F(PauseDialogTest, GivingUpLosesOnceAndCountsTheDaysSurvivedOnce) {
   const int gold = Gold();
   ASSERT_NE(OpenByButton(), nullptr);
   ASSERT_TRUE(Screen().Click("Content/BtnHome"));
-  Frames(40);
+  AwaitCastleFall();
   EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
   ASSERT_NE(GameFailDialog::Ins(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost) << "no revive offer";

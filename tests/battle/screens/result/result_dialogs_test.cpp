@@ -82,6 +82,7 @@ TEST_F(ResultDialogsTest, ADirectDefeatSendsLevelFailedOnceAndGrantsTheDaysSurvi
   const int gold = Gold();
   Flow().SetCurDay(8);  // 7 days survived
   Flow().OnGameFail(false);  // no revive on this path
+  AwaitCastleFall();
   GameFailDialog* dialog = GameFailDialog::Ins();
   ASSERT_NE(dialog, nullptr);
   PopIn();
@@ -115,6 +116,7 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
     } else {
       Flow().SetCurDay(13);
       Flow().OnGameFail(false);
+      AwaitCastleFall();
     }
     Frames(60);
     BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Ins()) : GameFailDialog::Ins();

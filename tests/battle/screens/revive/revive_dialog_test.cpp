@@ -45,7 +45,7 @@ TEST_F(ReviveDialogTest, DiamondsReviveWithFullHitPointsAndASecondFallLosesForGo
   // The revive was used: the next fall goes straight to the defeat dialog.
   Flow().SubHp(Flow().Hp());
   if (Flow().Outcome() == BattleOutcome::None) Flow().OnGameFail(true);
-  Frames(40);
+  AwaitCastleFall();
   EXPECT_EQ(ReviveDialog::Ins(), nullptr);
   EXPECT_NE(GameFailDialog::Ins(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost);
@@ -72,7 +72,7 @@ TEST_F(ReviveDialogTest, GivingUpLosesOnceWithTheDefeatRewards) {
   ASSERT_NE(Fall(8), nullptr);  // 7 days survived
   Frames(200);                  // past the third second: the give-up button shows
   ASSERT_TRUE(Screen().Click("Content/BtnClose"));
-  Frames(40);
+  AwaitCastleFall();
   EXPECT_EQ(ReviveDialog::Ins(), nullptr);
   ASSERT_NE(GameFailDialog::Ins(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost);
@@ -102,6 +102,7 @@ TEST_F(ReviveDialogTest, TheCountdownRunsWhileTheBattleIsPausedAndWaitsForAVideo
   Frames(60 * 7);
   EXPECT_EQ(ReviveDialog::Ins(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost);
+  AwaitCastleFall();
   EXPECT_EQ(events.Count("Level_Failed"), 1);
 }
 

@@ -1,0 +1,129 @@
+// The battle page's transitions in the real game: the way into the fight (zoom out, sword,
+// then the fight), the castle-hurt flash, the defeat explosion and the speed marks. Buttons
+// are pressed through the UI routing.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "battle/board/view/MapController.h"
+#include "battle/screen/GameBoard.h"
+#include "battle/screen/GameManager.h"
+#include "battle/screen/SkillContent.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "tests/battle/screens/BattleDialogFixture.h"
+
+namespace Game {
+namespace {
+
+using GameClient::Client;
+
+class BattleStageTest : public Testing::BattleDialogTest {
+ protected:
+  void SetUp() override {
+    BattleDialogTest::SetUp();
+    Engine::Random::Shared().Seed(1);
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  void Click(const std::string& path) {
+    UI::Testing::ScreenDriver screen(GameBoard::Ins()->gameObject());
+    ASSERT_TRUE(screen.Click("Battle/" + path));
+    Frames(1);
+  }
+  GameBoard& Board() { return *GameBoard::Ins(); }
+  BattleFlow& Flow() { return Board().Manager()->Flow(); }
+  Engine::GameObject* Part(const std::string& path) {
+    Engine::GameObject* part = Board().gameObject()->Find("Battle/" + path);
+    EXPECT_NE(part, nullptr) << path;
+    if (!part) throw std::runtime_error("no part " + path);
+    return part;
+  }
+  float BoardScale() { return Part("Board")->transform().LocalScale().x; }
+  // Spends the day's steps and answers the offers the board makes, until the fight begins.
+  void SpendSteps(BattlePhase until) {
+    for (int i = 0; i < 900 && Flow().Phase() != until; ++i) {
+      while (Flow().CurrentOffer()) Flow().ChooseOffer(-1);
+      while (Flow().CurStep() > 0) Flow().SubStep();
+      Frames(1);
+    }
+    ASSERT_EQ(Flow().Phase(), until);
+  }
+};
+
+TEST_F(BattleStageTest, TheFightBeginsAfterTheZoomOutAndTheSword) {
+  StartBattle();
+  EXPECT_FALSE(Board().IsTouchMasked());
+  EXPECT_FLOAT_EQ(BoardScale(), 1.0f);
+  EXPECT_FALSE(Part("Hud/TxtExp")->ActiveSelf()) << "the experience shows only in a fight";
+  SpendSteps(BattlePhase::FightStart);
+  EXPECT_TRUE(Board().IsTouchMasked());
+  EXPECT_TRUE(Part("Hud/TxtExp")->ActiveSelf());
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(BoardScale(), 1.0f) << "half a second before the zoom";
+  Seconds(1.2);  // the zoom out has ended
+  EXPECT_NEAR(BoardScale(), GameBoard::kBoardFightScale, 1e-3);
+  EXPECT_TRUE(Part("AniSword")->ActiveSelf());
+  EXPECT_EQ(Flow().Phase(), BattlePhase::FightStart);
+  Seconds(1.1);
+  EXPECT_FALSE(Part("AniSword")->ActiveSelf());
+  EXPECT_EQ(Flow().Phase(), BattlePhase::Fighting);
+  EXPECT_TRUE(Board().IsTouchMasked()) << "the whole fight";
+}
+
+TEST_F(BattleStageTest, HurtFlashesOnceForHitsInQuickSuccessionAlsoWhilePaused) {
+  StartBattle();
+  Engine::GameObject* hurt = Part("AniHurt");
+  Flow().Pause();
+  Board().PlayHurtEffect();
+  Seconds(0.2);
+  Board().PlayHurtEffect();
+  EXPECT_TRUE(hurt->ActiveSelf());
+  Seconds(0.35);  // 0.55 s after the first: real seconds pass in a pause
+  EXPECT_FALSE(hurt->ActiveSelf()) << "the second call made no flash of its own";
+  EXPECT_FALSE(Board().IsHurtPlaying());
+  Board().PlayHurtEffect();
+  EXPECT_TRUE(hurt->ActiveSelf());
+}
+
+TEST_F(BattleStageTest, TheCastleFallsInRealTimeAndLaterOffersShowNothing) {
+  StartBattle();
+  Flow().Pause();
+  int done = 0;
+  Board().ShowFailExplosion([&] { ++done; });
+  EXPECT_TRUE(Board().IsOver());
+  EXPECT_TRUE(Part("ImgBlack")->ActiveSelf());
+  EXPECT_TRUE(Part("FailExplosion")->ActiveSelf());
+  auto* map = Board().gameObject()->Find("Battle")->GetComponent<MapController>();
+  ASSERT_NE(map, nullptr);
+  Seconds(0.5);
+  EXPECT_FALSE(map->imgBadCastle->gameObject()->ActiveSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(map->imgBadCastle->gameObject()->ActiveSelf()) << "the castle falls 0.6 s in";
+  Flow().ShowHeroSkill();
+  Seconds(2.0);
+  EXPECT_FALSE(Board().SkillPanel()->IsOpen()) << "no offer after the explosion began";
+  EXPECT_EQ(done, 0);
+  Seconds(0.4);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(Part("ImgBlack")->ActiveSelf());
+  EXPECT_FALSE(Part("FailExplosion")->ActiveSelf());
+}
+
+TEST_F(BattleStageTest, TheSpeedButtonTogglesOneTwoOneAndItsMarkFollows) {
+  StartBattle();
+  EXPECT_EQ(Board().ShownSpeed(), 1);
+  Click("BtnSpeed");
+  EXPECT_EQ(Flow().Speed(), 2);
+  EXPECT_EQ(Board().ShownSpeed(), 2);
+  EXPECT_EQ(Client::Ins()->Game->GameSpeed, 2) << "stored";
+  Click("BtnSpeed");
+  EXPECT_EQ(Flow().Speed(), 1);
+  EXPECT_EQ(Board().ShownSpeed(), 1);
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "outside a fight the battle runs at 1";
+}
+
+}  // namespace
+}  // namespace Game
