@@ -139,8 +139,8 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   ASSERT_NE(Game::GamePauseDialog::Ins(), nullptr);
   UI::Testing::ScreenDriver pause(Game::GamePauseDialog::Ins()->gameObject());
   ASSERT_TRUE(pause.Click("Content/BtnHome"));
-  // The defeat dialog reports the battle's tasks and asks for their banners.
-  Frames(20);
+  // The defeat dialog (after the castle's fall) reports the battle's tasks and asks for their banners.
+  Frames(static_cast<int>(Game::GameBoard::kFailTime * 60) + 20);
   ASSERT_NE(TaskCompleteTip::Ins(), nullptr);
   EXPECT_TRUE(TaskCompleteTip::Ins()->IsAnim());
   EXPECT_EQ(TaskCompleteTip::Ins()->ShownTaskId(), 1003);

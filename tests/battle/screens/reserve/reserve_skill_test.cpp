@@ -147,6 +147,7 @@ TEST_F(ReserveSkillBoardTest, ADefeatKeepsASkillFromTenDaysSurvived) {
     StartBattle();
     Flow().SetCurDay(day);
     Flow().OnGameFail(false);
+    AwaitCastleFall();
     PopIn();
     ASSERT_NE(GameFailDialog::Ins(), nullptr);
     ASSERT_TRUE(UI::Testing::ScreenDriver(GameFailDialog::Ins()->gameObject()).Click("Content/BtnContinue"));
