@@ -21,13 +21,13 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UITypeRegistry.h"
-#include "framework/ui/tips/CommonTip.h"
 #include "menu/hero/HeroCard.h"
 #include "menu/hero/HeroScreenKit.h"
 #include "menu/hero/HeroCardFace.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroView.h"
 #include "menu/home/MainBoard.h"
+#include "menu/shop/ui/ShopDialogs.h"
 #include "units/skills/SkillText.h"
 
 namespace GameClient {
@@ -301,7 +301,7 @@ void HeroInfoDialog::OnClickBtnCannotBuy() {
   if (!_heroInfo) return;
   // Gold that suffices means the pieces are what is missing.
   const bool piecesMissing = OwnedGold() >= _goldCost;
-  UI::CommonTip::Show(T(piecesMissing ? "UI_HERO_LACK_PIECES" : "UI_HERO_LACK_GOLD"));
+  ResourceLackDialog::Show(false, piecesMissing);
 }
 
 }  // namespace GameClient

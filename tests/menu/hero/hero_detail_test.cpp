@@ -4,6 +4,7 @@
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroPopups.h"
+#include "menu/shop/ui/ShopDialogs.h"
 #include "tests/menu/hero/HeroTabFixture.h"
 
 namespace GameClient::Testing {
@@ -24,6 +25,14 @@ class HeroDetailTest : public HeroTabTest {
     return object && object->ActiveInHierarchy();
   }
   void SetGold(int gold) { Client::Ins()->Bag->AcquireItemInfo(ItemType::Gold)->SetAmount(gold); }
+  // The shortage dialog is on top, offering gold or pieces.
+  void ExpectShortage(bool goldMissing) {
+    Engine::GameObject* top = TopScreen();
+    ASSERT_TRUE(top && top->GetComponent<ResourceLackDialog>()) << "no shortage dialog";
+    Engine::GameObject* gold = UI::Testing::ScreenDriver(top).Find("ObjImgGold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->ActiveSelf(), goldMissing);
+  }
 };
 
 TEST_F(HeroDetailTest, EnoughGoldAndPiecesLevelTheHeroUpAndShowTheResult) {
@@ -53,11 +62,9 @@ TEST_F(HeroDetailTest, AShortageOfEitherRefusesNamesWhatIsMissingAndSpendsNothin
   struct Case {
     const char* what;
     int gold, pieces;
-    const char* toast;
+    bool goldMissing;  // what the shortage dialog offers
   };
-  const Case cases[] = {{"gold short", 499, 5, "Not enough gold"},
-                        {"pieces short", 1000, 4, "Not enough hero pieces"},
-                        {"both short", 10, 0, "Not enough gold"}};
+  const Case cases[] = {{"gold short", 499, 5, true}, {"pieces short", 1000, 4, false}, {"both short", 10, 0, true}};
   OpenHeroTab();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,11 +76,11 @@ TEST_F(HeroDetailTest, AShortageOfEitherRefusesNamesWhatIsMissingAndSpendsNothin
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
     ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtn"));
-    EXPECT_EQ(Toast(), c.toast);
+    ExpectShortage(c.goldMissing);
     EXPECT_EQ(Hero(200005).Level(), 3);
     EXPECT_EQ(Hero(200005).PuzzleCount(), c.pieces);
     EXPECT_EQ(Gold(), c.gold);
-    dialog->Close();
+    UI::UIMod<ModMenu>::Ins()->BackTo(MainBoard::Group, true);
     Frames(40);
   }
 }
@@ -88,7 +95,7 @@ TEST_F(HeroDetailTest, GoldThatGoesWhileTheDetailIsOpenIsCheckedAgainAtThePress)
   EXPECT_EQ(Hero(200005).Level(), 3);
   EXPECT_EQ(Hero(200005).PuzzleCount(), 5);
   EXPECT_EQ(Gold(), 100);
-  EXPECT_EQ(Toast(), "Not enough gold");
+  ExpectShortage(true);
 }
 
 TEST_F(HeroDetailTest, TheSkillsOfALevelledHeroShowWhichAreUnlockedAndTheirLevels) {

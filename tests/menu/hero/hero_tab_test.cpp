@@ -126,3 +126,27 @@ TEST_F(HeroTabTest, AHeroUnlockedByItsFirstPiecesMovesToTheUnlockedSection) {
 
 }  // namespace
 }  // namespace GameClient::Testing
+
+namespace GameClient::Testing {
+namespace {
+
+TEST_F(HeroTabTest, TheUnlockedSectionAppearsWithItsFirstHeroAndTheLockedOneGoesWithItsLast) {
+  OpenHeroTab(R"({"ModGame": {"GuideIDs": [1]}})");  // four battle heroes, six locked ones
+  Engine::GameObject* unlocked = Home().Find("Main/HeroView/Scroll/Viewport/Content/ObjHeroUnlock");
+  Engine::GameObject* locked = Home().Find("Main/HeroView/Scroll/Viewport/Content/ObjHeroLock");
+  ASSERT_TRUE(unlocked && locked);
+  EXPECT_FALSE(unlocked->ActiveSelf());
+  EXPECT_EQ(View().ShownDividingLines(), 0);
+  Hero(200005).SetPuzzleCount(1);
+  EXPECT_TRUE(unlocked->ActiveSelf());
+  for (int id = 200006; id <= 200010; ++id) {
+    EXPECT_TRUE(locked->ActiveSelf()) << id;
+    Hero(id).SetPuzzleCount(1);
+  }
+  EXPECT_FALSE(locked->ActiveSelf());
+  EXPECT_TRUE(View().LockCards().empty());
+  EXPECT_EQ(View().ShownDividingLines(), 1);  // six unlocked cards: two rows
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
