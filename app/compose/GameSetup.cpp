@@ -37,7 +37,7 @@ void InstallServices(Client& client) {
   services.notifications = client.Notification;
   services.seasonPass = client.CommonPass;
   if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
-  services.homeEntries = client.Task;
+  services.homeEntries.Add(client.Task);
   services.taskBanner = client.Task;
 }
 

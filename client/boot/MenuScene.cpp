@@ -1,6 +1,5 @@
 #include "client/boot/MenuScene.h"
 
-#include "client/boot/HomePlaceholder.h"
 #include "client/boot/ModMenu.h"
 #include "client/utility/Utility.h"
 #include "engine/render/Color.h"
@@ -23,8 +22,6 @@ constexpr int kOverlaySortingOrder = 200;  // the busy overlay and the fader cov
 }  // namespace
 
 void BuildMenuScene(ClientSetup client, std::function<void()> openHome) {
-  HomePlaceholder::RegisterType();
-
   Engine::GameObject* menuCanvas = UI::Factory::RootCanvas("ModMenu", kMenuSortingOrder);
   ModMenu* menu = menuCanvas->AddComponent<ModMenu>();
   menu->clientSetup = std::move(client);

@@ -2,7 +2,7 @@
 // The menu scene: the boot screen and menu stack (ModMenu) with its loading screen, the tip
 // stack (ModTip) above it, the overlays (the busy overlay WaitTip and the black fader Black)
 // above both, the sound manager and the utility object. Everything else is made by code at
-// boot; the home page is the template "UI/HomePlaceholder" until the home board exists.
+// boot, the home page by the opener the menu layer gives (an empty page without one).
 
 #include <functional>
 

@@ -8,11 +8,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Factory.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
+#include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/storage/KeySettings.h"
 #include "framework/storage/PlayerPrefs.h"
@@ -103,7 +105,13 @@ void ModMenu::ShowHome() {
     menu->homeOpener();
     return;
   }
-  UI::UIGroupPtr group = menu->Cover({kHomePlaceholder}, true);
+  // The lower layers' tests: an empty page, so the stack has its home group.
+  UI::UIPrefabs::Register(kBareHome, [](Engine::GameObject* parent) {
+    Engine::GameObject* page = UI::Factory::Stretched("BareHome", parent);
+    page->AddComponent<UI::UIBehaviour>();
+    return page;
+  });
+  UI::UIGroupPtr group = menu->Cover({kBareHome}, true);
   if (group) menu->SetHomeGroup(group);
 }
 

@@ -29,7 +29,7 @@ namespace GameClient {
 class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListener {
  public:
   static constexpr std::int64_t kRecheckSeconds = 10801;
-  static constexpr const char* kHomePlaceholder = "UI/HomePlaceholder";
+  static constexpr const char* kBareHome = "UI/BareHome";
 
   // The language to boot with: a stored value (a member name or number, any case) is used as
   // it stands; none, or an unreadable one, takes the system language if it is zh, zht or en,
@@ -38,7 +38,7 @@ class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListen
                                               Framework::LanguageEnum system);
 
   // Opens the home screen: the menu's home opener (the game's home board) when one is set,
-  // else the bare placeholder page the lower layers' tests boot to.
+  // else an empty page (kBareHome) as the home group, which the lower layers' tests boot to.
   static void ShowHome();
 
   ClientSetup clientSetup;            // how the client this menu boots is made

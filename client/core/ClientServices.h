@@ -12,6 +12,7 @@
 // A service that lives shorter than the client (the open battle's save) installs itself and
 // clears its slot when it goes away.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,21 +88,61 @@ class BattleSaveProvider {
   virtual std::optional<Framework::JObject> BattleSave() = 0;
 };
 
-// Ways in from the home page to the screens of the layers above (tasks, newcomer tasks): the
-// home page draws one button per entry with its red dot, and tells the provider when it shows,
-// so the completion banners waiting since a battle play then.
+// Ways in from the home page to the screens of the layers above (tasks, newcomer tasks, the
+// season pass, the fund, the growth bundle): the home page's battle tab draws one side button
+// per entry with its red dot, in two columns, and tells the providers when it shows, so the
+// completion banners waiting since a battle play then. A provider answers only the entries
+// that are visible now; the tab asks again whenever it refreshes.
+//
+//   client.Services.homeEntries.Add(client.Task);     // app/, once the modules exist
 class NotifyMark;
 struct HomeEntry {
+  enum class Side { Left, Right };
   std::string name;      // the button's object name ("BtnTask")
   std::string labelKey;  // its text key
+  std::string icon;      // its picture ("Atlas/Home/Task"); empty: the label only
   NotifyMark* mark = nullptr;  // its red dot; may be null
   std::function<void()> open;
+  Side side = Side::Left;
+  int order = 0;  // top to bottom within its column
 };
 class HomeEntryProvider {
  public:
   virtual ~HomeEntryProvider() = default;
   virtual std::vector<HomeEntry> HomeEntries() = 0;
   virtual void OnHomeShown() {}
+};
+// Every provider of home entries, in registration order. Providers outlive the client's use
+// of them (modules of the client) or remove themselves.
+class HomeEntryList {
+ public:
+  void Add(HomeEntryProvider* provider) {
+    if (provider && std::find(providers_.begin(), providers_.end(), provider) == providers_.end()) {
+      providers_.push_back(provider);
+    }
+  }
+  void Remove(HomeEntryProvider* provider) {
+    providers_.erase(std::remove(providers_.begin(), providers_.end(), provider), providers_.end());
+  }
+  const std::vector<HomeEntryProvider*>& Providers() const { return providers_; }
+  // Every provider's visible entries, the left column first, each column by `order`
+  // (registration order among equals).
+  std::vector<HomeEntry> Entries() const {
+    std::vector<HomeEntry> all;
+    for (HomeEntryProvider* provider : providers_) {
+      for (HomeEntry& entry : provider->HomeEntries()) all.push_back(std::move(entry));
+    }
+    std::stable_sort(all.begin(), all.end(), [](const HomeEntry& a, const HomeEntry& b) {
+      return a.side != b.side ? a.side < b.side : a.order < b.order;
+    });
+    return all;
+  }
+  void OnHomeShown() const {
+    for (HomeEntryProvider* provider : std::vector<HomeEntryProvider*>(providers_)) provider->OnHomeShown();
+  }
+
+ private:
+  std::vector<HomeEntryProvider*> providers_;
 };
 
 // The completion banners of the tasks finished during a battle: the battle's result dialogs
@@ -119,7 +160,7 @@ struct ClientServices {
   NotificationService* notifications = nullptr;
   SeasonPassService* seasonPass = nullptr;
   BattleSaveProvider* battleSave = nullptr;  // set by the battle while one is open
-  HomeEntryProvider* homeEntries = nullptr;
+  HomeEntryList homeEntries;
   TaskBannerService* taskBanner = nullptr;
 };
 

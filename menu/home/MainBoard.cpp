@@ -41,6 +41,11 @@ GameModule* Game() {
   return client ? client->Game : nullptr;
 }
 
+// The first start seeds the tasks' counts; every show plays the banners waiting since a battle.
+void TellEntryProviders() {
+  if (Client* client = Client::Ins()) client->Services.homeEntries.OnHomeShown();
+}
+
 void PlayMenuMusic() {
   UI::AudioManager* audio = UI::AudioManager::Ins();
   GameModule* game = Game();
@@ -112,6 +117,7 @@ void MainBoard::OnUIShow(const UI::UIArgs& args) {
       block->SetActive(false);
     }
   }
+  TellEntryProviders();
   PlayMenuMusic();
   BindBottomMenu();
   if (!built_) {
@@ -122,6 +128,7 @@ void MainBoard::OnUIShow(const UI::UIArgs& args) {
       if (view) view->SetActive(false);
     }
   }
+  if (Client* client = Client::Ins(); client && client->Shop) client->Shop->RedPoint = true;
   RefreshBottomUI();
   OnClickBtnBattle();
   GameModule* game = Game();
@@ -143,8 +150,10 @@ void MainBoard::OnUIResume(bool fromCover) {
     PlayMenuMusic();
   }
   if (game) game->SetGameDuration();
+  TellEntryProviders();
   if (MainView* view = MainView::Ins()) view->RefreshUI();
   RefreshAllCards();
+  RefreshBottomUI();
   if (game && !game->SaveGameData) {
     Engine::Handle<MainBoard> self(this);
     if (Utility* utility = Utility::Ins()) {

@@ -42,6 +42,8 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
 
   // Fills the popup queue with what waits and starts it when it is idle.
   void AutoShowDialog();
+  // The tab bar's red dots: the shop's follows ShopModule::RedPoint (the shop sets the flag
+  // and calls this), the heroes' any hero whose state changed.
   void RefreshBottomUI();
   void RefreshAllCards();
   void RefreshTexts();

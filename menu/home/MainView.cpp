@@ -88,6 +88,11 @@ void MainView::Awake() {
   bind.Bind(TxtStart, "BtnStart/Label");
   bind.Bind(TxtExtraReward, "BtnExtraReward/Label");
   bind.Bind(TxtExtraRewardOn, "BtnStart/ImgExtraReward/Label");
+  Engine::GameObject* left = nullptr;
+  Engine::GameObject* right = nullptr;
+  bind.Bind(left, "SideLeft");
+  bind.Bind(right, "SideRight");
+  side_.Bind(left, right);
   for (int i = 0; i < 4; ++i) bind.Bind(BattleHero[i], "BattleHeroes/Hero" + std::to_string(i));
   for (int i = 0; i < 3; ++i) {
     ChapterReward& box = rewards_[i];
@@ -138,6 +143,7 @@ void MainView::Start() {
 }
 
 void MainView::OnDestroy() {
+  side_.Clear();
   if (registered_) GameModule::EventOnUpdateMaxChapter.Remove(EventListener::Bind(this, &MainView::UpdateMaxChapter));
   registered_ = false;
   if (languageHandler_) Framework::Localization::RemoveRefreshAllText(languageHandler_);
@@ -153,6 +159,7 @@ void MainView::RefreshTexts() {
   if (TxtStart) TxtStart->text = T("UI_MAIN_BATTLE_BTN_START");
   if (TxtExtraReward) TxtExtraReward->text = T("UI_MAIN_EXTRA_REWARD");
   if (TxtExtraRewardOn) TxtExtraRewardOn->text = T("UI_MAIN_EXTRA_REWARD_ON");
+  side_.RefreshTexts();
   for (ChapterReward& box : rewards_) {
     if (box.TxtGoal && box.goalDay) box.TxtGoal->text = T("UI_MAIN_GOAL_DAY", box.goalDay);
     if (Engine::GameObject* tip = box.root ? box.root->Find("Tip/TxtTip") : nullptr) {
@@ -163,6 +170,7 @@ void MainView::RefreshTexts() {
 }
 
 void MainView::RefreshUI() {
+  side_.Refresh();
   RefreshBtnOutGame();
   RefreshChapterUI();
   RefreshExtraReward();

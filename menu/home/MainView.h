@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "menu/home/ChapterCarousel.h"
 #include "menu/home/ChapterGoals.h"
+#include "menu/home/SideButtons.h"
 
 namespace Engine {
 class GameObject;
@@ -74,6 +75,7 @@ class MainView final : public Engine::Component {
   void OnClickGoal(int index);
 
   const ChapterCarousel& Carousel() const { return carousel_; }
+  const SideButtons& Side() const { return side_; }
   const ChapterReward& Goal(int index) const { return rewards_[index - 1]; }
 
  private:
@@ -81,6 +83,7 @@ class MainView final : public Engine::Component {
   void FillTip(ChapterReward& box);
 
   ChapterCarousel carousel_;
+  SideButtons side_;
   std::array<ChapterReward, 3> rewards_;
   ChapterReward* openTip_ = nullptr;
   UI::Text* TxtChapterTitle = nullptr;

@@ -25,7 +25,7 @@ inline void AddProgressionModules(Client& client) {
   client.AddModule(client.BeginTask);
   client.AddModule(client.Fund);
   client.Services.seasonPass = client.CommonPass;
-  client.Services.homeEntries = client.Task;
+  client.Services.homeEntries.Add(client.Task);
   client.Services.taskBanner = client.Task;
   if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
 }

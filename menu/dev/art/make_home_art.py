@@ -163,6 +163,18 @@ def main():
                  f'<circle cx="64" cy="64" r="36" fill="{STONE}" {ink()}/><circle cx="64" cy="64" r="14" fill="{PARCH}" {ink(4)}/>'),
         "Afk": (f'<circle cx="64" cy="64" r="50" fill="{PARCH}" {ink()}/>'
                 f'<path d="M64 30 L64 64 L88 78" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'),
+        # A clipboard of ticked lines: the daily and challenge tasks.
+        "Task": (f'<rect x="22" y="18" width="84" height="100" rx="12" fill="{WOOD}" {ink()}/>'
+                 f'<rect x="32" y="30" width="64" height="78" rx="6" fill="{PARCH}" {ink(4)}/>'
+                 f'<rect x="46" y="10" width="36" height="20" rx="6" fill="{STONE}" {ink(4)}/>'
+                 + "".join(f'<path d="M40 {y} L46 {y + 6} L56 {y - 6}" fill="none" stroke="{GRASS}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
+                           f'<path d="M62 {y} L86 {y}" stroke="{INK}" stroke-opacity="0.5" stroke-width="5" stroke-linecap="round"/>'
+                           for y in (50, 70, 90))),
+        # A rolled scroll with a seven: the newcomer week.
+        "BeginTask": (f'<rect x="26" y="24" width="76" height="84" fill="{PARCH}" {ink()}/>'
+                      f'<rect x="16" y="14" width="96" height="20" rx="10" fill="{WOOD}" {ink()}/>'
+                      f'<rect x="16" y="98" width="96" height="20" rx="10" fill="{WOOD}" {ink()}/>'
+                      f'<path d="M48 48 L80 48 L60 88" fill="none" stroke="{RUBY}" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>'),
     }
     for name, body in home.items():
         write(f"Atlas/Home/{name}.svg", svg(body))

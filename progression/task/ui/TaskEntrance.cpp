@@ -8,7 +8,15 @@ namespace GameClient {
 
 std::vector<HomeEntry> TaskModule::HomeEntries() {
   if (!IsTaskUnlocked) return {};
-  return {{"BtnTask", "UI_HOME_BTN_TASKS", &TaskNotifyMark, [] { TaskDialog::Show(); }}};
+  HomeEntry entry;
+  entry.name = "BtnTask";
+  entry.labelKey = "UI_HOME_BTN_TASKS";
+  entry.icon = "Atlas/Home/Task";
+  entry.mark = &TaskNotifyMark;
+  entry.open = [] { TaskDialog::Show(); };
+  entry.side = HomeEntry::Side::Left;
+  entry.order = 10;
+  return {entry};
 }
 
 void TaskModule::OnHomeShown() {

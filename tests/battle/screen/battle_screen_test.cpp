@@ -1,5 +1,4 @@
-// The battle in the real game: the home page's battle button starts the selected chapter for
-// its stamina, Escape pauses and writes the battle into the save, a saved battle is resumed
+// The battle in the real game: the battle page opens the selected chapter, Escape pauses and writes the battle into the save, a saved battle is resumed
 // and consumed, and a finished battle leaves none. Buttons are pressed through the UI routing.
 #include <gtest/gtest.h>
 
@@ -11,7 +10,6 @@
 #include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screens/result/GameFailDialog.h"
-#include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/TaskEvents.h"
@@ -24,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "tests/client/core/ClientTestFixture.h"
+#include "tests/battle/screen/OpenBattlePage.h"
 #include "tests/client/data/GameDataFiles.h"
 
 namespace Game {
@@ -48,7 +47,6 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
     GameClient::BuildMenuScene(setup);
     runtime.StepFrames(6, kFrame);
     ASSERT_TRUE(Client::IsInited());
-    ASSERT_NE(GameClient::HomePlaceholder::Ins(), nullptr);
   }
   void Click(Engine::GameObject* object) {
     ASSERT_NE(object, nullptr);
@@ -58,7 +56,7 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
     UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
   }
   void PressBattle() {
-    Click(GameClient::HomePlaceholder::Ins()->gameObject()->Find("BtnBattle"));
+    ASSERT_TRUE(Testing::OpenBattlePage());
     runtime.StepFrames(3, kFrame);
   }
   void PressEscape() {
@@ -72,15 +70,12 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
   GameManager& Manager() { return *GameBoard::Ins()->Manager(); }
 };
 
-TEST_F(BattleScreenTest, TheBattleButtonStartsTheSelectedChapterForFiveStamina) {
+TEST_F(BattleScreenTest, TheBattlePageOpensTheSelectedChapterOnItsFirstDay) {
   BootMenu();
   Client* client = Client::Ins();
-  const int stamina = client->Player->GetStamina();
-  ASSERT_GE(stamina, 5);
   PressBattle();
   ASSERT_NE(GameBoard::Ins(), nullptr) << "the battle page opened";
   ASSERT_NE(GameBoard::Ins()->Manager(), nullptr);
-  EXPECT_EQ(client->Player->GetStamina(), stamina - 5);
   EXPECT_EQ(client->Game->CurSelectChapterID, 1);
   EXPECT_EQ(Manager().Flow().ChapterId(), 1);
   EXPECT_EQ(Manager().Flow().CurDay(), 1);

@@ -12,7 +12,6 @@
 #include "battle/screen/BossMask.h"
 #include "battle/screen/DayContent.h"
 #include "battle/screen/SkillContent.h"
-#include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
 #include "engine/core/Random.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "tests/battle/screen/OpenBattlePage.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
 
@@ -75,9 +75,9 @@ class SkillPanelTest : public GameClient::Testing::ClientTest {
   void StartBattle() {
     GameClient::BuildMenuScene(setup);
     Frames(6);
-    ASSERT_NE(GameClient::HomePlaceholder::Ins(), nullptr);
+    ASSERT_TRUE(Client::IsInited());
     Client::Ins()->Services.ads = &ads;
-    Click(GameClient::HomePlaceholder::Ins()->gameObject()->Find("BtnBattle"));
+    ASSERT_TRUE(Testing::OpenBattlePage());
     Frames(60);
     ASSERT_NE(GameBoard::Ins(), nullptr);
     ASSERT_NE(GameBoard::Ins()->SkillPanel(), nullptr);

@@ -14,11 +14,11 @@
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screens/reserve/ReserveSkillBoard.h"
-#include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/core/ClientServices.h"
 #include "client/modules/BagModule.h"
 #include "engine/app/App.h"
+#include "tests/battle/screen/OpenBattlePage.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
 #include "tests/engine/support/ScreenDriver.h"
@@ -70,8 +70,7 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
     ASSERT_TRUE(Client::IsInited());
     Client::Ins()->Services.ads = &videos;
     Client::Ins()->Services.analytics = &events;
-    UI::Testing::ScreenDriver home(GameClient::HomePlaceholder::Ins()->gameObject());
-    ASSERT_TRUE(home.Click("BtnBattle"));
+    ASSERT_TRUE(Testing::OpenBattlePage());
     Frames(3);
     ASSERT_NE(GameBoard::Ins(), nullptr);
   }

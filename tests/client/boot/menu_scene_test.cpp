@@ -1,13 +1,11 @@
-// The menu scene on the real boot road: its overlays and sound, the home page with the
-// player's numbers and its buttons to the development scenes, a malformed table stopping
-// start-up, and the saves written on pause and quit.
+// The menu scene on the real boot road: its overlays and sound, the home group, a malformed
+// table stopping start-up, and the saves written on pause and quit.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
 #include "client/modules/BagModule.h"
@@ -54,72 +52,23 @@ TEST_F(MenuSceneTest, OverlaysSoundAndTheHomeGroupAreInPlaceAfterStartUp) {
   ASSERT_TRUE(Client::IsInited());
   EXPECT_NE(UI::WaitTip::Ins(), nullptr);
   EXPECT_NE(UI::Black::Ins(), nullptr);
-  UI::AudioManager* audio = UI::AudioManager::Ins();
-  ASSERT_NE(audio, nullptr);
+  EXPECT_NE(UI::AudioManager::Ins(), nullptr);
 
+  // Without the menu layer's opener the home group is an empty page.
   ModMenu* menu = ModMenu::Ins();
   ASSERT_EQ(menu->PageCount(), 1);
   ASSERT_NE(menu->HomeGroup(), nullptr);
   EXPECT_EQ(menu->HomeGroup(), menu->TopGroup());
-  EXPECT_NE(menu->HomeGroup()->GetScreen<HomePlaceholder>(), nullptr);
-  ASSERT_NE(HomePlaceholder::Ins(), nullptr);
-
-  // The home page asked for the main music (the dummy driver plays it silently).
-  const auto& clip = audio->MusicPlayer->Source().Clip();
-  ASSERT_NE(clip, nullptr) << "no music started on the home page";
-  EXPECT_EQ(clip->Name(), audio->BGM_Main);
 }
 
-TEST_F(MenuSceneTest, HomePageShowsThePlayersNumbersFromTheModules) {
-  store->files["SaveData"] =
-      R"({"ModBag": {"1": {"Amount": 1234}, "2": {"Amount": 56}},
-          "ModPlayer": {"PlayerLevel": 3}})";
-  BootMenu();
-  ASSERT_TRUE(Client::IsInited());
-  HomePlaceholder* home = HomePlaceholder::Ins();
-  ASSERT_NE(home, nullptr);
-  Client* client = Client::Ins();
-  const int gold = client->Bag->GetItems(ItemType::Gold).front()->Amount;
-  const int diamonds = client->Bag->GetItems(ItemType::Diamond).front()->Amount;
-  EXPECT_EQ(gold, 1234);
-  EXPECT_EQ(home->GoldText(), std::to_string(gold));
-  EXPECT_EQ(home->DiamondText(), std::to_string(diamonds));
-  EXPECT_EQ(home->StaminaText(), std::to_string(client->Player->GetStamina()) + "/" +
-                                     std::to_string(client->Player->StrengthMax));
-  EXPECT_NE(home->LevelText().find(std::to_string(client->Player->PlayerLevel)),
-            std::string::npos)
-      << home->LevelText();
-
-  // A spend shows within the page's refresh.
-  client->Bag->GetItems(ItemType::Gold).front()->ChangeAmount(-34);
-  runtime.StepFrames(5, 0.25);
-  EXPECT_EQ(home->GoldText(), "1200");
-}
-
-TEST_F(MenuSceneTest, HomeButtonsOpenTheDevelopmentScenes) {
-  // Stand-ins for the game's "board" and "gallery" scenes, counting their builds.
-  static std::map<std::string, int> built;
-  for (const char* scene : {HomePlaceholder::kBoardScene, HomePlaceholder::kGalleryScene}) {
-    Engine::SceneRegistry::Register(scene, [name = std::string(scene)] { ++built[name]; });
-  }
-  struct Case {
-    const char* button;
-    const char* scene;
-  };
-  for (const Case c : {Case{"Panel/BtnBoard", HomePlaceholder::kBoardScene},
-                       Case{"Panel/BtnGallery", HomePlaceholder::kGalleryScene}}) {
-    built.clear();
-    if (Client* old = Client::Ins()) old->Destroy();
-    runtime.Step(kFrame);
-    BootMenu();
-    ASSERT_NE(HomePlaceholder::Ins(), nullptr) << c.button;
-    UI::Testing::ScreenDriver home(HomePlaceholder::Ins()->gameObject());
-    ASSERT_TRUE(home.Click(c.button)) << c.button;
-    runtime.StepFrames(2, kFrame);
-    EXPECT_EQ(built, (std::map<std::string, int>{{c.scene, 1}})) << c.button;
-    EXPECT_EQ(ModMenu::Ins(), nullptr) << "the menu scene made way for " << c.scene;
-    EXPECT_NE(Client::Ins(), nullptr) << "the client lives on across scenes";
-  }
+TEST_F(MenuSceneTest, TheMenusOpenerShowsTheHomePage) {
+  int opened = 0;
+  BuildMenuScene(setup, [&] {
+    ++opened;
+    EXPECT_TRUE(Client::IsInited()) << "the home opens once every module is ready";
+  });
+  runtime.StepFrames(6, kFrame);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MenuSceneTest, MalformedTableRowStopsStartUpNamingTableAndRow) {

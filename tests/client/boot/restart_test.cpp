@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "client/boot/HomePlaceholder.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
 #include "engine/app/FramePhases.h"
@@ -55,15 +54,17 @@ TEST_F(RestartTest, RestartDestroysTheOldClientBeforeTheMenuBootsANewOne) {
 // The way back from a development scene, as the game composes it: the scene's exit restarts
 // the boot, which brings up the home page again with one client.
 TEST_F(RestartTest, TheBackKeyInADevelopmentSceneLeadsToTheHomePage) {
-  Engine::SceneRegistry::Register(HomePlaceholder::kBoardScene, [] {
+  constexpr const char* kBoardScene = "board";
+  Engine::SceneRegistry::Register(kBoardScene, [] {
     UI::DevSceneExit::Create([] { Client::RestartGame(); });
   });
   Engine::SceneManager::LoadScene("Menu");
   runtime.StepFrames(5, kFrame);
-  ASSERT_NE(HomePlaceholder::Ins(), nullptr);
-  Engine::SceneManager::LoadScene(HomePlaceholder::kBoardScene);  // as the home page's button does
+  ASSERT_NE(ModMenu::Ins(), nullptr);
+  ASSERT_NE(ModMenu::Ins()->HomeGroup(), nullptr);
+  Engine::SceneManager::LoadScene(kBoardScene);  // as --scene board does
   runtime.StepFrames(2, kFrame);
-  ASSERT_EQ(HomePlaceholder::Ins(), nullptr);
+  ASSERT_EQ(ModMenu::Ins(), nullptr);
 
   SDL_Event escape{};
   escape.type = SDL_KEYDOWN;
@@ -71,7 +72,8 @@ TEST_F(RestartTest, TheBackKeyInADevelopmentSceneLeadsToTheHomePage) {
   Engine::Input::HandleEvent(escape);
   runtime.StepFrames(8, kFrame);
 
-  ASSERT_NE(HomePlaceholder::Ins(), nullptr);
+  ASSERT_NE(ModMenu::Ins(), nullptr);
+  ASSERT_NE(ModMenu::Ins()->HomeGroup(), nullptr);
   EXPECT_TRUE(Client::IsInited());
   EXPECT_EQ(ModMenu::Ins()->PageCount(), 1);
   EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Menu");

@@ -5,7 +5,7 @@
 // each press the point is ray-cast: when something else is on top there (an overlay, a dialog,
 // a blocker) the press is not sent and the test fails naming what covers the object.
 //
-//   UI::Testing::ScreenDriver screen(HomePlaceholder::Ins()->gameObject());
+//   UI::Testing::ScreenDriver screen(MainBoard::Ins()->gameObject());
 //   ASSERT_TRUE(screen.Click("Panel/BtnBoard"));
 //   screen.Drag("Board/Cell_3_8", {148, 0});
 //   screen.Type("Name/Input", "Knight");

@@ -18,6 +18,7 @@
 #include "menu/settings/LanguageSwitch.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
+#include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
 
 namespace GameClient::Testing {
@@ -38,10 +39,21 @@ class HomeTest : public ClientTest {
     });
   }
   void TearDown() override {
+    app = nullptr;
     UI::UIPrefabs::Unregister(BattleStart::kBattleScreen);
     Framework::LanguageEnum lang = Framework::LanguageEnum::en;
     if (Framework::Localization::Language() != lang) LanguageSwitch::Apply(lang);
     ClientTest::TearDown();
+    window_.Stop();
+  }
+  // A headless window, so the screens are drawn and can be photographed; Frames then steps it.
+  bool StartApp() {
+    app = window_.Start();
+    return app != nullptr;
+  }
+  void Frames(int n) {
+    if (app) app->RunFrames(n, kFrame);
+    else runtime.StepFrames(n, kFrame);
   }
   // A returning player: the first battle was played (and, when asked, left unfinished).
   void SaveReturningPlayer(bool withSavedBattle) {
@@ -50,10 +62,10 @@ class HomeTest : public ClientTest {
   }
   void BootHome() {
     BuildMenuScene(setup, [] { MainBoard::Show(); });
-    runtime.StepFrames(6, kFrame);
+    Frames(6);
     ASSERT_TRUE(Client::IsInited());
     ASSERT_NE(MainBoard::Ins(), nullptr);
-    runtime.StepFrames(70, kFrame);  // the page takes input after a second
+    Frames(70);  // the page takes input after a second
   }
   UI::Testing::ScreenDriver Home() { return UI::Testing::ScreenDriver(MainBoard::Ins()->gameObject()); }
   GameModule& Game() { return *Client::Ins()->Game; }
@@ -71,6 +83,11 @@ class HomeTest : public ClientTest {
     UI::UIGroupPtr top = UI::UIMod<ModMenu>::Ins()->TopGroup();
     return top && !top->Items.empty() ? top->Items.back().Instance.Get() : nullptr;
   }
+
+  Engine::App* app = nullptr;
+
+ private:
+  UI::Testing::HeadlessWindow window_;
 };
 
 }  // namespace GameClient::Testing

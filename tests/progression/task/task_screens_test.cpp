@@ -1,5 +1,5 @@
-// The task screens in the real game: the home page's task button opens the task dialog, a
-// claim there grants once, a battle that completes a task shows its banner at its end, and
+// The task screens in the real game: the home entry opens the task dialog, a claim there
+// grants once, a battle that completes a task shows its banner at its end, and
 // the screens are drawn headless (GAME_KEEP_SCREENSHOT=1 keeps the pictures).
 #include <gtest/gtest.h>
 
@@ -12,11 +12,13 @@
 
 #include "battle/screen/GameBoard.h"
 #include "battle/screens/pause/GamePauseDialog.h"
-#include "client/boot/HomePlaceholder.h"
+#include "client/boot/ModMenu.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
 #include "engine/platform/Input.h"
 #include "progression/task/ui/TaskScreens.h"
+#include "tests/battle/screen/OpenBattlePage.h"
+#include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -40,9 +42,18 @@ class TaskScreensTest : public ProgressionFixture {
     BuildMenuScene(setup);
     Frames(6);
     ASSERT_TRUE(Client::IsInited());
-    ASSERT_NE(HomePlaceholder::Ins(), nullptr);
+    ASSERT_NE(ModMenu::Ins()->HomeGroup(), nullptr);
   }
-  UI::Testing::ScreenDriver Home() { return UI::Testing::ScreenDriver(HomePlaceholder::Ins()->gameObject()); }
+  // Runs the action of the home page's side button `name` (the menu layer draws the button).
+  bool OpenEntry(const std::string& name) {
+    for (const HomeEntry& entry : Client::Ins()->Services.homeEntries.Entries()) {
+      if (entry.name == name && entry.open) {
+        entry.open();
+        return true;
+      }
+    }
+    return false;
+  }
   void Screenshot(const std::string& name) {
     if (!app) return;
     const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
@@ -52,20 +63,16 @@ class TaskScreensTest : public ProgressionFixture {
   }
   // A headless window, so the screens are drawn and can be photographed.
   bool StartApp() {
-    Engine::AppConfig config;
-    config.headless = true;
-    headless_.emplace(config);
-    if (!headless_->Init()) return false;
-    app = &*headless_;
-    return true;
+    app = window_.Start();
+    return app != nullptr;
   }
   Engine::App* app = nullptr;
 
  private:
-  std::optional<Engine::App> headless_;
+  UI::Testing::HeadlessWindow window_;
 };
 
-TEST_F(TaskScreensTest, TheTaskButtonOpensTheDialogAndAClaimGrantsOnce) {
+TEST_F(TaskScreensTest, TheTaskEntryOpensTheDialogAndAClaimGrantsOnce) {
   ASSERT_TRUE(StartApp());
   BootMenu();
   TaskModule& tasks = Tasks();
@@ -73,7 +80,7 @@ TEST_F(TaskScreensTest, TheTaskButtonOpensTheDialogAndAClaimGrantsOnce) {
   Complete(row);
   Complete(*tasks.TodayChallengeTaskList[0]);
   Frames(3);
-  ASSERT_TRUE(Home().Click("Entries/BtnTask"));
+  ASSERT_TRUE(OpenEntry("BtnTask"));
   Frames(40);  // pops in
   TaskDialog* dialog = TaskDialog::Ins();
   ASSERT_NE(dialog, nullptr);
@@ -123,7 +130,8 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   BootMenu();
   ASSERT_NE(Tasks().GetDailyTaskInfo(1003), nullptr);
 
-  ASSERT_TRUE(Home().Click("BtnBattle"));
+  ASSERT_TRUE(Client::Ins()->Player->ChangeStamina(-5));  // as the start button spends it
+  ASSERT_TRUE(Game::Testing::OpenBattlePage());
   Frames(60);
   ASSERT_NE(Game::GameBoard::Ins(), nullptr);
   EXPECT_EQ(Tasks().GetDailyTaskInfo(1003)->State(), TaskState::Completed);

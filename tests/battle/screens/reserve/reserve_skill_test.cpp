@@ -120,8 +120,7 @@ TEST_F(ReserveSkillBoardTest, AVictoryKeepsOneOfItsSkillsRollsOntoItAndTheNextBa
   EXPECT_EQ(ReserveSkillBoard::Ins(), nullptr);
   EXPECT_EQ(GameBoard::Ins(), nullptr) << "back home";
 
-  UI::Testing::ScreenDriver home(GameClient::HomePlaceholder::Ins()->gameObject());
-  ASSERT_TRUE(home.Click("BtnBattle"));
+  ASSERT_TRUE(Testing::OpenBattlePage());
   Frames(3);
   ASSERT_NE(GameBoard::Ins(), nullptr);
   EXPECT_EQ(Flow().SaveSkillID(), std::vector<int>{kept}) << "the next battle starts with it";

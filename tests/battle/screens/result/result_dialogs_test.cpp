@@ -131,8 +131,7 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
     Frames(40);
     if (victory) {  // the next battle for the defeat's picture
       ConfirmReserve();
-      UI::Testing::ScreenDriver home(GameClient::HomePlaceholder::Ins()->gameObject());
-      ASSERT_TRUE(home.Click("BtnBattle"));
+      ASSERT_TRUE(Testing::OpenBattlePage());
       Frames(60);
       ASSERT_NE(GameBoard::Ins(), nullptr);
     }

@@ -1,0 +1,42 @@
+// The home page drawn headless, as the game composes it (the shop, task and newcomer modules
+// in their slots): the battle tab with its side buttons, and each popup of the home page that
+// holds still. Each picture must be a drawn screen (GAME_KEEP_SCREENSHOT=1 keeps them).
+#include <gtest/gtest.h>
+
+#include "menu/home/MainView.h"
+#include "menu/shop/ShopModule.h"
+#include "progression/begintask/BeginTaskModule.h"
+#include "progression/task/TaskModule.h"
+#include "tests/engine/support/Screenshot.h"
+#include "tests/menu/support/HomeTestFixture.h"
+
+namespace GameClient {
+namespace {
+
+class HomeScreensTest : public Testing::HomeTest {
+ protected:
+  void AddUpperModules(Client& client) override {
+    client.AddModule(client.Shop);
+    client.AddModule(std::make_unique<Testing::StandInModule>("CommonPassModule", "CommonPass"));
+    client.AddModule(client.Task);
+    client.AddModule(client.BeginTask);
+    client.AddModule(std::make_unique<Testing::StandInModule>("FundModule", "ModFund"));
+    client.Services.homeEntries.Add(client.Task);
+    client.Services.taskBanner = client.Task;
+  }
+  void Shoot(const char* name) { EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, name)) << name << " is blank"; }
+};
+
+TEST_F(HomeScreensTest, TheBattleTabWithItsSideButtons) {
+  ASSERT_TRUE(StartApp());
+  SaveReturningPlayer(false);
+  BootHome();
+  Client::Ins()->Task->IsTaskUnlocked = true;
+  MainView::Ins()->RefreshUI();
+  Frames(2);
+  ASSERT_NE(MainView::Ins()->Side().Button("BtnTask"), nullptr);
+  Shoot("home_battle_tab");
+}
+
+}  // namespace
+}  // namespace GameClient
