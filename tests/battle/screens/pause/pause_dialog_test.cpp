@@ -9,6 +9,7 @@
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/LocalizedDict.h"
 #include "units/skills/SkillText.h"
 #include "tests/battle/screens/BattleDialogFixture.h"
