@@ -64,7 +64,9 @@ IAPProduct* ChapterProduct(int pack) {
   return iap && pack >= 0 ? iap->ProductAt(ProductType::LevelBundle, pack) : nullptr;
 }
 
-std::string GoodsText(const IAPProduct& product) {
+}  // namespace
+
+std::string ShopView::GoodsText(const IAPProduct& product) {
   std::string text;
   for (const RewardPtr& reward : ShopActions::GoodsRewards(product.Goods)) {
     if (!text.empty()) text += "  ";
@@ -73,8 +75,11 @@ std::string GoodsText(const IAPProduct& product) {
   return text;
 }
 
-// Grants what a bundle's goods do not carry and marks it bought (and run out, for a timed one).
-RewardList GrantBundle(const BundleSpec& spec) {
+RewardList ShopView::GrantBundle(int bundle) {
+  const BundleSpec* found = nullptr;
+  for (const BundleSpec& candidate : kBundles) found = candidate.bundle == bundle ? &candidate : found;
+  if (!found) return {};
+  const BundleSpec& spec = *found;
   ShopModule* shop = Shop();
   GameModule* game = Game();
   RewardList granted;
@@ -92,8 +97,6 @@ RewardList GrantBundle(const BundleSpec& spec) {
   }
   return resolved;
 }
-
-}  // namespace
 
 void ShopView::BuildPromotionPage(Engine::GameObject* content) {
   // A column: hidden offers take no room.
@@ -169,7 +172,7 @@ void ShopView::OnBtnBuyBundle(int bundle) {
     GameModule* game = Game();
     if (!shop || !game || !ShopRules::BundleVisible(*shop, *game, bundle)) return;
     const BundleSpec* chosen = &spec;
-    BuyProduct(ProductOf(spec), spec.click, spec.finish, spec.param, [chosen] { return GrantBundle(*chosen); });
+    BuyProduct(ProductOf(spec), spec.click, spec.finish, spec.param, [chosen] { return GrantBundle(chosen->bundle); });
     return;
   }
 }

@@ -20,6 +20,7 @@
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/GrowPackDialog.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "menu/shop/ui/ShopWidgets.h"
@@ -54,6 +55,7 @@ void ShopView::RegisterTypes() {
     });
     RegisterShopDialogs();
     RegisterRewardBoxDialogs();
+    GrowPackDialog::RegisterType();
     return true;
   }();
   (void)registered;
@@ -216,13 +218,13 @@ void ShopView::MoveToGold() {
 }
 
 void ShopView::BuyProduct(IAPProduct* product, const std::string& clickEvent, const std::string& finishEvent,
-                          const std::string& paramKey, std::function<RewardList()> grant) {
+                          const std::string& paramKey, std::function<RewardList()> grant, int paramValue) {
   if (!product) {
     Engine::Log::Warning("[商店]", clickEvent, ": the catalogue holds no such product; the offer is hidden");
     return;
   }
   Client* client = Client::Ins();
-  const int chapter = client && client->Game ? client->Game->CurMaxChapterID() : 0;
+  const int chapter = paramValue >= 0 ? paramValue : client && client->Game ? client->Game->CurMaxChapterID() : 0;
   if (paramKey.empty()) StatEvent(clickEvent).Trigger();
   else StatEvent(clickEvent).Trigger(paramKey, chapter);
   product->Consumable([finishEvent, paramKey, chapter, grant](const std::optional<Framework::JArray>& goods) {

@@ -66,8 +66,14 @@ class ShopView final : public Engine::Component {
   // Buys `product` through the store; on a bought goods array sends `finish`, runs `grant`
   // (marks and grants what the goods do not carry), grants the goods, shows the popup and
   // redraws the tab if it still exists. A cancel or failure changes nothing.
+  // `paramValue` goes with `paramKey` (-1: the current chapter).
   static void BuyProduct(IAPProduct* product, const std::string& clickEvent, const std::string& finishEvent,
-                         const std::string& paramKey, std::function<RewardList()> grant);
+                         const std::string& paramKey, std::function<RewardList()> grant, int paramValue = -1);
+  // Grants what bundle `bundle` (ShopModule::Bundle) gives beyond its goods and marks it bought
+  // (and run out, for a timed one); the rewards granted.
+  static RewardList GrantBundle(int bundle);
+  // "+200 Diamonds  +2 Gold keys": what a product's goods carry.
+  static std::string GoodsText(const IAPProduct& product);
 
  private:
   // ---- building (ShopBasicPage.cpp, ShopPromotionPage.cpp)

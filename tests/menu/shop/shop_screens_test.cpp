@@ -142,15 +142,18 @@ INSTANTIATE_TEST_SUITE_P(Store, ShopStoreTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopScreensTest, TheStaminaButtonOpensTheShopAndTooFewDiamondsLeadToTheDiamondPacks) {
+  ASSERT_TRUE(StartApp());
   BootShop(BagSave(0, 29));
   ASSERT_TRUE(Home().Click("TopMenu/Stamina/BtnAdd"));
   Frames(30);
   auto* stamina = Top<StaminaShopDialog>();
   ASSERT_NE(stamina, nullptr);
+  Screenshot("stamina_shop");
   ASSERT_TRUE(UI::Testing::ScreenDriver(stamina->gameObject()).Click("BtnBuy"));
   Frames(30);
   auto* lack = Top<ResourceLackDialog>();
   ASSERT_NE(lack, nullptr);
+  Screenshot("lack_diamonds");
   EXPECT_EQ(Amount(ItemType::Diamond), 29);
   EXPECT_EQ(Player().BuyStaminaLeftTimes, 3);
   ASSERT_TRUE(UI::Testing::ScreenDriver(lack->gameObject()).Click("BtnShop"));
