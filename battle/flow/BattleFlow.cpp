@@ -244,6 +244,7 @@ void BattleFlow::CarryHero() {
 
 void BattleFlow::SubHp(int hp) {
   if (hp_ <= 0 || isOver_) return;
+  OnCastleHit.Trigger();
   isDailyAttacked_ = true;
   view_.OnCastleHit();
   hp_ -= hp;

@@ -163,6 +163,7 @@ class BattleFlow final : public BoardHost {
   // For the battle units: a fight phase began (heroes get ready) / ended (weapons return).
   GameEvent<> OnFightBegan;
   GameEvent<> OnFightEnded;
+  GameEvent<> OnCastleHit;  // SubHp on a standing castle, before its hit points fall
 
  private:
   void StartFighting();

@@ -13,6 +13,8 @@
 #include "engine/time/Time.h"
 #include "platform/analytics/StatEvent.h"
 #include "units/heroes/BaseHero.h"
+#include "units/heroes/HeroBatman.h"
+#include "units/heroes/HeroFactory.h"
 #include "units/monsters/PassiveEffects.h"
 
 namespace Game {
@@ -78,7 +80,7 @@ void GameManager::InstallHeroes() {
     const GameClient::HeroData* data = game_->GetHeroData(heroId);
     if (!data) return nullptr;
     const GameClient::HeroInfo* info = game_->GetHeroInfo(heroId);
-    return std::make_unique<BaseHero>(heroId, data, info ? info->Level() : 1, heroes_, targets);
+    return GetBaseHeroByID(heroId, data, info ? info->Level() : 1, heroes_, targets);
   });
   HeroBlock::heroProvider.pop = [this](int heroId, HeroBlock& block) -> BlockHero* {
     BaseHero* hero = heroes_.pool.Pop(heroId);
@@ -132,6 +134,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   arms_ = std::make_unique<ArmsManager>(ArmsWorld{&world_, monsters_->MonsterTag(), monsters_.get()});
   arms_->InitPool(heroes_.HeroID());
   flow_->OnFightEnded.Register({this, [this] { arms_->RecycleAll(); }});
+  flow_->OnCastleHit.Register({this, [this] { CallBats(); }});
   flow_->OnFightBegan.Register({this, [this] {
                                   if (skills_) {
                                     skills_->SwirlPosY.clear();
@@ -176,6 +179,14 @@ void GameManager::Update() {
   monsters_->Update(dt);
   arms_->Update(dt);
   world_.Step();
+}
+
+void GameManager::CallBats() {
+  if (!skills_ || !skills_->HaveSkill().contains(HeroBatman::kCallBatSkillId)) return;
+  for (HeroBlock* block : blocks_->GetHeroBlocks(HeroBatman::kId, 0)) {
+    if (block->level <= 1) continue;
+    if (auto* bat = dynamic_cast<HeroBatman*>(static_cast<BaseHero*>(block->hero))) bat->CallBats();
+  }
 }
 
 void GameManager::SetTimeScale(float scale) { Engine::Time::SetTimeScale(scale); }

@@ -86,6 +86,7 @@ class GameManager final : public Engine::Component,
 
   std::optional<Game::BattleSave> ReadPendingSave();
   void InstallHeroes();
+  void CallBats();  // a castle hit with the bat skill owned: every Batman block of level 2+
   void InitSkills(BattleView& view);
   void InitFeedback(const BattleLayers& layers);
   void InitEffects(const BattleLayers& layers);

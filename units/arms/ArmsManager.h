@@ -24,6 +24,13 @@
 
 namespace Game {
 
+class HeroArcher;
+class HeroBatman;
+class HeroBoxer;
+class HeroBullWarrior;
+class HeroMummy;
+class HeroPharaoh;
+
 class ArmsManager {
  public:
   explicit ArmsManager(const ArmsWorld& world) : world_(world) {}
@@ -68,6 +75,19 @@ class ArmsManager {
                       (hero.*handler)(args...);
                     }});
   }
+
+  // --- the launchers of the heroes (HeroLaunchers.cpp); nothing without the kind's pool
+  // One arrow along `dir`, or two 20 units left and right of a straight shot with arrowNum > 1
+  // (`twin`: the middle arrow of the triple shot stays single).
+  void SendArrow(HeroArcher& hero, Engine::Vec2 dir, bool twin = true);
+  void SpinningAx(HeroBullWarrior& hero);
+  void ReleasePoison(HeroMummy& hero);
+  void SendClod(HeroPharaoh& hero, Engine::Vec2 dir, bool isBig);
+  void CreateSandstorm(HeroPharaoh& hero, Engine::Vec2 at);
+  void SpinningBat(HeroBatman& hero);
+  void CallBat(HeroBatman& hero, Engine::Vec2 at, float time);
+  void SendFist(HeroBoxer& hero, Engine::Vec2 at, bool isUp);
+  void SendAirWave(HeroBoxer& hero, Engine::Vec2 at);
 
   // One frame of every shown weapon (scaled seconds); weapons launched meanwhile start next frame.
   // Weapons are stepped in launch order; one recycled and launched again keeps its place.

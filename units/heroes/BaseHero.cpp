@@ -6,6 +6,7 @@
 #include "battle/flow/BattleClock.h"
 #include "units/heroes/HeroManager.h"
 #include "units/monsters/MonsterBlock.h"
+#include "units/skills/SkillParam.h"
 
 namespace Game {
 
@@ -133,6 +134,18 @@ int BaseHero::GetUnlockSkillCountByIndex(int index) const {
   return row ? heroes_.GetUnlockedSkillCount(heroId_, row->SkillID) : 0;
 }
 
+void BaseHero::SkillSpeedUp(int index, const GameClient::SkillData* data) {
+  heroes_.SetSkillSpeedUp(heroId_, SkillParam(data, 0) * static_cast<float>(GetUnlockSkillCountByIndex(index)));
+}
+
+void BaseHero::SkillAttackUp(int index, const GameClient::SkillData* data) {
+  heroes_.SetSkillAttackUp(heroId_, SkillParam(data, 0) * static_cast<float>(GetUnlockSkillCountByIndex(index)));
+}
+
+float BaseHero::SkillP(int k, std::size_t n) const { return SkillParam(GetSkillByIndex(k - 1), n); }
+
+float BaseHero::PassiveP(std::size_t n) const { return SkillParam(PassiveSkill(), n); }
+
 Engine::Vec2 BaseHero::Position() const {
   if (!position) return {};
   const BoardVec2 p = position();
@@ -160,6 +173,13 @@ std::vector<MonsterBlock*> BaseHero::MonstersInCircle(Engine::Vec2 center, float
   hits_.clear();
   targets_.world->OverlapCircle(center, radius, hits_, targets_.monsterTag);
   return LivingHits();
+}
+
+bool BaseHero::AttackIfAny(const std::vector<MonsterBlock*>& monsters) {
+  if (monsters.empty()) return false;
+  ++attacks;
+  OnAttack(monsters);
+  return true;
 }
 
 bool BaseHero::AnyColliderInBox(Engine::Vec2 center, Engine::Vec2 size) const {
@@ -203,15 +223,15 @@ std::vector<MonsterBlock*> BaseHero::FindMonsters() const {
 }
 
 void BaseHero::OnAttack(const std::vector<MonsterBlock*>& monsters) {
+  (void)monsters;
   BlockHero::OnAttack.Trigger();
-  if (!monsters.empty()) monsters.front()->LoseLife(*this, 1.0f);
 }
 
 void BaseHero::CheckAttack() {
   const std::vector<MonsterBlock*> monsters = FindMonsters();
-  if (monsters.empty()) return;
-  ++attacks;
-  OnAttack(monsters);
+  if (!AttackIfAny(monsters)) return;
+  // A hero without a class of its own hits the monster nearest the castle.
+  monsters.front()->LoseLife(*this, 1.0f);
 }
 
 }  // namespace Game

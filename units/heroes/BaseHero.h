@@ -1,8 +1,9 @@
 #pragma once
 // The combat object of a hero on a board block: the attack timer (interval, bursts, cooling),
 // the attack power (collection level x merge grade x bonuses), the area test and the seven
-// skill hooks. Until the heroes' weapons exist, an attack is a plain hit on the monster of its
-// area nearest the castle.
+// skill hooks. The hero classes (HeroArcher, ...) test their own areas and attack with
+// weapons; a hero id without a class keeps the base's plain hit on the monster of its area
+// nearest the castle.
 //
 // Areas by the hero row's range kind, in the board plane (y up, 148 per cell, origin at the
 // grid centre): 1 its column up to the top of the grid, 2 a circle of 2.5 cells, 3 a band
@@ -73,7 +74,7 @@ class BaseHero : public BlockHero, public IHarm {
   virtual void OnDisable();
   virtual void OnUpdate(float dt) { (void)dt; }
   virtual void OnAttack(const std::vector<MonsterBlock*>& monsters);
-  // The area test; the plain hit until the hero's weapons exist.
+  // The area test; the base's is the plain hit of a hero without a class of its own.
   virtual void CheckAttack();
   virtual float GetCoolingTime() const;
   // Effect values the hero supplies: the damage multiplier of an effect's hits (1) and extra
@@ -104,6 +105,8 @@ class BaseHero : public BlockHero, public IHarm {
   // The living monsters overlapping a box (centre, full size) or a circle, in collider order.
   std::vector<MonsterBlock*> MonstersInBox(Engine::Vec2 center, Engine::Vec2 size) const;
   std::vector<MonsterBlock*> MonstersInCircle(Engine::Vec2 center, float radius) const;
+  // Attacks the monsters when there are any (an area test's last step); whether it did.
+  bool AttackIfAny(const std::vector<MonsterBlock*>& monsters);
   // Whether any collider at all (monster or not) overlaps the box.
   bool AnyColliderInBox(Engine::Vec2 center, Engine::Vec2 size) const;
 
@@ -140,6 +143,14 @@ class BaseHero : public BlockHero, public IHarm {
   bool isCooling = false;
   int level = 1;  // collection level
   int attacks = 0;  // attack checks that found a monster (benchmarks, summaries)
+
+ protected:
+  // The recurring hook forms: the hero's speed or attack bonus set to P0 x count.
+  void SkillSpeedUp(int index, const GameClient::SkillData* data);
+  void SkillAttackUp(int index, const GameClient::SkillData* data);
+  // Pn of the hero's skill k row (k 1..7), or of its passive row; 0 when missing.
+  float SkillP(int k, std::size_t n) const;
+  float PassiveP(std::size_t n) const;
 
  private:
   std::vector<MonsterBlock*> LivingHits() const;  // the living monsters among hits_

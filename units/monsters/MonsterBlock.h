@@ -99,6 +99,8 @@ class MonsterBlock {
   const GameClient::MonsterData* Data() const { return data_; }
   int Hp() const { return hp_; }
   int MaxHp() const { return maxHp_; }
+  // Hit points as a fraction of the maximum (executions, repels).
+  float HpFraction() const { return maxHp_ > 0 ? static_cast<float>(hp_) / static_cast<float>(maxHp_) : 0.0f; }
   bool IsBoss() const { return isBoss_; }
   bool IsActive() const { return active_; }
   bool IsStartMove() const { return isStartMove_; }
