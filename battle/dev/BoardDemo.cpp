@@ -159,12 +159,8 @@ void Build() {
   driver->map.Init(mapLayer, 10, 15, kChapter, &driver->blocks->Model().Grid());
   driver->blocks->Init(blockLayer, driver->map, kHeroes);
   // Grows the board picture with every added row (key A in debug builds).
-  driver->blocks->Model().OnRowAdded.Register({driver, [boardBg](int minY) {
-                                                 auto* rect = boardBg->GetComponent<UI::RectTransform>();
-                                                 const int rows = BoardGrid::kMaxY - minY + 1;
-                                                 rect->sizeDelta.y = 148.0f * static_cast<float>(rows) + 40;
-                                                 rect->anchoredPosition.y = 370 - 74.0f * static_cast<float>(rows - 6);
-                                               }});
+  driver->blocks->Model().OnRowAdded.Register(
+      {driver, [boardBg](int minY) { BlockManager::FitBoardPicture(boardBg, minY); }});
   const char* driverName = SDL_GetCurrentVideoDriver();
   const char* autoplay = std::getenv("BOARD_AUTOPLAY");
   driver->scripted = (autoplay && std::string(autoplay) == "1") ||

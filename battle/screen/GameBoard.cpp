@@ -8,6 +8,7 @@
 #include "battle/screen/GameManager.h"
 #include "battle/screen/BossMask.h"
 #include "battle/screen/DayContent.h"
+#include "battle/screen/MonsterIllustrate.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
 #include "battle/screens/pause/GamePauseDialog.h"
@@ -115,6 +116,7 @@ void GameBoard::OnUIClose() {
   manager_ = nullptr;
   monsterLayer_ = nullptr;
   scenery_ = nullptr;
+  monsterIllustrate_ = nullptr;
   touchMask_ = sword_ = hurt_ = failExplosion_ = nullptr;
   black_ = nullptr;
   speedShown_[0] = speedShown_[1] = nullptr;
@@ -157,8 +159,10 @@ void GameBoard::Build() {
   auto* shadeImage = AddDecor(shade_, "Atlas/Common/Panel");
   shadeImage->color = Engine::Color{0, 0, 0, 90};
   shade_->SetActive(false);
+  // The boss warning grows upwards with each added row: its pivot is the area's bottom edge.
   auto* bossMask = UI::Factory::Element("BossMask", boardLayer_, {960, 888});
-  bossMask->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
+  bossMask->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1.0f};
+  bossMask->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370 + 444};
   bossMask_ = bossMask->AddComponent<BossMask>();
   bossMask_->Build();
   layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
@@ -211,6 +215,9 @@ void GameBoard::Build() {
   dayContent_ = dayBar->AddComponent<DayContent>();
   dayContent_->Build();
 
+  auto* illustrate = UI::Factory::Element("MonsterIllustrate", content_, {900, 240});
+  monsterIllustrate_ = illustrate->AddComponent<MonsterIllustrate>();
+  monsterIllustrate_->Build([game](int id) { return game->GetMonsterByID(id); });
   BuildStage(content_);
   BuildPanels(content_);
 
@@ -224,6 +231,11 @@ void GameBoard::Build() {
     return;
   }
   monsterLayer_->Bind(manager_->Monsters());
+  manager_->Monsters().OnFirstAppear.Register({this, [this](int id, bool isBoss) { PushMonsterTips(id, isBoss); }});
+  manager_->Blocks().Model().OnRowAdded.Register({this, [this, boardBg](int minY) {
+                                                    BlockManager::FitBoardPicture(boardBg, minY);
+                                                    if (bossMask_) bossMask_->AddHeight(BoardGrid::kCellSize);
+                                                  }});
   ShowSpeed(manager_->Flow().Speed());
   const int chapter = manager_->Flow().ChapterId();
   const std::string atlas = BoardResourcePaths::ChapterAtlas(chapter);
@@ -405,6 +417,11 @@ void GameBoard::HideFighting(bool isRevive) {
                       manager_->Monsters().kills, ", heroes on the board ", manager_->Blocks().GetAllHeroBlocks().size());
   }
   if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();  // a day is over
+}
+
+void GameBoard::PushMonsterTips(int monsterId, bool isBoss) {
+  if (monsterIllustrate_) monsterIllustrate_->Push(monsterId, false);
+  (void)isBoss;
 }
 
 void GameBoard::ShowBossWarning(int lane) {

@@ -34,6 +34,7 @@ class MonsterLayer;
 class BossMask;
 class DayContent;
 class SkillContent;
+class MonsterIllustrate;
 
 class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleView {
  public:
@@ -62,6 +63,9 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   SkillContent* SkillPanel() const { return skillContent_; }
   BossMask* BossWarning() const { return bossMask_; }
   DayContent* DayBar() const { return dayContent_; }
+  MonsterIllustrate* Illustrate() const { return monsterIllustrate_; }
+  // A monster kind's first appearance in this battle: its introduction is queued.
+  void PushMonsterTips(int monsterId, bool isBoss);
   // Pauses the battle, shows the pause panel and writes the save (Escape, the app hidden).
   void OpenPause();
   // Continues from the pause; the battle resumes unless an offer is open.
@@ -135,7 +139,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   Engine::GameObject* shade_ = nullptr;
   Engine::GameObject* boardLayer_ = nullptr;
   UI::Image* castle_ = nullptr;
-  UI::Image* scenery_ = nullptr;  // the chapter picture, zoomed in outside the fight
+  UI::Image* scenery_ = nullptr;
+  MonsterIllustrate* monsterIllustrate_ = nullptr;  // the chapter picture, zoomed in outside the fight
   Engine::GameObject* touchMask_ = nullptr;
   Engine::GameObject* sword_ = nullptr;
   Engine::GameObject* hurt_ = nullptr;

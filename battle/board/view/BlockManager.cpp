@@ -23,6 +23,14 @@
 
 namespace Game {
 
+void BlockManager::FitBoardPicture(Engine::GameObject* picture, int minY) {
+  auto* rect = picture ? picture->GetComponent<UI::RectTransform>() : nullptr;
+  if (!rect) return;
+  const int rows = BoardGrid::kMaxY - minY + 1;
+  rect->sizeDelta.y = BoardGrid::kCellSize * static_cast<float>(rows) + 40;
+  rect->anchoredPosition.y = 370 - BoardGrid::kCellSize / 2 * static_cast<float>(rows - 6);
+}
+
 bool BlockManager::AddLineKeyEnabled() {
 #if defined(GAME_DEBUG_TOOLS)
   return true;

@@ -32,6 +32,8 @@ class BlockManager {
   // The debug setting: lets the key A add a row in a release build too (debug builds always).
   static inline bool debugKeys = false;
   static bool AddLineKeyEnabled();
+  // Sizes the board picture (a cell's margin of 20 round the area) to the rows from `minY` down.
+  static void FitBoardPicture(Engine::GameObject* picture, int minY);
 
   Engine::Ease ease = Engine::Ease::OutQuad;  // of every block move
   std::function<bool()> isCanBevel;           // diagonal drags allowed (a skill)

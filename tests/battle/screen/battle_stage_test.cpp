@@ -6,14 +6,18 @@
 #include <stdexcept>
 
 #include "battle/board/view/MapController.h"
+#include "battle/screen/BossMask.h"
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
+#include "battle/screen/MonsterIllustrate.h"
 #include "battle/screen/SkillContent.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/battle/screens/BattleDialogFixture.h"
 
 namespace Game {
@@ -123,6 +127,48 @@ TEST_F(BattleStageTest, TheSpeedButtonTogglesOneTwoOneAndItsMarkFollows) {
   EXPECT_EQ(Flow().Speed(), 1);
   EXPECT_EQ(Board().ShownSpeed(), 1);
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "outside a fight the battle runs at 1";
+}
+
+// Two new kinds in one wave: the second panel slides in once the first has been up three seconds
+// and parked; a kind pushed again while it waits is queued once; a pause holds the panel.
+TEST_F(BattleStageTest, NewMonsterKindsAreIntroducedOneAfterAnother) {
+  StartBattle();
+  MonsterIllustrate& panel = *Board().Illustrate();
+  panel.Push(301001, false);
+  panel.Push(301002, false);
+  panel.Push(301002, false);
+  Frames(1);
+  EXPECT_EQ(panel.ShownMonster(), 301001);
+  EXPECT_EQ(panel.Waiting(), 1u);
+  EXPECT_GT(panel.PanelX(), 1000.0f) << "it comes from the right";
+  auto* tips = panel.gameObject()->Find("TxtTips")->GetComponent<UI::Text>();
+  EXPECT_NE(tips->text.find("Slime"), std::string::npos) << tips->text;
+  EXPECT_TRUE(panel.gameObject()->Find("ImgMonsterIcon")->GetComponent<UI::Image>()->sprite) << "its picture";
+  Seconds(0.5);
+  EXPECT_EQ(panel.PanelX(), 0.0f) << "slid in";
+  Flow().Pause();
+  Seconds(5);
+  EXPECT_EQ(panel.ShownMonster(), 301001) << "the battle's clock holds it";
+  Flow().Recover();
+  Seconds(2.8);
+  EXPECT_EQ(panel.ShownMonster(), 301001);
+  Seconds(0.3);
+  EXPECT_EQ(panel.ShownMonster(), 301002);
+  EXPECT_EQ(panel.Waiting(), 0u);
+  Seconds(3.5);
+  EXPECT_FALSE(panel.IsShowing());
+  EXPECT_EQ(panel.PanelX(), MonsterIllustrate::kParkedX);
+}
+
+TEST_F(BattleStageTest, AnAddedRowGrowsTheBossWarningAndTheBoardPicture) {
+  StartBattle();
+  auto* mask = Board().BossWarning()->gameObject()->GetComponent<UI::RectTransform>();
+  auto* picture = Part("Board/BoardBg")->GetComponent<UI::RectTransform>();
+  const float maskHeight = mask->sizeDelta.y;
+  const float pictureHeight = picture->sizeDelta.y;
+  ASSERT_TRUE(Board().Manager()->Blocks().AddLine(false));
+  EXPECT_FLOAT_EQ(mask->sizeDelta.y, maskHeight + 148);
+  EXPECT_FLOAT_EQ(picture->sizeDelta.y, pictureHeight + 148);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "battle/screen/MonsterIllustrate.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/screen/MonsterLayer.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/components/TextFit.h"
+
+namespace Game {
+
+void MonsterIllustrate::Build(MonsterRows rows) {
+  rows_ = std::move(rows);
+  UI::Factory::AddImage(gameObject(), UI::Factory::kPanelWood, UI::Image::Type::Sliced)->raycastTarget = false;
+  auto* icon = UI::Factory::Element("ImgMonsterIcon", gameObject(), {200, 200});
+  icon->GetComponent<UI::RectTransform>()->anchoredPosition = {-310, 0};
+  imgMonsterIcon_ = UI::Factory::AddImage(icon, "");
+  imgMonsterIcon_->raycastTarget = false;
+  imgMonsterIcon_->preserveAspect = true;
+  auto* tips = UI::Factory::Element("TxtTips", gameObject(), {580, 200});
+  tips->GetComponent<UI::RectTransform>()->anchoredPosition = {90, 0};
+  txtTips_ = UI::Factory::AddText(tips, "", 40, Engine::Palette::TextLight);
+  txtTips_->outlineWidth = 3;
+  txtTips_->raycastTarget = false;
+  tips->AddComponent<UI::AutoWrapText>()->maxFontSize = 40;
+  // The attribute badge stays hidden: the tip says what the monster resists.
+  goAttribute_ = UI::Factory::Element("GoAttribute", gameObject(), {80, 80});
+  goAttribute_->SetActive(false);
+  Park();
+}
+
+void MonsterIllustrate::Push(int monsterId, bool) {
+  if (std::find(monsterQueue_.begin(), monsterQueue_.end(), monsterId) == monsterQueue_.end())
+    monsterQueue_.push_back(monsterId);
+}
+
+void MonsterIllustrate::Update() {
+  if (isShowing_ || monsterQueue_.empty()) return;
+  const int id = monsterQueue_.front();
+  monsterQueue_.pop_front();
+  Show(id);
+}
+
+float MonsterIllustrate::PanelX() const {
+  return gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition.x;
+}
+
+void MonsterIllustrate::Park() {
+  gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {kParkedX, kParkedY};
+}
+
+void MonsterIllustrate::Show(int monsterId) {
+  isShowing_ = true;
+  shown_ = monsterId;
+  gameObject()->SetActive(true);
+  const GameClient::MonsterData* row = rows_ ? rows_(monsterId) : nullptr;
+  const std::string src = row ? row->imgSrc : std::string();
+  if (MonsterLayer::IsPlainName(src)) {
+    imgMonsterIcon_->SetSprite("Atlas/MonsterIcon/" + src);
+  } else {
+    imgMonsterIcon_->SetSprite("");
+    Engine::Log::Error("怪物", monsterId, "图标不存在: \"", src, "\" is not a plain name");
+  }
+  const std::string tip = Framework::LocalizedUtil::T("MONSTER_TIPS_" + std::to_string(row ? row->monsterID : monsterId));
+  if (auto* fit = txtTips_->gameObject()->GetComponent<UI::AutoWrapText>()) {
+    fit->Refresh(tip);
+  } else {
+    txtTips_->text = tip;
+  }
+  goAttribute_->SetActive(false);
+  Park();
+  auto* rect = gameObject()->GetComponent<UI::RectTransform>();
+  auto seq = Engine::Tweens::MakeSequence();
+  seq->Append(Engine::Tweens::FloatTo(gameObject(),
+                                      {[rect] { return rect->anchoredPosition.x; },
+                                       [rect](float x) { rect->anchoredPosition.x = x; }},
+                                      0.0f, kSlideTime))
+      .AppendInterval(kShowTime)
+      .AppendCallback([this] {
+        Park();
+        isShowing_ = false;
+      });
+}
+
+}  // namespace Game
