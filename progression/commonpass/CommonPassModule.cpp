@@ -55,14 +55,22 @@ void CommonPassModule::Init(Framework::JsonLiteDB& db, const JObject& json,
   LoadTables(db);
   GameModule::EventOnTomorrow.Register(EventListener::Bind(this, &CommonPassModule::OnRefreshInfo));
   GameModule::EventOnUpdateMaxChapter.Register(EventListener::Bind(this, &CommonPassModule::OnMaxChapter));
+  EventOnRefreshCommonPass.Register(EventListener::Bind(this, &CommonPassModule::OnRefresh));
   ReadSave(json);
   if (CurPassState == PassState::Started) CheckEnd();
+  CheckUnLock();  // a save from before the pass existed may have reached chapter 2 already
+  OnRefresh(EventOnRefreshCommonPass, {});
   if (cb) cb();
 }
 
 void CommonPassModule::Destroy() {
   GameModule::EventOnTomorrow.Remove(EventListener::Bind(this, &CommonPassModule::OnRefreshInfo));
   GameModule::EventOnUpdateMaxChapter.Remove(EventListener::Bind(this, &CommonPassModule::OnMaxChapter));
+  EventOnRefreshCommonPass.Remove(EventListener::Bind(this, &CommonPassModule::OnRefresh));
+}
+
+void CommonPassModule::OnRefresh(ClientEvent&, const EventArgs&) {
+  PassNotifyMark.ChangeNotify(IsPassUnlocked && IsCanGetReward());
 }
 
 void CommonPassModule::LoadTables(const Framework::JsonLiteDB& db) {

@@ -24,6 +24,7 @@
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
 #include "client/core/ClientServices.h"
+#include "client/core/NotifyMark.h"
 #include "client/rows/OrderedMap.h"
 #include "client/rows/PassData.h"
 #include "platform/iap/PaidTracks.h"
@@ -171,12 +172,16 @@ class CommonPassModule final : public BaseModule, public SeasonPassService, publ
   int SpecialRewardBoxPoint = 0;
   int SPECIAL_REWARD_BOX_MAX_POINT = 1000;
 
+  // The home entry's red dot: the pass is open and a reached level has something to claim.
+  NotifyMark PassNotifyMark;
+
   inline static ClientEvent EventOnRefreshCommonPass;
   inline static ClientEvent EventOnEndPass;
 
  private:
   void OnRefreshInfo(ClientEvent& evt, const EventArgs& args);
   void OnMaxChapter(ClientEvent& evt, const EventArgs& args);
+  void OnRefresh(ClientEvent& evt, const EventArgs& args);
   void BuildInfos();
   bool HasProgress() const;
   bool IsClaimable(const CommonPassLevelInfo& info) const;

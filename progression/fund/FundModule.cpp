@@ -1,6 +1,7 @@
 #include "progression/fund/FundModule.h"
 
 #include "client/core/Client.h"
+#include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
 #include "engine/core/Log.h"
@@ -29,12 +30,21 @@ const RewardPtr& FundInfo::RewardOf(int track) const {
 void FundModule::Init(Framework::JsonLiteDB& db, const JObject& json, std::function<void()> cb) {
   InitJsonLiteDB(db);
   GameModule::EventOnUpdateMaxChapter.Register(EventListener::Bind(this, &FundModule::OnMaxChapter));
+  EventOnRefreshFund.Register(EventListener::Bind(this, &FundModule::OnRefresh));
+  TaskEvents::EventOnPlayerLevelUp.Register(EventListener::Bind(this, &FundModule::OnRefresh));
   InitForGame(json);
+  OnRefresh(EventOnRefreshFund, {});
   if (cb) cb();
 }
 
 void FundModule::Destroy() {
   GameModule::EventOnUpdateMaxChapter.Remove(EventListener::Bind(this, &FundModule::OnMaxChapter));
+  EventOnRefreshFund.Remove(EventListener::Bind(this, &FundModule::OnRefresh));
+  TaskEvents::EventOnPlayerLevelUp.Remove(EventListener::Bind(this, &FundModule::OnRefresh));
+}
+
+void FundModule::OnRefresh(ClientEvent&, const EventArgs&) {
+  FundNotifyMark.ChangeNotify(IsFundUnlocked && CanGet());
 }
 
 void FundModule::InitJsonLiteDB(const Framework::JsonLiteDB& db) {

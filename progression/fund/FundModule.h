@@ -16,6 +16,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
+#include "client/core/NotifyMark.h"
 #include "client/rows/OrderedMap.h"
 #include "client/rows/PassData.h"
 #include "engine/scene/Component.h"
@@ -88,11 +89,16 @@ class FundModule final : public Engine::Component, public BaseModule {
   OrderedMap<int, std::shared_ptr<const FundData>> AllRewardData;
   OrderedMap<int, std::unique_ptr<FundInfo>> AllRewardDataInfo;
 
+  // The home entry's red dot: something can be claimed.
+  NotifyMark FundNotifyMark;
+
   // The fund's claims or ownership changed (the board and the home entry redraw).
   inline static ClientEvent EventOnRefreshFund;
 
  private:
   void OnMaxChapter(ClientEvent& evt, const EventArgs& args);
+  // Claims, ownership or the player's level changed: the red dot follows.
+  void OnRefresh(ClientEvent& evt, const EventArgs& args);
   int PlayerLevel() const;
   bool HasClaimable(const FundInfo& info) const;
 };

@@ -96,6 +96,26 @@ def fund_row():
                1000, 220)
 
 
+def pass_icon():
+    # A ticket with a gold star: the season pass's side button.
+    return svg(f'<path d="M14 34 H114 V52 Q102 64 114 76 V94 H14 V76 Q26 64 14 52 Z" fill="{SKY}" {ink()}/>'
+               f'<path d="M84 36 V92" stroke="{INK}" stroke-width="4" stroke-dasharray="6 6"/>'
+               f'<path d="M48 44 L54 58 L69 58 L57 67 L62 82 L48 73 L34 82 L39 67 L27 58 L42 58 Z" '
+               f'fill="{GOLD}" {ink(4)}/>'
+               f'<rect x="20" y="40" width="58" height="10" rx="5" fill="#FFFFFF" fill-opacity="0.35"/>')
+
+
+def fund_icon():
+    # A money bag with a rising arrow: the growth fund's side button.
+    return svg(f'<path d="M44 30 Q64 44 84 30 L76 44 Q108 62 104 92 Q100 116 64 116 Q28 116 24 92 Q20 62 52 44 Z" '
+               f'fill="{WOOD}" {ink()}/>'
+               f'<path d="M50 44 H78" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
+               f'<circle cx="64" cy="84" r="18" fill="{GOLD}" {ink(4)}/>'
+               f'<path d="M88 40 L108 18 M96 18 H108 V30" fill="none" stroke="{GRASS}" stroke-width="8" '
+               f'stroke-linecap="round" stroke-linejoin="round"/>'
+               f'<path d="M88 40 L108 18 M96 18 H108 V30" fill="none" {ink(3)}/>')
+
+
 def main():
     write("Pass/Background.svg", background(SKY, "#A7E08A"))
     write("Pass/Header.svg", header(WOOD))
@@ -112,6 +132,8 @@ def main():
     write("Fund/Header.svg", header(DEEP))
     write("Fund/Row.svg", fund_row())
     write("Fund/LevelBadge.svg", badge(RUBY))
+    write("Home/Pass.svg", pass_icon())
+    write("Home/Fund.svg", fund_icon())
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@
 #include "framework/ui/tips/CommonTip.h"
 #include "framework/ui/tips/ModTip.h"
 #include "progression/commonpass/CommonPassModule.h"
+#include "progression/commonpass/ui/PassScreens.h"
 
 namespace GameClient {
 namespace {
@@ -146,6 +147,9 @@ TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name) {
                         90, UI::Text::Anchor::MiddleCenter, Engine::Color::Hex(0xD9822B))->gameObject();
   row.lock = Label(row.root, "ObjLock", T("UI_TASK_LOCKED"), 28, right, 30, 210, 90,
                    UI::Text::Anchor::MiddleCenter, Engine::Color::Hex(0x8A7A66))->gameObject();
+  // A pass task counts only with the gold pass: its lock offers the purchase.
+  row.lock->GetComponent<UI::Text>()->raycastTarget = true;
+  row.lock->AddComponent<UI::Button>()->onClick.AddListener([] { OpenGoldPassPurchase(); });
   // The kind's icon: a coloured badge with the kind's number until the icons are drawn.
   Engine::GameObject* badge = Place(F::Element("ImgTaskType", row.root), left + 80, 25, 100, 100);
   UI::Image* icon = F::AddImage(badge, "Atlas/Common/Circle");

@@ -227,6 +227,12 @@ TEST_F(CommonPassTest, UnlockingTakesThisMonthsThemeUnlessSomethingWasClaimed) {
     EXPECT_EQ(Pass().CurPassTheme, claimed ? CommonPassTheme::Ground : CommonPassTheme::Water);
     EXPECT_EQ(Pass().GetMaxLevel(), 15);
     EXPECT_EQ(Pass().CurPassPoint, claimed ? 0 : 120);  // points before the unlock count
+    // The home entry's red dot: on once a reached level has something to claim.
+    EXPECT_FALSE(Pass().PassNotifyMark.IsNotify());
+    if (!claimed) {
+      Pass().AddPassPoint(180);
+      EXPECT_TRUE(Pass().PassNotifyMark.IsNotify());
+    }
     Client::Ins()->Destroy();
     runtime.Step(kFrame);
   }

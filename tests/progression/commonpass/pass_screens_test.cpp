@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/commonpass/ui/PassScreens.h"
+#include "progression/task/ui/TaskScreens.h"
 #include "tests/progression/PurchaseFixture.h"
 #include "tests/progression/ScreenFixture.h"
 
@@ -181,6 +182,23 @@ TEST_F(PassScreensTest, BuyingAtTheEndPaysBothTracksOfReachedLevelsAndStartsTheN
   EXPECT_EQ(Pass().CurPassLevel, 0);
   EXPECT_FALSE(Pass().IsGoldPassUnlocked);  // the next pass starts without it
   EXPECT_NE(Top<RewardGetDialog>(), nullptr);
+}
+
+TEST_F(PassScreensTest, ALockedPassTaskOffersTheGoldPass) {
+  UseDesktopHost(HostAnswerMode::Confirm);
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  StartPass(1);
+  TaskDialog::Show();
+  Frames(40);
+  TaskModule& tasks = *Client::Ins()->Task;
+  ASSERT_FALSE(tasks.TodayDailyPassTaskList.empty());
+  const std::string lock = "Content/Daily/Task_" + std::to_string(tasks.TodayDailyPassTaskList[0]->ID) + "/ObjLock";
+  ScreenDriver dialog(TaskDialog::Ins()->gameObject());
+  ASSERT_TRUE(dialog.Find(lock)->ActiveSelf());
+  ASSERT_TRUE(dialog.Click(lock));
+  Frames(40);
+  EXPECT_NE(Top<CommonPassBuyGoldPassDialog>(), nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ TEST_F(FundTest, ANewPlayerOwnsNothingAndTheFundOpensWithTheSecondChapter) {
   Game().CompletedChapterCount = 1;
   GameModule::EventOnUpdateMaxChapter.Trigger();
   EXPECT_TRUE(Fund().IsFundUnlocked);
+  // The first row needs level 2: the red dot comes with the level.
+  EXPECT_FALSE(Fund().FundNotifyMark.IsNotify());
+  Player().PlayerLevel = 2;
+  TaskEvents::EventOnPlayerLevelUp.Trigger();
+  EXPECT_TRUE(Fund().FundNotifyMark.IsNotify());
 }
 
 TEST_F(FundTest, AClaimNeedsTheLevelTheTrackAndNoEarlierClaim) {
