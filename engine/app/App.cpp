@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
@@ -159,6 +160,7 @@ int App::Run(int maxFrames) {
 
 void App::RunFrame(double realSeconds) {
   runtime_.Step(realSeconds);
+  skipNextClear_ = false;  // a frame that drew nothing leaves no promise for the next
   if (!renderer_) return;
   if (config_.headless) {
     SDL_RenderFlush(renderer_);
@@ -233,14 +235,15 @@ void App::BeginDraw() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Rect& box = viewport_.Letterbox();
   const bool bars = box.x >= 0.5f || box.y >= 0.5f;
+  const bool covered = std::exchange(skipNextClear_, false);
   // A clear ignores the viewport: with no bars it paints the canvas colour directly.
   SetColor(renderer_, bars ? config_.barColor : config_.clearColor);
-  SDL_RenderClear(renderer_);
+  if (bars || !covered) SDL_RenderClear(renderer_);
   const SDL_Rect pixels{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                         static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
   SDL_RenderSetViewport(renderer_, &pixels);
   SDL_RenderSetScale(renderer_, viewport_.Scale(), viewport_.Scale());
-  if (bars) {
+  if (bars && !covered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SetColor(renderer_, config_.clearColor);
     const SDL_FRect canvas{0.0f, 0.0f, static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)};

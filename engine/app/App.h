@@ -73,6 +73,10 @@ class App {
   // still in the back buffer); returns true when it was queued.
   bool SaveScreenshot(const std::string& path);
 
+  // Says that the coming frame's drawing paints the whole canvas opaquely, so its clear is left
+  // out (letterbox bars are still painted). Good for one frame; the UI says it after its layout.
+  void SkipNextClear() { skipNextClear_ = true; }
+
   Runtime& GetRuntime() { return runtime_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
@@ -100,6 +104,7 @@ class App {
   PhaseHook drawHook_;
   PhaseHook drawEndHook_;
   std::string pendingScreenshot_;
+  bool skipNextClear_ = false;
   App* previous_ = nullptr;
   bool sdlStarted_ = false;
   bool gamepadsStarted_ = false;  // game pads drive the UI focus like the arrow keys

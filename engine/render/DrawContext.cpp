@@ -141,7 +141,7 @@ void DrawContext::ApplyClip() {
 }
 
 void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
-                           const Color& tint) {
+                           const Color& tint, bool kept) {
   if (tint.a == 0) return;
   const SDL_FPoint &tl = corners[0], &tr = corners[1], &br = corners[2], &bl = corners[3];
   bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f &&
@@ -172,8 +172,18 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
       FillRect(dst, Multiply(*plain, tint));  // a plain part stretched: the same pixels
       return;
     }
-    if (std::fabs(dst.w * scaleX - static_cast<float>(srcRect.w)) < 0.01f &&
-        std::fabs(dst.h * scaleY - static_cast<float>(srcRect.h)) < 0.01f) {
+    const bool oneToOne = std::fabs(dst.w * scaleX - static_cast<float>(srcRect.w)) < 0.01f &&
+                          std::fabs(dst.h * scaleY - static_cast<float>(srcRect.h)) < 0.01f;
+    // Opaque texels at full alpha replace what is under them: the copy needs no blending.
+    const bool replaces = tint.a == 255 && texture.IsOpaque();
+    if (!oneToOne) {
+      const SDL_Rect out{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                         static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+      if (kept && turned_.DrawStretched(renderer_, handle, texture.Serial(), texture.Version(),
+                                        srcRect, out, tint, !replaces)) {
+        return;
+      }
+    } else {
       // Texel for pixel: the clear margins are left out, the rest lands on the same pixels.
       SDL_Rect content;
       if (!SDL_IntersectRect(&srcRect, &texture.ContentBounds(), &content)) return;
@@ -182,8 +192,6 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
              static_cast<float>(content.w) / scaleX, static_cast<float>(content.h) / scaleY};
       srcRect = content;
     }
-    // Opaque texels at full alpha replace what is under them: the copy needs no blending.
-    const bool replaces = tint.a == 255 && texture.IsOpaque();
     if (replaces) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, handle, &srcRect, &dst);
     if (replaces) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);

@@ -46,8 +46,10 @@ class DrawContext {
 
   // Draws `src` (texels) of `texture` onto the quad with corners top-left, top-right,
   // bottom-right, bottom-left (pixels), tinted by `tint` (alpha multiplies).
+  // `kept`: the part is drawn at one size frame after frame (the edges of a 9-slice panel), so
+  // a stretched copy of it is made once and kept (TurnedPartCache.h).
   void DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
-                const Color& tint);
+                const Color& tint, bool kept = false);
   // The same with one colour per corner (top-left, top-right, bottom-right, bottom-left),
   // blended across the quad: gradients, per-corner alpha.
   void DrawQuadGradient(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],

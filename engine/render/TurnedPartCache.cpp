@@ -45,37 +45,86 @@ bool TurnedPartCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t s
                 static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h)),
                 static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)),
                 static_cast<int>(std::lround(degrees * 2.0f)) % 720};
-  auto it = images_.find(key);
-  if (it == images_.end()) {
-    // The turned rectangle fits a square of its diagonal, plus a pixel of room on each side.
-    const int side = static_cast<int>(std::ceil(Length(static_cast<float>(key.width),
-                                                       static_cast<float>(key.height)))) + 2;
-    SDL_Texture* image = Make(renderer, part, key, side);
-    if (!image) return false;
-    it = images_.emplace(key, Image{image, side, ++uses_}).first;
-    bytes_ += static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4;
-    Evict(true);
-    it = images_.find(key);
-    if (it == images_.end()) return false;
-  }
-  Image& image = it->second;
-  image.lastUse = ++uses_;
+  // The turned rectangle fits a square of its diagonal, plus a pixel of room on each side.
+  const int side = static_cast<int>(std::ceil(Length(static_cast<float>(key.width),
+                                                     static_cast<float>(key.height)))) + 2;
+  SDL_Texture* image = Find(renderer, key, side, side, part, [&] {
+    int textureW = 1, textureH = 1;
+    SDL_QueryTexture(part, nullptr, nullptr, &textureW, &textureH);
+    const float tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
+    const float u0 = key.srcX / tw, v0 = key.srcY / th;
+    const float u1 = (key.srcX + key.srcW) / tw, v1 = (key.srcY + key.srcH) / th;
+    const float radians = key.halfDegrees * 0.5f * kPi / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float centre = side / 2.0f, hw = key.width / 2.0f, hh = key.height / 2.0f;
+    auto at = [&](float x, float y) {
+      return SDL_FPoint{centre + x * c - y * s, centre + x * s + y * c};
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[4] = {{at(-hw, -hh), white, {u0, v0}}, {at(hw, -hh), white, {u1, v0}},
+                             {at(hw, hh), white, {u1, v1}}, {at(-hw, hh), white, {u0, v1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, part, v, 4, indices, 6);
+  });
+  if (!image) return false;
   // Centred on the quad's centre, at whole output pixels.
   const float cx = (tl.x + br.x) * 0.5f * scaleX, cy = (tl.y + br.y) * 0.5f * scaleX;
-  const float x = std::round(cx - static_cast<float>(image.side) / 2);
-  const float y = std::round(cy - static_cast<float>(image.side) / 2);
-  const float side = static_cast<float>(image.side) / scaleX;
-  const SDL_FRect dst{x / scaleX, y / scaleX, side, side};
-  SDL_SetTextureColorMod(image.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(image.texture, tint.a);
-  SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
+  const float x = std::round(cx - static_cast<float>(side) / 2);
+  const float y = std::round(cy - static_cast<float>(side) / 2);
+  const float size = static_cast<float>(side) / scaleX;
+  const SDL_FRect dst{x / scaleX, y / scaleX, size, size};
+  SDL_SetTextureColorMod(image, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(image, tint.a);
+  SDL_RenderCopyF(renderer, image, nullptr, &dst);
   return true;
 }
 
-SDL_Texture* TurnedPartCache::Make(SDL_Renderer* renderer, SDL_Texture* part, const Key& key,
-                                   int side) {
+bool TurnedPartCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
+                                    uint32_t version, const SDL_Rect& src, const SDL_Rect& dst,
+                                    const Color& tint, bool blend) {
+  if (dst.w <= 0 || dst.h <= 0 || dst.w * dst.h > kLargestStretch) return false;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1.0f || scaleY != 1.0f) return false;
+  const Key key{serial, version, src.x, src.y, src.w, src.h, dst.w, dst.h, kStretched};
+  if (!images_.contains(key)) {
+    if (stretchedOnce_.size() >= kMaxStretchedOnce) stretchedOnce_.clear();
+    if (stretchedOnce_.insert(key).second) return false;
+    stretchedOnce_.erase(key);
+  }
+  SDL_Texture* image = Find(renderer, key, dst.w, dst.h, part, [&] {
+    const SDL_Rect whole{0, 0, dst.w, dst.h};
+    SDL_RenderCopy(renderer, part, &src, &whole);
+  });
+  if (!image) return false;
+  SDL_SetTextureColorMod(image, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(image, tint.a);
+  if (!blend) SDL_SetTextureBlendMode(image, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, image, nullptr, &dst);
+  if (!blend) SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+SDL_Texture* TurnedPartCache::Find(SDL_Renderer* renderer, const Key& key, int width, int height,
+                                   SDL_Texture* part, const std::function<void()>& draw) {
+  auto it = images_.find(key);
+  if (it == images_.end()) {
+    SDL_Texture* image = Make(renderer, part, width, height, draw);
+    if (!image) return nullptr;
+    it = images_.emplace(key, Image{image, width, height, ++uses_}).first;
+    bytes_ += it->second.Bytes();
+    Evict(true);
+    it = images_.find(key);
+    if (it == images_.end()) return nullptr;
+  }
+  it->second.lastUse = ++uses_;
+  return it->second.texture;
+}
+
+SDL_Texture* TurnedPartCache::Make(SDL_Renderer* renderer, SDL_Texture* part, int width,
+                                   int height, const std::function<void()>& draw) {
   SDL_Texture* image = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, side, side);
+                                         SDL_TEXTUREACCESS_TARGET, width, height);
   if (!image) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, image) != 0) {
@@ -87,27 +136,13 @@ SDL_Texture* TurnedPartCache::Make(SDL_Renderer* renderer, SDL_Texture* part, co
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
-
-  int textureW = 1, textureH = 1;
-  SDL_QueryTexture(part, nullptr, nullptr, &textureW, &textureH);
-  const float tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
-  const float u0 = key.srcX / tw, v0 = key.srcY / th;
-  const float u1 = (key.srcX + key.srcW) / tw, v1 = (key.srcY + key.srcH) / th;
-  const float radians = key.halfDegrees * 0.5f * kPi / 180.0f;
-  const float c = std::cos(radians), s = std::sin(radians);
-  const float centre = side / 2.0f, hw = key.width / 2.0f, hh = key.height / 2.0f;
-  auto at = [&](float x, float y) { return SDL_FPoint{centre + x * c - y * s, centre + x * s + y * c}; };
-  const SDL_Color white{255, 255, 255, 255};
-  const SDL_Vertex v[4] = {{at(-hw, -hh), white, {u0, v0}}, {at(hw, -hh), white, {u1, v0}},
-                           {at(hw, hh), white, {u1, v1}}, {at(-hw, hh), white, {u0, v1}}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
   // The part's own texels, alpha included: nothing to blend with in a clear image.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(part, &mode);
   SDL_SetTextureBlendMode(part, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(part, 255, 255, 255);
   SDL_SetTextureAlphaMod(part, 255);
-  SDL_RenderGeometry(renderer, part, v, 4, indices, 6);
+  draw();
   SDL_SetTextureBlendMode(part, mode);
   SDL_SetRenderTarget(renderer, previous);
   SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
@@ -124,7 +159,7 @@ void TurnedPartCache::Evict(bool destroyTextures) {
   for (const auto& [lastUse, key] : byAge) {
     if (bytes_ <= kBudgetBytes * 3 / 4) break;
     auto it = images_.find(key);
-    bytes_ -= static_cast<std::size_t>(it->second.side) * static_cast<std::size_t>(it->second.side) * 4;
+    bytes_ -= it->second.Bytes();
     if (destroyTextures) SDL_DestroyTexture(it->second.texture);
     images_.erase(it);
   }
@@ -136,13 +171,14 @@ void TurnedPartCache::Forget(uint64_t serial, bool destroyTextures) {
       ++it;
       continue;
     }
-    bytes_ -= static_cast<std::size_t>(it->second.side) * static_cast<std::size_t>(it->second.side) * 4;
+    bytes_ -= it->second.Bytes();
     if (destroyTextures) SDL_DestroyTexture(it->second.texture);
     it = images_.erase(it);
   }
 }
 
 void TurnedPartCache::Clear(bool destroyTextures) {
+  stretchedOnce_.clear();
   if (destroyTextures) {
     for (auto& [key, image] : images_) SDL_DestroyTexture(image.texture);
   }

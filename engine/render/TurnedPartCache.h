@@ -1,18 +1,26 @@
 #pragma once
-// Turned copies of textured rectangles (skeleton parts, rotated icons), for the renderer's sake:
-// on the software renderer a turned quad drawn as geometry costs about ten times a plain copy of
-// its pixels (bench/render_bench.cpp, Render/RotatedPart), and so does SDL_RenderCopyEx, which
-// turns the picture again on every call. A part drawn at an angle is turned once into an image
-// of its own and then copied; animations that swing parts between a few poses reuse them.
+// Pictures of parts made once and copied after, for the software renderer's sake.
 //
-// Angles are kept to 0.5 degree and sizes and positions to whole output pixels: a drawn part may
-// sit up to half a pixel and a quarter degree from the exact pose. Images least recently used go
-// once the cache holds more than its budget of pixels.
+// Turned parts (skeleton parts, rotated icons): a turned quad drawn as geometry costs about ten
+// times a plain copy of its pixels (bench/render_bench.cpp, Render/RotatedPart), and so does
+// SDL_RenderCopyEx, which turns the picture again on every call. A part drawn at an angle is
+// turned once into an image of its own and then copied; animations that swing parts between a
+// few poses reuse them. Angles are kept to 0.5 degree and sizes and positions to whole output
+// pixels: a drawn part may sit up to half a pixel and a quarter degree from the exact pose.
+//
+// Stretched parts that keep their size (the edges and middles of 9-slice panels): the renderer
+// stretches into a scratch picture of the drawn size and blends that on every call; here the
+// stretch is made once, exactly as the renderer makes it, and blended after. A part is kept
+// from its second draw at a size, so a panel growing into place does not fill the cache.
+//
+// Images least recently used go once the cache holds more than its budget of pixels.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Math.h"
 
@@ -21,6 +29,7 @@ namespace Engine {
 class TurnedPartCache {
  public:
   static constexpr std::size_t kBudgetBytes = 12u << 20;
+  static constexpr int kLargestStretch = 256 * 1024;  // pixels: a full-screen stretch stays direct
 
   TurnedPartCache() = default;
   TurnedPartCache(const TurnedPartCache&) = delete;
@@ -31,6 +40,14 @@ class TurnedPartCache {
   // renderer cannot draw into textures), and nothing was drawn.
   bool Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial, uint32_t version,
             const SDL_FRect& src, const SDL_FPoint corners[4], const Color& tint);
+  // Draws `src` of `part` stretched onto `dst` (whole output pixels) from an image stretched once
+  // the way the renderer would stretch it; false (nothing drawn) when the stretched image would
+  // be larger than kLargestStretch or cannot be made, and the first time a part is drawn at a
+  // size (a size that changes every frame, a part growing into place, is not worth keeping).
+  // Without `blend` the copy replaces what is
+  // under it (an opaque picture at full alpha).
+  bool DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial, uint32_t version,
+                     const SDL_Rect& src, const SDL_Rect& dst, const Color& tint, bool blend);
 
   // Drops the images made from texture `serial` (it is gone), destroying them when
   // `destroyTextures` (false after the renderer itself was destroyed).
@@ -46,22 +63,32 @@ class TurnedPartCache {
     uint32_t version;
     int srcX, srcY, srcW, srcH;
     int width, height;  // output pixels
-    int halfDegrees;    // 0..719
+    int halfDegrees;    // 0..719; kStretched for a stretched, unturned copy
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& key) const noexcept;
   };
+  static constexpr int kStretched = -1;
+  static constexpr std::size_t kMaxStretchedOnce = 1024;
   struct Image {
     SDL_Texture* texture = nullptr;
-    int side = 0;  // square, the turned rectangle centred in it
+    int width = 0, height = 0;  // a turned part: a square, the rectangle centred in it
     uint64_t lastUse = 0;
+    std::size_t Bytes() const {
+      return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
   };
 
-  SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* part, const Key& key, int side);
+  // The cached image for `key`, made by `draw` into a clear width x height target on first use.
+  SDL_Texture* Find(SDL_Renderer* renderer, const Key& key, int width, int height,
+                    SDL_Texture* part, const std::function<void()>& draw);
+  SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* part, int width, int height,
+                    const std::function<void()>& draw);
   void Evict(bool destroyTextures);
 
   std::unordered_map<Key, Image, KeyHash> images_;
+  std::unordered_set<Key, KeyHash> stretchedOnce_;  // drawn once, directly
   std::size_t bytes_ = 0;
   uint64_t uses_ = 0;
 };

@@ -162,7 +162,7 @@ void Image::DrawSliced(DrawArgs& args, const Engine::Affine2& m, const Rect& r,
       SDL_FRect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
       if (part.w <= 0 || part.h <= 0 || src.w <= 0 || src.h <= 0) continue;
       auto corners = Corners(m, part);
-      args.context.DrawQuad(page, src, corners.data(), tint);
+      args.context.DrawQuad(page, src, corners.data(), tint, /*kept=*/true);
     }
   }
 }

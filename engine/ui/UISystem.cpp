@@ -24,7 +24,13 @@ UISystem::UISystem(Engine::Runtime& runtime)
   inputHook_ = Engine::PhaseHook(Engine::FramePhase::Input, [this] {
     if (Engine::App::Current()) events_->ProcessEngineInput();
   });
-  layoutHook_ = Engine::PhaseHook(Engine::FramePhase::Layout, [this] { UpdateLayout(); });
+  layoutHook_ = Engine::PhaseHook(Engine::FramePhase::Layout, [this] {
+    UpdateLayout();
+    // Whatever would be drawn under a picture covering the screen is painted over: the App
+    // need not clear the canvas first.
+    Engine::App* app = Engine::App::Current();
+    if (autoDraw_ && app && app->Renderer() && CoveringEntry()) app->SkipNextClear();
+  });
   drawHook_ = Engine::PhaseHook(
       Engine::FramePhase::Draw,
       [this] {
@@ -193,14 +199,14 @@ void UISystem::Walk(Engine::GameObject& object, WalkState state, std::vector<Bat
 
 // ---- 4. drawing ---------------------------------------------------------------------------
 
-std::size_t UISystem::FirstVisibleEntry() const {
+std::optional<std::size_t> UISystem::CoveringEntry() const {
   const Engine::Rect screen{0, 0, screenSize_.x, screenSize_.y};
   for (std::size_t i = drawList_.size(); i-- > 0;) {
     const DrawEntry& entry = drawList_[i];
     if (entry.alpha <= 0.0f || entry.clipped) continue;
     if (entry.graphic->CoversOpaquely(screen, entry.alpha)) return i;
   }
-  return 0;
+  return std::nullopt;
 }
 
 void UISystem::Draw(Engine::DrawContext& context) {
@@ -208,7 +214,7 @@ void UISystem::Draw(Engine::DrawContext& context) {
   bool clipActive = false;
   Engine::Rect activeClip{};
   float ppu = PixelsPerUnit();
-  for (std::size_t i = FirstVisibleEntry(); i < drawList_.size(); ++i) {
+  for (std::size_t i = CoveringEntry().value_or(0); i < drawList_.size(); ++i) {
     const DrawEntry& entry = drawList_[i];
     if (entry.alpha <= 0.0f) continue;
     if (entry.clipped != clipActive || (entry.clipped && !(entry.clip == activeClip))) {

@@ -14,6 +14,7 @@
 //   ui.Draw(context);                  // tests with their own renderer
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/FramePhases.h"
@@ -94,8 +95,8 @@ class UISystem {
             int batchIndex);
   void FitContent(Engine::GameObject& object);
   bool EntryHits(const DrawEntry& entry, Engine::Vec2 worldPoint) const;
-  // The last entry painting the whole screen opaquely (nothing under it can show), or 0.
-  std::size_t FirstVisibleEntry() const;
+  // The last entry painting the whole screen opaquely (nothing under it can show), if any.
+  std::optional<std::size_t> CoveringEntry() const;
 
   Engine::Runtime& runtime_;
   std::vector<Canvas*> canvases_;

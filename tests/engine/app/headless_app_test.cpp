@@ -13,6 +13,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +73,39 @@ TEST(HeadlessApp, StepsFramesByHandAndSavesAPng) {
   EXPECT_EQ(PixelAt(shot, 10, 10), 0xF6E7C1FFu);    // the parchment clear colour
   SDL_FreeSurface(shot);
   fs::remove_all(dir);
+}
+
+// A frame whose UI paints the whole canvas opaquely is not cleared first (the clear would be
+// painted over); the promise holds for that frame only, also across frames that drew nothing.
+TEST(HeadlessApp, OnlyAFrameTheUiCoversWholeLeavesItsClearOut) {
+  const fs::path png = fs::temp_directory_path() / ("cover_test_" + std::to_string(::getpid()) + ".png");
+  Engine::AppConfig config;
+  config.headless = true;
+  Engine::App app(config);
+  ASSERT_TRUE(app.Init());
+  Engine::GameObject* object =
+      UI::Factory::Element("Cover", UI::Factory::RootCanvas("Canvas"), {100, 100});
+  object->GetComponent<UI::RectTransform>()->Stretch();
+  UI::Image* cover = UI::Factory::AddImage(object, "Atlas/Common/White");
+  cover->color = Engine::Color::Hex(0x3060A0);
+  auto centre = [&] {
+    EXPECT_TRUE(app.SaveScreenshot(png.string()));
+    SDL_Surface* shot = IMG_Load(png.string().c_str());
+    if (!shot) return Uint32{0};
+    const Uint32 pixel = PixelAt(shot, shot->w / 2, shot->h / 2) >> 8;
+    SDL_FreeSurface(shot);
+    return pixel;
+  };
+  app.RunFrames(3, 1.0 / 60);
+  EXPECT_EQ(centre(), 0x3060A0u);
+  // A frame laid out under the cover but not drawn, then one with no cover: it is cleared.
+  app.GetRuntime().SetDrawEnabled(false);
+  app.RunFrame(1.0 / 60);
+  app.GetRuntime().SetDrawEnabled(true);
+  object->SetActive(false);
+  app.RunFrame(1.0 / 60);
+  EXPECT_EQ(centre(), 0xF6E7C1u);
+  fs::remove(png);
 }
 
 TEST(HeadlessApp, PumpsQueuedSdlEventsIntoTheInputSnapshotAndNotices) {

@@ -132,3 +132,63 @@ TEST_F(TurnedPartTest, ClearMarginsAreLeftOutWithoutMovingAPixel) {
 }
 
 }  // namespace
+
+// A kept stretched part (a 9-slice edge) is stretched once, on its second draw at a size, and
+// copied after: the pixels are exactly those of the renderer stretching it on every draw,
+// opaque or translucent, tinted or not; a stretch larger than the cache takes is drawn directly.
+TEST_F(TurnedPartTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedOnce) {
+  Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x)
+      static_cast<uint32_t*>(pixels->pixels)[y * (pixels->pitch / 4) + x] =
+          static_cast<uint32_t>(40 + x * 13) << 24 | static_cast<uint32_t>(x * 15) << 16 |
+          static_cast<uint32_t>(y * 20) << 8 | 0x60u;
+  Engine::Texture translucent(std::move(pixels));
+  struct Case {
+    Engine::Texture* texture;
+    SDL_FRect dst;
+    uint32_t tint;
+    uint8_t alpha;
+    std::size_t images;  // cached images after drawing it twice
+  };
+  const std::vector<Case> cases = {
+      {part_.get(), {10, 20, 150, 30}, 0xFFFFFF, 255, 1},   // opaque: replaces what is under it
+      {&translucent, {5, 60, 200, 90}, 0xFFFFFF, 255, 2},   // blended
+      {&translucent, {5, 60, 200, 90}, 0x80C0FF, 160, 2},   // tinted: the same image
+      {&translucent, {0, 0, 600, 500}, 0xFFFFFF, 255, 2},   // too large: drawn directly
+  };
+  auto canvas = [&] {
+    SDL_RenderFlush(renderer_);
+    const auto* texels = static_cast<const uint32_t*>(canvas_->pixels);
+    return std::vector<uint32_t>(texels, texels + 240 * 240);
+  };
+  auto background = [&] {
+    SDL_SetRenderDrawColor(renderer_, 30, 90, 50, 255);
+    SDL_RenderClear(renderer_);
+  };
+  for (const Case& c : cases) {
+    Engine::Color tint = Engine::Color::Hex(c.tint);
+    tint.a = c.alpha;
+    const SDL_FPoint corners[4] = {{c.dst.x, c.dst.y},
+                                   {c.dst.x + c.dst.w, c.dst.y},
+                                   {c.dst.x + c.dst.w, c.dst.y + c.dst.h},
+                                   {c.dst.x, c.dst.y + c.dst.h}};
+    const SDL_FRect src{0, 0, static_cast<float>(c.texture->Width()),
+                        static_cast<float>(c.texture->Height())};
+    background();
+    SDL_Texture* handle = context_->Upload(*c.texture);
+    ASSERT_TRUE(handle);
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(handle, tint.a);
+    if (c.texture->IsOpaque()) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, handle, nullptr, &c.dst);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    const std::vector<uint32_t> expected = canvas();
+    for (int draw = 0; draw < 2; ++draw) {
+      background();
+      context_->DrawQuad(*c.texture, src, corners, tint, /*kept=*/true);
+      EXPECT_EQ(canvas(), expected) << c.dst.w << "x" << c.dst.h << " draw " << draw;
+    }
+    EXPECT_EQ(context_->TurnedParts().ImageCount(), c.images) << c.dst.w << "x" << c.dst.h;
+  }
+}
