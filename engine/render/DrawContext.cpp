@@ -59,14 +59,14 @@ DrawContext::~DrawContext() {
   auto& live = LiveContexts();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (!RendererAlive()) return;
-  turned_.Clear(true);
+  partImages_.Clear(true);
   for (auto& [serial, entry] : uploaded_) SDL_DestroyTexture(entry.texture);
 }
 
 bool DrawContext::RendererAlive() {
   if (!alive_ || alive_()) return true;
   uploaded_.clear();  // freed with the renderer
-  turned_.Clear(false);
+  partImages_.Clear(false);
   return false;
 }
 
@@ -77,7 +77,7 @@ void DrawContext::ForgetTexture(uint64_t serial) {
     SDL_Texture* texture = it->second.texture;
     context->uploaded_.erase(it);
     const bool alive = context->RendererAlive();
-    context->turned_.Forget(serial, alive);
+    context->partImages_.Forget(serial, alive);
     if (alive) SDL_DestroyTexture(texture);
   }
 }
@@ -179,7 +179,7 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     if (!oneToOne) {
       const SDL_Rect out{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                          static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-      if (kept && turned_.DrawStretched(renderer_, handle, texture.Serial(), texture.Version(),
+      if (kept && partImages_.DrawStretched(renderer_, handle, texture.Serial(), texture.Version(),
                                         srcRect, out, tint, !replaces)) {
         return;
       }
@@ -203,7 +203,7 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
   SDL_FRect part = src;
   SDL_FPoint quad[4] = {tl, tr, br, bl};
   if (!TrimToContent(texture.ContentBounds(), part, quad)) return;
-  if (turned_.Draw(renderer_, handle, texture.Serial(), texture.Version(), part, quad, tint)) return;
+  if (partImages_.Draw(renderer_, handle, texture.Serial(), texture.Version(), part, quad, tint)) return;
   float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
   float u0 = part.x / tw, v0 = part.y / th, u1 = (part.x + part.w) / tw, v1 = (part.y + part.h) / th;
   SDL_Color c = ToSdl(tint);

@@ -3,7 +3,7 @@
 // change), keeps a stack of clip rectangles, and draws textured quads, triangles and rects.
 // Coordinates are window pixels, y down. Axis-aligned quads take SDL_RenderCopyF (fast in the
 // software renderer), or a fill when the texture is one opaque colour; turned rectangles are
-// turned once and copied after (TurnedPartCache.h); skewed ones go through SDL_RenderGeometry.
+// turned once and copied after (PartImageCache.h); skewed ones go through SDL_RenderGeometry.
 // Opaque fills are drawn without blending.
 
 #include <SDL.h>
@@ -16,7 +16,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TurnedPartCache.h"
+#include "engine/render/PartImageCache.h"
 
 namespace Engine {
 
@@ -47,7 +47,7 @@ class DrawContext {
   // Draws `src` (texels) of `texture` onto the quad with corners top-left, top-right,
   // bottom-right, bottom-left (pixels), tinted by `tint` (alpha multiplies).
   // `kept`: the part is drawn at one size frame after frame (the edges of a 9-slice panel), so
-  // a stretched copy of it is made once and kept (TurnedPartCache.h).
+  // a stretched copy of it is made once and kept (PartImageCache.h).
   void DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
                 const Color& tint, bool kept = false);
   // The same with one colour per corner (top-left, top-right, bottom-right, bottom-left),
@@ -64,7 +64,7 @@ class DrawContext {
     int uploads = 0;
   };
   const Stats& FrameStats() const { return stats_; }
-  const TurnedPartCache& TurnedParts() const { return turned_; }
+  const PartImageCache& PartImages() const { return partImages_; }
   void ResetStats() { stats_ = {}; }
 
   // Called by ~Texture: every live context drops its copy of that texture.
@@ -81,7 +81,7 @@ class DrawContext {
   SDL_Renderer* renderer_;
   std::function<bool()> alive_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;
-  TurnedPartCache turned_;
+  PartImageCache partImages_;
   std::vector<std::optional<SDL_Rect>> clipStack_;
   std::optional<SDL_Rect> clip_;
   Stats stats_;

@@ -26,14 +26,14 @@
 
 namespace Engine {
 
-class TurnedPartCache {
+class PartImageCache {
  public:
   static constexpr std::size_t kBudgetBytes = 12u << 20;
   static constexpr int kLargestStretch = 256 * 1024;  // pixels: a full-screen stretch stays direct
 
-  TurnedPartCache() = default;
-  TurnedPartCache(const TurnedPartCache&) = delete;
-  TurnedPartCache& operator=(const TurnedPartCache&) = delete;
+  PartImageCache() = default;
+  PartImageCache(const PartImageCache&) = delete;
+  PartImageCache& operator=(const PartImageCache&) = delete;
 
   // Draws `src` (texels) of `part` onto the quad (window pixels before the renderer's scale) when
   // the quad is a turned, unmirrored rectangle; false when it is not (skewed, mirrored, or the

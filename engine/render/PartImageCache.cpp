@@ -1,4 +1,4 @@
-#include "engine/render/TurnedPartCache.h"
+#include "engine/render/PartImageCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 
 }  // namespace
 
-std::size_t TurnedPartCache::KeyHash::operator()(const Key& k) const noexcept {
+std::size_t PartImageCache::KeyHash::operator()(const Key& k) const noexcept {
   std::size_t h = std::hash<uint64_t>()(k.serial) ^ (static_cast<std::size_t>(k.version) << 1);
   for (int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.width, k.height, k.halfDegrees}) {
     h = h * 1000003u ^ static_cast<std::size_t>(v);
@@ -20,7 +20,7 @@ std::size_t TurnedPartCache::KeyHash::operator()(const Key& k) const noexcept {
   return h;
 }
 
-bool TurnedPartCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
+bool PartImageCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
                            uint32_t version, const SDL_FRect& src, const SDL_FPoint corners[4],
                            const Color& tint) {
   float scaleX = 1, scaleY = 1;
@@ -79,7 +79,7 @@ bool TurnedPartCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t s
   return true;
 }
 
-bool TurnedPartCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
+bool PartImageCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
                                     uint32_t version, const SDL_Rect& src, const SDL_Rect& dst,
                                     const Color& tint, bool blend) {
   if (dst.w <= 0 || dst.h <= 0 || dst.w * dst.h > kLargestStretch) return false;
@@ -105,7 +105,7 @@ bool TurnedPartCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, u
   return true;
 }
 
-SDL_Texture* TurnedPartCache::Find(SDL_Renderer* renderer, const Key& key, int width, int height,
+SDL_Texture* PartImageCache::Find(SDL_Renderer* renderer, const Key& key, int width, int height,
                                    SDL_Texture* part, const std::function<void()>& draw) {
   auto it = images_.find(key);
   if (it == images_.end()) {
@@ -121,7 +121,7 @@ SDL_Texture* TurnedPartCache::Find(SDL_Renderer* renderer, const Key& key, int w
   return it->second.texture;
 }
 
-SDL_Texture* TurnedPartCache::Make(SDL_Renderer* renderer, SDL_Texture* part, int width,
+SDL_Texture* PartImageCache::Make(SDL_Renderer* renderer, SDL_Texture* part, int width,
                                    int height, const std::function<void()>& draw) {
   SDL_Texture* image = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, width, height);
@@ -150,7 +150,7 @@ SDL_Texture* TurnedPartCache::Make(SDL_Renderer* renderer, SDL_Texture* part, in
   return image;
 }
 
-void TurnedPartCache::Evict(bool destroyTextures) {
+void PartImageCache::Evict(bool destroyTextures) {
   if (bytes_ <= kBudgetBytes) return;
   std::vector<std::pair<uint64_t, Key>> byAge;
   for (const auto& [key, image] : images_) byAge.push_back({image.lastUse, key});
@@ -165,7 +165,7 @@ void TurnedPartCache::Evict(bool destroyTextures) {
   }
 }
 
-void TurnedPartCache::Forget(uint64_t serial, bool destroyTextures) {
+void PartImageCache::Forget(uint64_t serial, bool destroyTextures) {
   for (auto it = images_.begin(); it != images_.end();) {
     if (it->first.serial != serial) {
       ++it;
@@ -177,7 +177,7 @@ void TurnedPartCache::Forget(uint64_t serial, bool destroyTextures) {
   }
 }
 
-void TurnedPartCache::Clear(bool destroyTextures) {
+void PartImageCache::Clear(bool destroyTextures) {
   stretchedOnce_.clear();
   if (destroyTextures) {
     for (auto& [key, image] : images_) SDL_DestroyTexture(image.texture);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class TurnedPartTest : public ::testing::Test {
+class PartImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, 240, 240, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -68,7 +68,7 @@ class TurnedPartTest : public ::testing::Test {
   std::unique_ptr<Engine::Texture> part_;
 };
 
-TEST_F(TurnedPartTest, ATurnedPartLooksAsDrawnDirectlyAndOneImageServesThePose) {
+TEST_F(PartImageTest, ATurnedPartLooksAsDrawnDirectlyAndOneImageServesThePose) {
   for (float degrees : {17.0f, 90.0f, 200.3f, 359.0f}) {
     const auto corners = Turned(degrees);
     const std::vector<uint32_t> expected = DrawAsGeometry(corners);
@@ -82,26 +82,26 @@ TEST_F(TurnedPartTest, ATurnedPartLooksAsDrawnDirectlyAndOneImageServesThePose) 
     // Only pixels along the edges and the band borders may move by the half pixel.
     EXPECT_LT(differing, painted / 10) << degrees;
   }
-  const std::size_t images = context_->TurnedParts().ImageCount();
+  const std::size_t images = context_->PartImages().ImageCount();
   EXPECT_EQ(images, 4u);
   Draw(Turned(17.0f));
   Draw(Turned(17.1f));  // the same half degree
-  EXPECT_EQ(context_->TurnedParts().ImageCount(), images);
+  EXPECT_EQ(context_->PartImages().ImageCount(), images);
 }
 
-TEST_F(TurnedPartTest, SkewedQuadsTakeTheGeometryPathAndAGoneTextureTakesItsImages) {
+TEST_F(PartImageTest, SkewedQuadsTakeTheGeometryPathAndAGoneTextureTakesItsImages) {
   Draw(Turned(30.0f, /*skew=*/0.4f));
-  EXPECT_EQ(context_->TurnedParts().ImageCount(), 0u);
+  EXPECT_EQ(context_->PartImages().ImageCount(), 0u);
   Draw(Turned(30.0f));
-  EXPECT_EQ(context_->TurnedParts().ImageCount(), 1u);
+  EXPECT_EQ(context_->PartImages().ImageCount(), 1u);
   part_.reset();
-  EXPECT_EQ(context_->TurnedParts().ImageCount(), 0u);
-  EXPECT_EQ(context_->TurnedParts().Bytes(), 0u);
+  EXPECT_EQ(context_->PartImages().ImageCount(), 0u);
+  EXPECT_EQ(context_->PartImages().Bytes(), 0u);
 }
 
 // A picture mostly clear margin (a part in a box of its skeleton's size): drawn texel for pixel,
 // leaving the margins out lands every pixel where the whole picture puts it.
-TEST_F(TurnedPartTest, ClearMarginsAreLeftOutWithoutMovingAPixel) {
+TEST_F(PartImageTest, ClearMarginsAreLeftOutWithoutMovingAPixel) {
   auto margined = [] {
     Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(pixels.get(), nullptr, 0);
@@ -136,7 +136,7 @@ TEST_F(TurnedPartTest, ClearMarginsAreLeftOutWithoutMovingAPixel) {
 // A kept stretched part (a 9-slice edge) is stretched once, on its second draw at a size, and
 // copied after: the pixels are exactly those of the renderer stretching it on every draw,
 // opaque or translucent, tinted or not; a stretch larger than the cache takes is drawn directly.
-TEST_F(TurnedPartTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedOnce) {
+TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedOnce) {
   Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, SDL_PIXELFORMAT_ARGB8888));
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x)
@@ -189,6 +189,6 @@ TEST_F(TurnedPartTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretched
       context_->DrawQuad(*c.texture, src, corners, tint, /*kept=*/true);
       EXPECT_EQ(canvas(), expected) << c.dst.w << "x" << c.dst.h << " draw " << draw;
     }
-    EXPECT_EQ(context_->TurnedParts().ImageCount(), c.images) << c.dst.w << "x" << c.dst.h;
+    EXPECT_EQ(context_->PartImages().ImageCount(), c.images) << c.dst.w << "x" << c.dst.h;
   }
 }
