@@ -83,6 +83,18 @@ int PieceNeed(const GameModule& game, const HeroInfo& hero) {
   return it == table.end() ? 0 : it->second.Puzzle;
 }
 
+std::string CountText(int count) {
+  if (count <= 1000) return std::to_string(count);
+  std::string text = std::to_string(count / 1000);
+  int rest = count % 1000;
+  if (rest != 0) {
+    std::string decimals = std::to_string(1000 + rest).substr(1);  // three digits
+    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    text += "." + decimals;
+  }
+  return text + "k";
+}
+
 bool HelpBundle2Unlocked(const GameModule& game) { return game.UnlockHelpBundle2 < game.CurMaxChapterID(); }
 
 bool BundleVisible(const ShopModule& shop, const GameModule& game, int bundle) {

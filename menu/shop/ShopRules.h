@@ -6,6 +6,7 @@
 //   ShopRules::OfferPrice price = ShopRules::PriceOf(offer, HeroRarity::UnCommon, 10);
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "client/rows/GameTypes.h"
@@ -61,6 +62,10 @@ int RefreshPrice(int paidRefreshesToday);
 // hero is not summoned, else the rarity's level-up pieces of the next level (the level's own
 // at the top level). 0 when the tables have no entry.
 int PieceNeed(const GameModule& game, const HeroInfo& hero);
+
+// The count of a chapter pack's reward cell: above 1000 in thousands, shortest form, with "k"
+// (1500 "1.5k", 12000 "12k"); 1000 and below as they are.
+std::string CountText(int count);
 
 // ---- bundles
 // The one test of "help bundle 2 is unlocked", for its timer, its red dot and its display.

@@ -24,6 +24,8 @@
 #include "menu/shop/ui/ShopWidgets.h"
 #include "platform/analytics/StatEvent.h"
 #include "platform/iap/IAPModule.h"
+#include "progression/commonpass/CommonPassModule.h"
+#include "progression/commonpass/ui/PassScreens.h"
 
 namespace GameClient {
 
@@ -35,7 +37,7 @@ namespace F = UI::Factory;
 constexpr float kPageWidth = 1052;
 constexpr float kCellW = 320, kCellH = 460, kCellGap = 22;
 constexpr float kDailyH = 130 + 2 * kCellH + kCellGap + 40;
-constexpr float kBoxesH = 640;
+constexpr float kBoxesH = 780;
 constexpr float kDiamondH = 110 + 3 * 300 + 40;
 constexpr float kGoldH = 110 + 320 + 60;
 constexpr int kDiamondCount[8] = {60, 150, 500, 1000, 1500, 2500, 5500, 12000};
@@ -222,12 +224,15 @@ void ShopView::BuildBoxes(Engine::GameObject* section) {
   ShopUi::Bar(section, "ImgProgressLevel", 220, 106, 560, 42);
   ShopUi::Btn(section, "BtnBoxRewards", T("UI_SHOP_BOX_LEVELS"), F::kButtonYellow, 800, 92, 200, 70,
               [] { RewardBoxIntroDialog::Show(); });
+  // The entry to the paid pass track while the pass runs and its gold track is not bought.
+  ShopUi::Btn(section, "ObjPass", "", F::kButtonGreen, 120, 630, kPageWidth - 268, 110, [] { OpenGoldPassPurchase(); },
+              "Atlas/Battle/IconPass");
   for (int box = 0; box < BoxRules::kBoxes; ++box) {
     const BoxRules::BoxSpec& spec = *BoxRules::Spec(box);
     Engine::GameObject* cell = ShopUi::Box(section, kBoxNames[box], CellX(box), 180, kCellW, 430);
     const std::string type = box == 0 ? "ShopSmall" : box == 1 ? "ShopMiddle" : "ShopBig";
     ShopUi::Picture(cell, "ImgBox", "Atlas/Box/" + type, 30, 0, 260, 260);
-    ShopUi::Label(cell, "TxtName", T(spec.titleKey), 36, 0, 262, kCellW, 50)->bold = true;
+    ShopUi::Label(cell, "TxtName", T(spec.titleKey), 30, 0, 262, kCellW, 50)->bold = true;
     ShopUi::Btn(cell, "BtnDiamond", std::to_string(spec.cost), F::kButtonBlue, 20, 330, 280, 80,
                 [this, box] { OnBtnBuyBoxClick(box); }, "Atlas/RewardIcon/Diamond");
     ShopUi::Btn(cell, "BtnKey", "", F::kButtonGreen, 20, 330, 280, 80, [this, box] { OnBtnBuyBoxClick(box); },
@@ -248,6 +253,13 @@ void ShopView::RefreshBoxes() {
     ShopUi::SetText(boxes_[box], "TxtName", T(BoxRules::Spec(box)->titleKey));
   }
   boxes_[2]->SetActive(!game->RareHeroPool().empty());
+  CommonPassModule* pass = C() ? C()->CommonPass : nullptr;
+  const bool passOffer = pass && pass->IsPassUnlocked && !pass->IsGoldPassUnlocked;
+  ShopUi::Show(boxes_[0]->Parent(), "ObjPass", passOffer);
+  if (passOffer) {
+    ShopUi::SetText(boxes_[0]->Parent(), "ObjPass/Label",
+                    T("UI_COMMON_PASS_THEME_TITLE_" + std::to_string(static_cast<int>(pass->CurPassTheme))));
+  }
   Engine::GameObject* section = boxes_[0]->Parent();
   ShopUi::SetText(section, "BtnBoxRewards/Label", T("UI_SHOP_BOX_LEVELS"));
   ShopUi::SetText(section, "TxtBoxLevel", "Lv." + std::to_string(shop->CurrentBoxLevel + 1));

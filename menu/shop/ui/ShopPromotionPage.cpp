@@ -66,11 +66,11 @@ IAPProduct* ChapterProduct(int pack) {
 
 }  // namespace
 
-std::string ShopView::GoodsText(const IAPProduct& product) {
+std::string ShopView::GoodsText(const IAPProduct& product, bool kilo) {
   std::string text;
   for (const RewardPtr& reward : ShopActions::GoodsRewards(product.Goods)) {
     if (!text.empty()) text += "  ";
-    text += "+" + std::to_string(reward->Num) + " " + T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward->Type)));
+    text += "+" + (kilo ? ShopRules::CountText(reward->Num) : std::to_string(reward->Num)) + " " + T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward->Type)));
   }
   return text;
 }
@@ -191,7 +191,7 @@ void ShopView::RefreshChapterPack() {
   if (!shown) return;
   shop->CurrentChapterIndex = pack;
   ShopUi::SetText(chapterPack_, "TxtTitle", T("UI_SHOP_CHAPTER_BUNDLE_TITLE", pack + 1));
-  ShopUi::SetText(chapterPack_, "TxtGoods", GoodsText(*product));
+  ShopUi::SetText(chapterPack_, "TxtGoods", GoodsText(*product, true));
   ShopUi::SetText(chapterPack_, "BtnBuy/Label", product->LocalPrice());
   ShopUi::Show(chapterPack_, "BtnLeft", carousel_.HasLeft());
   ShopUi::Show(chapterPack_, "BtnRight", carousel_.HasRight());

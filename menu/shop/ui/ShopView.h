@@ -73,7 +73,8 @@ class ShopView final : public Engine::Component {
   // (and run out, for a timed one); the rewards granted.
   static RewardList GrantBundle(int bundle);
   // "+200 Diamonds  +2 Gold keys": what a product's goods carry.
-  static std::string GoodsText(const IAPProduct& product);
+  // With `kilo` the counts above 1000 read in thousands ("1.5k").
+  static std::string GoodsText(const IAPProduct& product, bool kilo = false);
 
  private:
   // ---- building (ShopBasicPage.cpp, ShopPromotionPage.cpp)

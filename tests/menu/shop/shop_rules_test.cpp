@@ -85,6 +85,14 @@ TEST(ShopRulesTest, PoolsTooSmallEndTheDrawAndLeaveTheCellsEmpty) {
   }
 }
 
+TEST(ShopRulesTest, ChapterPackCountsAboveAThousandReadInThousands) {
+  EXPECT_EQ(ShopRules::CountText(300), "300");
+  EXPECT_EQ(ShopRules::CountText(1000), "1000");
+  EXPECT_EQ(ShopRules::CountText(1500), "1.5k");
+  EXPECT_EQ(ShopRules::CountText(12000), "12k");
+  EXPECT_EQ(ShopRules::CountText(4025), "4.025k");
+}
+
 class ShopRulesBootTest : public Testing::ShopFixture {};
 
 TEST_F(ShopRulesBootTest, ACardFillsTowardsTheSummonNeedThenTheRaritysOwnLevelUpPieces) {

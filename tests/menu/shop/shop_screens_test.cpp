@@ -19,6 +19,7 @@
 #include "framework/ui/stack/UIMod.h"
 #include "menu/home/MainBoard.h"
 #include "menu/shop/BoxRules.h"
+#include "progression/commonpass/CommonPassModule.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "menu/shop/ui/ShopView.h"
@@ -34,6 +35,7 @@ TEST_F(ShopScreensTest, EveryPageOfTheShopIsDrawn) {
   ASSERT_TRUE(StartApp());
   BootShop(BagSave(5000, 2000, 2), ",\"ModShop\":{\"CurrentBoxLevel\":2}");
   Game().CompletedChapterCount = 3;
+  Client::Ins()->CommonPass->IsPassUnlocked = true;
   ShopView::Ins()->Refresh();
   Frames(5);
   Screenshot("daily");
@@ -90,6 +92,22 @@ TEST_F(ShopScreensTest, ABoxOpeningIsDrawnAndTwoQueuedOpeningsShowOneAfterTheOth
   EXPECT_EQ(Client::Ins()->Shop->CurrentBoxLevel, 1);
   ASSERT_NE(Top<RewardBoxUpDialog>(), nullptr);
   Screenshot("box_level_up");
+}
+
+TEST_F(ShopScreensTest, ThePaidPassTrackIsOfferedWhileThePassRunsAndItsGoldTrackIsNotBought) {
+  BootShop(BagSave(0, 0));
+  CommonPassModule& pass = *Client::Ins()->CommonPass;
+  auto entry = [&] {
+    ShopView::Ins()->Refresh();
+    return Shop().Find("BasicGoods/SRBasicGoods/Viewport/Content/Boxes/ObjPass")->ActiveSelf();
+  };
+  pass.IsPassUnlocked = false;
+  EXPECT_FALSE(entry());
+  pass.IsPassUnlocked = true;
+  pass.IsGoldPassUnlocked = false;
+  EXPECT_TRUE(entry());
+  pass.IsGoldPassUnlocked = true;
+  EXPECT_FALSE(entry());
 }
 
 TEST_F(ShopScreensTest, AnOpeningWithNothingToShowOrClosedTwiceCallsBackOnce) {

@@ -1,5 +1,6 @@
 #pragma once
-// A booted client with the platform layer, the real shop module and the authored data, on the
+// A booted client with the platform layer, the real shop and season-pass modules and the authored
+// data, on the
 // recording host or the desktop stand-in host (its store answers confirm, cancel or fail).
 //
 //   class BoxTest : public ShopFixture {};
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "menu/shop/ShopModule.h"
+#include "progression/commonpass/CommonPassModule.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace GameClient::Testing {
@@ -16,7 +18,7 @@ class ShopFixture : public PlatformFixture {
  protected:
   void AddUpperModules(Client& client) override {
     client.AddModule(client.Shop);
-    client.AddModule(std::make_unique<StandInModule>("CommonPassModule", "CommonPass"));
+    client.AddModule(client.CommonPass);
     client.AddModule(std::make_unique<StandInModule>("TaskModule", "ModTask"));
     client.AddModule(std::make_unique<StandInModule>("BeginTaskModule", "ModBeginTask"));
     client.AddModule(std::make_unique<StandInModule>("FundModule", "ModFund"));
