@@ -214,9 +214,9 @@ void BattleFlow::CarryHero() {
     phase_ = BattlePhase::Step;
     return;
   }
-  // Every block of level 2 or more, highest first (ties keep the board's order); the first
-  // CarryHeroCount of the twelve shown stay, in the top rows; the others and every coin and
-  // level-1 hero leave.
+  // Every block of level 2 or more, highest first (ties keep the board's order): the twelve
+  // first are shown grouped by level, then the first CarryHeroCount of them take the top rows;
+  // the others and every coin and level-1 hero leave.
   std::vector<CellPos> keep;
   for (CellPos cell : board_->GetAllBlocks()) {
     if (board_->At(cell).level >= 2 && !board_->At(cell).IsCoin()) keep.push_back(cell);
@@ -224,9 +224,8 @@ void BattleFlow::CarryHero() {
   std::stable_sort(keep.begin(), keep.end(),
                    [this](CellPos a, CellPos b) { return board_->At(a).level > board_->At(b).level; });
   if (keep.size() > static_cast<size_t>(kCarryShown)) keep.resize(kCarryShown);
-  if (keep.size() > static_cast<size_t>(std::max(0, carryHeroCount))) keep.resize(static_cast<size_t>(std::max(0, carryHeroCount)));
   const bool any = !keep.empty();
-  board_->CarryOver(keep);
+  board_->ShowCarry(keep);
   auto refill = [this] {
     if (phase_ != BattlePhase::CarryOver) return;
     carryRefilling_ = true;
@@ -236,7 +235,13 @@ void BattleFlow::CarryHero() {
     refill();
     return;
   }
-  clock_.Wait(this, kCarryShowTime, [this, refill] { view_.PlayCarryOver(refill); });
+  clock_.Wait(this, kCarryShowTime, [this, refill] {
+    view_.PlayCarryOver([this, refill] {
+      if (phase_ != BattlePhase::CarryOver) return;
+      board_->PlaceCarry(std::max(0, carryHeroCount));
+      refill();
+    });
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -72,23 +72,46 @@ void BoardModel::RemoveBlock(CellPos cell) {
   isExecute_ = true;
 }
 
-void BoardModel::CarryOver(const std::vector<CellPos>& keep) {
-  std::vector<BoardBlock> kept;
-  for (CellPos cell : keep)
-    if (grid_.At(cell).Exists()) kept.push_back(grid_.At(cell));
+void BoardModel::ShowCarry(const std::vector<CellPos>& carry) {
+  PlaceCarry(0);  // a carry-over still showing ends first
+  for (CellPos cell : carry)
+    if (grid_.At(cell).Exists()) carried_.push_back(grid_.At(cell));
   for (CellPos cell : grid_.CellsBottomUp()) {
     const BoardBlock& b = grid_.At(cell);
     if (!b.Exists()) continue;
     const int uid = b.uid;
     grid_.Clear(cell);
-    if (std::none_of(kept.begin(), kept.end(), [uid](const BoardBlock& k) { return k.uid == uid; }))
+    if (std::none_of(carried_.begin(), carried_.end(), [uid](const BoardBlock& k) { return k.uid == uid; }))
       OnBlockRemoved.Trigger(uid);
   }
   boxs_.clear();
   CellPos at{BoardGrid::kMinX, grid_.MinY()};
-  for (BoardBlock& b : kept) {
+  int level = carried_.empty() ? 0 : carried_.front().level;
+  for (BoardBlock& b : carried_) {
     b.moving = 0;
     b.dragging = false;
+    if (b.level != level) {
+      level = b.level;
+      ++at.y;
+    }
+    OnCarryShown.Trigger(b.uid, at);
+    if (++at.x > BoardGrid::kMaxX) {
+      at.x = BoardGrid::kMinX;
+      ++at.y;
+    }
+  }
+}
+
+void BoardModel::PlaceCarry(int count) {
+  std::vector<BoardBlock> carried = std::move(carried_);
+  carried_.clear();
+  CellPos at{BoardGrid::kMinX, grid_.MinY()};
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    const BoardBlock& b = carried[i];
+    if (static_cast<int>(i) >= count || !grid_.InPlayArea(at)) {
+      OnBlockRemoved.Trigger(b.uid);
+      continue;
+    }
     grid_.Set(at, b);
     OnSnapBack.Trigger(b.uid, at);
     if (++at.x > BoardGrid::kMaxX) {
@@ -96,6 +119,11 @@ void BoardModel::CarryOver(const std::vector<CellPos>& keep) {
       ++at.y;
     }
   }
+}
+
+void BoardModel::CarryOver(const std::vector<CellPos>& keep) {
+  ShowCarry(keep);
+  PlaceCarry(static_cast<int>(keep.size()));
 }
 
 BlockInfo BoardModel::ToBlockInfo() const {

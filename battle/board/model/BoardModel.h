@@ -49,6 +49,7 @@ struct TipsData {
 
 class BoardModel final : private MergeActions {
  public:
+  static constexpr float kCarryMoveTime = 1.0f;  // the carried heroes walk to their groups
   static constexpr float kRemoveDelay = 0.2f;
   static constexpr float kPassDelay = 0.4f;
   static constexpr float kFallTime = 0.3f;
@@ -72,9 +73,16 @@ class BoardModel final : private MergeActions {
   // Takes a block off the board (OnBlockRemoved: its removal animation); the next pass, due at
   // once and run when the host allows it, refills the hole.
   void RemoveBlock(CellPos cell);
-  // After a boss day: the blocks on `keep` move, in that order, to the top rows from the left
-  // (OnSnapBack); every other block leaves (OnBlockRemoved). The refill is RemoveSignBlock.
+  // After a boss day, in two steps. ShowCarry empties the area: the blocks on `carry` leave
+  // the grid but stay, shown (OnCarryShown) grouped by level from the top-left cell (one row
+  // further at each new level, wrapping at the right edge; the cells may lie below the area);
+  // every other block leaves (OnBlockRemoved). PlaceCarry puts the first `count` of them, in
+  // that order, into the top rows from the left (OnSnapBack); the rest leave. The refill is
+  // RemoveSignBlock. CarryOver does both at once.
+  void ShowCarry(const std::vector<CellPos>& carry);
+  void PlaceCarry(int count);
   void CarryOver(const std::vector<CellPos>& keep);
+  const std::vector<BoardBlock>& CarryShown() const { return carried_; }
   BlockInfo ToBlockInfo() const;
   bool AddLine(bool isExecute);  // one row on top; false at the top limit (row 5)
   // Raises a block by `levels` up to its maximum (skills), as a merge would.
@@ -156,6 +164,7 @@ class BoardModel final : private MergeActions {
   GameEvent<int, DirState> OnHint;                    // uid nudged towards dir
   GameEvent<const std::vector<int>&, int> OnHighlight;  // uids highlighted, uid tapped
   GameEvent<const BoxTicket&> OnBoxOffer;             // a box is being offered
+  GameEvent<int, CellPos> OnCarryShown;               // uid, where it shows over kCarryMoveTime
   GameEvent<> OnMoveComplete;                         // the board settled
 
  private:
@@ -211,6 +220,7 @@ class BoardModel final : private MergeActions {
   bool falling_ = false;
 
   std::deque<BoxTicket> boxs_;
+  std::vector<BoardBlock> carried_;  // shown by the carry-over, off the grid until placed
   bool offeringBox_ = false;
   int offerSerial_ = 0;
 

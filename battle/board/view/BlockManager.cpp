@@ -102,6 +102,13 @@ void BlockManager::Bind() {
                                   b->SetLocalPos(ToLayer(BoardGrid::LocalPos(cell)));
                                 }
                               }});
+  model_.OnCarryShown.Register({this, [this](int uid, CellPos cell) {
+                                  if (HeroBlock* b = ViewOf(uid)) {
+                                    const Engine::Vec2 at = ToLayer(BoardGrid::LocalPos(cell));
+                                    b->StopMoves();
+                                    b->MoveTo(at.x, at.y, 0, nullptr, BoardModel::kCarryMoveTime);
+                                  }
+                                }});
   model_.OnFall.Register({this, [this](const std::vector<FallPath>& paths) { OnFall(paths); }});
   model_.OnRowAdded.Register({this, [this](int minY) {
                                 if (map_) map_->UpdateTopRows(minY);

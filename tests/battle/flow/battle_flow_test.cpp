@@ -211,8 +211,18 @@ TEST(BattleFlow, TheCarryOverKeepsTheSixHighestHeroesInTheTopRows) {
                               "D3 c  A2 c  B3 c\n"));
   rig.flow.SetCurDay(10);
   rig.EnterFight();
+  std::vector<CellPos> shown;
+  rig.board.OnCarryShown.Register({&shown, [&](int, CellPos at) { shown.push_back(at); }});
   rig.flow.OnAttackFinish();
   EXPECT_EQ(rig.flow.Phase(), BattlePhase::CarryOver);
+  // First the twelve highest are shown grouped by level (a row further at each new level),
+  // off the board; everything else has left.
+  ASSERT_EQ(rig.board.CarryShown().size(), 12u);
+  EXPECT_TRUE(rig.board.GetAllBlocks().empty());
+  const std::vector<CellPos> groups{{3, 8}, {4, 8}, {5, 8}, {6, 9}, {7, 9}, {8, 10}, {3, 11}, {4, 11}, {5, 11},
+                                    {6, 12}, {7, 12}, {8, 12}};
+  EXPECT_EQ(shown, groups);
+  rig.Run(2.1);
   const std::string top = TextBoard::Dump(rig.board.Grid()).substr(0, TextBoard::Dump(rig.board.Grid()).find('\n'));
   // Highest first; equal levels keep the board's order (bottom row first).
   EXPECT_EQ(top, "A5 C5 B5 B4 A4 D3") << TextBoard::Dump(rig.board.Grid());
