@@ -65,15 +65,29 @@ void HeroInfoDialog::RegisterType() {
 }
 
 HeroInfoDialog* HeroInfoDialog::Show(HeroCard* heroCard, bool isCanLevelUp) {
+  if (!heroCard) return nullptr;
+  return Open(heroCard->HeroData(), heroCard->HeroInfo(), heroCard, isCanLevelUp);
+}
+
+HeroInfoDialog* HeroInfoDialog::Show(int heroID) {
+  GameModule* game = Game();
+  HeroInfo* info = game ? game->GetHeroInfo(heroID) : nullptr;
+  if (!info) return nullptr;
+  const bool summoned = info->State == HeroState::CanUse || info->State == HeroState::Battle;
+  const bool pieces = summoned && !info->IsMaxLevel() && info->PuzzleCount() >= HeroRules::NextLevelCost(*info).Puzzle;
+  return Open(info->Data, info, nullptr, pieces);
+}
+
+HeroInfoDialog* HeroInfoDialog::Open(const HeroData* data, HeroInfo* info, HeroCard* card, bool isCanLevelUp) {
   RegisterType();
   auto* menu = UI::UIMod<ModMenu>::Ins();
-  if (!menu || !heroCard || !heroCard->HeroData() || !heroCard->HeroInfo()) return nullptr;
+  if (!menu || !data || !info) return nullptr;
   UI::UIGroupPtr group = menu->Overlay({"UI/BlackBg", kTemplate});
   HeroInfoDialog* dialog = group ? group->GetScreen<HeroInfoDialog>() : nullptr;
   if (!dialog) return nullptr;
-  dialog->_heroCard = Engine::Handle<HeroCard>(heroCard);
-  dialog->_heroData = heroCard->HeroData();
-  dialog->_heroInfo = heroCard->HeroInfo();
+  dialog->_heroCard = card ? Engine::Handle<HeroCard>(card) : Engine::Handle<HeroCard>();
+  dialog->_heroData = data;
+  dialog->_heroInfo = info;
   dialog->_isCanLevelUp = isCanLevelUp;
   dialog->HideTips();
   dialog->InitUI();

@@ -34,6 +34,9 @@ class HeroInfoDialog final : public UI::UIDialog {
 
   // Null when no menu stack is up or the card has no hero.
   static HeroInfoDialog* Show(HeroCard* heroCard, bool isCanLevelUp);
+  // The detail of a hero shown without a hero card (the battle tab's slots); the level-up
+  // flag is the card's rule: the pieces of the next level are there.
+  static HeroInfoDialog* Show(int heroID);
   static void RegisterType();
   // The cost of the next level for the detail (HeroRules::NextLevelCost of the rarity's table).
   static HeroLevelUpRes HeroUpGold(HeroRarity r, int currentLevel);
@@ -55,6 +58,7 @@ class HeroInfoDialog final : public UI::UIDialog {
   std::string TipLevelLine() const;  // "" when the unlock-level line is hidden
 
  private:
+  static HeroInfoDialog* Open(const HeroData* data, HeroInfo* info, HeroCard* card, bool isCanLevelUp);
   void DrawSkills();
   void DrawCost();
 

@@ -23,6 +23,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/tips/CommonTip.h"
+#include "menu/hero/HeroInfoDialog.h"
 #include "menu/home/BattleStart.h"
 #include "menu/idle/OutGameDialog.h"
 #include "menu/settings/GameOptionDialog.h"
@@ -93,7 +94,13 @@ void MainView::Awake() {
   bind.Bind(left, "SideLeft");
   bind.Bind(right, "SideRight");
   side_.Bind(left, right);
-  for (int i = 0; i < 4; ++i) bind.Bind(BattleHero[i], "BattleHeroes/Hero" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) {
+    bind.Bind(BattleHero[i], "BattleHeroes/Hero" + std::to_string(i));
+    // A tap on a battle hero opens its detail.
+    if (!BattleHero[i]) continue;
+    if (auto* image = BattleHero[i]->GetComponent<UI::Image>()) image->raycastTarget = true;
+    BattleHero[i]->AddComponent<UI::Button>()->onClick.AddListener([this, i] { OnClickBattleHero(i); });
+  }
   for (int i = 0; i < 3; ++i) {
     ChapterReward& box = rewards_[i];
     const std::string path = "Progress/Boxes/ChapterReward" + std::to_string(i + 1);
@@ -269,6 +276,13 @@ void MainView::RefreshExtraReward() {
   if (ObjBtnExtraReward) ObjBtnExtraReward->SetActive(!bonus);
   if (ObjImgExtraReward) ObjImgExtraReward->SetActive(bonus);
   if (ImgStartBg) ImgStartBg->SetSprite(bonus ? "Atlas/Common/ButtonGreen" : "Atlas/Common/ButtonYellow");
+}
+
+void MainView::OnClickBattleHero(int slot) {
+  OnClickView();
+  GameModule* game = Game();
+  auto it = game ? game->BattleHeroData.find(slot) : decltype(game->BattleHeroData)::iterator{};
+  if (game && it != game->BattleHeroData.end() && it->second) HeroInfoDialog::Show(it->second->ID);
 }
 
 void MainView::OnClickView() {

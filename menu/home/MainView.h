@@ -73,6 +73,7 @@ class MainView final : public Engine::Component {
   void OnClickBtnStartGame();
   void OnClickExtraReward();
   void OnClickGoal(int index);
+  void OnClickBattleHero(int slot);
 
   const ChapterCarousel& Carousel() const { return carousel_; }
   const SideButtons& Side() const { return side_; }

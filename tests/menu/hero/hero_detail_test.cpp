@@ -5,6 +5,7 @@
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroPopups.h"
 #include "menu/shop/ui/ShopDialogs.h"
+#include "tests/client/modules/GameClientFixture.h"
 #include "tests/menu/hero/HeroTabFixture.h"
 
 namespace GameClient::Testing {
@@ -43,7 +44,12 @@ TEST_F(HeroDetailTest, EnoughGoldAndPiecesLevelTheHeroUpAndShowTheResult) {
   EXPECT_EQ(dialog->PuzzleCost(), 5);
   ASSERT_TRUE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));
   EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtn"));
+  EventRecorder events;
+  events.Watch(TaskEvents::EventOnHeroLevelUp, "levelUp");
+  events.Watch(TaskEvents::EventOnConsumeGold, "gold");
   ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtnCanUp"));
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"gold", "levelUp"}));
+  EXPECT_EQ(events.firstArgs.front(), 500);
   EXPECT_EQ(Hero(200005).Level(), 4);
   EXPECT_EQ(Hero(200005).PuzzleCount(), 0);
   EXPECT_EQ(Gold(), 0);
@@ -162,6 +168,19 @@ TEST_F(HeroDetailTest, TheUnlockNoticeListsItsHeroesInOrderAndCallsBackOnceWhenC
   Frames(40);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(offStackAtCall);
+}
+
+TEST_F(HeroDetailTest, ATapOnABattleHeroOfTheBattleTabOpensItsDetail) {
+  OpenHeroTab();
+  ASSERT_TRUE(Home().Click("BottomMenu/BtnBattle"));
+  Frames(2);
+  ASSERT_TRUE(Home().Click("Main/MainView/BattleHeroes/Hero1"));
+  Frames(30);
+  auto* dialog = TopScreen() ? TopScreen()->GetComponent<HeroInfoDialog>() : nullptr;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->HeroID(), 200002);
+  EXPECT_EQ(dialog->GoldCost(), 100);  // Common level 1 -> 2
+  EXPECT_FALSE(Shown(dialog, "Content/RectContent2/ObjBtnCanUp"));  // 0 of 5 pieces
 }
 
 TEST(HeroFormats, DetailGoldSkillLevelsAndTheSkillOfEachLevelUp) {
