@@ -131,6 +131,9 @@ void HeroCard::InitUI() {
   if (mode_ == Mode::Display) {
     for (Engine::GameObject* button : {ObjLevelUp, ObjInfo, ObjRemove, ObjUse}) Show(button, false);
   }
+  // A Rare hero's glow in the tab (the tab hides it under the top of its scroll view).
+  const bool unlocked = _heroInfo && _heroInfo->State != HeroState::UnKnown && _heroInfo->State != HeroState::Lock;
+  Show(ObjEff, mode_ == Mode::Tab && unlocked && _heroData && _heroData->rarity == HeroRarity::Rare);
   RefreshInfo();
   HideBtn();
 }
