@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     auto* autoplay = player->AddComponent<Game::AutoPlayer>();
     autoplay->chapter = line.chapter;
     autoplay->heroLevel = line.heroLevel;
+    autoplay->heroes = line.heroes;
     autoplay->seed = Engine::Random::Shared().SeedValue();
   }
 

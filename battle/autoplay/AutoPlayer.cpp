@@ -64,6 +64,12 @@ void AutoPlayer::PrepareProfile() {
   GameClient::Client* client = GameClient::Client::Ins();
   GameClient::GameModule* game = client ? client->Game : nullptr;
   if (!game) return;
+  for (std::size_t slot = 0; slot < heroes.size() && slot < 4; ++slot) {
+    if (const GameClient::HeroData* row = game->GetHeroData(heroes[slot])) {
+      game->BattleHeroData[static_cast<int>(slot)] = row;
+      if (GameClient::HeroInfo* info = game->GetHeroInfo(row->ID)) info->State = GameClient::HeroState::Battle;
+    }
+  }
   if (heroLevel > 0) {
     for (const auto& [slot, row] : game->BattleHeroData) {
       if (GameClient::HeroInfo* info = row ? game->GetHeroInfo(row->ID) : nullptr) info->SetLevel(heroLevel);

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -41,6 +42,7 @@ class AutoPlayer final : public Engine::Component {
   // Balance runs on a fresh profile: a chapter not yet open is opened with the ones before it,
   // and a hero level of 1..15 is given to the four battle heroes (0: the save's levels).
   int heroLevel = 0;
+  std::vector<int> heroes;  // four hero ids for the battle slots (empty: the save's)
   // Re-seeds the shared random source as the battle button is pressed, so that the battle
   // does not depend on how many frames (and draws) the boot took.
   std::optional<std::uint64_t> seed;

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "platform/analytics/StatEvent.h"
 #include "units/heroes/BaseHero.h"
+#include "units/heroes/GuidedHeroes.h"
 #include "units/heroes/HeroBatman.h"
 #include "units/heroes/HeroFactory.h"
 #include "units/monsters/PassiveEffects.h"
@@ -80,6 +81,7 @@ void GameManager::InstallHeroes() {
     const GameClient::HeroData* data = game_->GetHeroData(heroId);
     if (!data) return nullptr;
     const GameClient::HeroInfo* info = game_->GetHeroInfo(heroId);
+    if (auto hero = MakeGuidedHero(heroId, data, info ? info->Level() : 1, heroes_, targets, *heroBoard_)) return hero;
     return GetBaseHeroByID(heroId, data, info ? info->Level() : 1, heroes_, targets);
   });
   HeroBlock::heroProvider.pop = [this](int heroId, HeroBlock& block) -> BlockHero* {
@@ -144,6 +146,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
                                     if (!block->IsCoin()) block->BeginFight();
                                   }
                                 }});
+  heroBoard_ = std::make_unique<BlockHeroBoard>(*blocks_, &effects_, [this] { return flow_->IsFighting(); });
   InstallHeroes();
 
   std::vector<int> heroIds(heroes_.HeroID().begin(), heroes_.HeroID().end());
@@ -153,6 +156,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   passiveTargets_ = std::make_unique<BlockPassiveTargets>(*blocks_);
   monsters_->Init(&blocks_->Model(), passiveTargets_.get());
   InitSkills(view);
+  heroBoard_->SetSkills(skills_.get());
   InitFeedback(layers);
   InitEffects(layers);
   {

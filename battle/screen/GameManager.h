@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "units/arms/ArmsManager.h"
 #include "units/heroes/HeroManager.h"
+#include "units/heroes/BlockHeroBoard.h"
 #include "units/monsters/BlockPassiveTargets.h"
 #include "units/monsters/MonsterManager.h"
 #include "units/skills/SkillControl.h"
@@ -100,6 +101,7 @@ class GameManager final : public Engine::Component,
   std::unique_ptr<BlockManager> blocks_;
   std::unique_ptr<MonsterManager> monsters_;
   std::unique_ptr<BlockPassiveTargets> passiveTargets_;
+  std::unique_ptr<BlockHeroBoard> heroBoard_;
   std::unique_ptr<ArmsManager> arms_;
   std::unique_ptr<SkillControl> skillControl_;
   std::unique_ptr<SkillManager> skills_;

@@ -1,5 +1,7 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
+
 #include <charconv>
 
 namespace Engine {
@@ -30,6 +32,7 @@ const char* CommandLine::Usage() {
          "  --chapter N        the chapter --autoplay plays (default: the next one); a chapter\n"
          "                     not yet open is opened with the ones before it\n"
          "  --hero-level N     --autoplay first raises its battle heroes to level N (1..15)\n"
+         "  --heroes A,B,C,D   --autoplay first puts these four hero ids in the battle slots\n"
          "  --account-server PORT  sign in with the stand-in account service on 127.0.0.1:PORT\n"
          "                     (start it with: account_server PORT)\n"
          "  --debug-console    the developer console: F1 or three fingers open it, Escape closes\n"
@@ -90,6 +93,23 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--hero-level") {
       if (value(text) && (!ParseNumber(text, line.heroLevel) || line.heroLevel < 1 || line.heroLevel > 15)) {
         line.error = "--hero-level needs a whole number from 1 to 15, not \"" + text + "\"";
+      }
+    } else if (arg == "--heroes") {
+      if (value(text)) {
+        std::size_t start = 0;
+        while (start <= text.size() && line.error.empty()) {
+          const std::size_t comma = std::min(text.find(',', start), text.size());
+          int id = 0;
+          if (!ParseNumber(text.substr(start, comma - start), id) || id < 1) {
+            line.error = "--heroes needs four hero ids separated by commas, not \"" + text + "\"";
+          } else {
+            line.heroes.push_back(id);
+          }
+          start = comma + 1;
+        }
+        if (line.error.empty() && line.heroes.size() != 4) {
+          line.error = "--heroes needs four hero ids separated by commas, not \"" + text + "\"";
+        }
       }
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;

@@ -269,7 +269,7 @@ std::vector<HeroSkillSet> Sets() {
          T("Parting gift: a vanishing clone throws darts in four directions.",
            "临别赠礼：分身消失时向四个方向投出飞镖。", "臨別贈禮：分身消失時向四個方向投出飛鏢。"),
          None()},
-        {kRare, 1, kAccumulateNone, {}, {}, {},
+        {kRare, 1, kAccumulateNone, {0.5}, {}, {},  // the hit multiplier on the way back
          T("Boomerang: darts fly back and hit again on the way.",
            "回旋镖：飞镖会飞回，途中再次造成伤害。", "迴旋鏢：飛鏢會飛回，途中再次造成傷害。"),
          None()},
@@ -289,7 +289,7 @@ std::vector<HeroSkillSet> Sets() {
          T("Homing melody: notes seek monsters within {0} rows.",
            "追踪旋律：音符会追踪{0}格范围内的怪物。", "追蹤旋律：音符會追蹤{0}格範圍內的怪物。"),
          None()},
-        {kRare, 1, kAccumulateNone, {}, {2}, {},
+        {kRare, 1, kAccumulateNone, {0.3, 1.0}, {2}, {},  // the stun: chance, seconds
          T("Green note: adds a note that may stun monsters.", "绿色音符：新增可能使怪物眩晕的音符。",
            "綠色音符：新增可能使怪物暈眩的音符。"), None()},
         {kOrdinary, 5, kPercentage, {0.1}, {}, {},

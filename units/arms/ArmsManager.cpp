@@ -26,6 +26,10 @@ void ArmsManager::InitPool(const std::array<int, 4>& heroes) {
   MakePool(batPool, 200008, 10, heroes);
   MakePool(singleBatPool, 200008, 10, heroes);
   MakePool(smokeBombPool, 200009, 3, heroes);
+  MakePool(bombPool, 200006, 10, heroes);
+  MakePool(dartsPool, 200009, 10, heroes);
+  MakePool(shadowClonePool, 200009, 6, heroes);
+  MakePool(notePool, 200010, 10, heroes);
 }
 
 void ArmsManager::List(BaseArms* arms) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "units/arms/ArmsPool.h"
+#include "units/arms/GuidedArms.h"
 #include "units/arms/Projectiles.h"
 #include "units/arms/SpinArms.h"
 #include "units/arms/StayArms.h"
@@ -111,6 +112,10 @@ class ArmsManager {
   std::unique_ptr<ArmsPool<Bat>> batPool;
   std::unique_ptr<ArmsPool<SingleBat>> singleBatPool;
   std::unique_ptr<ArmsPool<SmokeBomb>> smokeBombPool;
+  std::unique_ptr<ArmsPool<Bomb>> bombPool;
+  std::unique_ptr<ArmsPool<Darts>> dartsPool;
+  std::unique_ptr<ArmsPool<ShadowClone>> shadowClonePool;
+  std::unique_ptr<ArmsPool<Note>> notePool;
 
  private:
   void List(BaseArms* arms);  // enters a launched weapon once in active_

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "battle/board/model/BoardRandom.h"
+#include "battle/board/model/DirState.h"
 #include "client/rows/GameTypes.h"
 #include "client/rows/SkillData.h"
 
@@ -95,9 +96,10 @@ class SkillManager {
     bool& flag_;
   };
 
-  // Shared state of two heroes' skills during one fight (emptied when a fight starts).
-  std::vector<float> SwirlPosY;
-  std::map<int, int> ShadowCloneMap;
+  // Shared state of two heroes' skills during one fight (emptied when a fight starts): the
+  // grid rows holding a Murloc's swirl, the cells holding a Ninja's shadow clone.
+  std::vector<int> SwirlPosY;
+  std::vector<CellPos> ShadowCloneMap;
 
  private:
   using List = std::vector<const GameClient::SkillData*>;

@@ -102,6 +102,10 @@ bool BleedBuff::Update(float dt) {
   return Tick(dt, P(2) + (hero ? hero->GetPreActiveSkillTime(BuffType::Bleed) : 0.0f), P(3));
 }
 
+bool FreezeBuff::Update(float dt) {
+  return Run(dt, P(1) + (hero ? hero->GetPreActiveSkillTime(BuffType::Freeze) : 0.0f));
+}
+
 void DizzyBuff::Start() {
   StunBuff::Start();
   addTime = hero ? hero->DizzyAddTime() : 0.0f;

@@ -154,9 +154,9 @@ class BurnBuff final : public PreActiveBuff {  // P1 duration, P3 tick interval
   int paramCount() const override { return 4; }
 };
 
-class FreezeBuff final : public StunBuff {  // P1 duration
+class FreezeBuff final : public StunBuff {  // P1 duration, plus the hero's extra time
  public:
-  bool Update(float dt) override { return Run(dt, P(1)); }
+  bool Update(float dt) override;
   BuffType buffType() const override { return BuffType::Freeze; }
   int paramCount() const override { return 2; }
 };
