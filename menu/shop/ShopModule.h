@@ -18,6 +18,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
+#include "client/core/ClientServices.h"
 
 namespace UI {
 class Text;
@@ -27,7 +28,7 @@ namespace GameClient {
 
 class HeroInfo;
 
-class ShopModule final : public BaseModule {
+class ShopModule final : public BaseModule, public HomeEntryProvider {
  public:
   static constexpr int CAPCITY_DEILYFLAG = 6;      // the free cell and five hero-card offers
   static constexpr int CAPCITY_DEILYCOSTCARD = 5;  // hero-card offers a day
@@ -53,6 +54,9 @@ class ShopModule final : public BaseModule {
   // The daily reset (listener of GameModule::EventOnTomorrow); fires EventOnRefreshShopping.
   void OnRefreshInfo(ClientEvent& evt, const EventArgs& args);
   void ResetDaily();
+
+  // The growth bundle's button on the battle tab while it is on offer (ui/ShopEntrance.cpp).
+  std::vector<HomeEntry> HomeEntries() override;
 
   // ---- timed bundles (stamps: SUtility second stamps; `now` for tests)
   // Seconds left on bundle i; marks it run-out (IsCooldingFlag) when that is 0 or less.

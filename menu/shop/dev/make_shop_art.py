@@ -101,6 +101,16 @@ def sold():
                f'fill="{RUBY}" fill-opacity="0.85"/></g>', 240, 120)
 
 
+def grow_pack_icon():
+    # 128 x 128: a green gift box with a gold ribbon and a rising arrow.
+    return svg(f'<rect x="18" y="52" width="92" height="62" rx="10" fill="{GRASS}" {ink()}/>'
+               f'<rect x="12" y="38" width="104" height="22" rx="8" fill="{GRASS}" {ink()}/>'
+               f'<rect x="56" y="38" width="16" height="76" fill="{GOLD}" {ink(4)}/>'
+               f'<path d="M64 36 C48 12 28 22 44 36 Z M64 36 C80 12 100 22 84 36 Z" fill="{GOLD}" {ink(4)}/>'
+               f'<path d="M96 30 L96 6 M86 16 L96 6 L106 16" fill="none" stroke="{RUBY}" stroke-width="8" '
+               f'stroke-linecap="round" stroke-linejoin="round"/>{shine(24, 44, 30, 8, 4)}', 128, 128)
+
+
 def main():
     boxes()
     for rarity, (fill, pattern) in enumerate(((STONE, "#D9E1E8"), (SKY, "#D8F1FF"), ("#B07CF6", "#F0E3FF")), 1):
@@ -112,6 +122,7 @@ def main():
     for name, fill in (("Grow", GRASS), ("Help1", SKY), ("Help2", "#FF9F43"), ("Starter", RUBY), ("Chapter", "#8A5CF6")):
         write(f"Shop/Bundle{name}.9s40.svg", banner(fill))
     write("Shop/Sold.svg", sold())
+    write("Home/GrowPack.svg", grow_pack_icon())
 
 
 if __name__ == "__main__":

@@ -18,7 +18,10 @@
 #include "framework/ui/dialog/UIQueue.h"
 #include "framework/ui/stack/UIMod.h"
 #include "menu/home/MainBoard.h"
+#include "client/core/SUtility.h"
+#include "menu/home/MainView.h"
 #include "menu/shop/BoxRules.h"
+#include "menu/shop/ui/GrowPackDialog.h"
 #include "progression/commonpass/CommonPassModule.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
@@ -226,6 +229,32 @@ TEST_F(ShopScreensTest, TheStarterBundleGrantsItsGoodsAndItsPiecesOnceAndLeavesT
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Rewards().size(), 4u) << "500 gold, 20 diamonds, 2 keys and the pieces";
   EXPECT_FALSE(Shop().Find("PromotionGoods/SRPromotion/Viewport/Content/BundleStarter")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
+
+namespace GameClient::Testing {
+namespace {
+
+TEST_F(ShopScreensTest, TheBattleTabShowsTheGrowthBundleWhileItIsOnOfferAndItsButtonOpensItsDialog) {
+  BootShop(BagSave(0, 0));
+  Game().IsGrowPackUnlocked = true;
+  Game().FirstSetUnlockGrowthBundle = true;  // its first timer ran already
+  Client::Ins()->Shop->EndTimes[ShopModule::kGrowBundle] = SUtility::Stamp_NowDateTime() + 600;
+  ASSERT_TRUE(Home().Click("BottomMenu/BtnBattle"));
+  MainView::Ins()->RefreshUI();
+  Frames(3);
+  Engine::GameObject* button = MainView::Ins()->Side().Button("BtnGrowBundle");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(button));
+  Frames(30);
+  ASSERT_NE(Top<GrowPackDialog>(), nullptr);
+  Client::Ins()->Shop->EndTimes[ShopModule::kGrowBundle] = SUtility::Stamp_NowDateTime();
+  Frames(90);
+  EXPECT_EQ(Top<GrowPackDialog>(), nullptr) << "its time ran out";
+  MainView::Ins()->RefreshUI();
+  EXPECT_EQ(MainView::Ins()->Side().Button("BtnGrowBundle"), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class ShopFixture : public PlatformFixture {
  protected:
   void AddUpperModules(Client& client) override {
     client.AddModule(client.Shop);
+    client.Services.homeEntries.Add(client.Shop);
     client.AddModule(client.CommonPass);
     client.AddModule(std::make_unique<StandInModule>("TaskModule", "ModTask"));
     client.AddModule(std::make_unique<StandInModule>("BeginTaskModule", "ModBeginTask"));
