@@ -37,7 +37,7 @@ class HeroDetailTest : public HeroTabTest {
 };
 
 TEST_F(HeroDetailTest, EnoughGoldAndPiecesLevelTheHeroUpAndShowTheResult) {
-  OpenHeroTab();
+  OpenHeroTab(kCollection, true);
   HeroInfoDialog* dialog = OpenDetail(200005);  // UnCommon level 3, 5 pieces, 500 gold
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->GoldCost(), 500);
@@ -58,10 +58,28 @@ TEST_F(HeroDetailTest, EnoughGoldAndPiecesLevelTheHeroUpAndShowTheResult) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->HeroID(), 200005);
   EXPECT_EQ(result->ShownSkill(), -1);  // level 4 unlocks no skill
+  Screenshot("hero_levelup");
   // The card redraws: its next level needs 1000 gold and 10 pieces.
   EXPECT_EQ(Card(200005)->LevelUpGold(), 1000);
   EXPECT_EQ(Card(200005)->LevelUpPuzzle(), 10);
   EXPECT_FALSE(Card(200005)->IsCanLevelUp());
+}
+
+TEST_F(HeroDetailTest, ALevelThatUnlocksASkillShowsThatSkillOnTheResult) {
+  OpenHeroTab();
+  Hero(200005).SetLevel(8);
+  Hero(200005).SetPuzzleCount(200);
+  SetGold(16500);  // UnCommon 8 -> 9: 16500 gold, 200 pieces
+  Card(200005)->RefreshInfo();
+  HeroInfoDialog* dialog = OpenDetail(200005);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtnCanUp"));
+  Frames(40);
+  auto* result = TopScreen() ? TopScreen()->GetComponent<HeroLevelUpDialog>() : nullptr;
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(Hero(200005).Level(), 9);
+  EXPECT_EQ(result->ShownSkill(), 4);  // the fifth skill unlocks at level 9
+  EXPECT_TRUE(Screen(result->gameObject()).Find("Content/RectContent/ObjSkill")->ActiveInHierarchy());
 }
 
 TEST_F(HeroDetailTest, AShortageOfEitherRefusesNamesWhatIsMissingAndSpendsNothing) {
