@@ -4,6 +4,7 @@
 
 #include "battle/board/model/BoardGrid.h"
 #include "battle/board/view/BoardSpace.h"
+#include "battle/guide/GuideBoard.h"
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/SkillContent.h"
@@ -156,8 +157,15 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
     default:
       break;
   }
-  if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr) {
-    PressButton("Battle/BtnSpeed");  // the fast fight, as a player in a hurry sets it
+  // The fast fight, as a player in a hurry sets it, once the button shows (the tutorial
+  // brings it in on day 11).
+  if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr && PressButton("Battle/BtnSpeed")) return;
+  if (const GuideBoard* guide = GuideBoard::Ins(); guide && guide->IsClickClose()) {
+    // A tip read for a moment, then tapped away; a step that teaches an action waits for it.
+    if (++guideFrames_ >= kDialogFrames) {
+      guideFrames_ = 0;
+      ClickCentre(guide->gameObject());
+    }
     return;
   }
   if (const SkillOffer* offer = flow.CurrentOffer()) {

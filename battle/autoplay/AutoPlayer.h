@@ -1,9 +1,10 @@
 #pragma once
 // The headless player: plays one chapter to its end through the game's own input routing,
-// as a player would. On the home page it picks its chapter with the battle tab's arrow and
+// as a player would, tutorial included. On the home page it picks its chapter with the battle tab's arrow and
 // presses the start button (a saved unfinished battle: the recover dialog's resume button); in the
 // battle it sets the fast fight (x2) with the speed button, answers
-// an open skill offer with the recommended card (the skill panel's card), takes the revive
+// an open skill offer with the recommended card (the skill panel's card), taps a tutorial tip
+// away (the steps that teach a card or the speed button end by that press), takes the revive
 // offer (diamonds when it has 30, else the video), and otherwise drags the block the hint
 // solver picks once the board takes input.
 // When the battle is over it presses the continue button of the victory or defeat dialog (its
@@ -83,6 +84,7 @@ class AutoPlayer final : public Engine::Component {
   int resultFrames_ = 0;         // frames since the result dialog opened
   bool continued_ = false;
   int reviveFrames_ = 0;         // frames the revive dialog has been waiting for a press
+  int guideFrames_ = 0;          // frames the open tutorial tip has been read
 };
 
 }  // namespace Game

@@ -82,7 +82,9 @@ void BattleFlow::Begin() {
   // The board rises (the view plays it on the same timings), then resolves its first runs.
   clock_.Wait(this, kRiseDelay, [this] {
     clock_.WaitRealtime(this, kRiseTime, [this] {
-      if (board_) board_->StartSign();
+      view_.ShowGuide(1, [this] {
+        if (board_) board_->StartSign();
+      });
     });
   });
 }
@@ -161,6 +163,23 @@ void BattleFlow::OnFightTransitionDone() {
   view_.OnFightBegan();
   Recover();
   if (monsters_) monsters_->StartAttack(curDay_);
+  auto teach = [this](int step) {
+    Pause();
+    view_.ShowGuide(step, [this] {
+      if (!isOver_) Recover();
+    });
+  };
+  if (curDay_ == kSpeedGuideDay && !view_.IsGuideDone(7)) teach(7);
+  if (!view_.IsGuideDone(5)) {
+    clock_.Wait(this, kMonsterGuideDelay, [this, teach] {
+      if (phase_ == BattlePhase::Fighting) teach(5);
+    });
+  }
+}
+
+void BattleFlow::OnMoveStep(int moveStep) {
+  if (moveStep == 1) view_.ShowGuide(2, {});
+  if (moveStep == 3) view_.ShowGuide(3, {});
 }
 
 void BattleFlow::OnAttackFinish() {
@@ -235,11 +254,23 @@ void BattleFlow::CarryHero() {
     refill();
     return;
   }
-  clock_.Wait(this, kCarryShowTime, [this, refill] {
-    view_.PlayCarryOver([this, refill] {
+  // The first carry-over is taught, the board's hints quiet meanwhile.
+  auto taught = [this, refill] {
+    if (view_.IsGuideDone(8) || !board_) {
+      refill();
+      return;
+    }
+    board_->isAutoHint = false;
+    view_.ShowGuide(8, [this, refill] {
+      if (board_) board_->isAutoHint = true;
+      refill();
+    });
+  };
+  clock_.Wait(this, kCarryShowTime, [this, taught] {
+    view_.PlayCarryOver([this, taught] {
       if (phase_ != BattlePhase::CarryOver) return;
       board_->PlaceCarry(std::max(0, carryHeroCount));
-      refill();
+      taught();
     });
   });
 }

@@ -58,6 +58,8 @@ class BattleFlow final : public BoardHost {
   static constexpr float kCarryShowTime = 2.0f;
   static constexpr float kFightScaleNormal = 1.3f;
   static constexpr float kFightScaleFast = 2.0f;
+  static constexpr float kMonsterGuideDelay = 0.5f;  // scaled, after the first wave of a fight
+  static constexpr int kSpeedGuideDay = 11;          // the day whose fight teaches the speed
 
   BattleFlow(BoardRandom& random, BattleTimeScale& clockScale, BattleView& view, BattleRecords& records);
   ~BattleFlow() override;
@@ -94,6 +96,8 @@ class BattleFlow final : public BoardHost {
   void ShowBoxSkill(const BoxTicket& box, std::function<void()> done) override;
   // The board settled: leaves Starting / CarryOver, and starts the fight when no step is left.
   void OnCompleteFinish();
+  // Swaps of the battle: the first and the third teach the steps and the throw (tutorial).
+  void OnMoveStep(int moveStep) override;
   // The monsters report the last wave gone.
   void OnAttackFinish();
   void SetCurDay(int day);  // clamped to 1 .. TotalDay + 1

@@ -75,6 +75,13 @@ class BattleView {
   virtual void ShowWin(bool isNewRecord) { (void)isNewRecord; }
   virtual void PlayCarryOver(std::function<void()> done) { done(); }  // the black fade
   virtual void ShowTips(const std::string& text) { (void)text; }     // the tip banner (skills)
+  // Tutorial step `step` over the battle; `done` runs once it closes, at once when the step
+  // was done before (every step is done by default).
+  virtual bool IsGuideDone(int step) const { (void)step; return true; }
+  virtual void ShowGuide(int step, std::function<void()> done) {
+    (void)step;
+    if (done) done();
+  }
   virtual void PlaySound(std::string_view path) { (void)path; }      // the board's moves and merges
   virtual void ShowStep(int steps, BoardVec2 at) { (void)steps; (void)at; }  // combo steps
 };

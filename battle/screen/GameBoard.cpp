@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "battle/board/model/BoardResourcePaths.h"
+#include "battle/guide/BattleGuide.h"
+#include "battle/guide/GuideBoard.h"
 #include "battle/board/view/BoardSpace.h"
 #include "battle/board/view/MapController.h"
 #include "battle/screen/GameManager.h"
@@ -111,6 +113,7 @@ void GameBoard::OnUIShow(const UI::UIArgs& args) {
 }
 
 void GameBoard::OnUIClose() {
+  GuideBoard::DropOwner(gameObject());  // the battle's tutorial steps reach into this page
   if (content_) Engine::GameObject::Destroy(content_);
   content_ = nullptr;
   manager_ = nullptr;
@@ -203,7 +206,9 @@ void GameBoard::Build() {
     speedShown_[i] = Label("Speed" + std::to_string(i + 1), speed->gameObject(), {160, 100}, {0, 0}, 48)->gameObject();
     speedShown_[i]->GetComponent<UI::Text>()->text = i == 0 ? "x1" : "x2";
   }
+  speed->gameObject()->SetActive(BattleGuide::IsDone(7));  // shown by its tutorial step
   speed->onClick.AddListener([this] {
+    if (GuideBoard* guide = GuideBoard::Ins(); guide && guide->ID() == 7) GuideBoard::Close();
     if (!manager_) return;
     BattleFlow& flow = manager_->Flow();
     flow.SetSpeed(flow.Speed() + 1 >= 3 ? 1 : flow.Speed() + 1, flow.CurrentOffer() == nullptr);
@@ -253,6 +258,7 @@ void GameBoard::BuildSkillPanel(Engine::GameObject* canvas) {
   if (!skillContent_) return;
   skillContent_->onSelect = [this](int index) {
     if (manager_) manager_->Flow().ChooseOffer(index);
+    GuideBoard::Close();  // a choice ends whatever step is open
   };
   skillContent_->redraw = [this](GameClient::PoolType pool, int level) -> SkillContent::Offer {
     if (!manager_) return {};
@@ -409,6 +415,7 @@ void GameBoard::HideFighting(bool isRevive) {
     // The day bar follows the return from the fight, once the new day has begun.
     if (!isRevive && manager_ && dayContent_ && !manager_->Flow().IsOver()) {
       dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay());
+      BattleGuide::Show(*this, 6, {});
     }
   });
   if (manager_) {
@@ -446,7 +453,12 @@ void GameBoard::OnOfferChanged() {
     return;
   }
   skillContent_->Show(offer->skills, offer->pool, offer->level, flow.ChapterId(), flow.IsFullHp());
+  BattleGuide::Show(*this, 4, {});
 }
+
+bool GameBoard::IsGuideDone(int step) const { return BattleGuide::IsDone(step); }
+
+void GameBoard::ShowGuide(int step, std::function<void()> done) { BattleGuide::Show(*this, step, std::move(done)); }
 
 void GameBoard::ShowResult(const std::string& text) {
   if (skillContent_) skillContent_->Hide();

@@ -105,6 +105,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void ShowFail(bool isNewRecord) override;
   void ShowWin(bool isNewRecord) override;
   void PlayCarryOver(std::function<void()> done) override;
+  bool IsGuideDone(int step) const override;
+  void ShowGuide(int step, std::function<void()> done) override;
 
  private:
   void Build();

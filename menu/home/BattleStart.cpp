@@ -78,9 +78,8 @@ bool BattleStart::FirstBattle(int chapter) {
   game->CurSelectChapterID = chapter;
   game->NoInGame = false;
   game->StartPlayGameTime = SUtility::Stamp_NowDateTime();
-  // Until the battle's own introduction exists, this first battle is the introduction: the
-  // next launch is a returning player's (resume offer, popups, the start button).
-  game->FinishGuide(1);
+  // The battle's tutorial finishes step 1 when its first tip is read: from then on a launch is
+  // a returning player's (resume offer, popups, the start button).
   client->Save();
   Engine::Log::Info("[主页]first launch: straight into the battle of chapter ", chapter);
   return Open();

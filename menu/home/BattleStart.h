@@ -20,7 +20,7 @@ struct BattleStart {
   static Result Start(int chapter);
   // The saved unfinished battle, as it was.
   static bool Resume();
-  // The first launch: chapter `chapter`, free; guide step 1 counts as finished from here.
+  // The first launch: chapter `chapter`, free, with the battle's tutorial.
   static bool FirstBattle(int chapter);
 
  private:

@@ -73,6 +73,7 @@ class SkillPanelTest : public GameClient::Testing::ClientTest {
     Frames(1);
   }
   void StartBattle() {
+    store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,2,3,4,5,6,7,8]}})";  // the tutorial was played
     GameClient::BuildMenuScene(setup);
     Frames(6);
     ASSERT_TRUE(Client::IsInited());

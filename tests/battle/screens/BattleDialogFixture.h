@@ -64,7 +64,11 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
     setup.data = GameClient::Testing::AuthoredDataText();
     GameBoard::Register();
   }
+  // A player who has played the battle's tutorial, unless `freshPlayer`.
   void StartBattle() {
+    if (!freshPlayer && !store->files.count("SaveData")) {
+      store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,2,3,4,5,6,7,8]}})";
+    }
     GameClient::BuildMenuScene(setup);
     Frames(6);
     ASSERT_TRUE(Client::IsInited());
@@ -120,6 +124,7 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
     if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
   }
 
+  bool freshPlayer = false;
   HeldVideos videos;
   Events events;
   Engine::App* app = nullptr;

@@ -25,7 +25,7 @@ TEST_F(HomeBoardTest, TheFirstLaunchGoesStraightIntoTheFirstBattleForFree) {
   EXPECT_NE(StandInBattle::Ins(), nullptr) << "the battle opened by itself";
   EXPECT_EQ(Game().CurSelectChapterID, 1);
   EXPECT_EQ(Player().GetStamina(), before) << "the first battle costs nothing";
-  EXPECT_TRUE(Game().CheckGuide(1)) << "the next launch is a returning player's";
+  EXPECT_FALSE(Game().CheckGuide(1)) << "the battle's tutorial finishes step 1, not the home page";
 }
 
 TEST_F(HomeBoardTest, ALaterLaunchWithASavedBattleOffersToResumeIt) {
