@@ -2,9 +2,17 @@
 // rows reach exists in the three languages, and the validator names the cell of a fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "client/data/GameDataValidator.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/ItemModule.h"
+#include "framework/json/JsonReader.h"
 #include "tests/client/data/GameDataFiles.h"
 
 namespace GameClient {
@@ -60,6 +68,34 @@ TEST(AuthoredData, EveryReachedTextKeyExistsInEveryLanguage) {
       EXPECT_TRUE(text.IsString() && !text.AsString().empty())
           << "text key " << key << " is missing in " << language;
     }
+  }
+}
+
+// Text tables are edited by hand and merged often: a key written twice hides one of its texts,
+// and a key missing in one language shows the key there.
+TEST(AuthoredData, TextTablesHoldEachKeyOnceAndTheSameKeysInEveryLanguage) {
+  std::map<std::string, std::set<std::string>> keysByLanguage;
+  for (const char* language : {"en", "zh", "zht"}) {
+    const std::string text =
+        Testing::ReadText(Testing::SourceResource(std::string(language) + "/ScriptText.json"));
+    Framework::JsonReader reader(text);
+    std::set<std::string>& keys = keysByLanguage[language];
+    while (reader.Read()) {
+      if (reader.Token() != Framework::JsonToken::PropertyName || reader.Depth() != 1) continue;
+      const std::string key(reader.StringValue());
+      EXPECT_TRUE(keys.insert(key).second) << key << " is written twice in " << language;
+    }
+    EXPECT_TRUE(reader.EndOfJson()) << language;
+    ASSERT_GT(keys.size(), 150u) << language;
+  }
+  for (const char* language : {"zh", "zht"}) {
+    std::vector<std::string> onlyOne;
+    std::set_symmetric_difference(keysByLanguage["en"].begin(), keysByLanguage["en"].end(),
+                                  keysByLanguage[language].begin(), keysByLanguage[language].end(),
+                                  std::back_inserter(onlyOne));
+    EXPECT_TRUE(onlyOne.empty()) << "keys in only one of en and " << language << ": "
+                                 << (onlyOne.empty() ? "" : onlyOne.front()) << " and "
+                                 << (onlyOne.size() > 1 ? onlyOne.size() - 1 : 0) << " more";
   }
 }
 
