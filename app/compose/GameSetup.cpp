@@ -39,6 +39,8 @@ void InstallServices(Client& client) {
   if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
   services.homeEntries.Add(client.Task);
   services.homeEntries.Add(client.Shop);
+  services.homeEntries.Add(client.CommonPass);
+  services.homeEntries.Add(client.Fund);
   services.taskBanner = client.Task;
 }
 

@@ -278,6 +278,7 @@ void CommonPassModule::CheckEnd() {
   if (CurPassLevel == 0 || IsAllCanGetRewardGot()) {
     ResetPass();
   } else {
+    endOffered_ = false;
     EventOnEndPass.Trigger();
   }
 }

@@ -52,8 +52,12 @@ class CommonPassLevelInfo {
 };
 
 // It is also what the purchase module unlocks paid tracks through (IPaidTracks): the gold
-// track here, the fund's tracks passed on to the client's FundModule.
-class CommonPassModule final : public BaseModule, public SeasonPassService, public IPaidTracks {
+// track here, the fund's tracks passed on to the client's FundModule; and a provider of the
+// home page's buttons.
+class CommonPassModule final : public BaseModule,
+                               public SeasonPassService,
+                               public IPaidTracks,
+                               public HomeEntryProvider {
  public:
   static constexpr int LEVEL_UP_POINT_COUNT = 300;
   static constexpr int kLevelCost = 30;        // diamonds for one level
@@ -71,6 +75,11 @@ class CommonPassModule final : public BaseModule, public SeasonPassService, publ
   // The two steps of Init, for tests.
   void LoadTables(const Framework::JsonLiteDB& db);
   void ReadSave(const Framework::JObject& saveRoot);
+
+  // ---- the home page (ui/PassEntrance.cpp): the pass button once the pass is open; when the
+  // home page shows with the pass ended, the end-of-pass dialog joins its popup queue.
+  std::vector<HomeEntry> HomeEntries() override;
+  void OnHomeShown() override;
 
   // ---- theme and time
   static CommonPassTheme ThemeOfMonth(int month);  // 1..12
@@ -187,6 +196,8 @@ class CommonPassModule final : public BaseModule, public SeasonPassService, publ
   bool IsClaimable(const CommonPassLevelInfo& info) const;
   RewardList UnGot(bool withGold) const;
   Engine::Random& Random() const;
+
+  bool endOffered_ = false;  // the end-of-pass popup was queued in this run
 };
 
 }  // namespace GameClient

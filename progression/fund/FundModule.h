@@ -16,6 +16,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
+#include "client/core/ClientServices.h"
 #include "client/core/NotifyMark.h"
 #include "client/rows/OrderedMap.h"
 #include "client/rows/PassData.h"
@@ -40,7 +41,7 @@ class FundInfo {
   bool Is3Get = false;
 };
 
-class FundModule final : public Engine::Component, public BaseModule {
+class FundModule final : public Engine::Component, public BaseModule, public HomeEntryProvider {
  public:
   static constexpr int kGoodsSmall = 7000;
   static constexpr int kGoodsFull = 7001;
@@ -55,6 +56,9 @@ class FundModule final : public Engine::Component, public BaseModule {
   void InitForGame(const Framework::JObject& json);
 
   void CheckUnlock();
+  // The home page's fund button (ui/FundEntrance.cpp): while the fund is open and not all of
+  // it was claimed.
+  std::vector<HomeEntry> HomeEntries() override;
   // The purchase module's grant of goods 7000 (`small`) or 7001.
   void UnlockTrack(bool small);
 

@@ -17,17 +17,24 @@
 
 namespace GameClient::Testing {
 
-// The five upper slots: a stand-in shop and this layer's modules, with their services.
-inline void AddProgressionModules(Client& client) {
-  client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
+// The four slots after the shop's: this layer's modules, with their services.
+inline void AddProgressionLayer(Client& client) {
   client.AddModule(client.CommonPass);
   client.AddModule(client.Task);
   client.AddModule(client.BeginTask);
   client.AddModule(client.Fund);
   client.Services.seasonPass = client.CommonPass;
   client.Services.homeEntries.Add(client.Task);
+  client.Services.homeEntries.Add(client.CommonPass);
+  client.Services.homeEntries.Add(client.Fund);
   client.Services.taskBanner = client.Task;
   if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
+}
+
+// The five upper slots: a stand-in shop and this layer's modules.
+inline void AddProgressionModules(Client& client) {
+  client.AddModule(std::make_unique<StandInModule>("ShopModule", "ModShop"));
+  AddProgressionLayer(client);
 }
 
 class ProgressionFixture : public GameClientFixture {

@@ -6,13 +6,10 @@
 //   class PassScreensTest : public ScreenFixture<ProgressionFixture> {};
 //   TEST_F(PassScreensTest, ...) { ASSERT_TRUE(StartApp()); BootMenu(); ... Screenshot("board"); }
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <thread>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,6 +21,7 @@
 #include "framework/ui/stack/UIMod.h"
 #include "client/boot/ModMenu.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/engine/support/Screenshot.h"
 
 namespace GameClient::Testing {
 
@@ -52,15 +50,11 @@ class ScreenFixture : public Base {
     app = &*headless_;
     return true;
   }
-  // Draws the current frame into a PNG and checks that it holds a picture.
+  // Draws the current frame into a PNG and checks that it shows a drawn screen.
   void Screenshot(const std::string& name) {
     if (!app) return;
-    namespace fs = std::filesystem;
     Frames(1);
-    const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
-    EXPECT_TRUE(app->SaveScreenshot(png.string()));
-    EXPECT_GT(fs::file_size(png), 50000u) << name << " looks empty";
-    if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+    EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, name)) << name << " is not drawn";
   }
   // Runs frames until `done` holds (the stand-in host answers from its own thread); false
   // after `frames` frames.
