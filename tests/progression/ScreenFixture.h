@@ -39,8 +39,8 @@ class ScreenFixture : public Base {
   void BootMenu() {
     Engine::Random::Shared().Seed(11);
     BuildMenuScene(this->setup);
-    Frames(6);
-    ASSERT_TRUE(Client::IsInited());
+    // The stand-in host answers "init" from its own thread: a loaded machine takes longer.
+    ASSERT_TRUE(WaitFrames([] { return Client::IsInited(); }));
   }
   bool StartApp() {
     Engine::AppConfig config;
