@@ -12,6 +12,7 @@
 #include "client/modules/HeroInfo.h"
 #include "client/modules/PlayerModule.h"
 #include "client/rows/HeroData.h"
+#include "client/ui/rewards/RewardItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
@@ -36,42 +37,13 @@ UI::Text* Find(Engine::GameObject* root, const char* path) {
   return object ? object->GetComponent<UI::Text>() : nullptr;
 }
 
-const char* IconOf(RewardType type) {
-  switch (type) {
-    case RewardType::Gold: return "Atlas/Common/IconCoin";
-    case RewardType::Diamond: return "Atlas/Common/IconGem";
-    case RewardType::PassPoint: return "Atlas/Battle/IconPass";
-    default: return "Atlas/Common/IconStar";
-  }
-}
-
-std::string NameOf(RewardType type) {
-  switch (type) {
-    case RewardType::Gold: return T("UI_RESULT_GOLD");
-    case RewardType::Diamond: return T("UI_RESULT_DIAMOND");
-    case RewardType::PassPoint: return T("UI_RESULT_PASS");
-    default: return T("UI_RESULT_EXP");
-  }
-}
-
-// One reward cell: icon, amount and what it is (a raised amount is marked).
+// One reward cell, the shared kind; an amount raised by the extra reward is marked.
 void AddRewardCell(Engine::GameObject* parent, const GameClient::Reward& reward, bool raised) {
-  auto* cell = UI::Factory::Element("Reward", parent, {170, 210});
-  UI::Factory::AddImage(cell, UI::Factory::kPanel, UI::Image::Type::Sliced)->raycastTarget = false;
-  std::string icon;
-  std::string name;
-  if (reward.Type == RewardType::HeroPuzzle) {
-    const auto& hero = static_cast<const GameClient::RewardHero&>(reward);
-    icon = "Atlas/Hero/" + std::to_string(hero.HeroID) + "_1";
-    name = T("UI_RESULT_PIECES");
-  } else {
-    icon = IconOf(reward.Type);
-    name = NameOf(reward.Type);
-  }
-  auto* picture = Place(UI::Factory::Element("Icon", cell, {100, 100}), {0, -40});
-  UI::Factory::AddImage(picture, icon)->raycastTarget = false;
-  Label(cell, "TxtNum", {160, 50}, {0, 40}, 36)->text = (raised ? "+" : "") + std::to_string(reward.Num);
-  Label(cell, "TxtName", {160, 40}, {0, 80}, 24)->text = name;
+  Engine::GameObject* cell = GameClient::RewardItem::Create(parent, reward);
+  if (!cell || !raised) return;
+  UI::Text* mark = Label(cell, "TxtRaised", {110, 40}, {40, -70}, 28, Engine::Palette::Gold);
+  mark->outlineWidth = 3;
+  mark->text = "+20%";
 }
 
 }  // namespace
@@ -94,7 +66,7 @@ Engine::GameObject* BattleResultDialog::BuildContent(Engine::GameObject* root, b
   Label(content, "TxtRewardTitle", {900, 50}, {0, -250}, 34, Engine::Palette::TextLight)->text = T("UI_RESULT_REWARDS");
   auto* rewards = Place(UI::Factory::Element("TransReward", content, {920, 440}), {0, 0});
   auto* grid = rewards->AddComponent<UI::GridLayoutGroup>();
-  grid->cellSize = {170, 210};
+  grid->cellSize = {GameClient::RewardItem::kWidth, GameClient::RewardItem::kHeight};
   grid->spacing = {12, 12};
   grid->constraintCount = 5;
   grid->childAlignment = UI::ChildAlignment::UpperCenter;
