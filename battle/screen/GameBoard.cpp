@@ -10,6 +10,7 @@
 #include "battle/screen/GameManager.h"
 #include "battle/screen/BossMask.h"
 #include "battle/screen/DayContent.h"
+#include "battle/arms/ArmsLayers.h"
 #include "battle/screen/MonsterIllustrate.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
@@ -169,6 +170,7 @@ void GameBoard::Build() {
   bossMask_ = bossMask->AddComponent<BossMask>();
   bossMask_->Build();
   layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
+  auto* armsLayer = UI::Factory::Element("AttackLayer", boardLayer_, {1480, 2220});  // weapons, effect icons
   layers.effects = UI::Factory::Element("EffectLayer", boardLayer_, {1480, 2220});
   layers.floats = UI::Factory::Element("FloatLayer", boardLayer_, {1480, 2220});
   layers.sounds = Engine::GameObject::Create("SoundLayer", content_);
@@ -241,6 +243,7 @@ void GameBoard::Build() {
                                                     BlockManager::FitBoardPicture(boardBg, minY);
                                                     if (bossMask_) bossMask_->AddHeight(BoardGrid::kCellSize);
                                                   }});
+  BindArmsLayers(*armsLayer, manager_->Arms(), manager_->Monsters());
   ShowSpeed(manager_->Flow().Speed());
   const int chapter = manager_->Flow().ChapterId();
   const std::string atlas = BoardResourcePaths::ChapterAtlas(chapter);

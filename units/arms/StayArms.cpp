@@ -1,5 +1,7 @@
 #include "units/arms/StayArms.h"
 
+#include <algorithm>
+
 #include "units/monsters/MonsterBlock.h"
 
 namespace Game {
@@ -12,6 +14,12 @@ constexpr float kCell = 148.0f;
 void StayArms::Update(float dt) {
   t_ += dt;
   if (time > 0 && t_ >= time) OnTimeUp();
+}
+
+void PoisonGas::Pictures(std::vector<ArmsPicture>& out) const {
+  ArmsPicture p = Picture(Name());
+  p.alpha = time > 0 ? std::clamp(1.0f - Age() / time, 0.0f, 1.0f) : 1.0f;
+  out.push_back(p);
 }
 
 void Fist::Init() {

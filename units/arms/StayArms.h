@@ -33,6 +33,7 @@ class PoisonGas final : public StayArms {
   static constexpr float kLife = 0.6f;
   explicit PoisonGas(const ArmsWorld& world) : StayArms(world) { time = kLife; }
   const char* Name() const override { return "PoisonGas"; }
+  void Pictures(std::vector<ArmsPicture>& out) const override;  // fades out over its life
 };
 
 class Fist final : public StayArms {

@@ -319,3 +319,45 @@ TEST(HeroMummy, AnExecutionLeavesNoCorruption) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+// Each hero alone, at grade 2 and collection level 1 with its own table values, clears a
+// wave of the first chapter's first day (three slimes of 32 hit points, 2.2 s a cell, 2.1 s
+// apart) walking down its column before any reaches the castle.
+TEST(HeroFight, EachHeroAloneClearsAFirstChapterWave) {
+  struct Case {
+    int id;
+    int attack;
+    float intervals, aniTime;
+    std::vector<float> passive;  // the hero's passive effect row
+  };
+  const Case cases[] = {
+      {200001, 10, 1.0f, 8.0f, {}},
+      {200002, 12, 1.4f, 0.6f, {}},
+      {200003, 7, 1.2f, 0.0f, {0.35f, 0.25f, 3, 0.5f}},
+      {200004, 11, 1.1f, 7.0f, {0.3f, 0.5f, 2}},
+      {200005, 13, 0.9f, 6.0f, {}},
+      {200008, 15, 1.2f, 0.6f, {0.3f, 0.2f, 3, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    Testing::HeroRig rig(c.id);
+    if (!c.passive.empty()) rig.passive->Param = c.passive;
+    rig.row.allAttack = {c.attack};
+    rig.row.intervals = c.intervals;
+    rig.row.attackAniTime = c.aniTime;
+    rig.monsterRows[301001]->hp = 40;
+    rig.monsterRows[301001]->moveSpeed = 2.2f;
+    rig.Level().mulHp = rig.Level().sonMulHp = 0.8f;
+    for (int i = 0; i < 3; ++i) rig.manager->CallMonster(301001, 5, 1, 2.1f * static_cast<float>(i));
+    const int hp = rig.flow.Hp();
+    rig.Fight(40);
+    EXPECT_EQ(rig.flow.Hp(), hp) << "hero " << c.id << " let a slime through";
+    EXPECT_EQ(rig.manager->curMonsterCount(), 0) << "hero " << c.id;
+    EXPECT_EQ(rig.manager->kills, 3) << "hero " << c.id;
+  }
+}
+
+}  // namespace
+}  // namespace Game
