@@ -15,59 +15,21 @@
 #include "units/heroes/BaseHero.h"
 #include "units/heroes/HeroManager.h"
 #include "units/monsters/MonsterManager.h"
+#include "bench/BossDayField.h"
 
 namespace {
 
 using namespace Game;
 
-struct NoScale : BattleTimeScale {
-  void SetTimeScale(float) override {}
-};
-
 // A boss day in the middle of a fight: 100 monsters that neither die nor arrive during the
-// measurement (huge hit points, slow walk), four heroes of level 4 with the four area kinds.
-struct BossDay {
-  XorShiftRandom random{11};
-  NoScale scale;
-  BattleView view;
-  BattleRecords records;
-  GameClient::ChapterData chapter;
-  BattleFlow flow{random, scale, view, records};
-  BoardModel board{random, flow};
-  Engine::OverlapWorld world;
-  GameClient::MonsterData monster;
-  GameClient::LevelData level;
-  std::unique_ptr<MonsterManager> monsters;
+// measurement, four heroes of level 4 with the four area kinds.
+struct BossDay : Bench::BossDayField {
   HeroManager heroes;
   std::vector<GameClient::HeroData> heroRows{4};
   std::vector<std::unique_ptr<BaseHero>> fighters;
 
   BossDay() {
-    chapter.ID = 2;
-    chapter.TotalDay = 30;
-    monster.monsterID = 302001;
-    monster.hp = 1'000'000'000;
-    monster.attack = 100;
-    monster.exp = 5;
-    monster.moveSpeed = 1e5f;  // no monster arrives while it is measured
-    monster.birthArea = GameClient::MonsterBirthArea::Front;
-    monster.movePath = GameClient::MonsterMovePath::Front;
-    monster.resistance = {{GameClient::AttackAttribute::Fire, 1.5f}};
-    level.mulHp = level.mulAttack = level.mulResistance = level.expResistance = 1;
-    level.sonMulHp = level.sonMulResistance = 1;
-    MonsterTables tables;
-    tables.level = [this](const std::string&) { return &level; };
-    tables.monster = [this](int) { return &monster; };
-    monsters = std::make_unique<MonsterManager>(flow, random, world, tables);
-    flow.Attach(board, *monsters);
-    board.Init({200001, 200002, 200003, 200004});
-    monsters->Init(&board);
-    flow.Init(chapter, 1, std::nullopt);
-    flow.SetCurDay(10);
-    while (flow.CurStep() > 0) flow.SubStep();
-    flow.OnCompleteFinish();
-    flow.OnCompleteFinish();  // Starting -> Step -> the fight
-    for (int i = 0; i < 100; ++i) monsters->CallMonster(302001, 3 + i % 6, 1 + i % 12, 0);
+    StartFight();
     // Other colliders of the field (weapons in flight, effects): 100 more of another tag.
     const Engine::ColliderTag arms = world.Tag("Arms");
     for (int i = 0; i < 100; ++i) world.AddCircle(arms, {static_cast<float>(i * 13 % 900 - 450), -300.0f}, 20);

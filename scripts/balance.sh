@@ -28,6 +28,6 @@ for level in $levels; do
     echo "$level $chapter"
   done
 done | xargs -P "$jobs" -n 2 sh -c '
-  line=$("$0" --headless --autoplay --chapter "$2" --hero-level "$1" --seed '"$seed"' \
+  line=$("$0" --headless --autoplay --host-answer confirm --chapter "$2" --hero-level "$1" --seed '"$seed"' \
          --data-dir "'"$work"'/$1-$2" 2>/dev/null | grep "^autoplay:" || echo "autoplay: chapter $2 no summary")
   printf "level %2d  %s\n" "$1" "$line"' "$game" | sort -k2,2n -k5,5n

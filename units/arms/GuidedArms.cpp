@@ -350,7 +350,7 @@ void ShadowClone::ClearEvents() {
 
 void ShadowClone::Pictures(std::vector<ArmsPicture>& out) const {
   ArmsPicture p = Picture(Name());
-  p.sprite = std::string(Name()) + "_" + std::to_string(grade);
+  p.sprite = Name();  // one drawing, shown translucent grey (white while it throws)
   p.alpha = 0.6f;
   out.push_back(p);
 }
