@@ -179,10 +179,30 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   if (flow.Phase() != BattlePhase::Step) return;
   BoardModel& model = manager.Blocks().Model();
   if (!model.CanAcceptInput() || !model.IsIdle()) return;
+  // A drag that left the steps as they were was refused: after two of them a plain swap of
+  // two blocks of the play area (a step like any move) gets the board going again.
+  if (flow.CurStep() == lastSteps_) {
+    ++refusedDrags_;
+  } else {
+    refusedDrags_ = 0;
+  }
+  lastSteps_ = flow.CurStep();
   TipsData tip;
   CellPos cell;
   DirState dir = DirState::None;
-  if (model.CheckCanExchange(tip)) {
+  if (refusedDrags_ >= 2) {
+    const std::vector<CellPos> blocks = model.GetAllBlocks();
+    for (std::size_t i = 0; i < blocks.size() && dir == DirState::None; ++i) {
+      const CellPos c = blocks[(i + static_cast<std::size_t>(refusedDrags_)) % blocks.size()];
+      for (DirState d : {DirState::UP, DirState::RIGHT, DirState::DOWN, DirState::LEFT}) {
+        if (model.Grid().InPlayArea(Neighbour(c, d)) && model.At(Neighbour(c, d)).Exists()) {
+          cell = c;
+          dir = d;
+          break;
+        }
+      }
+    }
+  } else if (model.CheckCanExchange(tip)) {
     cell = tip.cur;
     dir = tip.dir;
   } else {

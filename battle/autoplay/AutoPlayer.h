@@ -85,6 +85,8 @@ class AutoPlayer final : public Engine::Component {
   bool continued_ = false;
   int reviveFrames_ = 0;         // frames the revive dialog has been waiting for a press
   int guideFrames_ = 0;          // frames the open tutorial tip has been read
+  int lastSteps_ = -1;           // steps left when the last drag was made
+  int refusedDrags_ = 0;         // drags in a row that spent no step
 };
 
 }  // namespace Game

@@ -158,6 +158,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   InitSkills(view);
   heroBoard_->SetSkills(skills_.get());
   InitFeedback(layers);
+  heroBoard_->SetSounds(sounds_.get());
   InitEffects(layers);
   {
     SkillManager::Recovering replay(*skills_);  // the saved picks come back without tips
@@ -250,7 +251,7 @@ void GameManager::InitEffects(const BattleLayers& layers) {
                                  effects_.CreateEffect(EffectType::MonsterDeath, m.Position());
                                }});
   monsters_->OnPassive.Register({&effects_, [this](MonsterBlock& m, GameClient::MonsterPassiveSkillType type,
-                                                   CellPos cell) { PlayPassiveEffect(effects_, m, type, cell); }});
+                                                   CellPos cell) { PlayPassiveEffect(effects_, sounds_.get(), m, type, cell); }});
   blocks_->Model().OnBlockLevelUp.Register({&effects_, [this](int uid, int, bool) {
                                               if (HeroBlock* block = blocks_->ViewOf(uid))
                                                 effects_.CreateEffect(EffectType::Merge, BoardGrid::LocalPos(block->Cell()));

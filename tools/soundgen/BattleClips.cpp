@@ -210,6 +210,44 @@ Buffer RockSmash() {  // death rock: stone on stone
   return out;
 }
 
+// Boss passives: a roaring fire bolt (a hero taken off the board), a bubbling water bolt (a
+// hero trapped), a long hiss of gas (every hero slowed); a bomb landing.
+Buffer BossFire() {
+  Buffer out;
+  Noise(out, 0, 0.5, 0.6f, 1800, 5000, {0.02, 0.25, 0.2});
+  Rumble(out, 0.05, 0.5, 0.5f);
+  Thud(out, 0.45, 90, 0.7f);
+  return out;
+}
+
+Buffer BossWater() {
+  Buffer out;
+  Noise(out, 0, 0.3, 0.4f, 2200, 700, {0.01, 0.1, 0.1});
+  for (int i = 0; i < 5; ++i) {
+    ToneSpec bubble;
+    bubble.start = 0.08 + 0.07 * i;
+    bubble.duration = 0.07;
+    bubble.freq = 380 + 90 * i;
+    bubble.freqEnd = 760 + 120 * i;
+    bubble.amp = 0.35f;
+    Tone(out, bubble);
+  }
+  return out;
+}
+
+Buffer BossGas() {
+  Buffer out;
+  Noise(out, 0, 1.2, 0.45f, 900, 2600, {0.2, 0.5, 0.5});
+  Rumble(out, 0, 1.0, 0.25f);
+  return out;
+}
+
+Buffer BombLand() {
+  Buffer out = Blast();
+  Rumble(out, 0.03, 0.4, 0.4f);
+  return out;
+}
+
 }  // namespace
 
 std::vector<Clip> BattleClips() {
@@ -220,6 +258,10 @@ std::vector<Clip> BattleClips() {
       {"SoundEffect/FailExplosion", FailExplosion()},
       {"SoundEffect/SelectSkill", SelectSkill()},
       {"SoundEffect/OpenBox", OpenBox()},
+      {"SoundEffect/BossFire", BossFire()},
+      {"SoundEffect/BossWater", BossWater()},
+      {"SoundEffect/BossGas", BossGas()},
+      {"SoundEffect/Bomb", BombLand()},
   };
   const Buffer attacks[] = {BowShot(), AxeChop(),   WrapLash(),  SunBolt(),   Punch(),
                             Blast(),   Splash(),    WingSwoop(), StarThrow(), RockSmash()};

@@ -2,6 +2,7 @@
 
 #include "battle/board/view/BlockManager.h"
 #include "battle/feedback/EffectManager.h"
+#include "battle/feedback/GameSoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "units/skills/SkillManager.h"
@@ -21,6 +22,7 @@ std::vector<CellPos>& BlockHeroBoard::ShadowCloneMap() { return skills_ ? skills
 
 void BlockHeroBoard::PlayBlast(Engine::Vec2 at) {
   if (effects_) effects_->PlayEffect(EffectType::Bomb, {at.x, at.y}, kBlastTime);
+  if (sounds_) sounds_->PlayAudio("SoundEffect/Bomb");
 }
 
 void BlockHeroBoard::SetBlockShown(CellPos cell, bool shown) {

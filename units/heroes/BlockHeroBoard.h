@@ -9,6 +9,7 @@ namespace Game {
 
 class BlockManager;
 class EffectManager;
+class GameSoundManager;
 class SkillManager;
 
 class BlockHeroBoard final : public HeroBoard {
@@ -17,6 +18,7 @@ class BlockHeroBoard final : public HeroBoard {
       : blocks_(blocks), effects_(effects), isFighting_(std::move(isFighting)) {}
   // The skill manager whose lists the swirls and clones share (made after the heroes).
   void SetSkills(SkillManager* skills) { skills_ = skills; }
+  void SetSounds(GameSoundManager* sounds) { sounds_ = sounds; }
 
   const BoardModel& Model() const override;
   bool IsFighting() const override { return isFighting_ && isFighting_(); }
@@ -30,6 +32,7 @@ class BlockHeroBoard final : public HeroBoard {
   BlockManager& blocks_;
   EffectManager* effects_;
   SkillManager* skills_ = nullptr;
+  GameSoundManager* sounds_ = nullptr;
   std::function<bool()> isFighting_;
   std::vector<int> swirlRows_;       // until the skill manager is set
   std::vector<CellPos> cloneCells_;

@@ -2,24 +2,28 @@
 
 #include "battle/board/model/BoardGrid.h"
 #include "battle/feedback/EffectManager.h"
+#include "battle/feedback/GameSoundManager.h"
 #include "units/monsters/MonsterBlock.h"
 
 namespace Game {
 
 using GameClient::MonsterPassiveSkillType;
 
-void PlayPassiveEffect(EffectManager& effects, const MonsterBlock& monster, MonsterPassiveSkillType type,
-                       CellPos target) {
+void PlayPassiveEffect(EffectManager& effects, GameSoundManager* sounds, const MonsterBlock& monster,
+                       MonsterPassiveSkillType type, CellPos target) {
   switch (type) {
     case MonsterPassiveSkillType::RemoveHero:
       effects.PlayBossAttack(monster, BoardGrid::LocalPos(target), EffectType::BossFire);
+      if (sounds) sounds->PlayAudio("SoundEffect/BossFire");
       return;
     case MonsterPassiveSkillType::TrappedHero:
       effects.PlayBossAttack(monster, BoardGrid::LocalPos(target), EffectType::BossWater);
+      if (sounds) sounds->PlayAudio("SoundEffect/BossWater");
       return;
     case MonsterPassiveSkillType::HeroSpeedDown: {
       const std::vector<float>* p = monster.Data() ? monster.Data()->PassiveParams(type) : nullptr;
       if (p && p->size() >= 3) effects.PlayEffect(EffectType::BossGas, {0, 0}, (*p)[2]);
+      if (sounds) sounds->PlayAudio("SoundEffect/BossGas");
       return;
     }
     default:

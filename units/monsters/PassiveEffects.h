@@ -1,6 +1,7 @@
 #pragma once
-// The looks of a monster's timed passives: a fire bolt to the hero it removes, a water bolt
-// (and its bubble) to the hero it traps, the gas over the whole board while it slows them.
+// The looks and sounds of a monster's timed passives: a fire bolt to the hero it removes, a
+// water bolt (and its bubble) to the hero it traps, the gas over the whole board while it
+// slows them.
 
 #include "battle/board/model/DirState.h"
 #include "client/rows/GameTypes.h"
@@ -8,9 +9,11 @@
 namespace Game {
 
 class EffectManager;
+class GameSoundManager;
 class MonsterBlock;
 
-void PlayPassiveEffect(EffectManager& effects, const MonsterBlock& monster, GameClient::MonsterPassiveSkillType type,
-                       CellPos target);
+// `sounds` may be none (no sound).
+void PlayPassiveEffect(EffectManager& effects, GameSoundManager* sounds, const MonsterBlock& monster,
+                       GameClient::MonsterPassiveSkillType type, CellPos target);
 
 }  // namespace Game
