@@ -259,3 +259,35 @@ TEST_F(ShopScreensTest, TheBattleTabShowsTheGrowthBundleWhileItIsOnOfferAndItsBu
 
 }  // namespace
 }  // namespace GameClient::Testing
+
+namespace GameClient::Testing {
+namespace {
+
+TEST_F(ShopScreensTest, ADailyCardBoughtThroughItsDialogIsMarkedSoldAndGivesItsPiecesOnce) {
+  BootShop(BagSave(5000, 500));
+  ShopModule& shop = *Client::Ins()->Shop;
+  const int offer = 2;  // cell 3, sold for diamonds
+  const int hero = shop.DetailHeroIdList[offer];
+  ASSERT_NE(Game().GetHeroInfo(hero), nullptr);
+  const int pieces = Game().GetHeroInfo(hero)->PuzzleCount();
+  const int price = shop.RefreshCostByCard[offer];
+  ASSERT_TRUE(Shop().Click("BasicGoods/SRBasicGoods/Viewport/Content/Daily/Cell3/Btn"));
+  Frames(30);
+  auto* dialog = Top<HeroCardBuyDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(dialog->gameObject()).Click("BtnBuy"));
+  Frames(30);
+  EXPECT_EQ(Amount(ItemType::Diamond), 500 - price);
+  EXPECT_EQ(Game().GetHeroInfo(hero)->PuzzleCount(), pieces + shop.RefreshNumByCard[offer]);
+  auto* popup = Top<RewardGetDialog>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Rewards().size(), 1u);
+  EXPECT_EQ(popup->Rewards()[0]->Type, RewardType::HeroPuzzle);
+  popup->OnClickContinue();
+  Frames(30);
+  EXPECT_TRUE(Shop().Find("BasicGoods/SRBasicGoods/Viewport/Content/Daily/Cell3/Buy")->ActiveSelf());
+  EXPECT_FALSE(Shop().Find("BasicGoods/SRBasicGoods/Viewport/Content/Daily/Cell3/Btn")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
