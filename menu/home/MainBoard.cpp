@@ -78,6 +78,11 @@ void MainBoard::Show() {
   RegisterTypes();
   auto* menu = UI::UIMod<ModMenu>::Ins();
   if (!menu) return;
+  // A new client (a restart, a patch) starts with an idle queue: popups of the old one, and
+  // one that was open when it went, must not keep the new home page's queue busy.
+  UI::UIQueue& queue = UI::UIQueue::Ins();
+  queue.ClearQueue();
+  queue.IsProcessing = false;
   Group = menu->Cover({kTemplate}, true);
   if (Group) menu->SetHomeGroup(Group);
 }
@@ -173,26 +178,6 @@ void MainBoard::OfferResume() {
 void MainBoard::RunStartUpPopups() {
   if (GameModule* game = Game()) game->CheckHeroUnlock();
   AutoShowDialog();
-}
-
-void MainBoard::AutoShowDialog() {
-  UI::UIQueue& queue = UI::UIQueue::Ins();
-  Client* client = Client::Ins();
-  if (PlayerModule* player = client ? client->Player : nullptr; player && player->IsLevelUp) {
-    player->IsLevelUp = false;
-    queue.InQueue({UI::QueueEnumType::LevelUp, [](UI::UIQueueItem::Done done) { LevelUpDialog::Show(done); }});
-  }
-  if (GameModule* game = Game(); game && !game->UnlockHeroList.empty()) {
-    std::vector<const HeroData*> heroes = game->UnlockHeroList;
-    game->UnlockHeroList.clear();
-    queue.InQueue({UI::QueueEnumType::HeroUnlock,
-                   [heroes](UI::UIQueueItem::Done done) { HeroUnlockDialog::Show(heroes, done); }});
-  }
-  if (ShopModule* shop = client ? client->Shop : nullptr; shop && shop->BoxIsUp) {
-    shop->BoxIsUp = false;
-    queue.InQueue({UI::QueueEnumType::BoxLevelUp, [](UI::UIQueueItem::Done done) { RewardBoxUpDialog::Show(done); }});
-  }
-  if (!queue.IsProcessing) queue.Trigger();
 }
 
 void MainBoard::RefreshBottomUI() {

@@ -40,8 +40,11 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
   void OnUIResume(bool fromCover) override;
   void OnDestroy() override;
 
-  // Fills the popup queue with what waits and starts it when it is idle.
+  // Fills the popup queue with what waits and starts it when it is idle (HomePopups.cpp).
   void AutoShowDialog();
+  // The control a guide step points at (9 idle rewards, 10 newcomer tasks, 11 the hero tab,
+  // 12 the hero tab's details), or null when it is not on the page.
+  Engine::GameObject* GuideTarget(int step) const;
   // The tab bar's red dots: the shop's follows ShopModule::RedPoint (the shop sets the flag
   // and calls this), the heroes' any hero whose state changed.
   void RefreshBottomUI();
@@ -58,6 +61,7 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
   void BindBottomMenu();
   void SelectTab(int tab);
   void RunStartUpPopups();
+  void InQueueGuide();
   void OfferResume();
 
   BottomMenu* bottom_ = nullptr;

@@ -178,6 +178,10 @@ def main():
     }
     for name, body in home.items():
         write(f"Atlas/Home/{name}.svg", svg(body))
+    # The guide's frame around the control it points at: a 9-slice, clear inside.
+    write("Atlas/Home/GuideFrame.9s30.svg",
+          svg(f'<rect x="6" y="6" width="116" height="116" rx="24" fill="none" stroke="{INK}" stroke-width="12"/>'
+              f'<rect x="6" y="6" width="116" height="116" rx="24" fill="none" stroke="{GOLD}" stroke-width="6"/>'))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ namespace GameClient::Testing {
 class HeroTabTest : public HomeTest {
  protected:
   static constexpr const char* kCollection = R"({"ModBag": {"1": {"Amount": 500}},
-      "ModGame": {"GuideIDs": [1], "HeroInfo": {
+      "ModGame": {"GuideIDs": [1, 9, 10, 11, 12], "HeroInfo": {
         "200005": {"State": 2, "Puzzle": 5, "Level": 3},
         "200006": {"State": 1, "Puzzle": 5, "Level": 3},
         "200007": {"State": 1, "Puzzle": 2, "Level": 3}}}})";

@@ -131,7 +131,7 @@ namespace GameClient::Testing {
 namespace {
 
 TEST_F(HeroTabTest, TheUnlockedSectionAppearsWithItsFirstHeroAndTheLockedOneGoesWithItsLast) {
-  OpenHeroTab(R"({"ModGame": {"GuideIDs": [1]}})");  // four battle heroes, six locked ones
+  OpenHeroTab(R"({"ModGame": {"GuideIDs": [1, 9, 10, 11, 12]}})");  // four battle heroes, six locked ones
   Engine::GameObject* unlocked = Home().Find("Main/HeroView/Scroll/Viewport/Content/ObjHeroUnlock");
   Engine::GameObject* locked = Home().Find("Main/HeroView/Scroll/Viewport/Content/ObjHeroLock");
   ASSERT_TRUE(unlocked && locked);

@@ -3,7 +3,9 @@
 // holds still. Each picture must be a drawn screen (GAME_KEEP_SCREENSHOT=1 keeps them).
 #include <gtest/gtest.h>
 
+#include "menu/home/HomeGuide.h"
 #include "menu/home/MainView.h"
+#include "menu/home/SystemUnlockDialog.h"
 #include "menu/shop/ShopModule.h"
 #include "progression/begintask/BeginTaskModule.h"
 #include "progression/task/TaskModule.h"
@@ -36,6 +38,28 @@ TEST_F(HomeScreensTest, TheBattleTabWithItsSideButtons) {
   Frames(2);
   ASSERT_NE(MainView::Ins()->Side().Button("BtnTask"), nullptr);
   Shoot("home_battle_tab");
+}
+
+TEST_F(HomeScreensTest, TheFeatureNoticeAndTheGuideStep) {
+  ASSERT_TRUE(StartApp());
+  store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,9,10,12]}})";
+  BootHome();
+  Client::Ins()->Game->IsGrowPackUnlocked = true;
+  MainBoard::Ins()->AutoShowDialog();
+  Frames(40);
+  // The notices come before the guide; each is photographed and closed by its button.
+  for (int i = 0; i < 6 && !HomeGuide::Ins(); ++i) {
+    Engine::GameObject* top = TopScreen();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->GetComponent<SystemUnlockDialog>(), nullptr) << top->Name();
+    if (i == 0) Shoot("home_feature_notice");
+    ASSERT_TRUE(UI::Testing::ScreenDriver(top).Click("Content/BtnClose"));
+    Frames(50);
+  }
+  ASSERT_NE(HomeGuide::Ins(), nullptr) << "step 11 on the hero tab";
+  EXPECT_EQ(HomeGuide::Ins()->Step(), 11);
+  Frames(2);
+  Shoot("home_guide_step");
 }
 
 }  // namespace

@@ -20,11 +20,13 @@ class PassEntriesTest : public Testing::HomeTest {
     client.AddModule(client.Shop);
     Testing::AddProgressionLayer(client);
   }
-  // A returning player with the pass and the fund open; `ended`: the pass ran out at level 2.
+  // A returning player with the pass and the fund open and their guides seen; `ended`: the pass
+  // ran out at level 2.
   void BootOpen(bool ended) {
     const std::int64_t now = Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now());
     store->files["SaveData"] =
-        R"({"ModGame":{"GuideIDs":[1]},"ModFund":{"IsFundUnlocked":1},"CommonPass":{"IsPassUnlocked":1,)"
+        R"({"ModGame":{"GuideIDs":[1,9,10,11,12]},"ModFund":{"IsFundUnlocked":1,"IsShowGuideUnlock":1},)"
+        R"("CommonPass":{"IsPassUnlocked":1,"IsShowGuideDetail":1,"IsShowGuideGoldPass":1,"IsShowGuidePass":1,)"
         R"("CurPassState":1,"PassLevel":2,"EndTime":)" +
         std::to_string(ended ? now - 10 : now + 86400) + "}}";
     BootHome();

@@ -29,6 +29,7 @@ class IdleDialogTest : public Testing::HomeTest {
   OutGameDialog* Open() {
     DismissPopups();
     Game().IsAfkUnlocked = true;
+    Game().IsAfkShowGuideUnlock = true;  // its notice was seen
     MainView::Ins()->RefreshUI();
     EXPECT_TRUE(Home().Click("Main/MainView/BtnOutGame"));
     runtime.StepFrames(30, kFrame);

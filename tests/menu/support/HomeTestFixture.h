@@ -55,10 +55,11 @@ class HomeTest : public ClientTest {
     if (app) app->RunFrames(n, kFrame);
     else runtime.StepFrames(n, kFrame);
   }
-  // A returning player: the first battle was played (and, when asked, left unfinished).
+  // A returning player: the first battle was played and the home guides seen (and, when
+  // asked, a battle left unfinished).
   void SaveReturningPlayer(bool withSavedBattle) {
-    store->files["SaveData"] = withSavedBattle ? R"({"ModGame":{"GuideIDs":[1],"GameData":{"Chapter":1}}})"
-                                               : R"({"ModGame":{"GuideIDs":[1]}})";
+    store->files["SaveData"] = withSavedBattle ? R"({"ModGame":{"GuideIDs":[1,9,10,11,12],"GameData":{"Chapter":1}}})"
+                                               : R"({"ModGame":{"GuideIDs":[1,9,10,11,12]}})";
   }
   void BootHome() {
     BuildMenuScene(setup, [] { MainBoard::Show(); });

@@ -49,7 +49,7 @@ class ShopScreensFixture : public ShopFixture {
   void BootShop(const std::string& bag, const std::string& more = "") {
     UI::UIQueue::Ins().ClearQueue();  // the queue is the process's: a test before may have left it busy
     UI::UIQueue::Ins().IsProcessing = false;
-    store->files["SaveData"] = "{\"ModGame\":{\"GuideIDs\":[1]}," + bag + more + "}";
+    store->files["SaveData"] = "{\"ModGame\":{\"GuideIDs\":[1,9,10,11,12]}," + bag + more + "}";
     BuildMenuScene(setup, [] { MainBoard::Show(); });
     for (int i = 0; i < 300 && !(Client::IsInited() && MainBoard::Ins()); ++i) Frames(1);  // a host may answer late
     ASSERT_TRUE(Client::IsInited());

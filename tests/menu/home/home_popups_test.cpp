@@ -1,0 +1,131 @@
+// The home page's popup queue through the input routing: feature notices mark themselves shown
+// when they open and come after the level-up, the guide steps lead to the hero tab and its
+// details, and a guide step finished before its turn shows nothing and lets the queue go on.
+#include <gtest/gtest.h>
+
+#include "client/ui/rewards/LevelUpDialog.h"
+#include "framework/ui/dialog/UIQueue.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
+#include "menu/home/BottomMenu.h"
+#include "menu/home/HomeGuide.h"
+#include "menu/home/SystemUnlockDialog.h"
+#include "tests/menu/support/HomeTestFixture.h"
+
+namespace GameClient {
+namespace {
+
+class HomePopupsTest : public Testing::HomeTest {
+ protected:
+  // A player back from the first battle, the given home guides seen.
+  void SaveWithGuides(const std::string& guides) {
+    store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[)" + guides + "]}}";
+  }
+  template <typename T>
+  T* Top() {
+    Engine::GameObject* top = TopScreen();
+    return top ? top->GetComponent<T>() : nullptr;
+  }
+  UI::Testing::ScreenDriver Guide() { return UI::Testing::ScreenDriver(HomeGuide::Ins()->gameObject()); }
+};
+
+TEST_F(HomePopupsTest, AFeatureNoticeMarksItselfShownAtOnceAndWaitsBehindTheLevelUp) {
+  struct Case {
+    UI::QueueEnumType type;
+    bool GameModule::*unlocked;
+    bool GameModule::*shown;
+    const char* text;
+  };
+  for (const Case c : {Case{UI::QueueEnumType::UnlockAfk, &GameModule::IsAfkUnlocked, &GameModule::IsAfkShowGuideUnlock,
+                            "New: Idle rewards"},
+                       Case{UI::QueueEnumType::UnlockGrowPack, &GameModule::IsGrowPackUnlocked,
+                            &GameModule::IsGrowPackShowGuideUnlock, "New: Growth bundle"}}) {
+    SCOPED_TRACE(c.text);
+    if (Client* old = Client::Ins()) old->Destroy();
+    runtime.Step(kFrame);
+    SaveReturningPlayer(false);
+    BootHome();
+    Game().*c.unlocked = true;
+    Player().IsLevelUp = true;
+    Player().LevelUpNum = 1;
+    MainBoard::Ins()->AutoShowDialog();
+    Frames(30);
+    ASSERT_NE(Top<LevelUpDialog>(), nullptr) << "the level-up comes first";
+    EXPECT_FALSE(Game().*c.shown);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(TopScreen()).Click("Content/BtnClose"));
+    Frames(50);
+    SystemUnlockDialog* notice = Top<SystemUnlockDialog>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Shown(), c.type);
+    EXPECT_TRUE(Game().*c.shown) << "set when it opens";
+    UI::Testing::ScreenDriver dialog(notice->gameObject());
+    EXPECT_EQ(dialog.Find("Content/TxtUnlock")->GetComponent<UI::Text>()->text, c.text);
+    ASSERT_TRUE(dialog.Click("Content/BtnClose"));
+    Frames(50);
+    EXPECT_EQ(UI::UIMod<ModMenu>::Ins()->TopGroup(), MainBoard::Group);
+    EXPECT_FALSE(UI::UIQueue::Ins().IsProcessing);
+    MainBoard::Ins()->AutoShowDialog();
+    Frames(30);
+    EXPECT_EQ(UI::UIMod<ModMenu>::Ins()->TopGroup(), MainBoard::Group) << "never queued again";
+  }
+}
+
+TEST_F(HomePopupsTest, TheGuideLeadsToTheHeroTabThenItsDetails) {
+  SaveWithGuides("1, 9, 10");
+  BootHome();
+  ASSERT_NE(HomeGuide::Ins(), nullptr);
+  EXPECT_EQ(HomeGuide::Ins()->Step(), 11);
+  // The mask covers the page but the hero tab.
+  UI::UISystem::Get().UpdateLayout();
+  UI::Graphic* hit = UI::UISystem::Get().Raycast(UI::Testing::ScreenDriver::Centre(Home().Find("BottomMenu/BtnShop")));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->gameObject()->Parent(), HomeGuide::Ins()->gameObject()) << "the shop tab is covered";
+  ASSERT_TRUE(Home().Click("BottomMenu/BtnHero"));
+  Frames(30);
+  EXPECT_TRUE(Game().CheckGuide(11));
+  EXPECT_EQ(MainBoard::Ins()->SelectedTab(), BottomMenu::Hero);
+  ASSERT_NE(HomeGuide::Ins(), nullptr);
+  EXPECT_EQ(HomeGuide::Ins()->Step(), 12);
+  ASSERT_TRUE(Guide().Click("Mask0"));  // step 12 closes on any tap
+  Frames(30);
+  EXPECT_TRUE(Game().CheckGuide(12));
+  EXPECT_EQ(HomeGuide::Ins(), nullptr);
+  EXPECT_FALSE(UI::UIQueue::Ins().IsProcessing);
+}
+
+TEST_F(HomePopupsTest, AGuideStepFinishedBeforeItsTurnShowsNothingAndTheQueueGoesOn) {
+  SaveReturningPlayer(false);
+  BootHome();
+  Game().ResetGuide(11);
+  Game().IsAfkUnlocked = true;
+  UI::UIQueue& queue = UI::UIQueue::Ins();
+  MainBoard* board = MainBoard::Ins();
+  queue.InQueue({UI::QueueEnumType::GuideHero, [board](UI::UIQueueItem::Done done) {
+                   HomeGuide::Run(11, board->GuideTarget(11), done);
+                 }});
+  queue.InQueue({UI::QueueEnumType::UnlockAfk, [](UI::UIQueueItem::Done done) {
+                   SystemUnlockDialog::Show(UI::QueueEnumType::UnlockAfk, done);
+                 }});
+  Game().FinishGuide(11);  // the player found the hero tab before the guide's turn
+  queue.Trigger();
+  Frames(30);
+  EXPECT_EQ(HomeGuide::Ins(), nullptr);
+  EXPECT_NE(Top<SystemUnlockDialog>(), nullptr) << "the queue did not wait on the guide";
+}
+
+// A client that went with a popup open (a restart) leaves the queue busy; the next home page
+// starts it idle, so its own popups show.
+TEST_F(HomePopupsTest, ANewHomePageStartsWithAnIdleQueue) {
+  UI::UIQueue::Ins().IsProcessing = true;
+  UI::UIQueue::Ins().InQueue({UI::QueueEnumType::UnlockFund, [](UI::UIQueueItem::Done) {}});
+  SaveReturningPlayer(false);
+  BootHome();
+  Player().IsLevelUp = true;
+  MainBoard::Ins()->AutoShowDialog();
+  Frames(30);
+  EXPECT_NE(Top<LevelUpDialog>(), nullptr);
+  EXPECT_FALSE(UI::UIQueue::Ins().IsContainsType(UI::QueueEnumType::UnlockFund));
+}
+
+}  // namespace
+}  // namespace GameClient
