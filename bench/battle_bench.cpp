@@ -1,6 +1,8 @@
 // Cost of the battle logic: one frame of a boss-day fight with 100 monsters on the field and
 // four heroes attacking (waves, walking, area tests, hits, trigger contacts), and the overlap
-// layer's queries at that load (100 monster boxes among 200 colliders).
+// layer's queries at that load (100 monster boxes among 200 colliders). The same frame with the
+// battle's feedback and skills: damage numbers for every hit, portals, merge and bomb effects
+// from their pools (tweens and effect updates of the frame), and ten picked skills in force.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,14 @@
 
 #include "battle/board/model/BoardGrid.h"
 #include "battle/board/model/BoardModel.h"
+#include "battle/feedback/EffectManager.h"
+#include "battle/feedback/FloatManager.h"
 #include "battle/flow/BattleFlow.h"
+#include "battle/board/view/BoardSpace.h"
+#include "engine/app/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "units/skills/SkillControl.h"
+#include "units/skills/SkillManager.h"
 #include "engine/physics/OverlapWorld.h"
 #include "units/heroes/BaseHero.h"
 #include "units/heroes/HeroManager.h"
@@ -70,6 +79,70 @@ void BM_BattleBossDayFrame(benchmark::State& state) {
   state.counters["attacks/frame"] = benchmark::Counter(attacks, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BattleBossDayFrame);
+
+// The boss day with what the player sees of it: every hit's damage number, the portals of the
+// spawns, a merge ring and a bomb every few frames; ten skills of the common pool picked.
+struct BossDayWithFeedback {
+  Engine::Runtime runtime;
+  BossDay day;
+  Engine::GameObject* layer = Engine::GameObject::Create("Board");
+  FloatManager* floats = layer->AddComponent<FloatManager>();
+  EffectManager effects;
+  SkillControl control{[this] {
+    SkillTargets t;
+    t.flow = &day.flow;
+    t.heroes = &day.heroes;
+    t.board = &day.board;
+    t.monsterExpUp = &day.monsters->expUp;
+    t.monsterSpeedDown = &day.monsters->speedDown;
+    t.random = &day.random;
+    return t;
+  }()};
+  SkillManager skills{day.random};
+  std::vector<std::shared_ptr<GameClient::SkillData>> rows;
+  int frame = 0;
+
+  BossDayWithFeedback() {
+    floats->Init();
+    effects.Init(layer);
+    day.monsters->OnHit.Register({this, [this](MonsterBlock& m, int harm) {
+                                    floats->ShowDamage(ToLayer(m.Position()), 90, m.lastHarmAttribute, harm,
+                                                       m.lastHarmResisted);
+                                  }});
+    SkillPoolSources sources;
+    for (int type = 1; type <= 10; ++type) {
+      auto row = std::make_shared<GameClient::SkillData>();
+      row->SkillID = 100000 + type;
+      row->SkillType = type;
+      row->Rarity = GameClient::SkillRarity::Ordinary;
+      row->MaxLevel = 5;
+      row->Param = {0.1f, 1, 1};
+      row->Pool = {1};
+      sources.common.push_back(row);
+      rows.push_back(row);
+    }
+    skills.Init(sources, 20, [this] { return day.flow.CurDay(); }, &control, &day.heroes);
+    for (const auto& row : rows) skills.AddSkill(*row, false);
+  }
+
+  void Frame() {
+    day.Frame();
+    if (++frame % 20 == 0) {
+      effects.CreatePortal({3 + frame % 6, 1}, BoardGrid::LocalPos({3 + frame % 6, 1}));
+      effects.CreateEffect(EffectType::Merge, BoardGrid::LocalPos({3 + frame % 6, 10}));
+      effects.PlayEffect(EffectType::Bomb, BoardGrid::LocalPos({3 + frame % 6, 5}), 2.0f);
+    }
+    runtime.Step(1.0 / 60);
+  }
+};
+
+void BM_BattleBossDayFrameWithFeedback(benchmark::State& state) {
+  BossDayWithFeedback day;
+  for (auto _ : state) day.Frame();
+  state.counters["damage numbers"] = static_cast<double>(day.floats->ShownDamage());
+  state.counters["monsters"] = static_cast<double>(day.day.monsters->curMonsterCount());
+}
+BENCHMARK(BM_BattleBossDayFrameWithFeedback);
 
 void BM_OverlapQuery(benchmark::State& state) {
   BossDay day;

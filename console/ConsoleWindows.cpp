@@ -217,6 +217,13 @@ bool GMGame::Win() {
   return true;
 }
 
+bool GMGame::SyncSpeedOverride() {
+  Game::BattleFlow* battle = RunningBattle();
+  if (!battle) return false;
+  battle->devSpeed = {applyModifySpeed, static_cast<float>(forceTimeScale), cancelPause};
+  return true;
+}
+
 void GMGame::ApplyTimeScale() {
   forceTimeScale = WholeNumber(strTimescale).value_or(1);
   Engine::Time::SetTimeScale(static_cast<float>(forceTimeScale));

@@ -122,6 +122,8 @@ class GMGame final : public GMWindow {
   bool SkipStepPhase();
   bool Win();
   void ApplyTimeScale();    // forceTimeScale = strTimescale (1 when not a whole number)
+  // The running battle's clock follows the override switches below.
+  bool SyncSpeedOverride();
 
   std::string strStep = "5";
   std::string strTimescale = "3";

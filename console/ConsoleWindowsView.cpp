@@ -147,6 +147,7 @@ void GMGame::WinFunc() {
   ImGui::SameLine();
   Field("##scale", strTimescale, Units(30), 1);
   if (ImGui::Button(("立即修改加速为" + strTimescale + "倍速！").c_str())) ApplyTimeScale();
+  SyncSpeedOverride();
   Label("========快进与暂停强制修改区域结束========");
   ImGui::Dummy(ImVec2(0, Units(10)));
   if (ImGui::Button("直接通关")) Win();

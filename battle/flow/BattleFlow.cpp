@@ -457,14 +457,22 @@ void BattleFlow::SetTimeScale(float scale) {
 }
 
 void BattleFlow::SetSpeed(int speed, bool isNow) {
+  if (devSpeed.apply) {
+    SetTimeScale(devSpeed.forceTimeScale);
+    return;
+  }
   speed_ = speed == 2 ? 2 : 1;
   records_.StoreGameSpeed(speed_);
   if (isNow && isFighting_) SetTimeScale(speed_ == 1 ? kFightScaleNormal : kFightScaleFast);
 }
 
-void BattleFlow::Pause() { SetTimeScale(0); }
+void BattleFlow::Pause() { SetTimeScale(devSpeed.apply && devSpeed.cancelPause ? devSpeed.forceTimeScale : 0.0f); }
 
 void BattleFlow::Recover() {
+  if (devSpeed.apply) {
+    SetTimeScale(devSpeed.forceTimeScale);
+    return;
+  }
   SetTimeScale(isFighting_ ? (speed_ == 1 ? kFightScaleNormal : kFightScaleFast) : 1.0f);
 }
 

@@ -55,6 +55,7 @@ class BattleFlow final : public BoardHost {
   static constexpr int kCarryShown = 12;
   static constexpr float kRiseDelay = 0.2f;   // scaled, before the board rises
   static constexpr float kRiseTime = 0.5f;    // unscaled
+  static constexpr float kRiseDistance = 888;  // the blocks start that far below their place
   static constexpr float kCarryShowTime = 2.0f;
   static constexpr float kFightScaleNormal = 1.3f;
   static constexpr float kFightScaleFast = 2.0f;
@@ -152,6 +153,15 @@ class BattleFlow final : public BoardHost {
   void Pause();
   void Recover();
   float TimeScale() const { return timeScale_; }
+
+  // The developer console's clock override: with `apply`, SetSpeed and Recover use
+  // `forceTimeScale` (and SetSpeed stores nothing); Pause too when `cancelPause`, else 0.
+  struct DevSpeed {
+    bool apply = false;
+    float forceTimeScale = 1;
+    bool cancelPause = false;
+  };
+  DevSpeed devSpeed;
 
   // Battle state that skills set.
   int dailyStepUp = 0;

@@ -237,6 +237,7 @@ void GameBoard::Build() {
     manager_ = nullptr;
     return;
   }
+  RiseBoard(layers.blocks);
   monsterLayer_->Bind(manager_->Monsters());
   manager_->Monsters().OnFirstAppear.Register({this, [this](int id, bool isBoss) { PushMonsterTips(id, isBoss); }});
   manager_->Blocks().Model().OnRowAdded.Register({this, [this, boardBg](int minY) {

@@ -116,6 +116,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void BuildStage(Engine::GameObject* canvas);  // sword, hurt flash, black, explosion
   // The chapter picture and the board group to their fight (or step) scales.
   void Zoom(bool fight, float seconds, bool unscaled, std::function<void()> done);
+  // The blocks rise into place at the start (the flow's timings), touches masked meanwhile.
+  void RiseBoard(Engine::GameObject* blocks);
   void PlayMusic(const std::string& path);
   void PlaySfx(const std::string& path);
   void Close();

@@ -118,6 +118,20 @@ void GameBoard::ShowFighting(std::function<void()> done) {
   });
 }
 
+void GameBoard::RiseBoard(Engine::GameObject* blocks) {
+  auto* rect = blocks ? blocks->GetComponent<UI::RectTransform>() : nullptr;
+  if (!rect || !manager_) return;
+  const float home = rect->anchoredPosition.y;
+  rect->anchoredPosition.y = home + BattleFlow::kRiseDistance;
+  SetTouchMask(true);
+  manager_->Flow().Clock().Wait(this, BattleFlow::kRiseDelay, [this, blocks, rect, home] {
+    Engine::Tweens::FloatTo(blocks, {[rect] { return rect->anchoredPosition.y; }, [rect](float y) { rect->anchoredPosition.y = y; }},
+                            home, BattleFlow::kRiseTime)
+        ->SetUnscaled(true)
+        .OnComplete([this] { SetTouchMask(false); });
+  });
+}
+
 void GameBoard::PlayHurtEffect() {
   if (isHurtPlaying_ || !hurt_ || !manager_) return;
   isHurtPlaying_ = true;

@@ -267,6 +267,32 @@ TEST(BattleFlow, TheFightClockFollowsTheSpeedSetting) {
   EXPECT_EQ(rig.scale.scale, 1.0f);
 }
 
+// The developer console's override: its scale for SetSpeed and Recover (the speed setting is
+// left alone), and for Pause only with "cancel pause"; off again, the setting rules.
+TEST(BattleFlow, TheDeveloperSpeedOverrideForcesTheClock) {
+  const struct {
+    bool cancelPause;
+    float paused;
+  } cases[] = {{false, 0.0f}, {true, 3.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cancelPause);
+    FlowRig rig;
+    rig.Start();
+    rig.EnterFight();
+    rig.flow.devSpeed = {true, 3.0f, c.cancelPause};
+    rig.flow.SetSpeed(2, true);
+    EXPECT_FLOAT_EQ(rig.scale.scale, 3.0f);
+    EXPECT_EQ(rig.flow.Speed(), 1) << "not stored";
+    rig.flow.Pause();
+    EXPECT_FLOAT_EQ(rig.scale.scale, c.paused);
+    rig.flow.Recover();
+    EXPECT_FLOAT_EQ(rig.scale.scale, 3.0f);
+    rig.flow.devSpeed.apply = false;
+    rig.flow.Recover();
+    EXPECT_FLOAT_EQ(rig.scale.scale, 1.3f);
+  }
+}
+
 TEST(BattleFlow, WaitsBelongToTheirOwnerAndStopWithIt) {
   BattleClock clock;
   int a = 0, b = 0, c = 0;

@@ -13,6 +13,7 @@
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/TaskEvents.h"
+#include "client/modules/GameModule.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
@@ -183,11 +184,13 @@ TEST_F(BattleScreenTest, ASaveNamingAnUnknownChapterIsDroppedAndANewBattleStarts
 TEST_F(BattleScreenTest, WinningAChapterSendsItsStatisticsAndCompletesItTheFirstTimeOnly) {
   for (const bool wonBefore : {false, true}) {
     SCOPED_TRACE(wonBefore ? "won before" : "first win");
-    int levelUps = 0;
+    int levelUps = 0, maxChapters = 0;
     using GameClient::EventListener;
     const EventListener counter = EventListener::Make(this, 1, [&](auto&, const auto&) { ++levelUps; });
+    const EventListener maxCounter = EventListener::Make(this, 2, [&](auto&, const auto&) { ++maxChapters; });
     BootMenu();
     GameClient::TaskEvents::EventOnChapterLevelUp.Register(counter);
+    GameClient::GameModule::EventOnUpdateMaxChapter.Register(maxCounter);
     Client* client = Client::Ins();
     client->Game->CompletedChapterCount = wonBefore ? 1 : 0;
     client->Game->CurSelectChapterID = 1;
@@ -198,12 +201,14 @@ TEST_F(BattleScreenTest, WinningAChapterSendsItsStatisticsAndCompletesItTheFirst
     Manager().Flow().SetCurDay(21);
     Manager().Flow().OnGameWin();
     GameClient::TaskEvents::EventOnChapterLevelUp.Remove(counter);
+    GameClient::GameModule::EventOnUpdateMaxChapter.Remove(maxCounter);
     const auto& events = analytics->events;
     EXPECT_EQ(std::count(events.begin(), events.end(), R"(Level_Success{"level_success_id":1})"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Chapter_1_Unclock"), wonBefore ? 0 : 1);
     EXPECT_EQ(client->Game->CompletedChapterCount, 1);
     EXPECT_EQ(client->Game->CurrentLevelNumberOfChallenges, wonBefore ? 3 : 0);
     EXPECT_EQ(levelUps, wonBefore ? 0 : 1);
+    EXPECT_EQ(maxChapters, wonBefore ? 0 : 1) << "the modules listening for a new chapter hear it once";
   }
 }
 

@@ -57,8 +57,20 @@ class BattleStageTest : public Testing::BattleDialogTest {
   }
 };
 
+TEST_F(BattleStageTest, TheBlocksRiseIntoPlaceBehindTheTouchMaskAtTheStart) {
+  StartBattle();
+  auto* blocks = Part("Board/MoveBlockLayer")->GetComponent<UI::RectTransform>();
+  EXPECT_FLOAT_EQ(blocks->anchoredPosition.y, BattleFlow::kRiseDistance);
+  EXPECT_TRUE(Board().IsTouchMasked());
+  EXPECT_EQ(Flow().Phase(), BattlePhase::Starting);
+  Seconds(0.8);
+  EXPECT_FLOAT_EQ(blocks->anchoredPosition.y, 0.0f);
+  EXPECT_FALSE(Board().IsTouchMasked());
+}
+
 TEST_F(BattleStageTest, TheFightBeginsAfterTheZoomOutAndTheSword) {
   StartBattle();
+  Seconds(1);  // the board's rise
   EXPECT_FALSE(Board().IsTouchMasked());
   EXPECT_FLOAT_EQ(BoardScale(), 1.0f);
   EXPECT_FALSE(Part("Hud/TxtExp")->ActiveSelf()) << "the experience shows only in a fight";
