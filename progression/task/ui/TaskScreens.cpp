@@ -7,6 +7,7 @@
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
+#include "client/ui/rewards/RewardGetDialog.h"
 #include "client/utility/Utility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -23,78 +24,38 @@
 #include "framework/ui/tips/ModTip.h"
 #include "progression/commonpass/CommonPassModule.h"
 #include "progression/commonpass/ui/PassScreens.h"
+#include "progression/task/ui/TaskBoxDialogs.h"
+#include "progression/task/ui/TaskWidgets.h"
 
 namespace GameClient {
 namespace {
 
 using Framework::LocalizedUtil::T;
+using namespace TaskWidgets;
 namespace F = UI::Factory;
 
 constexpr float kWidth = 1000, kHeight = 1640;
 constexpr float kRowWidth = 920, kRowHeight = 150, kRowGap = 12;
-const Engine::Color kInk = Engine::Color::Hex(0x2B1D14);
 
 TaskModule* Tasks() {
   Client* client = Client::Ins();
   return client ? client->Task : nullptr;
 }
 
-// Anchored at the parent's top centre, `y` down from its top edge.
-Engine::GameObject* Place(Engine::GameObject* object, float x, float y, float w, float h) {
-  auto* rect = object->GetComponent<UI::RectTransform>();
-  rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  rect->pivot = {0.5f, 0};
-  rect->anchoredPosition = {x, y};
-  rect->sizeDelta = {w, h};
-  return object;
-}
-
-UI::Text* Label(Engine::GameObject* parent, const std::string& name, const std::string& text,
-                int size, float x, float y, float w, float h,
-                UI::Text::Anchor align = UI::Text::Anchor::MiddleLeft, Engine::Color color = kInk) {
-  Engine::GameObject* object = Place(F::Element(name, parent), x, y, w, h);
-  UI::Text* label = F::AddText(object, text, size, color, align);
-  label->wrap = false;
-  return label;
-}
-
-Engine::GameObject* Button(Engine::GameObject* parent, const std::string& name,
-                           const std::string& text, const char* sprite, float x, float y, float w,
-                           float h, std::function<void()> onClick) {
-  UI::Button* button = F::MakeButton(parent, name, text, sprite, {w, h});
-  Place(button->gameObject(), x, y, w, h);
-  if (onClick) button->onClick.AddListener(std::move(onClick));
-  return button->gameObject();
-}
-
-// A bar: a track with a horizontal fill child "Fill".
-UI::Image* Bar(Engine::GameObject* parent, const std::string& name, float x, float y, float w, float h) {
-  Engine::GameObject* track = Place(F::Element(name, parent), x, y, w, h);
-  UI::Image* back = F::AddImage(track, "Atlas/Common/SliderTrack", UI::Image::Type::Sliced);
-  back->raycastTarget = false;
-  Engine::GameObject* fillObject = F::Stretched("Fill", track, 4);
-  UI::Image* fill = F::AddImage(fillObject, "Atlas/Common/White", UI::Image::Type::Filled);
-  fill->color = Engine::Color::Hex(0x7CC65A);
-  fill->fillMethod = UI::Image::FillMethod::Horizontal;
-  fill->raycastTarget = false;
-  return fill;
-}
-
-Engine::GameObject* RedPoint(Engine::GameObject* parent) {
-  Engine::GameObject* dot = F::Element("RedPoint", parent, {40, 40});
-  auto* rect = dot->GetComponent<UI::RectTransform>();
-  rect->SetAnchors({1, 0}, {1, 0});
-  rect->anchoredPosition = {-6, 6};
-  UI::Image* image = F::AddImage(dot, "Atlas/Common/Circle");
-  image->color = Engine::Color::Hex(0xE53935);
-  image->raycastTarget = false;
-  dot->SetActive(false);
-  return dot;
-}
-
 std::string RewardText(const Reward& reward) {
   return "+" + std::to_string(reward.Num) + " " +
          T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward.Type)));
+}
+
+// The box's picture on the left of its button, over its progress.
+void BoxPicture(Engine::GameObject* button, const std::string& sprite) {
+  Engine::GameObject* picture = F::Element("ImgBox", button, {110, 110});
+  auto* rect = picture->GetComponent<UI::RectTransform>();
+  rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  rect->anchoredPosition = {20, 0};
+  UI::Image* image = F::AddImage(picture, sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
 }
 
 std::string RewardsText(const RewardList& rewards) {
@@ -106,9 +67,9 @@ std::string RewardsText(const RewardList& rewards) {
   return text;
 }
 
-// What was granted, until the shared reward popup is on this screen.
+// What was granted (already in the bag), in the shared rewards popup.
 void ShowGranted(const RewardList& rewards) {
-  if (!rewards.empty()) UI::CommonTip::Show(T("UI_TASK_RECEIVED", RewardsText(rewards)));
+  if (!rewards.empty()) RewardGetDialog::Show(rewards);
 }
 
 bool GoldPass() {
@@ -150,11 +111,10 @@ TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name) {
   // A pass task counts only with the gold pass: its lock offers the purchase.
   row.lock->GetComponent<UI::Text>()->raycastTarget = true;
   row.lock->AddComponent<UI::Button>()->onClick.AddListener([] { OpenGoldPassPurchase(); });
-  // The kind's icon: a coloured badge with the kind's number until the icons are drawn.
   Engine::GameObject* badge = Place(F::Element("ImgTaskType", row.root), left + 80, 25, 100, 100);
-  UI::Image* icon = F::AddImage(badge, "Atlas/Common/Circle");
-  icon->color = Engine::Color::Hex(0xF2B632);
-  icon->raycastTarget = false;
+  row.icon = F::AddImage(badge, "Atlas/TaskType/1");
+  row.icon->preserveAspect = true;
+  row.icon->raycastTarget = false;
   return row;
 }
 
@@ -166,6 +126,8 @@ void FillTaskRow(TaskRow& row, const TaskData& data, TaskInfo* info, TaskItemTyp
   row.title->text = T("UI_TASK_TYPE_TITLE_" + std::to_string(static_cast<int>(data.Type)), data.Goal);
   row.reward->text = RewardText(*data.Reward1) + "  " + RewardText(*data.Reward2);
   const bool pass = type == TaskItemType::DailyPass || type == TaskItemType::ChallengePass;
+  const std::string kind = std::to_string(static_cast<int>(data.Type));
+  if (row.icon) row.icon->SetSprite("Atlas/TaskType/" + (pass ? "Pass_" + kind : kind));
   const bool counts = !pass || GoldPass();
   const int progress = info ? info->Progress() : 0;
   row.fill->fillAmount = counts && info ? info->ProgressFill() : 0.0f;
@@ -210,16 +172,21 @@ void TaskDialog::Awake() {
   challengePage_ = Place(F::Element("Challenge", content), 0, 250, kWidth, kHeight - 330);
   Engine::GameObject* videoBox = Button(dailyPage_, "BtnVideoBox", "", F::kButtonYellow, -230, 0, 420, 130,
                                         [this] { OnVideoBox(); });
+  BoxPicture(videoBox, "Atlas/Box/ADS");
+  Button(videoBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { VideoRewardBoxTipDialog::Show(); });
   txtVideoBox_ = Label(videoBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillVideoBox_ = Bar(videoBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(videoBox);
   Engine::GameObject* dailyBox = Button(dailyPage_, "BtnDailyBox", "", F::kButtonGreen, 230, 0, 420, 130,
                                         [this] { OnDailyBox(); });
+  BoxPicture(dailyBox, "Atlas/Box/Task");
+  Button(dailyBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { TaskRewardBoxDialog::Show(); });
   txtDailyBox_ = Label(dailyBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillDailyBox_ = Bar(dailyBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(dailyBox);
   txtCountDown_ = Label(content, "TxtCountDown", "", 32, 0, kHeight - 74, 800, 50,
                         UI::Text::Anchor::MiddleCenter);
+  Button(content, "BtnCountDownTip", "?", F::kButtonBlue, 430, kHeight - 80, 64, 64, [] { TaskPromptDialog::Show(); });
 }
 
 void TaskDialog::OnDestroy() {
@@ -417,8 +384,7 @@ void TaskDialog::OnVideoBox() {
   TaskModule* tasks = Tasks();
   if (!tasks || videoPending_) return;
   if (tasks->WatchVideoTimes < TaskModule::kVideoBoxVideos) {
-    UI::CommonTip::Show(T("UI_TASK_BOX_NOT_READY",
-                          T("UI_TASK_VIDEO_BOX", tasks->WatchVideoTimes, TaskModule::kVideoBoxVideos)));
+    VideoRewardBoxTipDialog::Show();  // what it holds
     return;
   }
   ShowGranted(tasks->OpenVideoBox());
@@ -430,8 +396,7 @@ void TaskDialog::OnDailyBox() {
   if (!tasks || videoPending_) return;
   if (tasks->IsDailyTaskRewardBoxGot) return;
   if (tasks->DailyTaskCompleteCount < TaskModule::kDailyBoxClaims) {
-    UI::CommonTip::Show(T("UI_TASK_BOX_NOT_READY", T("UI_TASK_DAILY_BOX", tasks->DailyTaskCompleteCount,
-                                                     TaskModule::kDailyBoxClaims)));
+    TaskRewardBoxDialog::Show();  // what it holds
     return;
   }
   ShowGranted(tasks->OpenDailyBox());

@@ -31,6 +31,7 @@ struct TaskRow {
   UI::Text* reward = nullptr;
   UI::Text* progress = nullptr;
   UI::Image* fill = nullptr;
+  UI::Image* icon = nullptr;  // the kind's picture ("Atlas/TaskType/<kind>", "Pass_<kind>")
   Engine::GameObject* btnGet = nullptr;
   Engine::GameObject* got = nullptr;
   Engine::GameObject* completed = nullptr;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "battle/screen/GameBoard.h"
 #include "battle/screens/pause/GamePauseDialog.h"
@@ -16,7 +17,10 @@
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
 #include "engine/platform/Input.h"
+#include "progression/task/ui/TaskBoxDialogs.h"
 #include "progression/task/ui/TaskScreens.h"
+#include "client/rows/RewardBoxData.h"
+#include "client/ui/rewards/RewardGetDialog.h"
 #include "tests/battle/screen/OpenBattlePage.h"
 #include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
@@ -157,6 +161,45 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   Frames(150);  // 2 s
   EXPECT_FALSE(TaskCompleteTip::Ins()->IsAnim());
   EXPECT_TRUE(Tasks().GetCompletedTask().empty());
+}
+
+// A box short of its count shows what it holds (its row's gold and piece lines only); a claim
+// shows what it paid in the shared rewards popup.
+TEST_F(TaskScreensTest, ABoxNotReadyShowsWhatItHoldsAndAClaimShowsItsRewards) {
+  BootMenu();
+  TaskModule& tasks = Tasks();
+  ASSERT_TRUE(OpenEntry("BtnTask"));
+  Frames(40);
+  UI::Testing::ScreenDriver screen(TaskDialog::Ins()->gameObject());
+  ASSERT_TRUE(screen.Click("Content/Daily/BtnDailyBox"));
+  Frames(40);
+  UI::UIGroupPtr top = UI::UIMod<ModMenu>::Ins()->TopGroup();
+  auto* preview = top->GetScreen<TaskRewardBoxDialog>();
+  ASSERT_NE(preview, nullptr) << "four claims or fewer: the preview, not the box";
+  ASSERT_NE(preview->Row(), nullptr);
+  std::set<std::string> expected;
+  for (const RewardPtr& reward : preview->Row()->Reward) {
+    if (reward->Type == RewardType::Gold) expected.insert("Gold");
+    if (reward->Type == RewardType::HeroPuzzleRandomC) expected.insert("C");
+    if (reward->Type == RewardType::HeroPuzzleRandomU) expected.insert("U");
+    if (reward->Type == RewardType::HeroPuzzleRandomR) expected.insert("R");
+  }
+  UI::Testing::ScreenDriver box(preview->gameObject());
+  for (const char* line : TaskBoxTipDialog::kLines) {
+    EXPECT_EQ(box.Find(std::string("Content/") + line)->ActiveSelf(), expected.count(line) == 1) << line;
+  }
+  EXPECT_EQ(tasks.DailyTaskCompleteCount, 0) << "nothing spent";
+  ASSERT_TRUE(box.Click("Content/BtnClose"));
+  Frames(40);
+
+  const TaskData row = *tasks.TodayDailyTaskList[1];
+  Complete(row);
+  TaskDialog::Ins()->RefreshDaily();
+  ASSERT_TRUE(screen.Click("Content/Daily/Task_" + std::to_string(row.ID) + "/BtnGet"));
+  Frames(5);
+  auto* popup = UI::UIMod<ModMenu>::Ins()->TopGroup()->GetScreen<RewardGetDialog>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Rewards().size(), 2u);
 }
 
 }  // namespace
