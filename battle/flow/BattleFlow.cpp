@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace Game {
 
 const char* BattlePhaseName(BattlePhase phase) {
@@ -159,6 +161,7 @@ void BattleFlow::OnFightTransitionDone() {
   isFighting_ = true;
   phase_ = BattlePhase::Fighting;
   ++fightsStarted;
+  startTime[curDay_] = wallClock();
   OnFightBegan.Trigger();
   view_.OnFightBegan();
   Recover();
@@ -186,6 +189,8 @@ void BattleFlow::OnAttackFinish() {
   if (phase_ != BattlePhase::Fighting) return;
   isFighting_ = false;
   phase_ = BattlePhase::DayEnd;
+  Engine::Log::Info("怪物进攻正常完成");
+  endTime[curDay_] = wallClock();
   Recover();
   view_.HideFighting(false);
   const bool endedBossDay = IsBossLevel();

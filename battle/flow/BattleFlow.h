@@ -12,8 +12,11 @@
 // Index: set-up and save | steps and phases | hit points and experience | offers |
 // outcomes | clock
 
+#include <cstdint>
+#include <ctime>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -173,6 +176,11 @@ class BattleFlow final : public BoardHost {
 
   // Day counters for the summary of a played battle.
   int fightsStarted = 0;
+  // For the developer statistics: the device clock's whole seconds at which each day's fight
+  // began and ended, read from `wallClock` (tests pin it).
+  std::map<int, int64_t> startTime;
+  std::map<int, int64_t> endTime;
+  std::function<int64_t()> wallClock = [] { return static_cast<int64_t>(std::time(nullptr)); };
 
   // For the battle units: a fight phase began (heroes get ready) / ended (weapons return).
   GameEvent<> OnFightBegan;

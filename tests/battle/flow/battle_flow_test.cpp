@@ -3,6 +3,7 @@
 // and the battle clock's time scale.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "tests/battle/flow/FlowTestSupport.h"
 
 namespace Game {
@@ -128,19 +129,27 @@ TEST(BattleFlow, NoHeroOfferWithoutABarNorOnABossDay) {
 
 TEST(BattleFlow, TheFightStartsOnlyFromTheStepPhaseAndOnlyOnce) {
   FlowRig rig;
+  int64_t now = 1'700'000'000;
+  rig.flow.wallClock = [&] { return now; };
   rig.Start();
   rig.EnterFight();
+  now += 75;
   EXPECT_EQ(rig.flow.Phase(), BattlePhase::Fighting);
   EXPECT_FALSE(rig.flow.CanRunPass()) << "a due pass waits for the end of the fight";
   // A settle during the fight (a row added, two passes ending together) starts nothing.
   rig.flow.OnCompleteFinish();
   rig.flow.OnCompleteFinish();
   EXPECT_EQ(rig.monsters.attacks, (std::vector<int>{1}));
+  Engine::Log::Capture log;
   rig.flow.OnAttackFinish();
   rig.flow.OnAttackFinish();  // reported twice: one day end
   EXPECT_EQ(rig.flow.CurDay(), 2);
   EXPECT_EQ(rig.flow.CurStep(), 6);
   EXPECT_EQ(rig.flow.Phase(), BattlePhase::Step);
+  EXPECT_TRUE(log.Contains("怪物进攻正常完成"));
+  // The developer statistics: the day's fight began and ended on the device clock, once.
+  EXPECT_EQ(rig.flow.startTime, (std::map<int, int64_t>{{1, 1'700'000'000}}));
+  EXPECT_EQ(rig.flow.endTime, (std::map<int, int64_t>{{1, 1'700'000'075}}));
 }
 
 TEST(BattleFlow, DayEndGrantsStepsAndHealsOnlyAfterADayWithoutDamage) {
