@@ -58,6 +58,9 @@ void TaskModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
   VideoRewardBoxNotifyMark.SetParentNotify(&TaskNotifyMark);
   TaskRewardBoxNotifyMark.SetParentNotify(&DailyTaskNotifyMark);
   TaskRewardBoxNotifyMark.SetParentNotify(&TaskNotifyMark);
+  TaskNotifyMark.SetParentNotify(&TaskButtonMark);
+  TaskUncheckedMark.SetParentNotify(&TaskButtonMark);
+  SetCheckTask(IsCheckTask);
   ReadTables(db);
   Counter.Start();
   EventOnWatchedVideo.Register(EventListener::Bind(this, &TaskModule::OnWatchedVideo));
@@ -234,11 +237,16 @@ void TaskModule::ResetTask() {
   Save();
 }
 
+void TaskModule::SetCheckTask(bool checked) {
+  IsCheckTask = checked;
+  TaskUncheckedMark.ChangeNotify(!checked);
+}
+
 void TaskModule::OnNewDay() {
   DailyTaskCompleteCount = 0;
   IsDailyTaskRewardBoxGot = false;
   DailyTaskCanResetList.assign(kResetFlags, true);
-  IsCheckTask = false;
+  SetCheckTask(false);
   ResetTask();
   RefreshBoxMarks();
 }

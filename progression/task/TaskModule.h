@@ -138,6 +138,9 @@ class TaskModule final : public Engine::Component,
 
   NotifyMark TaskNotifyMark, DailyTaskNotifyMark, ChallengeTaskNotifyMark,
       VideoRewardBoxNotifyMark, TaskRewardBoxNotifyMark;
+  // The task button's dot: something to claim, or the task screen not yet opened today.
+  NotifyMark TaskButtonMark, TaskUncheckedMark;
+  void SetCheckTask(bool checked);
   TaskStat DailyStat, ChallengeStat;
   TaskCounter Counter;
   // Tests pin the draws; null: the game module's random source.

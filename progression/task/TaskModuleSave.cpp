@@ -50,7 +50,7 @@ void TaskModule::Load(const Framework::JObject& save) {
   WatchVideoTimes = std::max(0, save["WatchVideo"].OptInt(0));
   DailyTaskCompleteCount = std::max(0, save["DailyTaskCompleteCount"].OptInt(0));
   IsDailyTaskRewardBoxGot = ReadFlag(save["IsDailyTaskRewardBoxGot"]);
-  IsCheckTask = ReadFlag(save["IsCheckTask"]);
+  SetCheckTask(ReadFlag(save["IsCheckTask"]));
   IsFirstIn = save["IsFirstIn"].IsBool() ? save["IsFirstIn"].AsBool() : true;
 }
 

@@ -12,7 +12,7 @@ std::vector<HomeEntry> TaskModule::HomeEntries() {
   entry.name = "BtnTask";
   entry.labelKey = "UI_HOME_BTN_TASKS";
   entry.icon = "Atlas/Home/Task";
-  entry.mark = &TaskNotifyMark;
+  entry.mark = &TaskButtonMark;
   entry.open = [] { TaskDialog::Show(); };
   entry.side = HomeEntry::Side::Left;
   entry.order = 10;

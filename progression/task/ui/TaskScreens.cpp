@@ -232,7 +232,7 @@ void TaskDialog::OnUIShow(const UI::UIArgs& args) {
   videoPending_ = false;
   BuildRows();
   if (TaskModule* tasks = Tasks()) {
-    tasks->IsCheckTask = true;
+    tasks->SetCheckTask(true);
     markListeners_.emplace_back(&tasks->DailyTaskNotifyMark, tasks->DailyTaskNotifyMark.AddOnChange(
         [this](bool on) { if (dailyDot_) dailyDot_->SetActive(on); }));
     markListeners_.emplace_back(&tasks->ChallengeTaskNotifyMark, tasks->ChallengeTaskNotifyMark.AddOnChange(

@@ -195,7 +195,10 @@ TEST_F(TaskModuleTest, MidnightPicksNewListsAndKeepsTheVideoCount) {
   tasks.ClaimTask(row.ID);
   tasks.WatchVideoTimes = 13;
   tasks.DailyTaskCanResetList[1] = false;
-  tasks.IsCheckTask = true;
+  // The task button's dot stays on until the task screen was opened today.
+  EXPECT_TRUE(tasks.TaskButtonMark.IsNotify());
+  tasks.SetCheckTask(true);
+  EXPECT_EQ(tasks.TaskButtonMark.IsNotify(), tasks.TaskNotifyMark.IsNotify());
   tasks.RerollDailyPlace(0);
   // Local midnight (UTC+8) plus a few seconds; the day test runs every two seconds.
   Engine::Clock::Pin(kNoonUtcMs + 12LL * 3600 * 1000 + 5000, kZone);
@@ -203,6 +206,7 @@ TEST_F(TaskModuleTest, MidnightPicksNewListsAndKeepsTheVideoCount) {
   EXPECT_EQ(tasks.DailyTaskCompleteCount, 0);
   EXPECT_EQ(tasks.DailyTaskCanResetList, std::vector<bool>(6, true));
   EXPECT_FALSE(tasks.IsCheckTask);
+  EXPECT_TRUE(tasks.TaskButtonMark.IsNotify()) << "a new day: the task screen is new again";
   EXPECT_EQ(tasks.WatchVideoTimes, 13);
   EXPECT_TRUE(tasks.GetCompletedTask().empty()) << "yesterday's banners go with its records";
   EXPECT_TRUE(tasks.DailyStat.data().empty());
