@@ -4,6 +4,7 @@
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
+#include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "client/ui/rewards/RewardItem.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +45,14 @@ void BackHome() {
   } else {
     menu->Back(true);
   }
+}
+
+// The cell's claim button shows: reached, on an owned track, unclaimed, its predecessor claimed.
+bool Claimable(const CommonPassModule& pass, const CommonPassLevelInfo& info, const CommonPassLevelInfo* previous,
+               bool gold) {
+  const bool got = gold ? info.IsGoldRewardGet : info.IsCommonRewardGet;
+  const bool preGot = !previous || (gold ? previous->IsGoldRewardGet : previous->IsCommonRewardGet);
+  return !got && preGot && pass.CurPassLevel >= info.Data->Level && (!gold || pass.IsGoldPassUnlocked);
 }
 
 PassCell MakeCell(Engine::GameObject* row, const char* name, float x, std::function<void()> onGet,
@@ -188,6 +197,8 @@ void CommonPassBoard::BuildRows() {
     Place(row.common.reward, -110, 8, RewardItem::kWidth * 0.95f, RewardItem::kHeight * 0.95f);
     row.gold.reward = RewardCell(row.gold.root, *data->GoldReward, 0.95f, false);
     Place(row.gold.reward, -110, 8, RewardItem::kWidth * 0.95f, RewardItem::kHeight * 0.95f);
+    // The tap areas lie over the reward cells they explain.
+    for (PassCell* cell : {&row.common, &row.gold}) cell->root->Find("BtnTip")->SetAsLastSibling();
     row.black = F::Stretched("ObjImgBlack", row.root, 0);
     UI::Image* shade = F::AddImage(row.black, "Atlas/Common/White");
     shade->color = Engine::Color::Hex(0x000000, 90);
@@ -212,11 +223,10 @@ void CommonPassBoard::RefreshRow(PassRow& row) {
   for (bool gold : {false, true}) {
     PassCell& cell = gold ? row.gold : row.common;
     const bool got = gold ? info->IsGoldRewardGet : info->IsCommonRewardGet;
-    const bool preGot = !previous || (gold ? previous->IsGoldRewardGet : previous->IsCommonRewardGet);
     const bool locked = !reached || (gold && !pass->IsGoldPassUnlocked);
     cell.got->SetActive(got);
     cell.lock->SetActive(!got && locked);
-    cell.btnGet->SetActive(!got && !locked && preGot);
+    cell.btnGet->SetActive(Claimable(*pass, *info, previous, gold));
   }
 }
 
@@ -271,7 +281,14 @@ void CommonPassBoard::OnClickRewardTip(int levelId, bool gold) {
   if (!info) return;
   const int level = info->Data->Level;
   const CommonPassLevelInfo* previous = level > 1 ? pass->GetCommonPassLevelInfo(pass->CurPassTheme, level - 1) : nullptr;
-  if (gold ? info->IsGoldRewardGet : info->IsCommonRewardGet) {
+  const bool got = gold ? info->IsGoldRewardGet : info->IsCommonRewardGet;
+  // A box not yet claimable shows what it holds; a claimable one waits for its claim button.
+  if (const auto* box = dynamic_cast<const RewardBox*>((gold ? info->Data->GoldReward : info->Data->CommonReward).get());
+      box && !got) {
+    if (!Claimable(*pass, *info, previous, gold)) RewardBoxShowDialog::Show(box, RewardBoxType::CommonNormal);
+    return;
+  }
+  if (got) {
     UI::CommonTip::Show(T("UI_COMMON_PASS_TIP_GET_REWARD_ALREADY"));
   } else if (pass->CurPassLevel < level) {
     UI::CommonTip::Show(T("UI_COMMON_PASS_TIP_UNREACHED_LEVEL"));
@@ -296,7 +313,8 @@ void CommonPassBoard::OnClickSpecialRewardBox() {
   CommonPassModule* pass = Pass();
   if (!pass) return;
   if (!pass->IsSpecialRewardBoxCanOpen()) {
-    UI::CommonTip::Show(T("UI_COMMON_PASS_SPECIAL_TIP"));
+    specialGlow_->SetActive(false);
+    RewardBoxShowDialog::Show(nullptr, RewardBoxType::CommonPassSpecific);
     return;
   }
   const RewardList shown = pass->OpenSpecialBox();

@@ -3,6 +3,12 @@
 // every way in to its dialog. The boards are drawn headless.
 #include <gtest/gtest.h>
 
+#include "client/rows/RewardBoxData.h"
+#include "client/ui/rewards/RewardBoxShowDialog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/tips/CommonTip.h"
 #include "progression/commonpass/ui/PassScreens.h"
 #include "progression/task/ui/TaskScreens.h"
 #include "tests/progression/PurchaseFixture.h"
@@ -31,6 +37,10 @@ class PassScreensTest : public ScreenFixture<PurchaseFixture> {
     Pass().CurPassState = PassState::Started;
     Pass().SetEndTime();
     Pass().CurPassLevel = level;
+  }
+  std::string Toast() {
+    UI::CommonTip* tip = UI::CommonTip::Ins();
+    return tip && tip->Content ? tip->Content->text : std::string();
   }
   bool Claimed(int level, bool gold) {
     CommonPassLevelInfo* info = Pass().GetCommonPassLevelInfo(Pass().CurPassTheme, level);
@@ -67,6 +77,88 @@ TEST_F(PassScreensTest, TheBoardClaimsAFreeAndAGoldRewardAndShowsWhatWasPaid) {
   EXPECT_GT(Amount(ItemType::Diamond), diamonds);  // level 1's gold reward: diamonds
   Continue();
   EXPECT_FALSE(Board().Find(Row(1, true) + "/BtnGet")->ActiveSelf());
+}
+
+// The preview on top: its row, grade and faces, closed again by `closeWith`.
+struct Preview {
+  int boxId;
+  int grade;
+  const char* lid;
+  bool okShown;  // else the gold-track caption
+  const char* closeWith;
+};
+
+TEST_F(PassScreensTest, BoxRewardsNotYetClaimableOpenTheirPreviewWhichGrantsNothing) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  StartPass(2);  // level 5 (a wooden chest free, a large one gold) is out of reach
+  OpenBoard();
+  const int gold = Amount(ItemType::Gold), diamonds = Amount(ItemType::Diamond);
+  const std::pair<std::string, Preview> cases[] = {
+      {Row(5, false), {4, 0, "CommonNormal_T", true, "Content/ObjBtn"}},
+      {Row(5, true), {5, 0, "CommonNormalAdvanced_T", false, "Content/BtnClose"}},
+  };
+  for (const auto& [cell, want] : cases) {
+    SCOPED_TRACE(cell);
+    ASSERT_TRUE(Board().Click(cell + "/BtnTip"));
+    Frames(30);
+    RewardBoxShowDialog* preview = Top<RewardBoxShowDialog>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->Data(), nullptr);
+    EXPECT_EQ(preview->Data()->ID, want.boxId);
+    EXPECT_EQ(preview->Grade(), want.grade);
+    ScreenDriver dialog(preview->gameObject());
+    EXPECT_EQ(dialog.Find("Content/ImgBox/ImgBoxT")->GetComponent<UI::Image>()->sprite->name, want.lid);
+    EXPECT_EQ(dialog.Find("Content/ObjBtn")->ActiveSelf(), want.okShown);
+    EXPECT_EQ(dialog.Find("Content/ObjBuyTxt")->ActiveSelf(), !want.okShown);
+    EXPECT_EQ(static_cast<std::size_t>(dialog.Find("Content/TransContent")->ChildCount()), preview->Data()->Reward.size());
+    if (want.boxId == 4) Screenshot("pass_box_preview");
+    ASSERT_TRUE(dialog.Click(want.closeWith));
+    Frames(40);
+    EXPECT_EQ(Top<RewardBoxShowDialog>(), nullptr);
+    EXPECT_NE(CommonPassBoard::Ins(), nullptr);
+  }
+  EXPECT_EQ(Amount(ItemType::Gold), gold);
+  EXPECT_EQ(Amount(ItemType::Diamond), diamonds);
+
+  // Claimable, the box waits for its claim button; claimed, the tap tells so.
+  Pass().CurPassLevel = 5;
+  for (int level = 1; level <= 4; ++level) Pass().GetCommonPassLevelInfo(Pass().CurPassTheme, level)->IsCommonRewardGet = true;
+  CommonPassModule::EventOnRefreshCommonPass.Trigger();
+  Frames(3);
+  ASSERT_TRUE(Board().Click(Row(5, false) + "/BtnTip"));
+  Frames(30);
+  EXPECT_EQ(Top<RewardBoxShowDialog>(), nullptr);
+  Pass().GetCommonPassLevelInfo(Pass().CurPassTheme, 5)->IsCommonRewardGet = true;
+  ASSERT_TRUE(Board().Click(Row(5, false) + "/BtnTip"));
+  Frames(3);
+  EXPECT_EQ(Top<RewardBoxShowDialog>(), nullptr);
+  EXPECT_EQ(Toast(), Framework::LocalizedUtil::T("UI_COMMON_PASS_TIP_GET_REWARD_ALREADY"));
+  // The tap area lies over its reward cell, so a plain reward on a locked track tells why too.
+  ASSERT_TRUE(Board().Click(Row(3, true) + "/BtnTip"));
+  Frames(3);
+  EXPECT_EQ(Toast(), Framework::LocalizedUtil::T("UI_COMMON_PASS_TIP_UNLOCK_GOLD_PASS"));
+}
+
+TEST_F(PassScreensTest, TheSpecialBoxBeforeItsThousandPointsShowsThePassChestAsAGoldenOne) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  StartPass(Pass().GetMaxLevel());
+  Pass().SpecialRewardBoxPoint = 350;
+  OpenBoard();
+  ASSERT_TRUE(Board().Click("ObjSpecialRewardBoxProgress/BtnSpecialRewardBox"));
+  Frames(30);
+  RewardBoxShowDialog* preview = Top<RewardBoxShowDialog>();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_NE(preview->Data(), nullptr);
+  EXPECT_EQ(preview->Data()->Type, RewardBoxType::CommonPassSpecific);
+  EXPECT_EQ(preview->Grade(), 2);
+  ScreenDriver dialog(preview->gameObject());
+  EXPECT_EQ(dialog.Find("Content/ImgBox/ImgBoxB")->GetComponent<UI::Image>()->sprite->name, "CommonGoldAdvanced_B");
+  EXPECT_EQ(dialog.Find("Content/TxtBoxName")->GetComponent<UI::Text>()->text,
+            Framework::LocalizedUtil::T("BOX_TITLE_CommonGold"));
+  EXPECT_TRUE(dialog.Find("Content/ObjBtn")->ActiveSelf());
+  EXPECT_EQ(Pass().SpecialRewardBoxPoint, 350) << "a preview opens nothing";
 }
 
 TEST_F(PassScreensTest, ALevelBoughtOnTheBoardCostsThirtyDiamonds) {
