@@ -1,8 +1,9 @@
 // Cost of the battle logic: one frame of a boss-day fight with 100 monsters on the field and
-// four heroes attacking (waves, walking, area tests, hits, trigger contacts), and the overlap
-// layer's queries at that load (100 monster boxes among 200 colliders). The same frame with the
-// battle's feedback and skills: damage numbers for every hit, portals, merge and bomb effects
-// from their pools (tweens and effect updates of the frame), and ten picked skills in force.
+// four heroes attacking (waves, walking, area tests, hits, trigger contacts), the same with the
+// six weapon heroes' weapons and effects, and the overlap layer's queries at that load (100
+// monster boxes among 200 colliders). The same frame with the battle's feedback and skills:
+// damage numbers for every hit, portals, merge and bomb effects from their pools (tweens and
+// effect updates of the frame), and ten picked skills in force.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,9 @@
 #include "units/skills/SkillControl.h"
 #include "units/skills/SkillManager.h"
 #include "engine/physics/OverlapWorld.h"
+#include "units/arms/ArmsManager.h"
 #include "units/heroes/BaseHero.h"
+#include "units/heroes/HeroFactory.h"
 #include "units/heroes/HeroManager.h"
 #include "units/monsters/MonsterManager.h"
 #include "bench/BossDayField.h"
@@ -144,6 +147,92 @@ void BM_BattleBossDayFrameWithFeedback(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleBossDayFrameWithFeedback);
 
+
+// The same boss day with the weapons and the monsters' effects: 24 hero blocks of the six
+// weapon heroes (four of each, every skill taken once) next to the four plain ones, their
+// weapons flying and spinning, and effects applied at every hit (passive rows with chance 1).
+struct ArmedBossDay : BossDay {
+  static constexpr int kHeroIds[6] = {200001, 200002, 200003, 200004, 200005, 200008};
+  std::unique_ptr<ArmsManager> arms;
+  std::vector<std::unique_ptr<GameClient::HeroData>> rows;
+  std::vector<std::unique_ptr<BaseHero>> armed;
+
+  ArmedBossDay() {
+    arms = std::make_unique<ArmsManager>(ArmsWorld{&world, monsters->MonsterTag(), monsters.get()});
+    // The weapons of all six heroes: the roster holds four, so pools for the other two are added.
+    arms->InitPool({200001, 200002, 200003, 200004});
+    arms->fistPool = std::make_unique<ArmsPool<Fist>>(arms->World(), 10);
+    arms->airWavePool = std::make_unique<ArmsPool<AirWave>>(arms->World(), 10);
+    arms->batPool = std::make_unique<ArmsPool<Bat>>(arms->World(), 10);
+    arms->singleBatPool = std::make_unique<ArmsPool<SingleBat>>(arms->World(), 10);
+    std::map<int, const GameClient::HeroData*> battle;
+    for (int i = 0; i < 6; ++i) {
+      auto row = std::make_unique<GameClient::HeroData>();
+      row->ID = kHeroIds[i];
+      row->allAttack = {50};
+      row->intervals = 0.4f;
+      row->attackAniTime = i == 1 || i == 5 ? 0.6f : 7;
+      row->attribute = GameClient::AttackAttribute::Fire;
+      for (int k = 0; k < 7; ++k) {
+        auto skill = std::make_shared<GameClient::SkillData>();
+        skill->SkillID = 101000 + i * 10 + k;
+        skill->SkillType = row->ID;
+        skill->Param = {0.3f, 0.5f, 2, 0.5f};  // executions below 30 % never meet these monsters
+        row->skills.push_back(skill);
+      }
+      auto set = [&](int k, std::vector<float> p) { std::const_pointer_cast<GameClient::SkillData>(row->skills[static_cast<size_t>(k - 1)])->Param = std::move(p); };
+      if (row->ID == 200001) {
+        set(2, {2});  // arrows pass through two monsters
+        set(5, {2});  // twin arrows
+      }
+      if (row->ID == 200008) {
+        set(3, {3});  // three bats
+        set(7, {2, 3, 0.5f, 3});
+      }
+      auto passive = std::make_shared<GameClient::SkillData>();
+      passive->Param = {1, 0.5f, 2, 0.5f};
+      row->passiveSkill = passive;
+      if (i < 4) battle[i] = row.get();
+      rows.push_back(std::move(row));
+    }
+    heroes.Init(battle);
+    for (const auto& row : rows) {
+      for (const auto& skill : row->skills) heroes.AddSkill(*skill);
+    }
+    const HeroTargets armedTargets{&world, monsters->MonsterTag(), arms.get(), &flow.Clock(), &random, monsters.get()};
+    for (int copy = 0; copy < 4; ++copy) {
+      for (int i = 0; i < 6; ++i) {
+        auto hero = GetBaseHeroByID(kHeroIds[i], rows[static_cast<size_t>(i)].get(), 1, heroes, armedTargets);
+        const CellPos cell{3 + i, 10 + copy};
+        hero->position = [cell] { return BoardGrid::LocalPos(cell); };
+        hero->SetMergeGrade(4);
+        hero->BeginFight();
+        armed.push_back(std::move(hero));
+      }
+    }
+    for (int i = 0; i < 120; ++i) ArmedFrame();  // weapons in the air, effects running
+  }
+
+  void ArmedFrame() {
+    Frame();
+    constexpr float dt = 1.3f / 60;
+    for (auto& hero : armed) hero->Tick(dt);
+    arms->Update(dt);
+  }
+};
+
+void BM_BattleBossDayFrameWithWeapons(benchmark::State& state) {
+  ArmedBossDay day;
+  for (auto _ : state) day.ArmedFrame();
+  state.counters["monsters"] = static_cast<double>(day.monsters->curMonsterCount());
+  state.counters["weapons"] = static_cast<double>(day.arms->ShownCount());
+  int effects = 0;
+  for (const MonsterBlock* m : day.monsters->CurMonsters()) {
+    for (int t = 0; t < kBuffTypeCount; ++t) effects += m->BuffCount(static_cast<BuffType>(t));
+  }
+  state.counters["effects"] = static_cast<double>(effects);
+}
+BENCHMARK(BM_BattleBossDayFrameWithWeapons);
 void BM_OverlapQuery(benchmark::State& state) {
   BossDay day;
   const Engine::ColliderTag monsterTag = day.world.Tag(MonsterManager::kMonsterTag);
