@@ -98,6 +98,7 @@ void ShopView::BuildBasicPage(Engine::GameObject* content) {
 
 void ShopView::BuildDaily(Engine::GameObject* section) {
   txtDailyTime_ = ShopUi::Label(section, "TxtDailyTime", "", 34, 40, 90, 300, 50, UI::Text::Anchor::MiddleLeft);
+  ShopUi::Btn(section, "BtnDailyDetail", "?", F::kButtonBlue, 420, 86, 80, 70, [this] { OnBtnDailyDetail(); });
   ShopUi::Btn(section, "BtnAdvRefresh", "", F::kButtonYellow, 560, 86, 440, 70, [this] { OnBtnAdvRefreshDailyItem(); },
               "Atlas/Home/Video");
   ShopUi::Btn(section, "BtnDiamondRefresh", "", F::kButtonBlue, 560, 86, 440, 70,
@@ -118,6 +119,8 @@ void ShopView::BuildDaily(Engine::GameObject* section) {
     dailyCells_[cell] = card;
   }
 }
+
+void ShopView::OnBtnDailyDetail() { RewardDailyDetailDialog::Show(); }
 
 void ShopView::RefreshDaily() {
   ShopModule* shop = Shop();

@@ -59,6 +59,7 @@ void RegisterShopDialogs() {
     ShopUi::RegisterDialog<HeroCommonCardDialog>("HeroCommonCardDialog");
     ShopUi::RegisterDialog<ShopGoldBuyDialog>("ShopGoldBuyDialog");
     ShopUi::RegisterDialog<HeroCardBuyDialog>("HeroCardBuyDialog");
+    ShopUi::RegisterDialog<RewardDailyDetailDialog>("RewardDailyDetailDialog");
     RewardGetDialog::RegisterType();
     return true;
   }();
@@ -299,5 +300,22 @@ void HeroCardBuyDialog::OnBtnBuyClick() {
   if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
   ShowResult(bought);
 }
+
+// ---- daily offers explained ---------------------------------------------------------------------
+
+RewardDailyDetailDialog* RewardDailyDetailDialog::Show() { return Open<RewardDailyDetailDialog>(); }
+
+void RewardDailyDetailDialog::Awake() {
+  Engine::GameObject* content = ShopUi::DialogPanel(gameObject(), 860, 900, T("UI_SHOP_DAILY_DETAIL_TITLE"),
+                                                    [this] { OnClickClose(); });
+  UI::Text* body = ShopUi::Label(content, "TxtDetail",
+                                 T("UI_SHOP_DAILY_DETAIL_BODY", ShopRules::RefreshPrice(0), ShopRules::RefreshPrice(1),
+                                   ShopRules::RefreshPrice(2)),
+                                 36, 60, 110, 740, 600, UI::Text::Anchor::UpperLeft);
+  body->wrap = true;
+  ShopUi::Btn(content, "BtnOk", T("UI_COMMON_OK"), F::kButtonGreen, 250, 750, 360, 110, [this] { OnClickClose(); });
+}
+
+void RewardDailyDetailDialog::OnClickClose() { Close(); }
 
 }  // namespace GameClient

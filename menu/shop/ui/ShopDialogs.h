@@ -5,6 +5,7 @@
 //   HeroCommonCardDialog the heroes a random-piece reward (types 31 to 34) can give
 //   ShopGoldBuyDialog    a gold pack bought with diamonds
 //   HeroCardBuyDialog    one daily hero-card offer, bought with gold or diamonds
+//   RewardDailyDetailDialog  how the daily offers and their refreshes work
 // Their buttons act through ShopActions (limits checked there); a video's late answer after a
 // dialog closed grants and shows its popup, and closes only its own dialog.
 
@@ -73,6 +74,14 @@ class HeroCardBuyDialog final : public UI::UIDialog, public UI::UIShowArgs<int> 
 
  private:
   int offer_ = 0;
+};
+
+class RewardDailyDetailDialog final : public UI::UIDialog {
+ public:
+  static constexpr const char* kTemplate = "UI/RewardDailyDetailDialog";
+  static RewardDailyDetailDialog* Show();
+  void Awake() override;
+  void OnClickClose();
 };
 
 }  // namespace GameClient

@@ -104,6 +104,7 @@ class ShopView final : public Engine::Component {
   void OnBtnBuyCardClick(int cell);
   void OnBtnAdvRefreshDailyItem();
   void OnBtnDiamondRefreshDailyItem();
+  void OnBtnDailyDetail();
   void OnBtnBuyBoxClick(int box);
   void OnBtnBuyGemGoodsClick(int cell);
   void OnBtnBuyGoldGoodsClick(int cell);

@@ -15,6 +15,7 @@
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/dialog/UIQueue.h"
 #include "framework/ui/stack/UIMod.h"
 #include "menu/home/MainBoard.h"
@@ -287,6 +288,23 @@ TEST_F(ShopScreensTest, ADailyCardBoughtThroughItsDialogIsMarkedSoldAndGivesItsP
   Frames(30);
   EXPECT_TRUE(Shop().Find("BasicGoods/SRBasicGoods/Viewport/Content/Daily/Cell3/Buy")->ActiveSelf());
   EXPECT_FALSE(Shop().Find("BasicGoods/SRBasicGoods/Viewport/Content/Daily/Cell3/Btn")->ActiveSelf());
+}
+
+TEST_F(ShopScreensTest, TheDailyQuestionMarkExplainsTheOffersWithTheDaysRefreshPrices) {
+  ASSERT_TRUE(StartApp());
+  BootShop(BagSave(0, 0, 0));
+  ASSERT_TRUE(Shop().Click("BasicGoods/SRBasicGoods/Viewport/Content/Daily/BtnDailyDetail"));
+  Frames(30);
+  auto* detail = Top<RewardDailyDetailDialog>();
+  ASSERT_NE(detail, nullptr);
+  UI::Testing::ScreenDriver dialog(detail->gameObject());
+  const std::string body = dialog.Find("Content/TxtDetail")->GetComponent<UI::Text>()->text;
+  for (const char* price : {"30", "50", "100"}) EXPECT_NE(body.find(price), std::string::npos) << price;
+  Screenshot("daily_detail");
+  ASSERT_TRUE(dialog.Click("Content/BtnOk"));
+  Frames(40);
+  EXPECT_EQ(Top<RewardDailyDetailDialog>(), nullptr);
+  EXPECT_EQ(TopScreen(), MainBoard::Ins()->gameObject());
 }
 
 }  // namespace
