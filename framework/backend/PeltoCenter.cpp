@@ -208,6 +208,9 @@ bool PeltoCenter::RequestAPI(const std::string& api, const JObject& params, ApiC
 
 bool PeltoCenter::SendLogs() {
   if (isSendingLog_ || !opened_) return false;
+  // Without an address nothing is sent: the batch is not even built (it asks the host for the
+  // device's details, and this runs every frame until an upload starts).
+  if (baseUrl_.empty()) return RequestAPI("Report.Upload", {}, {});
   const auto batch = events_.OldestBatch();
   if (!batch) return false;
   isSendingLog_ = true;

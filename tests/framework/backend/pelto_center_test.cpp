@@ -29,7 +29,11 @@ struct TestConfig : PeltoConfig {
   std::string appId = "merge-defence";
   std::string AppID() const override { return appId; }
   std::string UDID() const override { return "device 1/2"; }
-  std::string PkgType() const override { return "desktop"; }
+  mutable int hostQuestions = 0;  // the device details come from the host
+  std::string PkgType() const override {
+    ++hostQuestions;
+    return "desktop";
+  }
   std::string PkgVersion() const override { return "1.0"; }
   JObject DeviceInfo() const override { return JObject{{"os", "linux"}}; }
 };
@@ -206,6 +210,16 @@ TEST_F(PeltoCenterTest, NoUploadStartsWithoutAnApplicationIdOrWithoutNetwork) {
   Frames(8);
   EXPECT_TRUE(backend_->uploads.empty());
   EXPECT_TRUE(fs::exists(dir_ / "pelto/session"));  // still rewritten every 5 seconds
+
+  // No backend address: the events stay, and the host is not asked for the device's details
+  // on every frame for an upload that cannot start.
+  Center().SetReachable(true);
+  Center().SetBaseUrl("");
+  config_->hostQuestions = 0;
+  Frames(3);
+  EXPECT_EQ(config_->hostQuestions, 0);
+  EXPECT_TRUE(backend_->uploads.empty());
+  EXPECT_FALSE(Center().IsSendingLog());
 }
 
 TEST_F(PeltoCenterTest, TheFeedbackAddressPercentEncodesEveryId) {
