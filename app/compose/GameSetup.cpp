@@ -38,6 +38,7 @@ void InstallServices(Client& client) {
   services.seasonPass = client.CommonPass;
   if (client.IAP) client.IAP->SetPaidTracks(client.CommonPass);
   services.homeEntries.Add(client.Task);
+  services.homeEntries.Add(client.BeginTask);
   services.homeEntries.Add(client.Shop);
   services.homeEntries.Add(client.CommonPass);
   services.homeEntries.Add(client.Fund);

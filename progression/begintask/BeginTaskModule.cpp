@@ -47,6 +47,7 @@ void BeginTaskModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& 
                            std::function<void()> cb) {
   KeepSave(json);
   for (NotifyMark& mark : DayNotifyMark) mark.SetParentNotify(&BeginTaskNotifyMark);
+  BoxNotifyMark.SetParentNotify(&BeginTaskNotifyMark);
   ReadTable(db);
   Counter.Start();
   Load(json["ModBeginTask"].OptObject());
@@ -152,6 +153,13 @@ void BeginTaskModule::RefreshMarkAndOpenTask() {
       info->Mark().ChangeNotify(info->State() == TaskState::Completed);
     }
   }
+  RefreshBoxMark();
+}
+
+void BeginTaskModule::RefreshBoxMark() {
+  bool waiting = false;
+  for (int i = 0; i <= GetLastBoxBySout(); ++i) waiting = waiting || !HasGetRewardBoxList[i];
+  BoxNotifyMark.ChangeNotify(waiting);
 }
 
 bool BeginTaskModule::UnGotReward() {
@@ -222,6 +230,7 @@ RewardList BeginTaskModule::ClaimTask(int id) {
   TaskInfo* info = GetTargetInfo(id);
   if (!info || !IsOpenBeginTask || !info->CanGetReward()) return {};
   RewardList granted = info->GetReward();
+  RefreshBoxMark();
   Save();
   OnRefreshProgress.Trigger();
   return granted;
@@ -233,6 +242,7 @@ RewardList BeginTaskModule::ClaimBox(int index) {
   }
   HasGetRewardBoxList[index] = true;
   RewardList granted = GrantRewards(BoxReardsList[index]);
+  RefreshBoxMark();
   Save();
   OnRefreshProgress.Trigger();
   return granted;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "client/core/ClientEvent.h"
+#include "client/core/ClientServices.h"
 #include "client/core/ModuleShell.h"
 #include "client/core/NotifyMark.h"
 #include "engine/scene/Component.h"
@@ -23,7 +24,7 @@
 
 namespace GameClient {
 
-class BeginTaskModule final : public Engine::Component, public ModuleShell {
+class BeginTaskModule final : public Engine::Component, public ModuleShell, public HomeEntryProvider {
  public:
   static constexpr int kDays = 7;
   static constexpr int AllRewardBox = 8;
@@ -39,6 +40,8 @@ class BeginTaskModule final : public Engine::Component, public ModuleShell {
             std::function<void()> cb) override;
   void Destroy() override;
   std::optional<Framework::JObject> ToJsonValue() override;
+  // The battle tab's newcomer button, while the week is open.
+  std::vector<HomeEntry> HomeEntries() override;
 
   // 1..7 from the start stamp (a clock set back reads as day 1); from the eighth period on
   // the window closes for good and the day stays 7.
@@ -71,6 +74,8 @@ class BeginTaskModule final : public Engine::Component, public ModuleShell {
   std::vector<bool> HasGetRewardBoxList;
   std::vector<RewardList> BoxReardsList;
   NotifyMark BeginTaskNotifyMark;
+  // On while a reached box waits for its claim (a child of BeginTaskNotifyMark).
+  NotifyMark BoxNotifyMark;
   std::array<NotifyMark, kDays> DayNotifyMark;
   std::array<TaskStat, kDays> EveryDayStatValue;
   TaskCounter Counter;
@@ -83,6 +88,7 @@ class BeginTaskModule final : public Engine::Component, public ModuleShell {
   void Load(const Framework::JObject& save);
   void CheckUnlock();
   void ClearRecords();
+  void RefreshBoxMark();
 
   std::map<int, std::vector<std::shared_ptr<const BeginTaskData>>> EveryDayTaskData;
   std::map<int, std::vector<std::unique_ptr<TaskInfo>>> EveryDayTaskInfo;

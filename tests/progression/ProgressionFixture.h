@@ -25,6 +25,7 @@ inline void AddProgressionLayer(Client& client) {
   client.AddModule(client.Fund);
   client.Services.seasonPass = client.CommonPass;
   client.Services.homeEntries.Add(client.Task);
+  client.Services.homeEntries.Add(client.BeginTask);
   client.Services.homeEntries.Add(client.CommonPass);
   client.Services.homeEntries.Add(client.Fund);
   client.Services.taskBanner = client.Task;

@@ -58,15 +58,6 @@ void BoxPicture(Engine::GameObject* button, const std::string& sprite) {
   image->raycastTarget = false;
 }
 
-std::string RewardsText(const RewardList& rewards) {
-  std::string text;
-  for (const RewardPtr& reward : rewards) {
-    if (!text.empty()) text += "  ";
-    text += RewardText(*reward);
-  }
-  return text;
-}
-
 // What was granted (already in the bag), in the shared rewards popup.
 void ShowGranted(const RewardList& rewards) {
   if (!rewards.empty()) RewardGetDialog::Show(rewards);
@@ -87,6 +78,15 @@ int Rank(TaskState state) {
 }
 
 }  // namespace
+
+std::string RewardsText(const RewardList& rewards) {
+  std::string text;
+  for (const RewardPtr& reward : rewards) {
+    if (!text.empty()) text += "  ";
+    text += RewardText(*reward);
+  }
+  return text;
+}
 
 TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name) {
   TaskRow row;

@@ -43,6 +43,9 @@ struct TaskRow {
   int place = 0;  // creation order within its tab (the reroll flag's index)
 };
 
+// "+200 Gold  +1 ..." for a list of rewards.
+std::string RewardsText(const RewardList& rewards);
+
 // The row's widgets, empty; Fill gives it a task.
 TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name);
 // Writes the task's title, rewards, progress and buttons into the row.

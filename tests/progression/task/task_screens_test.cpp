@@ -24,56 +24,19 @@
 #include "tests/battle/screen/OpenBattlePage.h"
 #include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
-#include "tests/progression/ProgressionFixture.h"
+#include "tests/progression/ProgressionScreensFixture.h"
 
 namespace GameClient::Testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TaskScreensTest : public ProgressionFixture {
+class TaskScreensTest : public ProgressionScreensFixture {
  protected:
   void SetUp() override {
-    ProgressionFixture::SetUp();
+    ProgressionScreensFixture::SetUp();
     Game::GameBoard::Register();
   }
-  void Frames(int n) {
-    if (app) app->RunFrames(n, kFrame);
-    else runtime.StepFrames(n, kFrame);
-  }
-  void BootMenu() {
-    Engine::Random::Shared().Seed(11);
-    BuildMenuScene(setup);
-    Frames(6);
-    ASSERT_TRUE(Client::IsInited());
-    ASSERT_NE(ModMenu::Ins()->HomeGroup(), nullptr);
-  }
-  // Runs the action of the home page's side button `name` (the menu layer draws the button).
-  bool OpenEntry(const std::string& name) {
-    for (const HomeEntry& entry : Client::Ins()->Services.homeEntries.Entries()) {
-      if (entry.name == name && entry.open) {
-        entry.open();
-        return true;
-      }
-    }
-    return false;
-  }
-  void Screenshot(const std::string& name) {
-    if (!app) return;
-    const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
-    EXPECT_TRUE(app->SaveScreenshot(png.string()));
-    EXPECT_GT(fs::file_size(png), 50000u);
-    if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
-  }
-  // A headless window, so the screens are drawn and can be photographed.
-  bool StartApp() {
-    app = window_.Start();
-    return app != nullptr;
-  }
-  Engine::App* app = nullptr;
-
- private:
-  UI::Testing::HeadlessWindow window_;
 };
 
 TEST_F(TaskScreensTest, TheTaskEntryOpensTheDialogAndAClaimGrantsOnce) {
