@@ -261,13 +261,16 @@ void HeroCard::RefreshProgress() {
 void HeroCard::PlayUpgradeArrows() {
   // Three jumps of 15 units in 0.7 s, the second arrow first.
   for (Engine::GameObject* arrow : {Upgrade2, Upgrade1}) {
-    if (!arrow || !arrow->ActiveInHierarchy()) continue;
-    Engine::Tweens::Kill(arrow);
-    const float restY = arrow->transform().LocalPosition().y;
-    Engine::Tweens::LocalMoveY(arrow, restY - 15.0f, 0.7f / 6.0f)
-        ->SetLoops(6, Engine::LoopType::Yoyo)
-        .SetUnscaled(true);
+    if (arrow && arrow->ActiveInHierarchy()) PlayJumpAnimation(arrow, arrow->transform().LocalPosition().y);
   }
+}
+
+void PlayJumpAnimation(Engine::GameObject* arrow, float restY) {
+  Engine::Tweens::Kill(arrow);
+  Engine::Vec2 at = arrow->transform().LocalPosition();
+  at.y = restY;
+  arrow->transform().SetLocalPosition(at);
+  Engine::Tweens::LocalMoveY(arrow, restY - 15.0f, 0.7f / 6.0f)->SetLoops(6, Engine::LoopType::Yoyo).SetUnscaled(true);
 }
 
 void HeroCard::ShowBtn() {

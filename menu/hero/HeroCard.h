@@ -151,4 +151,8 @@ class HeroCard final : public UI::PointerHandler {
   int languageHandler_ = 0;
 };
 
+// The jump of an upgrade arrow: three hops of 15 units up from `restY` in 0.7 s, on the
+// unscaled clock; a second call starts it again from rest.
+void PlayJumpAnimation(Engine::GameObject* arrow, float restY);
+
 }  // namespace GameClient

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "menu/hero/HeroCard.h"
 #include "menu/shop/BoxRules.h"
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
@@ -43,6 +44,7 @@ constexpr float kGoldH = 110 + 320 + 60;
 constexpr int kDiamondCount[8] = {60, 150, 500, 1000, 1500, 2500, 5500, 12000};
 constexpr const char* kDiamondPrice[9] = {"", "1.99", "3.99", "9.99", "15.99", "21.99", "33.99", "68.99", "128.99"};
 const char* const kBoxNames[3] = {"BoxSmall", "BoxMiddle", "BoxBig"};
+constexpr float kArrowRestY = 316;  // the daily card's upgrade arrow, beside its bar
 
 Client* C() { return Client::Ins(); }
 ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
@@ -75,6 +77,13 @@ void ReportVideoClick(const StatEvent& event) {
 
 std::string HeroSprite(const GameModule& game, const HeroData& hero) {
   return "Atlas/Hero/" + std::to_string(hero.ID) + "_" + std::to_string(game.GetHeroEvolutionRank(hero));
+}
+
+// Starts the daily card's arrow hopping from its rest place beside the bar (the layout keeps the
+// local and the anchored place a fixed offset apart).
+void HopArrow(Engine::GameObject* arrow) {
+  auto* rect = arrow->GetComponent<UI::RectTransform>();
+  PlayJumpAnimation(arrow, rect->ComputeLocalPosition().y + (kArrowRestY - rect->anchoredPosition.y));
 }
 
 }  // namespace
@@ -111,6 +120,7 @@ void ShopView::BuildDaily(Engine::GameObject* section) {
     ShopUi::Label(card, "TxtTitle", "", 34, 10, 6, 300, 48)->bold = true;
     ShopUi::Label(card, "TxtNum", "", 36, 10, 272, 300, 46);
     ShopUi::Bar(card, "ImgProgress", 40, 322, 240, 34);
+    ShopUi::Picture(card, "ObjImgUpgrade", "Atlas/HeroUI/Upgrade", 280, kArrowRestY, 40, 46)->gameObject()->SetActive(false);
     ShopUi::Btn(card, "Btn", "", F::kButtonGreen, 20, 382, 280, 76, [this, cell] { OnBtnBuyCardClick(cell); },
                 cell == 0 ? "Atlas/Home/Video" : "Atlas/RewardIcon/Gold");
     ShopUi::Picture(card, "Buy", "Atlas/Shop/Sold", 40, 370, 240, 100);
@@ -151,6 +161,7 @@ void ShopView::RefreshDaily() {
     const bool offered = hero && info && shop->RefreshNumByCard[offer] > 0;
     ShopUi::Show(card, "ImgHero", offered);
     ShopUi::Show(card, "ImgProgress", offered);
+    if (!offered) ShopUi::Show(card, "ObjImgUpgrade", false);
     if (auto* button = ShopUi::Find(card, "Btn")->GetComponent<UI::Button>()) button->SetInteractable(offered);
     if (!offered) {
       ShopUi::SetText(card, "TxtTitle", T("UI_SHOP_NO_OFFER"));
@@ -168,7 +179,13 @@ void ShopView::RefreshDaily() {
     ShopUi::SetText(card, "Btn/Label", std::to_string(shop->RefreshCostByCard[offer]));
     const int need = ShopRules::PieceNeed(*game, *info);
     auto* fill = ShopUi::Find(card, "ImgProgress/Fill")->GetComponent<UI::Image>();
-    if (info->IsMaxLevel() && info->State != HeroState::UnLock) {
+    const bool max = info->IsMaxLevel() && info->State != HeroState::UnLock;
+    // Enough pieces for the next summon or level: the arrow beside the bar hops.
+    Engine::GameObject* arrow = ShopUi::Find(card, "ObjImgUpgrade");
+    const bool canUp = !max && need > 0 && info->PuzzleCount() >= need;
+    arrow->SetActive(canUp);
+    if (canUp) HopArrow(arrow);
+    if (max) {
       fill->fillAmount = 1;
       ShopUi::SetText(card, "ImgProgress/TxtValue", "MAX");
     } else {

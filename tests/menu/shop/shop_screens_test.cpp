@@ -14,6 +14,8 @@
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
+#include "client/modules/HeroInfo.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/dialog/UIQueue.h"
@@ -22,6 +24,7 @@
 #include "client/core/SUtility.h"
 #include "menu/home/MainView.h"
 #include "menu/shop/BoxRules.h"
+#include "menu/shop/ShopRules.h"
 #include "menu/shop/ui/GrowPackDialog.h"
 #include "progression/commonpass/CommonPassModule.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
@@ -305,6 +308,35 @@ TEST_F(ShopScreensTest, TheDailyQuestionMarkExplainsTheOffersWithTheDaysRefreshP
   Frames(40);
   EXPECT_EQ(Top<RewardDailyDetailDialog>(), nullptr);
   EXPECT_EQ(TopScreen(), MainBoard::Ins()->gameObject());
+}
+
+TEST_F(ShopScreensTest, ADailyCardWithEnoughPiecesHopsItsArrowAndComesBackToRestAfterARedrawMidJump) {
+  BootShop(BagSave(0, 0, 0));
+  ShopModule& shop = *Client::Ins()->Shop;
+  HeroInfo* ready = Game().GetHeroInfo(shop.DetailHeroIdList[0]);
+  HeroInfo* short_ = Game().GetHeroInfo(shop.DetailHeroIdList[2]);
+  ASSERT_NE(ready, nullptr);
+  ASSERT_NE(short_, nullptr);
+  ASSERT_NE(ready, short_);
+  ready->SetPuzzleCount(ShopRules::PieceNeed(Game(), *ready));
+  ShopView::Ins()->Refresh();
+  Frames(2);
+  const std::string cell = "BasicGoods/SRBasicGoods/Viewport/Content/Daily/Cell";
+  Engine::GameObject* arrow = Shop().Find(cell + "1/ObjImgUpgrade");
+  ASSERT_TRUE(arrow->ActiveSelf());
+  EXPECT_EQ(Shop().Find(cell + "3/ObjImgUpgrade")->ActiveSelf(),
+            short_->PuzzleCount() >= ShopRules::PieceNeed(Game(), *short_));
+  auto rest = [&] { return arrow->GetComponent<UI::RectTransform>()->anchoredPosition.y; };
+  const float atRest = 316;  // its place beside the bar
+  float highest = rest();
+  for (int i = 0; i < 4; ++i) {
+    Frames(1);
+    highest = std::min(highest, rest());
+  }
+  EXPECT_LT(highest, atRest - 5) << "the arrow hops up";
+  ShopView::Ins()->Refresh();  // a redraw mid-hop starts it again from rest
+  Frames(60);
+  EXPECT_FLOAT_EQ(rest(), atRest);
 }
 
 }  // namespace
