@@ -1,5 +1,6 @@
 #include "battle/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 #include "battle/board/model/BoardGrid.h"
@@ -9,6 +10,7 @@
 #include "battle/screen/GameManager.h"
 #include "battle/screen/SkillContent.h"
 #include "client/boot/ModMenu.h"
+#include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screens/reserve/ReserveSkillBoard.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/stack/UIGroup.h"
@@ -160,6 +163,14 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   // The fast fight, as a player in a hurry sets it, once the button shows (the tutorial
   // brings it in on day 11).
   if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr && PressButton("Battle/BtnSpeed")) return;
+  if (GamePauseDialog* pause = GamePauseDialog::Ins()) {
+    // Paused by a stray press: back to the battle once the dialog has popped in.
+    if (++pauseFrames_ >= kDialogFrames) {
+      pauseFrames_ = 0;
+      ClickCentre(pause->gameObject()->Find("Content/BtnGoOn"));
+    }
+    return;
+  }
   if (const GuideBoard* guide = GuideBoard::Ins(); guide && guide->IsClickClose()) {
     // A tip read for a moment, then tapped away; a step that teaches an action waits for it.
     if (++guideFrames_ >= kDialogFrames) {
@@ -213,8 +224,22 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   HeroBlock* view = manager.Blocks().BlockAt(cell);
   if (!view || dir == DirState::None) return;
   const Engine::Vec2 from = view->GetGlobalPos();
+  if (!PressLandsOn(from, view->gameObject())) {
+    // Under the page's buttons (the board grows up beneath them as rows are added) a player
+    // cannot take this block either: the next attempt moves another one.
+    refusedDrags_ = std::max(refusedDrags_, 2);
+    return;
+  }
   const Engine::Vec2 delta = ToLayer(BoardGrid::LocalPos(Neighbour(cell, dir))) - ToLayer(BoardGrid::LocalPos(cell));
   UI::UISystem::Get().Events().Drag(from, from + delta * 0.6f, 6);
+}
+
+bool AutoPlayer::PressLandsOn(Engine::Vec2 at, const Engine::GameObject* target) {
+  const UI::Graphic* hit = UI::UISystem::Get().Raycast(at);
+  for (const Engine::GameObject* o = hit ? hit->gameObject() : nullptr; o; o = o->Parent()) {
+    if (o == target) return true;
+  }
+  return false;
 }
 
 void AutoPlayer::TakeRevive() {

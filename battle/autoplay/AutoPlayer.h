@@ -69,6 +69,8 @@ class AutoPlayer final : public Engine::Component {
   void LeaveResult(GameBoard& board);
   // The revive dialog: pays with diamonds when it can, else asks for the video.
   void TakeRevive();
+  // Whether a press at `at` reaches `target` (or a child of it), not something drawn over it.
+  static bool PressLandsOn(Engine::Vec2 at, const Engine::GameObject* target);
   void Finish(const std::string& result);
 
   bool started_ = false;
@@ -85,6 +87,7 @@ class AutoPlayer final : public Engine::Component {
   bool continued_ = false;
   int reviveFrames_ = 0;         // frames the revive dialog has been waiting for a press
   int guideFrames_ = 0;          // frames the open tutorial tip has been read
+  int pauseFrames_ = 0;          // frames a pause dialog has been open
   int lastSteps_ = -1;           // steps left when the last drag was made
   int refusedDrags_ = 0;         // drags in a row that spent no step
 };

@@ -1,9 +1,11 @@
-# The headless player loses the last chapter with a new player's heroes (level 1): the battle
-# is decided by play, and a chapter far above the player's power is not won.
-# Called by ctest with -DGAME=... -DWORK=...
+# The headless player's result for one chapter and hero level is the expected one: the battle is
+# decided by play (a chapter far above the player's power is lost; levelled heroes win a long
+# chapter whose added rows grow the board up under the page's buttons).
+# Called by ctest with -DGAME=... -DWORK=... -DCHAPTER=... -DLEVEL=... -DEXPECT=won|lost
 file(REMOVE_RECURSE "${WORK}")
 execute_process(
-  COMMAND "${GAME}" --headless --autoplay --chapter 20 --hero-level 1 --seed 1 --data-dir "${WORK}/data"
+  COMMAND "${GAME}" --headless --autoplay --chapter ${CHAPTER} --hero-level ${LEVEL} --seed 1
+          --host-answer confirm --data-dir "${WORK}/data"
   RESULT_VARIABLE _result
   OUTPUT_VARIABLE _out
   ERROR_VARIABLE _stderr
@@ -13,6 +15,6 @@ if(NOT _result EQUAL 0)
 endif()
 string(REGEX MATCH "autoplay: [^\n]*" _line "${_out}")
 message(STATUS "${_line}")
-if(NOT _line MATCHES "chapter 20 lost")
-  message(FATAL_ERROR "chapter 20 was not lost by level-1 heroes: ${_line}")
+if(NOT _line MATCHES "chapter ${CHAPTER} ${EXPECT}")
+  message(FATAL_ERROR "chapter ${CHAPTER} with level-${LEVEL} heroes was not ${EXPECT}: ${_line}")
 endif()
