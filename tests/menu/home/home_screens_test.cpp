@@ -8,6 +8,7 @@
 #include "menu/home/SystemUnlockDialog.h"
 #include "menu/shop/ShopModule.h"
 #include "progression/begintask/BeginTaskModule.h"
+#include "progression/begintask/ui/BeginTaskBoard.h"
 #include "progression/task/TaskModule.h"
 #include "tests/engine/support/Screenshot.h"
 #include "tests/menu/support/HomeTestFixture.h"
@@ -24,7 +25,20 @@ class HomeScreensTest : public Testing::HomeTest {
     client.AddModule(client.BeginTask);
     client.AddModule(std::make_unique<Testing::StandInModule>("FundModule", "ModFund"));
     client.Services.homeEntries.Add(client.Task);
+    client.Services.homeEntries.Add(client.BeginTask);
     client.Services.taskBanner = client.Task;
+  }
+  // Closes the feature notices by their buttons until a guide step shows; `shot` names a
+  // picture of the first.
+  void CloseNotices(const char* shot = nullptr) {
+    for (int i = 0; i < 6 && !HomeGuide::Ins(); ++i) {
+      Engine::GameObject* top = TopScreen();
+      ASSERT_NE(top, nullptr);
+      ASSERT_NE(top->GetComponent<SystemUnlockDialog>(), nullptr) << top->Name();
+      if (i == 0 && shot) Shoot(shot);
+      ASSERT_TRUE(UI::Testing::ScreenDriver(top).Click("Content/BtnClose"));
+      Frames(50);
+    }
   }
   void Shoot(const char* name) { EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, name)) << name << " is blank"; }
 };
@@ -37,6 +51,7 @@ TEST_F(HomeScreensTest, TheBattleTabWithItsSideButtons) {
   MainView::Ins()->RefreshUI();
   Frames(2);
   ASSERT_NE(MainView::Ins()->Side().Button("BtnTask"), nullptr);
+  ASSERT_NE(MainView::Ins()->Side().Button("BtnBeginTask"), nullptr);
   Shoot("home_battle_tab");
 }
 
@@ -47,19 +62,30 @@ TEST_F(HomeScreensTest, TheFeatureNoticeAndTheGuideStep) {
   Client::Ins()->Game->IsGrowPackUnlocked = true;
   MainBoard::Ins()->AutoShowDialog();
   Frames(40);
-  // The notices come before the guide; each is photographed and closed by its button.
-  for (int i = 0; i < 6 && !HomeGuide::Ins(); ++i) {
-    Engine::GameObject* top = TopScreen();
-    ASSERT_NE(top, nullptr);
-    ASSERT_NE(top->GetComponent<SystemUnlockDialog>(), nullptr) << top->Name();
-    if (i == 0) Shoot("home_feature_notice");
-    ASSERT_TRUE(UI::Testing::ScreenDriver(top).Click("Content/BtnClose"));
-    Frames(50);
-  }
+  // The notices come before the guide; the first is photographed.
+  CloseNotices("home_feature_notice");
   ASSERT_NE(HomeGuide::Ins(), nullptr) << "step 11 on the hero tab";
   EXPECT_EQ(HomeGuide::Ins()->Step(), 11);
   Frames(2);
   Shoot("home_guide_step");
+}
+
+// Step 10 points at the newcomer button; pressing it opens the newcomer board and ends the step.
+TEST_F(HomeScreensTest, TheNewcomerGuideStepPointsAtTheNewcomerButton) {
+  store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,9,11,12]}})";
+  BootHome();
+  Client::Ins()->BeginTask->IsShowGuideUnlock = true;  // its notice was seen
+  MainBoard::Ins()->AutoShowDialog();
+  Frames(40);
+  CloseNotices();
+  ASSERT_NE(HomeGuide::Ins(), nullptr);
+  EXPECT_EQ(HomeGuide::Ins()->Step(), 10);
+  Engine::GameObject* button = MainView::Ins()->Side().Button("BtnBeginTask");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(button));
+  Frames(10);
+  EXPECT_NE(BeginTaskBoard::Ins(), nullptr);
+  EXPECT_TRUE(Client::Ins()->Game->CheckGuide(10));
 }
 
 }  // namespace
