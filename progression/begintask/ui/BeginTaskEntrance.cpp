@@ -5,7 +5,9 @@
 namespace GameClient {
 
 std::vector<HomeEntry> BeginTaskModule::HomeEntries() {
-  if (!IsBeginTaskUnlocked || !IsOpenBeginTask) return {};
+  if (!IsBeginTaskUnlocked) return {};
+  GetCurrentDay();  // a week that ended while the home page was away closes here
+  if (!IsOpenBeginTask) return {};
   HomeEntry entry;
   entry.name = "BtnBeginTask";  // the home guide's step 10 points at it by this name
   entry.labelKey = "UI_HOME_BTN_BEGINTASK";

@@ -119,6 +119,22 @@ TEST_F(BeginTaskBoardTest, DayTabsFollowTheDayAndTheWeeksEndClosesTheBoard) {
   EXPECT_FALSE(OpenEntry("BtnBeginTask")) << "no entry once the week is over";
 }
 
+// A week that ended while no newcomer screen was open takes the entry with it.
+TEST_F(BeginTaskBoardTest, TheEntryGoesWithTheWeek) {
+  BootTasks();
+  auto hasEntry = [] {
+    for (const HomeEntry& entry : Client::Ins()->Services.homeEntries.Entries()) {
+      if (entry.name == "BtnBeginTask") return entry.mark == &Client::Ins()->BeginTask->BeginTaskNotifyMark;
+    }
+    return false;
+  };
+  At(BeginTaskModule::TaskDuratingTime - 1);
+  EXPECT_TRUE(hasEntry());
+  At(BeginTaskModule::TaskDuratingTime);
+  EXPECT_FALSE(hasEntry());
+  EXPECT_FALSE(Begin().IsOpenBeginTask);
+}
+
 TEST(BeginTaskBoardBars, FillByScoreAndByDay) {
   const struct {
     int score;
