@@ -10,17 +10,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/compose/GameSetup.h"
 #include "battle/dev/BoardDemo.h"
 #include "client/boot/MenuScene.h"
 #include "client/boot/ModMenu.h"
+#include "client/core/SaveStore.h"
 #include "engine/app/App.h"
 #include "engine/particles/EffectsGallery.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/ui/gallery/Gallery.h"
+#include "menu/home/MainBoard.h"
 
 namespace {
 
@@ -58,7 +61,15 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& build,
 }
 
 void BM_Frame_Home(benchmark::State& state) {
-  MeasureFrames(state, [] { GameClient::BuildMenuScene(App::GameClientSetup()); },
+  MeasureFrames(state,
+                [] {
+                  // A returning player: the tutorial (a first launch's battle) is done.
+                  GameClient::ClientSetup setup = App::GameClientSetup();
+                  auto store = std::make_shared<GameClient::MemorySaveStore>();
+                  store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,9,10,11,12]}})";
+                  setup.saveStore = store;
+                  GameClient::BuildMenuScene(setup, [] { GameClient::MainBoard::Show(); });
+                },
                 [] {
                   const GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
                   return menu && menu->HomeGroup();
