@@ -45,6 +45,8 @@ bool PartImageCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t se
                 static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h)),
                 static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)),
                 static_cast<int>(std::lround(degrees * 2.0f)) % 720};
+  // A part turning on (a spinning glow) never comes back to one pose: drawn directly.
+  if (FirstSight(key)) return false;
   // The turned rectangle fits a square of its diagonal, plus a pixel of room on each side.
   const int side = static_cast<int>(std::ceil(Length(static_cast<float>(key.width),
                                                      static_cast<float>(key.height)))) + 2;
@@ -87,11 +89,7 @@ bool PartImageCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, ui
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   if (scaleX != 1.0f || scaleY != 1.0f) return false;
   const Key key{serial, version, src.x, src.y, src.w, src.h, dst.w, dst.h, kStretched};
-  if (!images_.contains(key)) {
-    if (stretchedOnce_.size() >= kMaxStretchedOnce) stretchedOnce_.clear();
-    if (stretchedOnce_.insert(key).second) return false;
-    stretchedOnce_.erase(key);
-  }
+  if (FirstSight(key)) return false;
   SDL_Texture* image = Find(renderer, key, dst.w, dst.h, part, [&] {
     const SDL_Rect whole{0, 0, dst.w, dst.h};
     SDL_RenderCopy(renderer, part, &src, &whole);
@@ -103,6 +101,14 @@ bool PartImageCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, ui
   SDL_RenderCopy(renderer, image, nullptr, &dst);
   if (!blend) SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+bool PartImageCache::FirstSight(const Key& key) {
+  if (images_.contains(key)) return false;
+  if (seenOnce_.size() >= kMaxSeenOnce) seenOnce_.clear();
+  if (seenOnce_.insert(key).second) return true;
+  seenOnce_.erase(key);
+  return false;
 }
 
 SDL_Texture* PartImageCache::Find(SDL_Renderer* renderer, const Key& key, int width, int height,
@@ -178,7 +184,7 @@ void PartImageCache::Forget(uint64_t serial, bool destroyTextures) {
 }
 
 void PartImageCache::Clear(bool destroyTextures) {
-  stretchedOnce_.clear();
+  seenOnce_.clear();
   if (destroyTextures) {
     for (auto& [key, image] : images_) SDL_DestroyTexture(image.texture);
   }

@@ -5,10 +5,11 @@
 // times a plain copy of its pixels (bench/render_bench.cpp, Render/RotatedPart), and so does
 // SDL_RenderCopyEx, which turns the picture again on every call. A part drawn at an angle is
 // turned once into an image of its own and then copied; animations that swing parts between a
-// few poses reuse them. Angles are kept to 0.5 degree and sizes and positions to whole output
+// few poses reuse them; a pose is kept from its second draw, so a part spinning on (a glow)
+// is drawn directly. Angles are kept to 0.5 degree and sizes and positions to whole output
 // pixels: a drawn part may sit up to half a pixel and a quarter degree from the exact pose.
 //
-// Stretched parts that keep their size (the edges and middles of 9-slice panels): the renderer
+// Stretched UI pictures (the edges and middles of 9-slice panels, scaled pictures): the renderer
 // stretches into a scratch picture of the drawn size and blends that on every call; here the
 // stretch is made once, exactly as the renderer makes it, and blended after. A part is kept
 // from its second draw at a size, so a panel growing into place does not fill the cache.
@@ -29,7 +30,7 @@ namespace Engine {
 class PartImageCache {
  public:
   static constexpr std::size_t kBudgetBytes = 12u << 20;
-  static constexpr int kLargestStretch = 256 * 1024;  // pixels: a full-screen stretch stays direct
+  static constexpr int kLargestStretch = 640 * 1024;  // pixels: a full-screen stretch stays direct (8 MiB)
 
   PartImageCache() = default;
   PartImageCache(const PartImageCache&) = delete;
@@ -70,7 +71,7 @@ class PartImageCache {
     std::size_t operator()(const Key& key) const noexcept;
   };
   static constexpr int kStretched = -1;
-  static constexpr std::size_t kMaxStretchedOnce = 1024;
+  static constexpr std::size_t kMaxSeenOnce = 1024;
   struct Image {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // a turned part: a square, the rectangle centred in it
@@ -80,6 +81,10 @@ class PartImageCache {
     }
   };
 
+  // True (and remembered) the first time `key` is drawn: a part is kept from its second draw
+  // in one pose, so poses seen once (a spinning glow, a part growing into place) do not fill
+  // the cache.
+  bool FirstSight(const Key& key);
   // The cached image for `key`, made by `draw` into a clear width x height target on first use.
   SDL_Texture* Find(SDL_Renderer* renderer, const Key& key, int width, int height,
                     SDL_Texture* part, const std::function<void()>& draw);
@@ -88,7 +93,7 @@ class PartImageCache {
   void Evict(bool destroyTextures);
 
   std::unordered_map<Key, Image, KeyHash> images_;
-  std::unordered_set<Key, KeyHash> stretchedOnce_;  // drawn once, directly
+  std::unordered_set<Key, KeyHash> seenOnce_;  // drawn once, directly
   std::size_t bytes_ = 0;
   uint64_t uses_ = 0;
 };

@@ -42,7 +42,7 @@ void Graphic::DrawEffectQuad(DrawArgs& args, Engine::Texture& texture, const SDL
                              Engine::Color tint) const {
   auto corners = Corners(m, local, true);
   if (!cornerColors) {
-    args.context.DrawQuad(texture, src, corners.data(), tint);
+    args.context.DrawQuad(texture, src, corners.data(), tint, /*kept=*/true);
     return;
   }
   Engine::Color colors[4];

@@ -72,7 +72,8 @@ TEST_F(PartImageTest, ATurnedPartLooksAsDrawnDirectlyAndOneImageServesThePose) {
   for (float degrees : {17.0f, 90.0f, 200.3f, 359.0f}) {
     const auto corners = Turned(degrees);
     const std::vector<uint32_t> expected = DrawAsGeometry(corners);
-    const std::vector<uint32_t> drawn = Draw(corners);
+    EXPECT_EQ(Draw(corners), expected) << "a pose seen once is drawn directly";
+    const std::vector<uint32_t> drawn = Draw(corners);  // the second time from its image
     long differing = 0, painted = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
       painted += (expected[i] & 0xFFFFFF) != 0;
@@ -92,6 +93,7 @@ TEST_F(PartImageTest, ATurnedPartLooksAsDrawnDirectlyAndOneImageServesThePose) {
 TEST_F(PartImageTest, SkewedQuadsTakeTheGeometryPathAndAGoneTextureTakesItsImages) {
   Draw(Turned(30.0f, /*skew=*/0.4f));
   EXPECT_EQ(context_->PartImages().ImageCount(), 0u);
+  Draw(Turned(30.0f));
   Draw(Turned(30.0f));
   EXPECT_EQ(context_->PartImages().ImageCount(), 1u);
   part_.reset();
@@ -155,7 +157,7 @@ TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedO
       {part_.get(), {10, 20, 150, 30}, 0xFFFFFF, 255, 1},   // opaque: replaces what is under it
       {&translucent, {5, 60, 200, 90}, 0xFFFFFF, 255, 2},   // blended
       {&translucent, {5, 60, 200, 90}, 0x80C0FF, 160, 2},   // tinted: the same image
-      {&translucent, {0, 0, 600, 500}, 0xFFFFFF, 255, 2},   // too large: drawn directly
+      {&translucent, {0, 0, 900, 800}, 0xFFFFFF, 255, 2},   // too large: drawn directly
   };
   auto canvas = [&] {
     SDL_RenderFlush(renderer_);
