@@ -15,6 +15,9 @@
 #include "engine/time/Time.h"
 #include "framework/storage/CacheFile.h"
 #include "framework/ui/tips/CommonTip.h"
+#include "progression/begintask/BeginTaskModule.h"
+#include "progression/commonpass/CommonPassModule.h"
+#include "progression/task/TaskModule.h"
 
 namespace Console {
 
@@ -93,7 +96,38 @@ void GMPlayer::UnlockAllHeroes() {
 }
 
 void GMPlayer::AddPlayerLevels(int levels) {
-  if (GameClient::Client* client = Started()) client->Player->PlayerLevel += levels;
+  GameClient::Client* client = Started();
+  if (!client) return;
+  client->Player->PlayerLevel += levels;  // no level-up events: the pass and fund rows redraw
+  GameClient::CommonPassModule::EventOnRefreshCommonPass.Trigger();
+}
+
+void GMPlayer::MaxPassLevel() {
+  GameClient::Client* client = Started();
+  if (!client || !client->CommonPass) return;
+  client->CommonPass->CurPassLevel = client->CommonPass->GetMaxLevel();
+  GameClient::CommonPassModule::EventOnRefreshCommonPass.Trigger();
+}
+
+void GMPlayer::ClaimAllPassRewards(bool freeTrackOnly) {
+  GameClient::Client* client = Started();
+  if (!client || !client->CommonPass) return;
+  if (freeTrackOnly) {
+    client->CommonPass->GetAllCommonReward();
+  } else {
+    client->CommonPass->GetAllReward();
+  }
+  GameClient::CommonPassModule::EventOnRefreshCommonPass.Trigger();
+}
+
+void GMPlayer::FinishNewcomerTasks() {
+  GameClient::Client* client = Started();
+  if (!client) return;
+  GameClient::BeginTaskModule::FinishAllTask();
+  if (client->Task) {
+    client->Task->WatchVideoTimes += 10;
+    client->Task->DailyTaskCompleteCount += 5;
+  }
 }
 
 bool GMPlayer::AddHeroPieces(const std::string& heroId, int pieces) {

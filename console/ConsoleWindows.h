@@ -53,6 +53,11 @@ class GMPlayer final : public GMWindow {
   void RestoreStamina();
   void UnlockAllHeroes();
   void AddPlayerLevels(int levels);
+  // The season pass at its theme's last level; every reward of both tracks, or of the free one.
+  void MaxPassLevel();
+  void ClaimAllPassRewards(bool freeTrackOnly);
+  // The newcomer tasks' fill, then the daily video box and task box counts.
+  void FinishNewcomerTasks();
   // False for a text that is no whole number or no hero's id.
   bool AddHeroPieces(const std::string& heroId, int pieces);
   void AddChapter();

@@ -44,7 +44,11 @@ void GMPlayer::WinFunc() {
   }
   if (ImGui::Button("恢复体力")) RestoreStamina();
   if (ImGui::Button("解锁全部英雄")) UnlockAllHeroes();
+  if (ImGui::Button("常规通行证满级")) MaxPassLevel();
+  if (ImGui::Button("完成全部新手任务，完成视频任务宝箱,时间自调")) FinishNewcomerTasks();
   if (ImGui::Button("玩家等级升10级")) AddPlayerLevels(10);
+  if (ImGui::Button("(先点满级！)领取所有通行证奖励")) ClaimAllPassRewards(false);
+  if (ImGui::Button("(先点满级！)领取所有通行证普通奖励")) ClaimAllPassRewards(true);
   Label("获得英雄碎片");
   ImGui::SameLine();
   Field("##hero", textHeroID, Units(80));

@@ -4,6 +4,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
+#include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "client/rows/RowCells.h"
 #include "engine/core/Log.h"
@@ -273,6 +274,24 @@ std::optional<Framework::JObject> BeginTaskModule::ToJsonValue() {
   json.Set("TaskBeginTime", TaskBeginTime);
   json.Set("IsOpenBeginTask", IsOpenBeginTask);
   return json;
+}
+
+void BeginTaskModule::FinishAllTask() {
+  for (int round = 0; round < 100; ++round) {
+    TaskEvents::EventOnConsumeGold.Trigger({1000});
+    TaskEvents::EventOnGetGold.Trigger({1000});
+    TaskEvents::EventOnWatchedVideo.Trigger();
+    TaskEvents::EventOnMaxSurviveDays.Trigger({20});
+    TaskEvents::EventOnConsumeDiamond.Trigger({1000});
+    TaskEvents::EventOnGetDiamond.Trigger({1000});
+    TaskEvents::EventOnOpenRewardBox.Trigger();
+    TaskEvents::EventOnUnLockHero.Trigger();
+    TaskEvents::EventOnKillBoss.Trigger();
+    TaskEvents::EventOnPlayerLevelUp.Trigger();
+    TaskEvents::EventOnChapterLevelUp.Trigger();
+    TaskEvents::EventOnConsumeStamina.Trigger({20});
+    TaskEvents::EventOnMaxHeroLevel.Trigger();
+  }
 }
 
 }  // namespace GameClient

@@ -62,6 +62,9 @@ class BeginTaskModule final : public Engine::Component, public ModuleShell, publ
   RewardList ClaimTask(int id);
   // Claims a reached, unclaimed box; empty otherwise.
   RewardList ClaimBox(int index);
+  // Developer fill: 100 rounds of the task events, which reach every listening checker (the
+  // daily and challenge tasks' too).
+  static void FinishAllTask();
 
   int UnLockChapterLevel = 0;
   bool IsBeginTaskUnlocked = false;

@@ -9,6 +9,10 @@
 #include "console/GMMenu.h"
 #include "engine/app/App.h"
 #include "engine/platform/Input.h"
+#include "progression/begintask/BeginTaskModule.h"
+#include "progression/commonpass/CommonPassModule.h"
+#include "progression/task/TaskModule.h"
+#include "tests/progression/ProgressionFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +53,9 @@ TEST(ConsoleFitTest, TheDesignAreaFillsOneEdgeAndIsCentredAlongTheOther) {
 
 class ConsoleMenuTest : public GameClient::Testing::GameClientFixture {
  protected:
+  void AddUpperModules(GameClient::Client& client) override {
+    GameClient::Testing::AddProgressionModules(client);
+  }
   void SetUp() override {
     GameClientFixture::SetUp();
     gui.AdjustScreen({1600, 900});
@@ -124,6 +131,15 @@ TEST_F(ConsoleMenuTest, EachWindowChangesTheStateItNames) {
   EXPECT_EQ(hero->PuzzleCount(), pieces + 100);
   player.UnlockAllHeroes();
   EXPECT_TRUE(Game().LockHeroInfo().empty());
+  GameClient::Client& client = *GameClient::Client::Ins();
+  player.MaxPassLevel();
+  EXPECT_EQ(client.CommonPass->CurPassLevel, client.CommonPass->GetMaxLevel());
+  const int videos = client.Task->WatchVideoTimes, done = client.Task->DailyTaskCompleteCount;
+  player.FinishNewcomerTasks();
+  // The fill's own videos and completed daily tasks count too, then the console adds 10 and 5.
+  EXPECT_GE(client.Task->WatchVideoTimes, videos + 100 + 10);
+  EXPECT_GE(client.Task->DailyTaskCompleteCount, done + 5);
+  EXPECT_TRUE(client.BeginTask->UnGotReward()) << "the newcomer tasks its events count are completed";
 
   GMBag& bag = *menu.Find<GMBag>();
   gui.ShowWindow(bag, false);

@@ -45,6 +45,20 @@ TEST_F(BeginTaskModuleTest, FirstStartUnlocksAndTheDayFollowsTheStartStamp) {
   }
 }
 
+// The developer fill fires the task events a hundred rounds: the week's tasks those events
+// count are completed, none is claimed.
+TEST_F(BeginTaskModuleTest, TheDeveloperFillCompletesTheTasksItsEventsCount) {
+  BootTasks();
+  BeginTaskModule& begin = Begin();
+  BeginTaskModule::FinishAllTask();
+  int completed = 0;
+  for (int day = 1; day <= 7; ++day) {
+    for (const auto& info : begin.GetGoalDayBeginTaskInfo(day)) completed += info->State() == TaskState::Completed;
+  }
+  EXPECT_GE(completed, 7);
+  EXPECT_EQ(begin.GetProgressScout(), 0) << "completed, not claimed";
+}
+
 TEST_F(BeginTaskModuleTest, ClaimsAddTheirScoreAndBoxesOpenInOrder) {
   BootTasks();
   BeginTaskModule& begin = Begin();
