@@ -12,7 +12,7 @@ namespace GameClient::BoxRules {
 
 namespace {
 
-const std::array<BoxSpec, kBoxes> kSpecs = {{
+const std::array<BoxTerms, kBoxes> kTerms = {{
     {RewardBoxType::ShopSmall, ItemType::KeyBronze, 30, 0, &ShopModule::CardNumOrdinary, "BOX_TITLE_ShopSmall"},
     {RewardBoxType::ShopMiddle, ItemType::KeyGold, 400, 1000, &ShopModule::CardNumRare, "BOX_TITLE_ShopMiddle"},
     {RewardBoxType::ShopBig, ItemType::KeyMaster, 1000, 2000, &ShopModule::CardNumEpic, "BOX_TITLE_ShopBig"},
@@ -31,13 +31,13 @@ int Amount(BagModule& bag, ItemType type) {
 
 }  // namespace
 
-const BoxSpec* Spec(int box) { return box >= 0 && box < kBoxes ? &kSpecs[box] : nullptr; }
+const BoxTerms* Terms(int box) { return box >= 0 && box < kBoxes ? &kTerms[box] : nullptr; }
 
 Payment PaymentFor(int box, int keys, int diamonds) {
-  const BoxSpec* spec = Spec(box);
-  if (!spec) return Payment::Short;
+  const BoxTerms* terms = Terms(box);
+  if (!terms) return Payment::Short;
   if (keys > 0) return Payment::Key;
-  return diamonds >= spec->cost ? Payment::Diamonds : Payment::Short;
+  return diamonds >= terms->cost ? Payment::Diamonds : Payment::Short;
 }
 
 Level AddExperience(int level, int ex, int gained) {
@@ -77,10 +77,10 @@ std::array<std::optional<int>, 6> LevelIncreases(int shownLevel) {
 
 RewardList Contents(const ShopModule& shop, GameModule& game, int box) {
   RewardList list;
-  const BoxSpec* spec = Spec(box);
-  if (!spec) return list;
+  const BoxTerms* terms = Terms(box);
+  if (!terms) return list;
   const int level = std::clamp(shop.CurrentBoxLevel, 0, ShopModule::kBoxLevels - 1);
-  const std::array<int, 3>& row = (*spec->table)[level];
+  const std::array<int, 3>& row = (*terms->table)[level];
   AppendPieces(list, game, HeroRarity::Common, row[0]);
   if (row[1] != 0 && !game.UnCommonHeroPool().empty()) AppendPieces(list, game, HeroRarity::UnCommon, row[1]);
   switch (RarePlanFor(row[2], game.RareHeroPool().empty(), level)) {
@@ -90,28 +90,28 @@ RewardList Contents(const ShopModule& shop, GameModule& game, int box) {
       break;
     case RarePlan::None: break;
   }
-  if (spec->gold > 0) list.push_back(std::make_shared<Reward>(RewardType::Gold, spec->gold));
+  if (terms->gold > 0) list.push_back(std::make_shared<Reward>(RewardType::Gold, terms->gold));
   return list;
 }
 
 Opening Open(ShopModule& shop, GameModule& game, BagModule& bag, int box) {
   Opening opening;
-  const BoxSpec* spec = Spec(box);
-  if (!spec) return opening;
-  opening.paid = PaymentFor(box, Amount(bag, spec->key), Amount(bag, ItemType::Diamond));
+  const BoxTerms* terms = Terms(box);
+  if (!terms) return opening;
+  opening.paid = PaymentFor(box, Amount(bag, terms->key), Amount(bag, ItemType::Diamond));
   if (opening.paid == Payment::Short) return opening;
   Client::SaveBatch batch(Client::Ins());
-  BagItemInfo* payWith = bag.AcquireItemInfo(opening.paid == Payment::Key ? spec->key : ItemType::Diamond);
-  if (!payWith || !payWith->ChangeAmount(opening.paid == Payment::Key ? -1 : -spec->cost)) {
+  BagItemInfo* payWith = bag.AcquireItemInfo(opening.paid == Payment::Key ? terms->key : ItemType::Diamond);
+  if (!payWith || !payWith->ChangeAmount(opening.paid == Payment::Key ? -1 : -terms->cost)) {
     opening.paid = Payment::Short;
     return opening;
   }
   const int level = std::clamp(shop.CurrentBoxLevel, 0, ShopModule::kBoxLevels - 1);
-  opening.firstRare = RarePlanFor((*spec->table)[level][2], game.RareHeroPool().empty(), level) == RarePlan::FirstRare;
+  opening.firstRare = RarePlanFor((*terms->table)[level][2], game.RareHeroPool().empty(), level) == RarePlan::FirstRare;
   opening.rewards = Contents(shop, game, box);
   TaskEvents::EventOnOpenRewardBox.Trigger();
   if (opening.firstRare) shop.HasNewHero = true;
-  const Level next = AddExperience(shop.CurrentBoxLevel, shop.CurrentBoxLevelEX, spec->cost);
+  const Level next = AddExperience(shop.CurrentBoxLevel, shop.CurrentBoxLevelEX, terms->cost);
   shop.CurrentBoxLevel = next.level;
   shop.CurrentBoxLevelEX = next.ex;
   if (next.up) shop.BoxIsUp = true;

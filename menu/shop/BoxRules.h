@@ -24,7 +24,7 @@ inline constexpr int kBoxes = 3;  // 0 small, 1 middle, 2 big
 inline constexpr int kFirstRareHero = 200008;
 inline constexpr int kFirstRareLevel = 4;  // level index (shown level 5) from which it is given
 
-struct BoxSpec {
+struct BoxTerms {
   RewardBoxType type;
   ItemType key;
   int cost;  // diamonds; also the experience an opening adds
@@ -33,7 +33,7 @@ struct BoxSpec {
   const char* titleKey;
 };
 // nullptr for a box index outside 0..2.
-const BoxSpec* Spec(int box);
+const BoxTerms* Terms(int box);
 
 enum class Payment { Key, Diamonds, Short };
 // A key of the box's kind when there is one, else the diamonds, else Short.

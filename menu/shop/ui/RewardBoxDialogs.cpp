@@ -146,23 +146,23 @@ void RewardBoxBuyDialog::Awake() {
 }
 
 void RewardBoxBuyDialog::InitShopBoxUI() {
-  const BoxRules::BoxSpec& spec = *BoxRules::Spec(box_);
+  const BoxRules::BoxTerms& terms = *BoxRules::Terms(box_);
   ShopModule* shop = Shop();
   Engine::GameObject* root = gameObject();
   const int level = shop ? std::clamp(shop->CurrentBoxLevel, 0, ShopModule::kBoxLevels - 1) : 0;
-  ShopUi::SetText(root, "Content/Ribbon/TxtTitle", T(spec.titleKey));
-  ShopUi::Find(root, "ImgBox")->GetComponent<UI::Image>()->SetSprite(std::string("Atlas/Box/") + RewardBoxTypeName(spec.type));
-  ShopUi::Show(root, "ObjGold", spec.gold > 0);
-  ShopUi::SetText(root, "ObjGold/TxtGold", std::to_string(spec.gold));
-  const int keys = Owned(spec.key);
+  ShopUi::SetText(root, "Content/Ribbon/TxtTitle", T(terms.titleKey));
+  ShopUi::Find(root, "ImgBox")->GetComponent<UI::Image>()->SetSprite(std::string("Atlas/Box/") + RewardBoxTypeName(terms.type));
+  ShopUi::Show(root, "ObjGold", terms.gold > 0);
+  ShopUi::SetText(root, "ObjGold/TxtGold", std::to_string(terms.gold));
+  const int keys = Owned(terms.key);
   ShopUi::Show(root, "ObjBtn", keys <= 0);
   ShopUi::Show(root, "ObjBtnKey1", keys > 0);
-  ShopUi::SetText(root, "ObjBtn/Label", std::to_string(spec.cost));
+  ShopUi::SetText(root, "ObjBtn/Label", std::to_string(terms.cost));
   ShopUi::SetText(root, "ObjBtnKey1/Label", std::to_string(keys) + "/1");
-  const char* keyIcon = spec.key == ItemType::KeyBronze ? "KeyBronze" : spec.key == ItemType::KeyGold ? "KeyGold" : "KeyMaster";
+  const char* keyIcon = terms.key == ItemType::KeyBronze ? "KeyBronze" : terms.key == ItemType::KeyGold ? "KeyGold" : "KeyMaster";
   ShopUi::Find(root, "ObjBtnKey1/Icon")->GetComponent<UI::Image>()->SetSprite(std::string("Atlas/RewardIcon/") + keyIcon);
   for (int rarity = 0; rarity < 3; ++rarity) {
-    const int count = (*spec.table)[level][rarity];
+    const int count = (*terms.table)[level][rarity];
     // The small box lists only Common pieces, the middle box no Rare ones; the big box all.
     const bool hidden = (box_ == 0 && rarity > 0) || (box_ == 1 && rarity == 2);
     ShopUi::Show(root, "Card" + std::to_string(rarity), !hidden);
@@ -181,7 +181,7 @@ void RewardBoxBuyDialog::OnBtnBuyClick() {
   Close();
   if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
   client->Game->BoxRewardToShowList.push_back(opened.rewards);
-  QueueBoxOpening(BoxRules::Spec(box_)->type);
+  QueueBoxOpening(BoxRules::Terms(box_)->type);
 }
 
 // ---- opening -----------------------------------------------------------------------------------

@@ -248,12 +248,12 @@ void ShopView::BuildBoxes(Engine::GameObject* section) {
   ShopUi::Btn(section, "ObjPass", "", F::kButtonGreen, 120, 630, kPageWidth - 268, 110, [] { OpenGoldPassPurchase(); },
               "Atlas/Battle/IconPass");
   for (int box = 0; box < BoxRules::kBoxes; ++box) {
-    const BoxRules::BoxSpec& spec = *BoxRules::Spec(box);
+    const BoxRules::BoxTerms& terms = *BoxRules::Terms(box);
     Engine::GameObject* cell = ShopUi::Box(section, kBoxNames[box], CellX(box), 180, kCellW, 430);
     const std::string type = box == 0 ? "ShopSmall" : box == 1 ? "ShopMiddle" : "ShopBig";
     ShopUi::Picture(cell, "ImgBox", "Atlas/Box/" + type, 30, 0, 260, 260);
-    ShopUi::Label(cell, "TxtName", T(spec.titleKey), 30, 0, 262, kCellW, 50)->bold = true;
-    ShopUi::Btn(cell, "BtnDiamond", std::to_string(spec.cost), F::kButtonBlue, 20, 330, 280, 80,
+    ShopUi::Label(cell, "TxtName", T(terms.titleKey), 30, 0, 262, kCellW, 50)->bold = true;
+    ShopUi::Btn(cell, "BtnDiamond", std::to_string(terms.cost), F::kButtonBlue, 20, 330, 280, 80,
                 [this, box] { OnBtnBuyBoxClick(box); }, "Atlas/RewardIcon/Diamond");
     ShopUi::Btn(cell, "BtnKey", "", F::kButtonGreen, 20, 330, 280, 80, [this, box] { OnBtnBuyBoxClick(box); },
                 "Atlas/RewardIcon/" + std::string(box == 0 ? "KeyBronze" : box == 1 ? "KeyGold" : "KeyMaster"));
@@ -266,11 +266,11 @@ void ShopView::RefreshBoxes() {
   GameModule* game = Game();
   if (!shop || !game) return;
   for (int box = 0; box < BoxRules::kBoxes; ++box) {
-    const int keys = Owned(BoxRules::Spec(box)->key);
+    const int keys = Owned(BoxRules::Terms(box)->key);
     ShopUi::Show(boxes_[box], "BtnKey", keys > 0);
     ShopUi::Show(boxes_[box], "BtnDiamond", keys <= 0);
     ShopUi::SetText(boxes_[box], "BtnKey/Label", std::to_string(keys) + "/1");
-    ShopUi::SetText(boxes_[box], "TxtName", T(BoxRules::Spec(box)->titleKey));
+    ShopUi::SetText(boxes_[box], "TxtName", T(BoxRules::Terms(box)->titleKey));
   }
   boxes_[2]->SetActive(!game->RareHeroPool().empty());
   CommonPassModule* pass = C() ? C()->CommonPass : nullptr;
@@ -290,7 +290,7 @@ void ShopView::RefreshBoxes() {
 }
 
 void ShopView::OnBtnBuyBoxClick(int box) {
-  if (!BoxRules::Spec(box)) return;
+  if (!BoxRules::Terms(box)) return;
   CurrentClickBox = box;
   RewardBoxBuyDialog::Show(box);
 }

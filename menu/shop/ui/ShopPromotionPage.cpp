@@ -54,9 +54,9 @@ Client* C() { return Client::Ins(); }
 ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
 GameModule* Game() { return C() ? C()->Game : nullptr; }
 
-IAPProduct* ProductOf(const BundleSpec& spec) {
+IAPProduct* ProductOf(const BundleSpec& terms) {
   IAPModule* iap = C() ? C()->IAP : nullptr;
-  return iap ? iap->ProductAt(spec.type, spec.indexInType) : nullptr;
+  return iap ? iap->ProductAt(terms.type, terms.indexInType) : nullptr;
 }
 
 IAPProduct* ChapterProduct(int pack) {
@@ -79,21 +79,21 @@ RewardList ShopView::GrantBundle(int bundle) {
   const BundleSpec* found = nullptr;
   for (const BundleSpec& candidate : kBundles) found = candidate.bundle == bundle ? &candidate : found;
   if (!found) return {};
-  const BundleSpec& spec = *found;
+  const BundleSpec& terms = *found;
   ShopModule* shop = Shop();
   GameModule* game = Game();
   RewardList granted;
   if (!shop || !game) return granted;
-  if (spec.heroId != 0) granted.push_back(std::make_shared<RewardHero>(RewardType::HeroPuzzle, spec.heroPieces, spec.heroId));
-  if (spec.bundle == ShopModule::kHelpBundle2) {
+  if (terms.heroId != 0) granted.push_back(std::make_shared<RewardHero>(RewardType::HeroPuzzle, terms.heroPieces, terms.heroId));
+  if (terms.bundle == ShopModule::kHelpBundle2) {
     granted.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomC, 10));
     if (!game->UnCommonHeroPool().empty()) granted.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomU, 30));
   }
   RewardList resolved = GrantRewards(granted);
-  shop->OtherBundlesWeatherBuy[spec.bundle] = true;
-  if (spec.bundle < ShopModule::kTimedBundles) {
-    shop->IsCooldingFlag[spec.bundle] = true;
-    shop->SetEndCoolTime(spec.bundle);
+  shop->OtherBundlesWeatherBuy[terms.bundle] = true;
+  if (terms.bundle < ShopModule::kTimedBundles) {
+    shop->IsCooldingFlag[terms.bundle] = true;
+    shop->SetEndCoolTime(terms.bundle);
   }
   return resolved;
 }
@@ -105,17 +105,17 @@ void ShopView::BuildPromotionPage(Engine::GameObject* content) {
   column->padding = {26, 20, 26, 40};
   column->fitContent = true;
   float y = 20;
-  for (const BundleSpec& spec : kBundles) {
-    Engine::GameObject* banner = ShopUi::Box(content, spec.name, 26, y, kBannerW, kBannerH, spec.sprite);
-    ShopUi::Label(banner, "TxtTitle", T(spec.titleKey), 50, 40, 24, 600, 70, UI::Text::Anchor::MiddleLeft, ShopUi::kLight)->outlineWidth = 3;
+  for (const BundleSpec& terms : kBundles) {
+    Engine::GameObject* banner = ShopUi::Box(content, terms.name, 26, y, kBannerW, kBannerH, terms.sprite);
+    ShopUi::Label(banner, "TxtTitle", T(terms.titleKey), 50, 40, 24, 600, 70, UI::Text::Anchor::MiddleLeft, ShopUi::kLight)->outlineWidth = 3;
     ShopUi::Label(banner, "TxtTime", "", 38, 640, 24, 320, 60, UI::Text::Anchor::MiddleRight, ShopUi::kLight)->outlineWidth = 3;
     UI::Text* goods = ShopUi::Label(banner, "TxtGoods", "", 34, 40, 100, 640, 130, UI::Text::Anchor::MiddleLeft, ShopUi::kLight);
     goods->outlineWidth = 2;
     goods->wrap = true;
-    if (spec.heroId != 0) ShopUi::Picture(banner, "ImgHero", "Atlas/Hero/" + std::to_string(spec.heroId) + "_1", 720, 90, 220, 220);
-    const BundleSpec* bundle = &spec;
+    if (terms.heroId != 0) ShopUi::Picture(banner, "ImgHero", "Atlas/Hero/" + std::to_string(terms.heroId) + "_1", 720, 90, 220, 220);
+    const BundleSpec* bundle = &terms;
     ShopUi::Btn(banner, "BtnBuy", "", F::kButtonGreen, 40, 240, 320, 80, [this, bundle] { OnBtnBuyBundle(bundle->bundle); });
-    bundles_[spec.bundle] = banner;
+    bundles_[terms.bundle] = banner;
     y += kBannerH + kGap;
   }
   chapterPack_ = ShopUi::Box(content, "ChapterBundle", 26, y, kBannerW, 420, "Atlas/Shop/BundleChapter");
@@ -133,8 +133,8 @@ void ShopView::BuildPromotionPage(Engine::GameObject* content) {
 }
 
 void ShopView::RefreshBundleTexts() {
-  for (const BundleSpec& spec : kBundles) {
-    if (Engine::GameObject* banner = bundles_[spec.bundle]) ShopUi::SetText(banner, "TxtTitle", T(spec.titleKey));
+  for (const BundleSpec& terms : kBundles) {
+    if (Engine::GameObject* banner = bundles_[terms.bundle]) ShopUi::SetText(banner, "TxtTitle", T(terms.titleKey));
   }
 }
 
@@ -142,37 +142,37 @@ void ShopView::RefreshBundles() {
   ShopModule* shop = Shop();
   GameModule* game = Game();
   if (!shop || !game) return;
-  for (const BundleSpec& spec : kBundles) {
-    Engine::GameObject* banner = bundles_[spec.bundle];
+  for (const BundleSpec& terms : kBundles) {
+    Engine::GameObject* banner = bundles_[terms.bundle];
     if (!banner) continue;
-    if (spec.bundle < ShopModule::kTimedBundles) {
-      const std::int64_t left = shop->EndLeftTime(spec.bundle);
-      if (left <= 0) shop->SetEndCoolTime(spec.bundle);
+    if (terms.bundle < ShopModule::kTimedBundles) {
+      const std::int64_t left = shop->EndLeftTime(terms.bundle);
+      if (left <= 0) shop->SetEndCoolTime(terms.bundle);
       ShopUi::SetText(banner, "TxtTime", ShopModule::TimeByTwoUnits(left));
     }
-    IAPProduct* product = ProductOf(spec);
-    const bool shown = product && ShopRules::BundleVisible(*shop, *game, spec.bundle);
+    IAPProduct* product = ProductOf(terms);
+    const bool shown = product && ShopRules::BundleVisible(*shop, *game, terms.bundle);
     if (banner->ActiveSelf() != shown) banner->SetActive(shown);
     if (!shown) continue;
     ShopUi::SetText(banner, "TxtGoods", GoodsText(*product));
     ShopUi::SetText(banner, "BtnBuy/Label", product->LocalPrice());
-    if (spec.heroId != 0) {
-      if (const HeroData* hero = game->GetHeroData(spec.heroId)) {
+    if (terms.heroId != 0) {
+      if (const HeroData* hero = game->GetHeroData(terms.heroId)) {
         ShopUi::Find(banner, "ImgHero")->GetComponent<UI::Image>()->SetSprite(
-            "Atlas/Hero/" + std::to_string(spec.heroId) + "_" + std::to_string(game->GetHeroEvolutionRank(*hero)));
+            "Atlas/Hero/" + std::to_string(terms.heroId) + "_" + std::to_string(game->GetHeroEvolutionRank(*hero)));
       }
     }
   }
 }
 
 void ShopView::OnBtnBuyBundle(int bundle) {
-  for (const BundleSpec& spec : kBundles) {
-    if (spec.bundle != bundle) continue;
+  for (const BundleSpec& terms : kBundles) {
+    if (terms.bundle != bundle) continue;
     ShopModule* shop = Shop();
     GameModule* game = Game();
     if (!shop || !game || !ShopRules::BundleVisible(*shop, *game, bundle)) return;
-    const BundleSpec* chosen = &spec;
-    BuyProduct(ProductOf(spec), spec.click, spec.finish, spec.param, [chosen] { return GrantBundle(chosen->bundle); });
+    const BundleSpec* chosen = &terms;
+    BuyProduct(ProductOf(terms), terms.click, terms.finish, terms.param, [chosen] { return GrantBundle(chosen->bundle); });
     return;
   }
 }
