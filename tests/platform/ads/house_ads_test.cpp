@@ -95,17 +95,24 @@ TEST_F(HouseAdsTest, TheDialogShowsPictureAndCodeAndClaimsTheRewardOnce) {
   Ads().ShowTavroAd([&](bool rewarded) { rewards.push_back(rewarded); });
   ASSERT_NE(Dialog(), nullptr);
   std::shared_ptr<TavroAdInfo> ad = Ads().GetTavroAdInfo();
-  ASSERT_TRUE(WaitFor([&] { return ad->ADTexture != nullptr; }));
+  int stepped = -1;  // WaitFor asks once more than it steps
+  ASSERT_TRUE(WaitFor([&] {
+    ++stepped;
+    return ad->ADTexture != nullptr;
+  }));
   EXPECT_NE(ad->QRCodeTexture, nullptr);
   EXPECT_TRUE(std::filesystem::exists(ad->CacheFile()));
   EXPECT_FALSE(Dialog()->Find("GoInstall")->ActiveSelf());
   EXPECT_TRUE(Dialog()->Find("GoView")->ActiveSelf());
   EXPECT_EQ(Dialog()->Find("TxtAddress")->GetComponent<UI::Text>()->text, "https://example.org/app");
 
-  // The close button waits three seconds of game time.
-  EXPECT_FALSE(Dialog()->Find("BtnBack")->ActiveSelf());
-  runtime.StepFrames(170, kFrame);
-  EXPECT_FALSE(Dialog()->Find("BtnBack")->ActiveSelf());
+  // The close button waits three seconds of game time from the opening; the picture's download
+  // took `stepped` frames of them (on a loaded machine it may take them all).
+  if (stepped < 170) {
+    EXPECT_FALSE(Dialog()->Find("BtnBack")->ActiveSelf());
+    runtime.StepFrames(170 - stepped, kFrame);
+    EXPECT_FALSE(Dialog()->Find("BtnBack")->ActiveSelf());
+  }
   runtime.StepFrames(20, kFrame);
   EXPECT_TRUE(Dialog()->Find("BtnBack")->ActiveSelf());
 
