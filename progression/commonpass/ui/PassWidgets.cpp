@@ -11,18 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/task/ui/TaskWidgets.h"
 
 namespace GameClient::PassUI {
 
 namespace F = UI::Factory;
 
 Engine::GameObject* Place(Engine::GameObject* object, float x, float y, float w, float h) {
-  auto* rect = object->GetComponent<UI::RectTransform>();
-  rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  rect->pivot = {0.5f, 0};
-  rect->anchoredPosition = {x, y};
-  rect->sizeDelta = {w, h};
-  return object;
+  return TaskWidgets::Place(object, x, y, w, h);  // the task screens' placing, one rule for both
 }
 
 Engine::GameObject* Box(Engine::GameObject* parent, const std::string& name, float x, float y, float w,
