@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -35,7 +36,8 @@ void AddMonster(Engine::GameObject* parent, const std::string& src, Engine::Vec2
   Place(object, at);
   auto* picture = object->AddComponent<Engine::SkeletonAnimation>();
   picture->raycastTarget = false;
-  if (!picture->SetSkeleton("Monster/" + src)) return;
+  const auto skeleton = Engine::Paths::PlainChild("Monster", src, "gallery");
+  if (!skeleton || !picture->SetSkeleton(*skeleton)) return;
   picture->SetAnimation(clip, clip == "animation");
   if (time >= 0) {
     picture->Advance(time);

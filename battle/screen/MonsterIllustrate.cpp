@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/screen/MonsterLayer.h"
-#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
@@ -63,12 +62,9 @@ void MonsterIllustrate::Show(int monsterId) {
   gameObject()->SetActive(true);
   const GameClient::MonsterData* row = rows_ ? rows_(monsterId) : nullptr;
   const std::string src = row ? row->imgSrc : std::string();
-  if (MonsterLayer::IsPlainName(src)) {
-    imgMonsterIcon_->SetSprite("Atlas/MonsterIcon/" + src);
-  } else {
-    imgMonsterIcon_->SetSprite("");
-    Engine::Log::Error("怪物", monsterId, "图标不存在: \"", src, "\" is not a plain name");
-  }
+  const auto icon = Engine::Paths::PlainChild("Atlas/MonsterIcon", src, "怪物" + std::to_string(monsterId));
+  // Without its picture the panel shows no icon rather than the last monster's or a blank box.
+  imgMonsterIcon_->gameObject()->SetActive(icon && imgMonsterIcon_->SetSprite(*icon));
   const std::string tip = Framework::LocalizedUtil::T("MONSTER_TIPS_" + std::to_string(row ? row->monsterID : monsterId));
   if (auto* fit = txtTips_->gameObject()->GetComponent<UI::AutoWrapText>()) {
     fit->Refresh(tip);

@@ -1,10 +1,10 @@
 #include "battle/screen/MonsterLayer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "battle/board/view/BoardSpace.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -14,13 +14,6 @@
 #include "units/monsters/MonsterManager.h"
 
 namespace Game {
-
-bool MonsterLayer::IsPlainName(const std::string& src) {
-  return !src.empty() && src.size() <= 64 &&
-         std::all_of(src.begin(), src.end(), [](char c) {
-           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-         });
-}
 
 void MonsterLayer::Bind(MonsterManager& monsters) {
   monsters_ = &monsters;
@@ -74,12 +67,14 @@ void MonsterLayer::Show(MonsterBlock& m) {
   v.flash = 0;
   const std::string& src = m.Data() ? m.Data()->imgSrc : std::string();
   bool loaded = false;
-  if (!IsPlainName(src)) {
-    if (missing_.insert(src).second) Engine::Log::Error("怪物", m.ID(), "资源不存在: \"", src, "\" is not a plain name");
-  } else if (!missing_.count(src)) {
-    loaded = v.skeleton->SetSkeleton("Monster/" + src);
-    // Asked once per battle: the placeholder stands in from then on.
-    if (!loaded && missing_.insert(src).second) Engine::Log::Warning("怪物", m.ID(), "资源不存在");
+  // Asked once per battle: the placeholder stands in from then on.
+  if (!missing_.count(src)) {
+    const auto path = Engine::Paths::PlainChild("Monster", src, "怪物" + std::to_string(m.ID()));
+    loaded = path && v.skeleton->SetSkeleton(*path);
+    if (!loaded) {
+      missing_.insert(src);
+      if (path) Engine::Log::Warning("怪物", m.ID(), "资源不存在");
+    }
   }
   v.skeleton->gameObject()->SetActive(loaded);
   v.placeholder->gameObject()->SetActive(!loaded);

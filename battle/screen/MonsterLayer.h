@@ -30,9 +30,6 @@ class MonsterLayer final : public Engine::Component {
  public:
   static constexpr float kFlashTime = 0.12f;
 
-  // True for a Src that names a file directly under Monster/.
-  static bool IsPlainName(const std::string& src);
-
   void Bind(MonsterManager& monsters);
   void LateUpdate() override;
   void OnDestroy() override;

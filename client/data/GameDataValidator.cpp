@@ -6,6 +6,7 @@
 #include "client/data/ValidatorContext.h"
 #include "client/rows/TaskData.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 
 namespace GameClient {
 
@@ -165,7 +166,11 @@ void CheckMonsters(Context& c) {
     const int path = static_cast<int>(monster->movePath);
     if (birth < 1 || birth > 2) c.Fault("Monster", row, "BirthArea", "is no birth area (1-2)");
     if (path < 1 || path > 3) c.Fault("Monster", row, "MovePath", "is no path (1-3)");
-    if (monster->imgSrc.empty()) c.Fault("Monster", row, "Src", "names no picture");
+    if (monster->imgSrc.empty()) {
+      c.Fault("Monster", row, "Src", "names no picture");
+    } else if (!Engine::Paths::IsPlainName(monster->imgSrc)) {
+      c.Fault("Monster", row, "Src", "is not a plain name (letters, digits, '_' and '-')");
+    }
     for (const auto& [attribute, value] : monster->resistance) {
       const int a = static_cast<int>(attribute);
       if (a < 1 || a > 6) c.Fault("Monster", row, "Resistance", "attribute " + Id(a) + " is unknown");

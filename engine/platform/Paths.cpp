@@ -175,6 +175,28 @@ std::optional<std::string> Paths::NormalizeResourcePath(std::string_view path) {
   return normal;
 }
 
+bool Paths::IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (const char ch : name) {
+    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    const bool digit = ch >= '0' && ch <= '9';
+    if (!letter && !digit && ch != '_' && ch != '-') return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Paths::PlainChild(std::string_view folder, std::string_view name,
+                                             std::string_view owner) {
+  if (!IsPlainName(name)) {
+    Log::Error(owner, ": resource name refused (not a plain name): \"", name, "\" under ", folder);
+    return std::nullopt;
+  }
+  std::string path(folder);
+  path.push_back('/');
+  path.append(name);
+  return path;
+}
+
 std::optional<fs::path> Paths::ResolveResource(std::string_view path,
                                                const std::vector<std::string>& extensions, bool quiet) {
   const auto normal = NormalizeResourcePath(path);

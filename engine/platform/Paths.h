@@ -12,6 +12,11 @@
 //
 // A resource path is relative, "/"-separated plain names: no "", ".", ".." segment, no leading
 // "/", no "\\", ":" or control characters. Anything else is refused and logged.
+// A name that table text puts into a path ("Monster/" + a row's Src) is held to more: one plain
+// name of letters, digits, '_' and '-', so a row can name no other folder.
+//
+//   auto skeleton = Engine::Paths::PlainChild("Monster", row.imgSrc, "monster 301001");
+//   if (!skeleton) ...;   // logged already: show the placeholder
 
 #include <filesystem>
 #include <initializer_list>
@@ -50,6 +55,12 @@ class Paths {
   // The path with its separators tidied ("a//b" is refused, not tidied), or nullopt (logged)
   // when it breaks the rules above.
   static std::optional<std::string> NormalizeResourcePath(std::string_view path);
+  // True for 1 to 64 ASCII letters, digits, '_' or '-'.
+  static bool IsPlainName(std::string_view name);
+  // folder + "/" + name when `name` is plain; else nullopt with one error naming `owner` (who
+  // asked, for the log), and the caller shows its fallback.
+  static std::optional<std::string> PlainChild(std::string_view folder, std::string_view name,
+                                               std::string_view owner);
   // The first existing regular file root/path+extension, roots in order, then extensions in
   // order ("" means the path as it stands). nullopt when the path is refused or nothing
   // exists (logged unless quiet). A file reached through a link leading out of its root is

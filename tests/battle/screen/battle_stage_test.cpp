@@ -10,7 +10,9 @@
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/MonsterIllustrate.h"
+#include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -155,7 +157,8 @@ TEST_F(BattleStageTest, NewMonsterKindsAreIntroducedOneAfterAnother) {
   EXPECT_GT(panel.PanelX(), 1000.0f) << "it comes from the right";
   auto* tips = panel.gameObject()->Find("TxtTips")->GetComponent<UI::Text>();
   EXPECT_NE(tips->text.find("Slime"), std::string::npos) << tips->text;
-  EXPECT_TRUE(panel.gameObject()->Find("ImgMonsterIcon")->GetComponent<UI::Image>()->sprite) << "its picture";
+  EXPECT_TRUE(panel.gameObject()->Find("ImgMonsterIcon")->ActiveSelf()) << "its picture";
+  EXPECT_TRUE(panel.gameObject()->Find("ImgMonsterIcon")->GetComponent<UI::Image>()->sprite);
   Seconds(0.5);
   EXPECT_EQ(panel.PanelX(), 0.0f) << "slid in";
   Flow().Pause();
@@ -170,6 +173,37 @@ TEST_F(BattleStageTest, NewMonsterKindsAreIntroducedOneAfterAnother) {
   Seconds(3.5);
   EXPECT_FALSE(panel.IsShowing());
   EXPECT_EQ(panel.PanelX(), MonsterIllustrate::kParkedX);
+}
+
+// A monster row whose picture name reaches out of its folder (the table may come from a
+// download): its walkers and its introduction show their stand-ins, and the refusal is
+// logged once for the battle however many of them walk.
+TEST_F(BattleStageTest, AMonsterPictureNameThatIsNotPlainShowsTheStandIns) {
+  const std::string slime = "\"Slime\"";
+  std::string& data = *setup.data;
+  ASSERT_NE(data.find(slime), std::string::npos);
+  data.replace(data.find(slime), slime.size(), "\"../Hero/200001\"");
+  Engine::Log::Capture log;
+  StartBattle();
+  MonsterIllustrate& panel = *Board().Illustrate();
+  panel.Push(301001, false);
+  Frames(1);
+  EXPECT_FALSE(panel.gameObject()->Find("ImgMonsterIcon")->ActiveSelf()) << "no icon, not the last one";
+  SpendSteps(BattlePhase::Fighting);
+  auto* layer = Board().gameObject()->GetComponentInChildren<MonsterLayer>();
+  ASSERT_NE(layer, nullptr);
+  for (int i = 0; i < 1200 && layer->Shown() < 2; ++i) Frames(1);
+  ASSERT_GE(layer->Shown(), 2u) << "slimes walk on day 1";
+  int standIns = 0;
+  for (int i = 0; i < layer->gameObject()->ChildCount(); ++i) {
+    Engine::GameObject* view = layer->gameObject()->GetChild(i);
+    if (!view->ActiveSelf()) continue;
+    EXPECT_FALSE(view->Find("Picture")->ActiveSelf());
+    standIns += view->Find("Placeholder")->ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(standIns, static_cast<int>(layer->Shown()));
+  EXPECT_EQ(log.Count("\"../Hero/200001\" under Monster\n"), 1) << log.Text();
+  EXPECT_EQ(log.Count("\"../Hero/200001\" under Atlas/MonsterIcon"), 1) << log.Text();
 }
 
 TEST_F(BattleStageTest, AnAddedRowGrowsTheBossWarningAndTheBoardPicture) {

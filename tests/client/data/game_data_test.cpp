@@ -155,6 +155,8 @@ TEST(DataValidator, NamesTableAndColumnOfEachFault) {
       {"Troop", 0, "MonsterID", "399999", "Troop", "MonsterID"},
       // An unparsable number stops loading, and the fault names the cell.
       {"Monster", 2, "Resistance", "4#x", "Monster", "Resistance"},
+      // A picture name reaching into another folder.
+      {"Monster", 1, "Src", "../Hero/200001", "Monster", "Src"},
       // An effect row with a parameter too few.
       {"Skill", 2, "Param", "0.5|0.3|3.0", "Skill", "Param"},
       // A default battle hero that is not Common.

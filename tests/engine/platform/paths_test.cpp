@@ -48,6 +48,32 @@ TEST_F(ResourcePaths, RefusesPathsThatAreNotPlainNames) {
   EXPECT_EQ(Engine::Paths::NormalizeResourcePath("Atlas/Hero/200003_4"), "Atlas/Hero/200003_4");
 }
 
+TEST(ResourceNames, TableTextNamesOnePlainNameUnderItsFolder) {
+  struct Case {
+    std::string name;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"Slime", true},         {"Boss_Dragon-2", true}, {std::string(64, 'a'), true},
+      {"", false},             {std::string(65, 'a'), false},
+      {"..", false},           {"../Hero/200001", false}, {"Slime/extra", false},
+      {"Slime\\x", false},     {"C:Slime", false},      {"Slime.json", false},
+      {"Sli me", false},       {"Slime\n", false},      {"史莱姆", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Engine::Paths::IsPlainName(c.name), c.plain) << c.name;
+    Engine::Log::Capture capture;
+    const auto path = Engine::Paths::PlainChild("Monster", c.name, "monster 301001");
+    EXPECT_EQ(path.has_value(), c.plain) << c.name;
+    if (c.plain) {
+      EXPECT_EQ(*path, "Monster/" + c.name);
+      EXPECT_TRUE(capture.Text().empty()) << c.name;
+    } else {
+      EXPECT_EQ(capture.Count("monster 301001: resource name refused"), 1) << c.name;
+    }
+  }
+}
+
 TEST_F(ResourcePaths, FindsTheFirstRootThenTheFirstExtension) {
   EXPECT_EQ(Engine::Paths::ResolveResource("UI/Panel", {".png", ".svg"}), first / "UI" / "Panel.svg");
   EXPECT_EQ(Engine::Paths::ResolveResource("UI/Only", {".json"}), second / "UI" / "Only.json");
