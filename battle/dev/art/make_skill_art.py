@@ -7,6 +7,8 @@ Outputs (committed, so the game never runs this):
   resources/Atlas/Skill/<type>.svg          the seventeen common skill kinds
   resources/Atlas/Skill/12_<hero id>.svg    one hero's level-up, in the hero's colour
   resources/Atlas/Skill/<skill id>.svg      every hero skill row of "Data" (type above 200000)
+  resources/Atlas/OtherSkill/<name>.svg     the same names and glyphs on a gold medal, for the
+                                            screens outside the fight (pause grid, reserved skills)
   resources/Atlas/SkillCard/Bg_<r>.9s48.svg card panel by rarity (1 Ordinary, 2 Rare, 3 Epic)
   resources/Atlas/SkillCard/Plate_<r>.svg   the icon's plate by rarity
   resources/Atlas/SkillCard/Ribbon_<r>.svg  the rarity ribbon
@@ -33,6 +35,22 @@ def badge(fill, body):
     return svg(f'<circle cx="64" cy="66" r="54" fill="{shade(fill, -0.25)}" {P}/>'
                f'<circle cx="64" cy="62" r="48" fill="{fill}"/>'
                f'<ellipse cx="64" cy="38" rx="30" ry="12" fill="#FFFFFF" opacity="0.35"/>{body}', ICON, ICON)
+
+
+def medal(fill, body):
+    """The out-of-battle icon: the badge's glyph, smaller, on a gold medal with a toothed rim."""
+    import math
+    teeth = []
+    for i in range(32):
+        a = -math.pi / 2 + i * math.pi / 16
+        r = 60 if i % 2 == 0 else 56
+        teeth.append(f"{64 + r * math.cos(a):.1f},{64 + r * math.sin(a):.1f}")
+    return svg(f'<ellipse cx="64" cy="120" rx="40" ry="6" fill="{INK}" opacity="0.25"/>'
+               f'<polygon points="{" ".join(teeth)}" fill="{GOLD}" {P}/>'
+               f'<circle cx="64" cy="64" r="50" fill="{shade(GOLD, -0.22)}"/>'
+               f'<circle cx="64" cy="64" r="44" fill="{fill}" stroke="{INK}" stroke-width="5"/>'
+               f'<ellipse cx="64" cy="42" rx="26" ry="10" fill="#FFFFFF" opacity="0.35"/>'
+               f'<g transform="translate(64 64) scale(0.74) translate(-64 -64)">{body}</g>', ICON, ICON)
 
 
 def sword(x=64, y=64, s=1.0, colour="#E8E2D0"):
@@ -166,11 +184,17 @@ def eye():
                ICON, ICON)
 
 
+def icon(name, colour, body):
+    """Both pictures of one skill icon name: the fight's badge and the medal of other screens."""
+    write(f"Atlas/Skill/{name}.svg", badge(colour, body))
+    write(f"Atlas/OtherSkill/{name}.svg", medal(colour, body))
+
+
 def main():
     for t, (colour, body) in COMMON.items():
-        write(f"Atlas/Skill/{t}.svg", badge(colour, body))
+        icon(t, colour, body)
     for hero, colour in HERO.items():
-        write(f"Atlas/Skill/12_{hero}.svg", badge(colour, arrow_up(64, 66, 0.9, GOLD)))
+        icon(f"12_{hero}", colour, arrow_up(64, 66, 0.9, GOLD))
     with open(os.path.join(ROOT, "Data.json")) as f:
         table = json.load(f)["Skill"]
     cols = table["Columes"]
@@ -181,7 +205,7 @@ def main():
             continue
         n = seen.get(kind, 0)
         seen[kind] = n + 1
-        write(f"Atlas/Skill/{skill}.svg", badge(HERO.get(kind, STONE), HERO_GLYPHS[n % len(HERO_GLYPHS)]()))
+        icon(skill, HERO.get(kind, STONE), HERO_GLYPHS[n % len(HERO_GLYPHS)]())
     for r in (1, 2, 3):
         write(f"Atlas/SkillCard/Bg_{r}.9s48.svg", card_bg(r))
         write(f"Atlas/SkillCard/Plate_{r}.svg", plate(r))

@@ -29,8 +29,8 @@ void PauseSkillItem::Show(const PauseSkillTips::Group& datas, const std::string&
   const GameClient::SkillData* first = datas.empty() ? nullptr : datas.front();
   if (icon) {
     auto* image = icon->GetComponent<UI::Image>();
-    // The skill atlas is the battle's (one set of skill pictures); a skill without one has no icon.
-    const bool shown = first && image->SetSprite(Utils::GetSkillSprite(*first, true));
+    // The medal of the screens outside the fight; a skill without one has no icon.
+    const bool shown = first && image->SetSprite(Utils::GetSkillSprite(*first, false));
     icon->SetActive(shown);
   }
   if (Engine::GameObject* count = gameObject()->Find("TxtCount")) {

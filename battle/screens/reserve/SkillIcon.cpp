@@ -35,7 +35,7 @@ void SkillIcon::Init(int skillID, bool isUnlock, int orderIndex) {
   Engine::GameObject* icon = gameObject()->Find("ImgIcon");
   if (!icon) return;
   auto* image = icon->GetComponent<UI::Image>();
-  icon->SetActive(row && image->SetSprite(Utils::GetSkillSprite(*row, true)));
+  icon->SetActive(row && image->SetSprite(Utils::GetSkillSprite(*row, false)));
   image->SetGrey(!isUnlock);
 }
 

@@ -2,16 +2,10 @@
 // drawing of the "Arms" atlas that covers a fair part of its box.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstdint>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "engine/platform/Paths.h"
-#include "engine/render/SvgRasterizer.h"
+#include "tests/battle/art/ArtFiles.h"
 #include "units/arms/GuidedArms.h"
 
 namespace Game {
@@ -44,20 +38,7 @@ TEST(GuidedArmsArt, EveryPictureTheWeaponsAskForIsDrawn) {
   const std::set<std::string> names = SpritesAsked();
   EXPECT_EQ(names.size(), 3u + 3u + 15u + 1u) << "tiers of the bomb and dart, fifteen notes, the clone";
   for (const std::string& name : names) {
-    std::ifstream in(Engine::Paths::SourceResourceDir().string() + "/Atlas/Arms/" + name + ".svg");
-    ASSERT_TRUE(in) << name;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto surface = Engine::RasterizeSvg(text.str(), 128, 128, "Atlas/Arms/" + name);
-    ASSERT_TRUE(surface) << name;
-    SDL_LockSurface(surface.get());
-    int solid = 0;
-    for (int y = 0; y < 128; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-      for (int x = 0; x < 128; ++x) solid += (row[x] >> 24) > 200 ? 1 : 0;
-    }
-    SDL_UnlockSurface(surface.get());
-    EXPECT_GT(solid, 128 * 128 / 10) << name << " draws almost nothing";
+    EXPECT_GT(Testing::SolidShare("Atlas/Arms/" + name, 128), 0.1f) << name << " is missing or draws almost nothing";
   }
 }
 
