@@ -13,6 +13,7 @@ void ArmsManager::MakePool(std::unique_ptr<ArmsPool<T>>& pool, int heroId, int m
 
 void ArmsManager::InitPool(const std::array<int, 4>& heroes) {
   RecycleAll();
+  for (BaseArms* arms : active_) arms->FinishExit();
   active_.clear();
   MakePool(arrowPool, 200001, 10, heroes);
   MakePool(axPool, 200002, 10, heroes);
@@ -39,7 +40,7 @@ void ArmsManager::List(BaseArms* arms) {
 void ArmsManager::Update(float dt) {
   const std::size_t n = active_.size();
   for (std::size_t i = 0; i < n; ++i) active_[i]->Step(dt);
-  std::erase_if(active_, [](const BaseArms* arms) { return !arms->IsShown(); });
+  std::erase_if(active_, [](const BaseArms* arms) { return !arms->IsDrawn(); });
 }
 
 void ArmsManager::RecycleAll() {
@@ -48,7 +49,7 @@ void ArmsManager::RecycleAll() {
     const std::vector<BaseArms*> shown = active_;
     for (BaseArms* arms : shown) arms->Recycle();
   }
-  std::erase_if(active_, [](const BaseArms* arms) { return !arms->IsShown(); });
+  std::erase_if(active_, [](const BaseArms* arms) { return !arms->IsDrawn(); });
 }
 
 std::size_t ArmsManager::ShownCount() const {

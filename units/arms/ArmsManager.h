@@ -9,8 +9,9 @@
 //
 // A handler is bound with the hero's generation at the launch: once the hero has gone back
 // to its pool (its block left the board), the handler only recycles the weapon. Every frame
-// of the fight, Update steps each shown weapon (movement, then contacts); at the end of each
-// fight phase RecycleAll takes every weapon back.
+// of the fight, Update steps each shown weapon (movement, then contacts) and the exits of the
+// ended ones; at the end of each fight phase RecycleAll ends every weapon (their exits play
+// out on the battle clock; a new battle's InitPool cuts them short).
 
 #include <array>
 #include <memory>
@@ -93,9 +94,9 @@ class ArmsManager {
   // One frame of every shown weapon (scaled seconds); weapons launched meanwhile start next frame.
   // Weapons are stepped in launch order; one recycled and launched again keeps its place.
   void Update(float dt);
-  // Every shown weapon back to its pool (the end of a fight phase, the end of the battle).
+  // Every shown weapon ended (the end of a fight phase, the end of the battle).
   void RecycleAll();
-  // The shown weapons in launch order (the view's list).
+  // The shown and the leaving weapons in launch order (the view's list).
   const std::vector<BaseArms*>& Active() const { return active_; }
   std::size_t ShownCount() const;
   const ArmsWorld& World() const { return world_; }

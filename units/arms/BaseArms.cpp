@@ -22,6 +22,7 @@ void BaseArms::Show(const BaseHero* hero) {
   ownerGeneration_ = hero ? hero->Generation() : 0;
   ++launch_;
   shown_ = true;
+  leaving_ = false;
   contacts_.clear();
 }
 
@@ -34,10 +35,29 @@ void BaseArms::Recycle() {
   shown_ = false;
   owner_ = nullptr;
   recycling_ = false;
+  exitT_ = 0;
+  leaving_ = ExitTime() > 0;
+  if (!leaving_ && returnToPool_) returnToPool_(this);
+}
+
+void BaseArms::FinishExit() {
+  if (!leaving_) return;
+  leaving_ = false;
   if (returnToPool_) returnToPool_(this);
 }
 
+float BaseArms::ExitProgress() const {
+  if (!leaving_) return 0;
+  const float time = ExitTime();
+  return time > 0 ? std::min(1.0f, exitT_ / time) : 1.0f;
+}
+
 void BaseArms::Step(float dt) {
+  if (leaving_) {
+    exitT_ += dt;
+    if (exitT_ >= ExitTime()) FinishExit();
+    return;
+  }
   if (!shown_) return;
   Update(dt);
   if (shown_) FindContacts();
@@ -82,7 +102,12 @@ void BaseArms::FindContacts() {
 }
 
 ArmsPicture BaseArms::Picture(const std::string& sprite) const {
-  return {sprite + "_" + std::to_string(GetArmType()), position_, rotation_, scale_, 1};
+  ArmsPicture p;
+  p.sprite = sprite + "_" + std::to_string(GetArmType());
+  p.position = position_;
+  p.rotation = rotation_;
+  p.scale = scale_;
+  return p;
 }
 
 void BaseArms::Pictures(std::vector<ArmsPicture>& out) const { out.push_back(Picture(Name())); }

@@ -4,8 +4,11 @@
 // hero's handlers on its events, shows it and calls Init. Each frame it moves or waits
 // (Update) and reports every monster that begins to touch one of its colliders (contacts on
 // entry only, per collider: a monster that stays inside is not reported again, one that
-// leaves and comes back is, and each blade of a spinning weapon reports its own pass). It deals no damage itself: the hero's handler decides. Recycle hides it, drops
-// every listener and every contact, and gives it back to its pool.
+// leaves and comes back is, and each blade of a spinning weapon reports its own pass). It
+// deals no damage itself: the hero's handler decides. Recycle ends it: its listeners and
+// contacts are dropped and it is back in its pool, or, for a kind with an exit (a fist that
+// fades, bats that fly off), once its pictures have left on the battle clock; meanwhile it
+// is only drawn: it touches nothing and raises nothing.
 //
 // Units: the board plane (y up, 148 per cell, origin at the grid centre); ranges in hero
 // heights of 103.6. Angles in degrees, counter-clockwise; a negative turn is clockwise on screen.
@@ -48,6 +51,12 @@ struct ArmsPicture {
   float rotation = 0;
   float scale = 1;
   float alpha = 1;
+  // A skeleton drawn instead of the sprite ("Arms/SingleBat"): its skin and the looping clip,
+  // `clipTime` seconds in when the view first shows it (the view's clock runs it on).
+  std::string skeleton;
+  std::string skin;
+  std::string clip;
+  float clipTime = 0;
 };
 
 class BaseArms {
@@ -67,8 +76,11 @@ class BaseArms {
 
   // Starts the weapon once its inputs are set and it is shown.
   virtual void Init() = 0;
-  // Back to the pool: hidden, listeners and contacts dropped. Nothing for a free weapon.
+  // Ends the weapon: hidden, listeners and contacts dropped, back to the pool (after its exit).
+  // Nothing for a free or leaving weapon.
   void Recycle();
+  // A leaving weapon's exit cut short: back to its pool now.
+  void FinishExit();
   // The picture tier by heroLv: 0 below 3, 1 below 5 (below 6 for the bats), else 2.
   virtual int GetArmType() const;
   virtual const char* Name() const = 0;  // the pool's template name ("Arrow")
@@ -77,9 +89,14 @@ class BaseArms {
   Engine::Vec2 Position() const { return position_; }
   float Rotation() const { return rotation_; }
   bool IsShown() const { return shown_; }
+  // Ended, its pictures still leaving (ExitTime seconds).
+  bool IsLeaving() const { return leaving_; }
+  bool IsDrawn() const { return shown_ || leaving_; }
+  // How far the exit is, 0 to 1 (0 while the weapon is shown).
+  float ExitProgress() const;
   // Shows the weapon for a launch by `hero` (none: a launch of no hero's). Called by the launchers.
   void Show(const BaseHero* hero);
-  // One frame: movement and timers, then the new contacts.
+  // One frame: movement and timers, then the new contacts; or the exit of a leaving weapon.
   void Step(float dt);
   // The launching hero and its generation at the launch.
   const BaseHero* Owner() const { return owner_; }
@@ -101,6 +118,8 @@ class BaseArms {
   virtual void ClearEvents() = 0;
   // Just before it is hidden (SingleBat tells its hero it is gone).
   virtual void OnRecycle() {}
+  // Seconds the pictures take to leave after the weapon ended; 0 goes at once.
+  virtual float ExitTime() const { return 0; }
   // A picture of the tier at the weapon's placement; `sprite` names the kind's family.
   ArmsPicture Picture(const std::string& sprite) const;
   // Tiers of the three-picture kinds that change at grade 6 instead of 5.
@@ -132,6 +151,8 @@ class BaseArms {
   std::uint32_t launch_ = 0;
   bool shown_ = false;
   bool recycling_ = false;
+  bool leaving_ = false;
+  float exitT_ = 0;
   std::vector<Contact> contacts_;
   std::vector<Contact> current_;
   std::vector<Contact> entered_;

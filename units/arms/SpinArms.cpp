@@ -83,14 +83,17 @@ void Bat::Pictures(std::vector<ArmsPicture>& out) const {
   const float place = size == 2 ? 101.0f : 150.0f;
   const float spun = rotateAngle_ > 0 ? -rz_ / rotateAngle_ : 1.0f;
   const float out01 = std::min(1.0f, spun * 2.5f);
+  // After the last turn: on at the same speed, 90 units further out, fading.
+  const float exit = ExitProgress();
+  const float degreesPerSecond = rotateTime > 0 ? rotateAngle_ / rotateTime : 0.0f;
+  const float turn = rotation_ - degreesPerSecond * exit * kExit;
   for (int i = 0; i < 3; ++i) {
     if (!colliders[static_cast<std::size_t>(i)].enabled) continue;
     ArmsPicture p = Picture(Name());
-    p.rotation = rotation_ + BatAngle(i);
-    p.position = position_ + Turn({0, place * out01 + 40.0f * scale_}, p.rotation);
+    p.rotation = turn + BatAngle(i);
+    p.position = position_ + Turn({0, place * out01 + 40.0f * scale_ + 90.0f * exit}, p.rotation);
+    p.alpha = 1.0f - exit;
     out.push_back(p);
   }
 }
-
 }  // namespace Game
-

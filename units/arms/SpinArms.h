@@ -43,9 +43,10 @@ class Ax final : public SpinArms {
 };
 
 // One to three bats; the bat pictures move out to their places during the first 40 % of
-// the spin.
+// the spin, and after the last turn spin on outwards, fading.
 class Bat final : public SpinArms {
  public:
+  static constexpr float kExit = 0.25f;
   explicit Bat(const ArmsWorld& world);
   const char* Name() const override { return "Bat"; }
   int GetArmType() const override { return LateTier(); }
@@ -55,6 +56,7 @@ class Bat final : public SpinArms {
 
  protected:
   void Layout() override;
+  float ExitTime() const override { return kExit; }
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "units/arms/StayArms.h"
 
 #include <algorithm>
+#include <string>
 
 #include "units/monsters/MonsterBlock.h"
 
@@ -8,6 +9,12 @@ namespace Game {
 namespace {
 
 constexpr float kCell = 148.0f;
+
+// 0 to 1 over `span` seconds from `t`, slowing down at the end.
+float EaseOut(float t, float span) {
+  const float k = std::clamp(t / span, 0.0f, 1.0f);
+  return 1.0f - (1.0f - k) * (1.0f - k);
+}
 
 }  // namespace
 
@@ -25,6 +32,19 @@ void PoisonGas::Pictures(std::vector<ArmsPicture>& out) const {
 void Fist::Init() {
   StayArms::Init();
   rotation_ = isUp ? 0.0f : 180.0f;
+}
+
+void Fist::Pictures(std::vector<ArmsPicture>& out) const {
+  // Out 40 units in the first 0.1 s, a little too big at first; then on 30 more as it goes.
+  constexpr float kPunch = 0.1f;
+  const float punch = EaseOut(Age(), kPunch);
+  const float exit = ExitProgress();
+  ArmsPicture p = Picture(Name());
+  const float forward = 40.0f * punch + 30.0f * exit;
+  p.position = position_ + Engine::Vec2{0, isUp ? forward : -forward};
+  p.scale = (0.7f + 0.45f * punch - 0.15f * EaseOut(Age() - kPunch, kPunch)) * (1.0f - 0.4f * exit);
+  p.alpha = 1.0f - exit;
+  out.push_back(p);
 }
 
 Sandstorm::Sandstorm(const ArmsWorld& world) : StayArms(world) {
@@ -53,6 +73,22 @@ SingleBat::SingleBat(const ArmsWorld& world) : StayArms(world) {
 void SingleBat::Init() {
   StayArms::Init();
   skin_ = GetArmType() + 1;
+}
+
+void SingleBat::Pictures(std::vector<ArmsPicture>& out) const {
+  constexpr float kFlap = 0.4f;  // the clip's length: bats called together flap out of step
+  ArmsPicture p;
+  p.skeleton = "Arms/SingleBat";
+  p.skin = std::to_string(skin_);
+  p.clip = "fly";
+  p.clipTime = Age() + kFlap * static_cast<float>(LaunchSerial() % 4) / 4;
+  // Pops up where it is called; flies off up the board, drifting outwards, when it goes.
+  const float exit = ExitProgress();
+  const float side = position_.x < 0 ? -1.0f : 1.0f;
+  p.position = position_ + Engine::Vec2{side * 60.0f * exit, 160.0f * exit * exit + 40.0f * exit};
+  p.scale = (0.4f + 0.6f * EaseOut(Age(), 0.15f)) * (1.0f - 0.3f * exit);
+  p.alpha = 1.0f - exit;
+  out.push_back(p);
 }
 
 void SingleBat::ClearEvents() {

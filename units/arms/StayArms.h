@@ -36,13 +36,20 @@ class PoisonGas final : public StayArms {
   void Pictures(std::vector<ArmsPicture>& out) const override;  // fades out over its life
 };
 
+// Punches out from the hero, holds, and once its time is up flies on a little, shrinking and
+// fading.
 class Fist final : public StayArms {
  public:
   static constexpr float kLife = 0.67f;
+  static constexpr float kExit = 0.15f;
   explicit Fist(const ArmsWorld& world) : StayArms(world) { time = kLife; }
   void Init() override;
   const char* Name() const override { return "Fist"; }
+  void Pictures(std::vector<ArmsPicture>& out) const override;
   bool isUp = true;
+
+ protected:
+  float ExitTime() const override { return kExit; }
 };
 
 class Sandstorm final : public StayArms {
@@ -73,14 +80,18 @@ class Swirl final : public StayArms {
   void OnRecycle() override { map = {}; }
 };
 
-// A called bat next to the Batman; tells it when it goes, also at the end of the fight.
+// A called bat next to the Batman, a flapping skeleton ("Arms/SingleBat", clip "fly") that
+// pops up where it is called and flies off up the board when it goes. It tells its hero when
+// it goes (at once, before the flight off), also at the end of the fight.
 class SingleBat final : public StayArms {
  public:
   static constexpr float kDefaultTime = 3.0f;
+  static constexpr float kExit = 0.35f;
   explicit SingleBat(const ArmsWorld& world);
   void Init() override;
   const char* Name() const override { return "SingleBat"; }
   int GetArmType() const override { return LateTier(); }
+  void Pictures(std::vector<ArmsPicture>& out) const override;
   // The skeleton's skin: the tier + 1 ("1" to "3").
   int Skin() const { return skin_; }
   GameEvent<MonsterBlock*> OnTriggerMonster;
@@ -90,6 +101,7 @@ class SingleBat final : public StayArms {
   void OnContact(MonsterBlock& monster) override { OnTriggerMonster.Trigger(&monster); }
   void ClearEvents() override;
   void OnRecycle() override { OnDisappear.Trigger(); }
+  float ExitTime() const override { return kExit; }
 
  private:
   int skin_ = 1;

@@ -7,13 +7,17 @@
 Weapons point up (the way they fly or face at rotation 0) and come in three picture tiers by
 the launching block's grade: <Name>_0 plain, <Name>_1 silver, <Name>_2 gold. Sizes are the
 sizes the battle shows them at:
-  Arrow 36x110, Clod 72, Ax 90x150, Bat 110x90, SingleBat 110x90, AirWave 140x70, Fist 110,
-  PoisonGas 280x220, Blister 70; without tiers (one picture, _0): Sandstorm 148, Swirl 148,
-  SmokeBomb 296.
+  Arrow 36x110, Clod 72, Ax 90x150, Bat 110x90, AirWave 140x70, Fist 110, PoisonGas 280x220,
+  Blister 70; without tiers (one picture, _0): Sandstorm 148, Swirl 148, SmokeBomb 296.
+The called bat is a skeleton, resources/Arms/SingleBat.json, over parts on its 110x90 box
+(SingleBat_<tier>_wingL, _wingR, _body, and SingleBat_shadow, SingleBat_glow), one skin per
+tier ("1" to "3") and the looping flap "fly"; the spinning weapon's bats are the same bat drawn
+whole.
 Effect icons (64): Corruption, SlowDown, Explode, IceBreath, Bleed, Dizzy, Imprison, Curse,
 Burn, Freeze, drawn over a monster while an effect of the type runs.
 Outputs are committed, so the game never runs this.
 """
+import json
 import math
 
 from make_board_art import INK, shade, stroke, svg, write
@@ -51,16 +55,64 @@ def ax(t):
         90, 150)
 
 
-def bat(t, single=False):
-    body = ["#5B3B8A", "#7A5CB8", "#8A5CF6"][t] if not single else ["#3E2A5E", "#6A4AA6", "#B08AFF"][t]
+BAT_WING_L = "M55 44 C40 20 20 16 4 26 C12 34 14 44 10 56 C20 50 30 54 36 62 C42 54 48 52 55 56 Z"
+SPIN_BAT = ["#5B3B8A", "#7A5CB8", "#8A5CF6"]  # the bats on the Batman's spinning weapon
+CALLED_BAT = ["#4B3570", "#6A4AA6", "#B08AFF"]  # the single bats it calls
+
+
+def bat_parts(t, body):
+    """A bat in three parts on the 110 x 90 box: the two wings (pivots at the shoulders, 50 46 and
+    60 46) and the body with ears and face. Tiers: plain, silver ear tips, gold ear tips and eyes."""
     wing = shade(body, -0.25)
+    rib = shade(body, -0.55)
+    ribs = "".join(f'<path d="{d}" fill="none" stroke="{rib}" stroke-width="3" stroke-linecap="round"/>'
+                   for d in ("M50 46 L12 30", "M50 49 L14 50", "M51 52 L34 58"))
+    wing_l = f'<path d="{BAT_WING_L}" fill="{wing}" {stroke(5)}/>' + ribs
+    ears = ["", "#E4ECF2", "#FFC93C"][t]
     eyes = "#FFC93C" if t == 2 else "#FFF8E7"
-    return svg(
-        f'<path d="M55 44 C40 20 20 16 4 26 C12 34 14 44 10 56 C20 50 30 54 36 62 C42 54 48 52 55 56 Z" fill="{wing}" {stroke(5)}/>'
-        f'<path d="M55 44 C70 20 90 16 106 26 C98 34 96 44 100 56 C90 50 80 54 74 62 C68 54 62 52 55 56 Z" fill="{wing}" {stroke(5)}/>'
-        f'<ellipse cx="55" cy="52" rx="16" ry="20" fill="{body}" {stroke(5)}/>'
-        f'<path d="M44 36 L46 24 L52 34 M66 36 L64 24 L58 34" fill="{body}" {stroke(4)}/>'
-        f'<circle cx="49" cy="48" r="4" fill="{eyes}"/><circle cx="61" cy="48" r="4" fill="{eyes}"/>', 110, 90)
+    face = (f'<path d="M44 36 L46 24 L52 34 M66 36 L64 24 L58 34" fill="{body}" {stroke(4)}/>'
+            + (f'<path d="M45.5 30 L46 24 L48.5 28 M64.5 30 L64 24 L61.5 28" fill="none" stroke="{ears}" '
+               f'stroke-width="3" stroke-linecap="round"/>' if ears else "")
+            + f'<ellipse cx="55" cy="52" rx="16" ry="20" fill="{body}" {stroke(5)}/>'
+            + f'<ellipse cx="55" cy="60" rx="9" ry="9" fill="{shade(body, 0.3)}"/>'
+            + f'<circle cx="49" cy="48" r="4" fill="{eyes}"/><circle cx="61" cy="48" r="4" fill="{eyes}"/>'
+            + f'<circle cx="49" cy="49" r="1.8" fill="{INK}"/><circle cx="61" cy="49" r="1.8" fill="{INK}"/>'
+            + f'<path d="M51 56 L52.5 60 L54 56 M56 56 L57.5 60 L59 56" fill="#FFFFFF" {stroke(1.5)}/>')
+    return {"wingL": wing_l, "wingR": f'<g transform="matrix(-1 0 0 1 110 0)">{wing_l}</g>', "body": face}
+
+
+def bat(t):
+    parts = bat_parts(t, SPIN_BAT[t])
+    return svg(parts["wingL"] + parts["wingR"] + parts["body"], 110, 90)
+
+
+SINGLE_BAT_SLOTS = ["shadow", "glow", "wingL", "wingR", "body"]
+
+
+def single_bat_skeleton():
+    """The called bat's skeleton "Arms/SingleBat": skins "1" to "3" by tier, the looping "fly"
+    flap (wings up and down about the shoulders, the body bobbing against them)."""
+    skins = {}
+    for t in range(3):
+        skin = {p: f"Atlas/Arms/SingleBat_{t}_{p}" for p in ("wingL", "wingR", "body")}
+        skin["glow"] = "Atlas/Arms/SingleBat_glow" if t == 2 else ""
+        skins[str(t + 1)] = skin
+    skins["default"] = skins["1"]
+    flap = 0.4
+    return {
+        "name": "SingleBat", "width": 110, "height": 90,
+        "bones": [{"name": "root", "px": 55, "py": 45}, {"name": "body", "parent": "root", "px": 55, "py": 52},
+                  {"name": "wingL", "parent": "body", "px": 50, "py": 46},
+                  {"name": "wingR", "parent": "body", "px": 60, "py": 46}],
+        "slots": [{"name": "shadow", "bone": "root", "attachment": "Atlas/Arms/SingleBat_shadow"},
+                  {"name": "glow", "bone": "body"}]
+                 + [{"name": p, "bone": p if p != "body" else "body"} for p in ("wingL", "wingR", "body")],
+        "skins": skins,
+        "animations": {"fly": {"duration": flap, "bones": {
+            "wingL": {"rotation": [[0, 24], [flap / 2, -22], [flap, 24]], "scale": [[0, 1], [flap / 2, 0.9], [flap, 1]]},
+            "wingR": {"rotation": [[0, -24], [flap / 2, 22], [flap, -24]], "scale": [[0, 1], [flap / 2, 0.9], [flap, 1]]},
+            "body": {"y": [[0, -3], [flap / 2, 3], [flap, -3]]}}}},
+    }
 
 
 def air_wave(t):
@@ -154,11 +206,19 @@ def buff_icon(colour, mark):
 
 
 def main():
-    tiered = {"Arrow": arrow, "Clod": clod, "Ax": ax, "Bat": bat, "SingleBat": lambda t: bat(t, True),
+    tiered = {"Arrow": arrow, "Clod": clod, "Ax": ax, "Bat": bat,
               "AirWave": air_wave, "Fist": fist, "PoisonGas": poison_gas, "Blister": blister}
     for name, draw in tiered.items():
         for t in range(3):
             write(f"Atlas/Arms/{name}_{t}.svg", draw(t))
+    for t in range(3):
+        for part, body in bat_parts(t, CALLED_BAT[t]).items():
+            write(f"Atlas/Arms/SingleBat_{t}_{part}.svg", svg(body, 110, 90))
+    write("Atlas/Arms/SingleBat_shadow.svg",
+          svg('<ellipse cx="55" cy="86" rx="18" ry="3.5" fill="#2B1D14" fill-opacity="0.25"/>', 110, 90))
+    write("Atlas/Arms/SingleBat_glow.svg",
+          svg('<circle cx="55" cy="48" r="38" fill="#FFE089" fill-opacity="0.3"/>', 110, 90))
+    write("Arms/SingleBat.json", json.dumps(single_bat_skeleton(), indent=1) + "\n")
     write("Atlas/Arms/Sandstorm_0.svg", swirl_shape(148, "#E8C27A"))
     write("Atlas/Arms/Swirl_0.svg", swirl_shape(148, "#3FA9F5", 4))
     write("Atlas/Arms/SmokeBomb_0.svg", smoke_bomb())

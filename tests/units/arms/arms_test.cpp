@@ -3,7 +3,9 @@
 // removed hero's handlers from running.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "tests/units/monsters/MonsterTestSupport.h"
 #include "units/arms/ArmsManager.h"
@@ -218,6 +220,87 @@ TEST(Arms, ASingleBatSaysGoodbyeOnceAlsoWhenItsHeroIsGone) {
     EXPECT_FALSE(bat->IsShown());
     EXPECT_EQ(rig.hero.disappeared, stale ? 0 : 1);
   }
+}
+
+TEST(Arms, FistsAndBatsLeaveOnTheBattleClockAndAreBackInTheirPoolOnlyAfterwards) {
+  struct Case {
+    const char* kind;
+    float life, exit;
+  };
+  const Case cases[] = {{"Fist", Fist::kLife, Fist::kExit}, {"Bat", 0.5f, Bat::kExit}, {"SingleBat", 1, SingleBat::kExit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ArmsRig rig;
+    rig.arms.InitPool({200005, 200008, 0, 0});
+    MonsterBlock& m = rig.Spawn();
+    const std::string kind = c.kind;
+    const Engine::Vec2 away{At(m).x, At(m).y - 600};  // out of reach while it lives
+    BaseArms* arms = nullptr;
+    std::function<std::size_t()> freeNow;
+    if (kind == "Fist") {
+      arms = rig.arms.Launch(*rig.arms.fistPool, rig.hero, away);
+      freeNow = [&rig] { return rig.arms.fistPool->FreeCount(); };
+    } else if (kind == "Bat") {
+      auto* bat = rig.arms.Launch(*rig.arms.batPool, rig.hero, away);
+      bat->rotateTime = c.life;
+      ArmsManager::Bind(bat->OnTriggerMonster, *bat, rig.hero, &ShootingHero::OnSpin);
+      arms = bat;
+      freeNow = [&rig] { return rig.arms.batPool->FreeCount(); };
+    } else {
+      auto* bat = rig.arms.Launch(*rig.arms.singleBatPool, rig.hero, away);
+      bat->time = c.life;
+      ArmsManager::Bind(bat->OnTriggerMonster, *bat, rig.hero, &ShootingHero::OnSpin);
+      ArmsManager::Bind(bat->OnDisappear, *bat, rig.hero, &ShootingHero::OnGone);
+      arms = bat;
+      freeNow = [&rig] { return rig.arms.singleBatPool->FreeCount(); };
+    }
+    const std::size_t free = freeNow();
+    auto alpha = [&] {
+      std::vector<ArmsPicture> pictures;
+      arms->Pictures(pictures);
+      return pictures.empty() ? -1.0f : pictures.front().alpha;
+    };
+    rig.arms.Start(*arms);
+    const int lifeFrames = static_cast<int>(c.life * 100);
+    for (int i = 0; i < lifeFrames; ++i) rig.arms.Update(0.01f);
+    rig.arms.Update(0.01f);
+    ASSERT_FALSE(arms->IsShown()) << "its life is the same as without an exit";
+    EXPECT_TRUE(arms->IsLeaving());
+    EXPECT_EQ(rig.hero.disappeared, kind == "SingleBat" ? 1 : 0) << "the hero hears of it at once";
+    EXPECT_EQ(freeNow(), free) << "not yet back in the pool";
+    EXPECT_EQ(rig.arms.Active().size(), 1u) << "still drawn";
+    const float first = alpha();
+    arms->SetPosition(At(m).x, At(m).y);  // right on the monster while it leaves
+    for (int i = 0; i < 100; ++i) rig.arms.Update(0);  // the battle paused
+    EXPECT_TRUE(arms->IsLeaving()) << "the exit waits for the battle clock";
+    rig.Frames(static_cast<int>(c.exit * 60) - 1);
+    EXPECT_TRUE(arms->IsLeaving());
+    EXPECT_LT(alpha(), first) << "it fades";
+    EXPECT_TRUE(rig.hero.hit.empty()) << "a leaving weapon touches nothing";
+    EXPECT_EQ(arms->ContactCount(), 0u);
+    rig.Frames(2);
+    EXPECT_FALSE(arms->IsDrawn());
+    EXPECT_EQ(freeNow(), free + 1);
+    EXPECT_TRUE(rig.arms.Active().empty());
+    EXPECT_EQ(rig.hero.disappeared, kind == "SingleBat" ? 1 : 0);
+  }
+}
+
+TEST(Arms, TheEndOfAFightLetsExitsPlayAndANewBattleCutsThemShort) {
+  ArmsRig rig;
+  rig.arms.InitPool({200008, 0, 0, 0});
+  Bat* bat = rig.arms.LaunchFree(*rig.arms.batPool, {0, 0});
+  rig.arms.Start(*bat);
+  rig.arms.RecycleAll();
+  EXPECT_TRUE(bat->IsLeaving());
+  Bat* next = rig.arms.LaunchFree(*rig.arms.batPool, {0, 0});
+  EXPECT_NE(next, bat) << "a leaving weapon is not launched again";
+  rig.arms.Start(*next);
+  std::vector<ArmsPicture> pictures;
+  next->Pictures(pictures);
+  EXPECT_FLOAT_EQ(pictures.front().alpha, 1) << "the new one is not leaving";
+  rig.arms.InitPool({200008, 0, 0, 0});
+  EXPECT_TRUE(rig.arms.Active().empty());
 }
 
 TEST(Arms, ASmokeBombTouchedByABurningMonsterBurnsFromThenOn) {
