@@ -161,8 +161,8 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
       break;
   }
   // The fast fight, as a player in a hurry sets it, once the button shows (the tutorial
-  // brings it in on day 11).
-  if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr && PressButton("Battle/BtnSpeed")) return;
+  // brings it in on day 11; a hidden button is not pressed).
+  if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr && board.IsSpeedShown() && PressButton("Battle/BtnSpeed")) return;
   if (GamePauseDialog* pause = GamePauseDialog::Ins()) {
     // Paused by a stray press: back to the battle once the dialog has popped in.
     if (++pauseFrames_ >= kDialogFrames) {

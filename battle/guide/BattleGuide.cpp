@@ -44,7 +44,7 @@ void BattleGuide::Show(GameBoard& board, int step, std::function<void()> done) {
   GuideData data;
   switch (step) {
     case 1: data = GuideData::Create1(); break;
-    case 2: data = GuideData::Create2(RectAt(board, "Battle/Hud/TxtStep")); break;
+    case 2: data = GuideData::Create2(RectAt(board, "Battle/GuideAnchors/GuideStep")); break;
     case 3: data = GuideData::Create3(); break;
     case 4: {
       Engine::GameObject* cards = root->Find("Battle/SkillContent/Cards");
@@ -56,7 +56,7 @@ void BattleGuide::Show(GameBoard& board, int step, std::function<void()> done) {
     }
     case 5: data = GuideData::Create5(RectAt(board, "Battle/Board/BossMask")); break;
     case 6: data = GuideData::Create6(root->Find("Battle/DayContent")); break;
-    case 7: data = GuideData::Create7(root->Find("Battle/BtnSpeed"), RectAt(board, "Battle/BtnSpeed")); break;
+    case 7: data = GuideData::Create7(root->Find("Battle/BtnSpeed"), RectAt(board, "Battle/GuideAnchors/GuideSpeed")); break;
     case 8: data = GuideData::Create8(RectAt(board, "Battle/Board/BossMask")); break;
     default:
       if (done) done();

@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 
+#include "battle/arms/ArmsLayers.h"
 #include "battle/board/model/BoardResourcePaths.h"
-#include "battle/guide/BattleGuide.h"
-#include "battle/guide/GuideBoard.h"
 #include "battle/board/view/BoardSpace.h"
 #include "battle/board/view/MapController.h"
-#include "battle/screen/GameManager.h"
+#include "battle/guide/BattleGuide.h"
+#include "battle/guide/GuideBoard.h"
 #include "battle/screen/BossMask.h"
 #include "battle/screen/DayContent.h"
-#include "battle/arms/ArmsLayers.h"
+#include "battle/screen/GameManager.h"
 #include "battle/screen/MonsterIllustrate.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
@@ -28,16 +28,16 @@
 #include "engine/time/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Factory.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
 #include "framework/ui/stack/UIMod.h"
-#include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 
 namespace Game {
@@ -46,47 +46,15 @@ namespace {
 using Framework::LocalizedUtil::T;
 
 const std::string kEmpty;
+constexpr int kTipsFont = 44;
 
-UI::Image* AddDecor(Engine::GameObject* object, const std::string& sprite) {
-  UI::Image* image = UI::Factory::AddImage(object, sprite);
-  image->raycastTarget = false;
-  return image;
+GameClient::GameModule* Game() {
+  GameClient::Client* client = GameClient::Client::Ins();
+  return client ? client->Game : nullptr;
 }
 
-// An element centred on the top (edge 0) or bottom (edge 1) side of its parent.
-Engine::GameObject* EdgeElement(const std::string& name, Engine::GameObject* parent, Engine::Vec2 size, float edge,
-                                float offset = 0) {
-  auto* object = UI::Factory::Element(name, parent, size);
-  auto* rect = object->GetComponent<UI::RectTransform>();
-  rect->SetAnchors({0.5f, edge}, {0.5f, edge});
-  rect->pivot = {0.5f, edge};
-  rect->anchoredPosition = {0, offset};
-  return object;
-}
-
-UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vec2 size, Engine::Vec2 at, int fontSize) {
-  auto* object = UI::Factory::Element(name, parent, size);
-  object->GetComponent<UI::RectTransform>()->anchoredPosition = at;
-  UI::Text* text = UI::Factory::AddText(object, "", fontSize, Engine::Palette::TextLight);
-  text->outlineWidth = 3;
-  text->raycastTarget = false;
-  return text;
-}
-
-Engine::GameObject* Panel(const std::string& name, Engine::GameObject* parent, Engine::Vec2 size) {
-  auto* shade = UI::Factory::Stretched(name, parent);
-  UI::Factory::AddImage(shade, "Atlas/Common/Panel")->color = Engine::Color{0, 0, 0, 150};
-  auto* box = UI::Factory::Element("Box", shade, size);
-  UI::Factory::AddImage(box, UI::Factory::kPanelWood, UI::Image::Type::Sliced);
-  shade->SetActive(false);
-  return shade;
-}
-
-UI::Button* PanelButton(Engine::GameObject* panel, const std::string& name, const std::string& label, float y,
-                        const std::string& sprite = UI::Factory::kButtonGreen) {
-  UI::Button* button = UI::Factory::MakeButton(panel, name, label, sprite, {760, 140});
-  button->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {0, y};
-  return button;
+void SetLabel(UI::Binder& bind, const std::string& path, const std::string& text) {
+  if (auto* label = bind.Get<UI::Text>(path)) label->text = text;
 }
 
 }  // namespace
@@ -95,14 +63,107 @@ void GameBoard::Register() {
   static const bool registered = [] {
     UI::EnsureScreenComponentTypes();
     UI::RegisterScreenComponent<GameBoard>("GameBoard");
-    UI::UIPrefabs::Register(kTemplate, [](Engine::GameObject* parent) {
-      Engine::GameObject* root = UI::Factory::Stretched("GameBoard", parent);
-      root->AddComponent<GameBoard>();
-      return root;
-    });
     return true;
   }();
   (void)registered;
+}
+
+void GameBoard::Awake() {
+  UI::Binder bind(gameObject(), kTemplate);
+  bind.Bind(content_, "Battle");
+  bind.Bind(scenery_, "Battle/Background");
+  bind.Bind(trGame_, "Battle/Board");
+  bind.Bind(imgBg_, "Battle/Board/BoardBg");
+  bind.Bind(mapLayer_, "Battle/Board/MapLayer");
+  bind.Bind(blockLayer_, "Battle/Board/MoveBlockLayer");
+  bind.Bind(shade_, "Battle/Board/MaskLayer");
+  bind.Bind(monsterLayerObject_, "Battle/Board/MonsterLayer");
+  bind.Bind(armsLayer_, "Battle/Board/AttackLayer");
+  bind.Bind(effectLayer_, "Battle/Board/EffectLayer");
+  bind.Bind(floatLayer_, "Battle/Board/FloatLayer");
+  bind.Bind(soundLayer_, "Battle/SoundLayer");
+  bind.Bind(castle_, "Battle/Castle");
+  bind.Bind(touchMask_, "Battle/TouchMask");
+  bind.Bind(txtDay_, "Battle/Hud/DayPlate/TxtDay");
+  bind.Bind(txtStep_, "Battle/Hud/TxtStep");
+  bind.Bind(hpSlider_, "Battle/Hud/HpSlider");
+  bind.Bind(txtHp_, "Battle/Hud/HpSlider/TxtHp");
+  bind.Bind(expSlider_, "Battle/Hud/ExpSlider");
+  bind.Bind(txtExp_, "Battle/Hud/ExpSlider/TxtExp");
+  bind.Bind(txtBanner_, "Battle/TxtBanner");
+  bind.Bind(trSpeed_, "Battle/BtnSpeed");
+  bind.Bind(speedShown_[0], "Battle/BtnSpeed/Speed1");
+  bind.Bind(speedShown_[1], "Battle/BtnSpeed/Speed2");
+  bind.Bind(sword_, "Battle/AniSword");
+  bind.Bind(hurt_, "Battle/AniHurt");
+  bind.Bind(black_, "Battle/ImgBlack");
+  bind.Bind(failExplosion_, "Battle/FailExplosion");
+  bind.Bind(canvasTips_, "Battle/Tips");
+  bind.Bind(txtTips_, "Battle/Tips/TxtTips");
+  Engine::GameObject* top = bind.Get<Engine::GameObject>("Battle/Top");
+  Engine::GameObject* badCastle = bind.Get<Engine::GameObject>("Battle/Castle/BadCastle");
+  Engine::GameObject* bossMask = bind.Get<Engine::GameObject>("Battle/Board/BossMask");
+  Engine::GameObject* dayBar = bind.Get<Engine::GameObject>("Battle/DayContent");
+  Engine::GameObject* illustrate = bind.Get<Engine::GameObject>("Battle/MonsterIllustrate");
+  Engine::GameObject* skills = bind.Get<Engine::GameObject>("Battle/SkillContent");
+  bind.Get<Engine::GameObject>("Battle/GuideAnchors");
+  UI::Button* pause = bind.Get<UI::Button>("Battle/BtnPause");
+  UI::Button* speed = bind.Get<UI::Button>("Battle/BtnSpeed");
+  BindPanels(bind);
+  if (!bind.Ok()) return;  // each miss was logged; the page stays empty
+
+  // The chapter's pictures are dressed once the battle knows its chapter (a saved one may name another).
+  map_ = content_->AddComponent<MapController>();
+  map_->imgBg = scenery_;
+  map_->imgTop = top->GetComponent<UI::Image>();
+  map_->imgCastle = castle_;
+  map_->imgBadCastle = badCastle->GetComponent<UI::Image>();
+  bossMask_ = bossMask->AddComponent<BossMask>();
+  bossMask_->Build();
+  dayContent_ = dayBar->AddComponent<DayContent>();
+  dayContent_->Build();
+  monsterIllustrate_ = illustrate->AddComponent<MonsterIllustrate>();
+  monsterIllustrate_->Build([](int id) -> const GameClient::MonsterData* {
+    GameClient::GameModule* game = Game();
+    return game ? game->GetMonsterByID(id) : nullptr;
+  });
+  skillContent_ = SkillContent::Attach(skills);
+  BindSkillPanel();
+  txtTips_->gameObject()->AddComponent<UI::AutoWrapText>()->maxFontSize = kTipsFont;
+  monsterLayer_ = monsterLayerObject_->AddComponent<MonsterLayer>();
+  pause->onClick.AddListener([this] { OpenPause(); });
+  speed->onClick.AddListener([this] { OnSpeedClick(); });
+}
+
+void GameBoard::BindPanels(UI::Binder& bind) {
+  bind.Bind(pausePanel_, "Battle/PausePanel");
+  bind.Bind(revivePanel_, "Battle/RevivePanel");
+  bind.Bind(resultPanel_, "Battle/ResultPanel");
+  bind.Bind(txtResult_, "Battle/ResultPanel/TxtTitle");
+  SetLabel(bind, "Battle/PausePanel/TxtTitle", T("UI_BATTLE_PAUSED"));
+  SetLabel(bind, "Battle/PausePanel/BtnResume/Label", T("UI_BATTLE_RESUME"));
+  SetLabel(bind, "Battle/PausePanel/BtnGiveUp/Label", T("UI_BATTLE_GIVE_UP"));
+  SetLabel(bind, "Battle/RevivePanel/TxtTitle", T("UI_BATTLE_REVIVE_TITLE"));
+  SetLabel(bind, "Battle/RevivePanel/BtnRevive/Label", T("UI_BATTLE_REVIVE"));
+  SetLabel(bind, "Battle/RevivePanel/BtnGiveUp/Label", T("UI_BATTLE_GIVE_UP"));
+  SetLabel(bind, "Battle/ResultPanel/BtnHome/Label", T("UI_BATTLE_HOME"));
+  const auto onClick = [&bind](const char* path, std::function<void()> action) {
+    if (auto* button = bind.Get<UI::Button>(path)) button->onClick.AddListener(std::move(action));
+  };
+  onClick("Battle/PausePanel/BtnResume", [this] { ClosePause(); });
+  onClick("Battle/PausePanel/BtnGiveUp", [this] {
+    pausePanel_->SetActive(false);
+    if (manager_) manager_->Flow().OnGameFail(false);
+  });
+  onClick("Battle/RevivePanel/BtnRevive", [this] {
+    revivePanel_->SetActive(false);
+    if (manager_) manager_->Flow().Revive(false);
+  });
+  onClick("Battle/RevivePanel/BtnGiveUp", [this] {
+    revivePanel_->SetActive(false);
+    if (manager_) manager_->Flow().DeclineRevive();
+  });
+  onClick("Battle/ResultPanel/BtnHome", [this] { Close(); });
 }
 
 void GameBoard::OnUIShow(const UI::UIArgs& args) {
@@ -110,155 +171,80 @@ void GameBoard::OnUIShow(const UI::UIArgs& args) {
   closing_ = false;
   isOver_ = false;
   isHurtPlaying_ = false;
-  Build();
+  if (!content_ || !map_) return;  // the template did not bind (logged)
+  ResetView();
+  StartBattle();
 }
 
 void GameBoard::OnUIClose() {
   GuideBoard::DropOwner(gameObject());  // the battle's tutorial steps reach into this page
-  if (content_) Engine::GameObject::Destroy(content_);
-  content_ = nullptr;
+  if (manager_) Engine::GameObject::Destroy(manager_->gameObject());
   manager_ = nullptr;
-  monsterLayer_ = nullptr;
-  scenery_ = nullptr;
-  monsterIllustrate_ = nullptr;
-  touchMask_ = sword_ = hurt_ = failExplosion_ = nullptr;
-  black_ = nullptr;
-  speedShown_[0] = speedShown_[1] = nullptr;
-  skillContent_ = nullptr;
-  bossMask_ = nullptr;
-  dayContent_ = nullptr;
-  canvasTips_ = nullptr;
-  txtTips_ = nullptr;
+  if (expTween_) expTween_->Kill();
+  expTween_ = nullptr;
   Engine::Time::SetTimeScale(1);
   SingleUiBehaviour::OnUIClose();
 }
 
-void GameBoard::Build() {
-  GameClient::Client* client = GameClient::Client::Ins();
-  GameClient::GameModule* game = client ? client->Game : nullptr;
+void GameBoard::ResetView() {
+  if (skillContent_) skillContent_->Hide();
+  canvasTips_->alpha = 0;
+  scenery_->transform().SetLocalScale({kSceneryStepScale, kSceneryStepScale});
+  trGame_->transform().SetLocalScale({1, 1});
+  trSpeed_->SetActive(BattleGuide::IsDone(7));  // else shown by its tutorial step
+  expSlider_->gameObject()->SetActive(false);   // shown during a fight that is not a boss's
+  hurt_->SetActive(false);
+  sword_->SetActive(false);
+  txtBanner_->gameObject()->SetActive(false);
+  shade_->SetActive(false);
+  touchMask_->SetActive(false);
+  black_->gameObject()->SetActive(false);
+  failExplosion_->SetActive(false);
+  for (Engine::GameObject* panel : {pausePanel_, revivePanel_, resultPanel_}) panel->SetActive(false);
+}
+
+bool GameBoard::StartBattle() {
+  GameClient::GameModule* game = Game();
   if (!game) {
     Engine::Log::Error("battle: no game module; the battle page stays empty");
-    return;
+    return false;
   }
-  content_ = UI::Factory::Stretched("Battle", gameObject());
-  // The pictures are dressed once the battle knows its chapter (a saved battle may name another).
-  auto* scenery = content_->AddComponent<MapController>();
-  scenery->imgBg = AddDecor(UI::Factory::Stretched("Background", content_), "");
-  scenery->imgTop = AddDecor(EdgeElement("Top", content_, {1080, 260}, 0), "");
-
-  scenery_ = scenery->imgBg;
-  scenery_->transform().SetLocalScale({kSceneryStepScale, kSceneryStepScale});
-  // The board group shrinks towards the castle for the fight: its pivot is the grid's bottom edge.
-  boardLayer_ = UI::Factory::Element("Board", content_, {1480, 2220});
-  boardLayer_->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1.0f};
-  boardLayer_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -280 + 1110};
-  auto* boardBg = UI::Factory::Element("BoardBg", boardLayer_, {888 + 40, 888 + 40});
-  boardBg->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
-  UI::Image* boardPicture = AddDecor(boardBg, "");
   BattleLayers layers;
-  layers.map = UI::Factory::Element("MapLayer", boardLayer_, {1480, 2220});
-  layers.blocks = UI::Factory::Element("MoveBlockLayer", boardLayer_, {1480, 2220});
-  shade_ = UI::Factory::Element("MaskLayer", boardLayer_, {888, 888});
-  shade_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370};
-  auto* shadeImage = AddDecor(shade_, "Atlas/Common/Panel");
-  shadeImage->color = Engine::Color{0, 0, 0, 90};
-  shade_->SetActive(false);
-  // The boss warning grows upwards with each added row: its pivot is the area's bottom edge.
-  auto* bossMask = UI::Factory::Element("BossMask", boardLayer_, {960, 888});
-  bossMask->GetComponent<UI::RectTransform>()->pivot = {0.5f, 1.0f};
-  bossMask->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 370 + 444};
-  bossMask_ = bossMask->AddComponent<BossMask>();
-  bossMask_->Build();
-  layers.monsters = UI::Factory::Element("MonsterLayer", boardLayer_, {1480, 2220});
-  auto* armsLayer = UI::Factory::Element("AttackLayer", boardLayer_, {1480, 2220});  // weapons, effect icons
-  layers.effects = UI::Factory::Element("EffectLayer", boardLayer_, {1480, 2220});
-  layers.floats = UI::Factory::Element("FloatLayer", boardLayer_, {1480, 2220});
-  layers.sounds = Engine::GameObject::Create("SoundLayer", content_);
-  auto* castle = EdgeElement("Castle", content_, {1080, 360}, 1);
-  scenery->imgCastle = castle_ = AddDecor(castle, "");
-  scenery->imgBadCastle = AddDecor(UI::Factory::Element("BadCastle", castle, {1080, 360}), "");
-
-  touchMask_ = UI::Factory::Stretched("TouchMask", content_);
-  touchMask_->AddComponent<UI::EmptyGraphic>();
-  touchMask_->SetActive(false);
-
-  // Read-outs along the top.
-  auto* top = EdgeElement("Hud", content_, {1080, 200}, 0, 20);
-  txtDay_ = Label("TxtDay", top, {500, 70}, {-260, -40}, 44);
-  txtStep_ = Label("TxtStep", top, {500, 70}, {260, -40}, 44);
-  txtHp_ = Label("TxtHp", top, {500, 70}, {-260, 40}, 40);
-  txtExp_ = Label("TxtExp", top, {500, 70}, {260, 40}, 40);
-  txtBanner_ = Label("TxtBanner", content_, {900, 160}, {0, 90}, 96);
-  txtBanner_->gameObject()->SetActive(false);
-  txtExp_->gameObject()->SetActive(false);  // shown during a fight that is not a boss's
-
-  auto* pause = UI::Factory::MakeButton(content_, "BtnPause", T("UI_BATTLE_PAUSE"), UI::Factory::kButtonBlue, {220, 100});
-  auto* pauseRect = pause->gameObject()->GetComponent<UI::RectTransform>();
-  pauseRect->SetAnchors({1, 0}, {1, 0});
-  pauseRect->pivot = {1, 0};
-  pauseRect->anchoredPosition = {-20, 230};
-  pause->onClick.AddListener([this] { OpenPause(); });
-  auto* speed = UI::Factory::MakeButton(content_, "BtnSpeed", "x1", UI::Factory::kButtonYellow, {160, 100});
-  auto* speedRect = speed->gameObject()->GetComponent<UI::RectTransform>();
-  speedRect->SetAnchors({0, 0}, {0, 0});
-  speedRect->pivot = {0, 0};
-  speedRect->anchoredPosition = {20, 230};
-  if (auto* label = speed->gameObject()->Find("Label")) label->SetActive(false);
-  for (int i = 0; i < 2; ++i) {
-    speedShown_[i] = Label("Speed" + std::to_string(i + 1), speed->gameObject(), {160, 100}, {0, 0}, 48)->gameObject();
-    speedShown_[i]->GetComponent<UI::Text>()->text = i == 0 ? "x1" : "x2";
-  }
-  speed->gameObject()->SetActive(BattleGuide::IsDone(7));  // shown by its tutorial step
-  speed->onClick.AddListener([this] {
-    if (GuideBoard* guide = GuideBoard::Ins(); guide && guide->ID() == 7) GuideBoard::Close();
-    if (!manager_) return;
-    BattleFlow& flow = manager_->Flow();
-    flow.SetSpeed(flow.Speed() + 1 >= 3 ? 1 : flow.Speed() + 1, flow.CurrentOffer() == nullptr);
-    ShowSpeed(flow.Speed());
-  });
-
-  auto* dayBar = UI::Factory::Element("DayContent", content_, {960, 240});
-  dayBar->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -470};
-  dayContent_ = dayBar->AddComponent<DayContent>();
-  dayContent_->Build();
-
-  auto* illustrate = UI::Factory::Element("MonsterIllustrate", content_, {900, 240});
-  monsterIllustrate_ = illustrate->AddComponent<MonsterIllustrate>();
-  monsterIllustrate_->Build([game](int id) { return game->GetMonsterByID(id); });
-  BuildStage(content_);
-  BuildPanels(content_);
-
+  layers.map = mapLayer_;
+  layers.blocks = blockLayer_;
+  layers.monsters = monsterLayerObject_;
+  layers.effects = effectLayer_;
+  layers.floats = floatLayer_;
+  layers.sounds = soundLayer_;
   auto* managerObject = Engine::GameObject::Create("GameManager", content_);
   manager_ = managerObject->AddComponent<GameManager>();
-  monsterLayer_ = layers.monsters->AddComponent<MonsterLayer>();
   if (!manager_->Init(*game, *this, layers)) {
-    Engine::GameObject::Destroy(content_);
-    content_ = nullptr;
+    Engine::GameObject::Destroy(managerObject);
     manager_ = nullptr;
-    return;
+    return false;
   }
   RiseBoard(layers.blocks);
   monsterLayer_->Bind(manager_->Monsters());
   manager_->Monsters().OnFirstAppear.Register({this, [this](int id, bool isBoss) { PushMonsterTips(id, isBoss); }});
-  manager_->Blocks().Model().OnRowAdded.Register({this, [this, boardBg](int minY) {
-                                                    BlockManager::FitBoardPicture(boardBg, minY);
+  manager_->Blocks().Model().OnRowAdded.Register({this, [this](int minY) {
+                                                    BlockManager::FitBoardPicture(imgBg_->gameObject(), minY);
                                                     if (bossMask_) bossMask_->AddHeight(BoardGrid::kCellSize);
                                                   }});
-  BindArmsLayers(*armsLayer, manager_->Arms(), manager_->Monsters());
+  BindArmsLayers(*armsLayer_, manager_->Arms(), manager_->Monsters());
   ShowSpeed(manager_->Flow().Speed());
   const int chapter = manager_->Flow().ChapterId();
   const std::string atlas = BoardResourcePaths::ChapterAtlas(chapter);
-  scenery->imgBg->SetSprite(atlas + "/bg_3");
-  scenery->imgTop->SetSprite(atlas + "/bg_1");
-  boardPicture->SetSprite(atlas + "/bg_4");
-  scenery->imgCastle->SetSprite(atlas + "/castle");
-  scenery->imgBadCastle->SetSprite(atlas + "/castle_2");
-  scenery->Show(chapter);
-  Engine::Log::Info("[战斗]battle of chapter ", manager_->Flow().ChapterId(), manager_->Resumed() ? " resumed" : " started");
+  map_->imgBg->SetSprite(atlas + "/bg_3");
+  map_->imgTop->SetSprite(atlas + "/bg_1");
+  imgBg_->SetSprite(atlas + "/bg_4");
+  map_->imgCastle->SetSprite(atlas + "/castle");
+  map_->imgBadCastle->SetSprite(atlas + "/castle_2");
+  map_->Show(chapter);
+  Engine::Log::Info("[战斗]battle of chapter ", chapter, manager_->Resumed() ? " resumed" : " started");
+  return true;
 }
 
-void GameBoard::BuildSkillPanel(Engine::GameObject* canvas) {
-  skillContent_ = SkillContent::Create(canvas);
+void GameBoard::BindSkillPanel() {
   if (!skillContent_) return;
   skillContent_->onSelect = [this](int index) {
     if (manager_) manager_->Flow().ChooseOffer(index);
@@ -278,19 +264,19 @@ void GameBoard::BuildSkillPanel(Engine::GameObject* canvas) {
   };
 }
 
-// The tip banner: fades in 0.2 s, holds 1.2 s, fades out 0.6 s on the battle's clock.
-void GameBoard::BuildTips(Engine::GameObject* canvas) {
-  canvasTips_ = UI::Factory::Element("Tips", canvas, {940, 150});
-  canvasTips_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -560};
-  canvasTips_->AddComponent<UI::CanvasGroup>()->alpha = 0;
-  UI::Factory::AddImage(canvasTips_, UI::Factory::kPanelWood, UI::Image::Type::Sliced)->raycastTarget = false;
-  auto* text = UI::Factory::Element("TxtTips", canvasTips_, {880, 120});
-  txtTips_ = UI::Factory::AddText(text, "", 44, Engine::Palette::TextLight);
-  txtTips_->outlineWidth = 3;
-  txtTips_->raycastTarget = false;
-  text->AddComponent<UI::AutoWrapText>()->maxFontSize = 44;
+// The speed goes 1 -> 2 -> 1 (a stored speed above 2 counts as 1); with an offer open it is
+// stored and takes effect when the offer is answered.
+void GameBoard::OnSpeedClick() {
+  if (GuideBoard* guide = GuideBoard::Ins(); guide && guide->ID() == 7) GuideBoard::Close();
+  if (!manager_) return;
+  BattleFlow& flow = manager_->Flow();
+  flow.SetSpeed(flow.Speed() + 1 >= 3 ? 1 : flow.Speed() + 1, flow.CurrentOffer() == nullptr);
+  ShowSpeed(flow.Speed());
 }
 
+bool GameBoard::IsSpeedShown() const { return trSpeed_ && trSpeed_->ActiveInHierarchy(); }
+
+// The tip banner: fades in 0.2 s, holds 1.2 s, fades out 0.6 s on the battle's clock.
 void GameBoard::ShowTips(const std::string& text) {
   if (!canvasTips_ || !txtTips_ || text.empty()) return;
   if (auto* fit = txtTips_->gameObject()->GetComponent<UI::AutoWrapText>()) {
@@ -298,10 +284,9 @@ void GameBoard::ShowTips(const std::string& text) {
   } else {
     txtTips_->text = text;
   }
-  auto* group = canvasTips_->GetComponent<UI::CanvasGroup>();
-  group->alpha = 0;
+  canvasTips_->alpha = 0;
   auto seq = Engine::Tweens::MakeSequence();
-  seq->Append(Engine::Tweens::Fade(group, 1.0f, 0.2f)).AppendInterval(1.2f).Append(Engine::Tweens::Fade(group, 0.0f, 0.6f));
+  seq->Append(Engine::Tweens::Fade(canvasTips_, 1.0f, 0.2f)).AppendInterval(1.2f).Append(Engine::Tweens::Fade(canvasTips_, 0.0f, 0.6f));
 }
 
 void GameBoard::PlaySound(std::string_view path) {
@@ -310,31 +295,6 @@ void GameBoard::PlaySound(std::string_view path) {
 
 void GameBoard::ShowStep(int steps, BoardVec2 at) {
   if (manager_ && manager_->Floats()) manager_->Floats()->ShowStep(ToLayer(at), steps);
-}
-
-void GameBoard::BuildPanels(Engine::GameObject* canvas) {
-  BuildTips(canvas);
-  BuildSkillPanel(canvas);
-  pausePanel_ = Panel("PausePanel", canvas, {900, 600});
-  Label("TxtTitle", pausePanel_, {800, 100}, {0, -200}, 64)->text = T("UI_BATTLE_PAUSED");
-  PanelButton(pausePanel_, "BtnResume", T("UI_BATTLE_RESUME"), -20)->onClick.AddListener([this] { ClosePause(); });
-  PanelButton(pausePanel_, "BtnGiveUp", T("UI_BATTLE_GIVE_UP"), 170, UI::Factory::kButtonRed)->onClick.AddListener([this] {
-    pausePanel_->SetActive(false);
-    if (manager_) manager_->Flow().OnGameFail(false);
-  });
-  revivePanel_ = Panel("RevivePanel", canvas, {900, 600});
-  Label("TxtTitle", revivePanel_, {800, 100}, {0, -200}, 64)->text = T("UI_BATTLE_REVIVE_TITLE");
-  PanelButton(revivePanel_, "BtnRevive", T("UI_BATTLE_REVIVE"), -20)->onClick.AddListener([this] {
-    revivePanel_->SetActive(false);
-    if (manager_) manager_->Flow().Revive(false);
-  });
-  PanelButton(revivePanel_, "BtnGiveUp", T("UI_BATTLE_GIVE_UP"), 170, UI::Factory::kButtonRed)->onClick.AddListener([this] {
-    revivePanel_->SetActive(false);
-    if (manager_) manager_->Flow().DeclineRevive();
-  });
-  resultPanel_ = Panel("ResultPanel", canvas, {900, 600});
-  txtResult_ = Label("TxtTitle", resultPanel_, {800, 160}, {0, -150}, 80);
-  PanelButton(resultPanel_, "BtnHome", T("UI_BATTLE_HOME"), 150)->onClick.AddListener([this] { Close(); });
 }
 
 void GameBoard::Close() {
@@ -394,16 +354,30 @@ bool GameBoard::IsPauseOpen() const {
 
 const std::string& GameBoard::ResultText() const { return txtResult_ ? txtResult_->text : kEmpty; }
 
+// The text always names the last maximum, also when the value exceeds it.
 void GameBoard::UpdateHp(int hp, int maxHp) {
-  if (txtHp_) txtHp_->text = T("UI_BATTLE_HP", hp, maxHp);
+  if (hpSlider_) {
+    hpSlider_->SetRange(0, static_cast<float>(std::max(1, maxHp)));
+    hpSlider_->SetValueWithoutNotify(static_cast<float>(hp));
+  }
+  if (txtHp_) txtHp_->text = std::to_string(hp) + "/" + std::to_string(maxHp);
 }
 
+// The bar moves to the new value in real time (a running move is dropped, not finished).
 void GameBoard::UpdateExp(int exp, int maxExp) {
   if (txtExp_) txtExp_->text = T("UI_BATTLE_EXP", exp, maxExp);
+  if (!expSlider_) return;
+  if (expTween_) expTween_->Kill();
+  expSlider_->SetRange(0, static_cast<float>(std::max(1, maxExp)));
+  UI::Slider* slider = expSlider_;
+  expTween_ = Engine::Tweens::FloatTo(slider->gameObject(),
+                                      {[slider] { return slider->Value(); }, [slider](float v) { slider->SetValueWithoutNotify(v); }},
+                                      static_cast<float>(exp), kExpTweenTime);
+  expTween_->SetUnscaled(true);
 }
 
 void GameBoard::UpdateStep(int step) {
-  if (txtStep_) txtStep_->text = T("UI_BATTLE_STEP", step);
+  if (txtStep_) txtStep_->text = std::to_string(step);
 }
 
 void GameBoard::UpdateDay(int shownDay, int totalDay) {
@@ -415,7 +389,7 @@ void GameBoard::HideFighting(bool isRevive) {
   PlayMusic("SoundEffect/Bgm");
   Zoom(false, kFightExitTime, false, [this, isRevive] {
     SetTouchMask(false);
-    if (txtExp_) txtExp_->gameObject()->SetActive(false);
+    if (expSlider_) expSlider_->gameObject()->SetActive(false);
     // The day bar follows the return from the fight, once the new day has begun.
     if (!isRevive && manager_ && dayContent_ && !manager_->Flow().IsOver()) {
       dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay());

@@ -1,18 +1,30 @@
 #pragma once
 // The battle page (template "UI/GameBoard", on the menu stack): the chapter scenery, the board,
-// the monster layer, the day, step, hit-point and experience read-outs, the fight transition,
-// the boss warning, and plain panels for skill offers, pause, revive and the result until
-// their own dialogs exist (the pause dialog: GamePauseDialog). It shows what the battle flow tells it (BattleView) and owns the
-// GameManager while it is shown; Escape (or the window losing the app) pauses and saves.
+// the monster layer, the heads-up display (day, steps left, the castle's hit points and the
+// battle experience as bars), the speed and pause buttons, the fight transition, the boss
+// warning, the skill panel, the day bar, the monster introductions, and plain panels for pause,
+// revive and the result that stand in when their dialogs cannot open (no menu stack). It shows
+// what the battle flow tells it (BattleView) and owns the GameManager while it is shown; Escape
+// (or the window losing the app) pauses and saves.
 //
 //   UI::UIMod<GameClient::ModMenu>::Ins()->Cover({Game::GameBoard::kTemplate});
 //
-// The skill offers open the skill panel ("SkillContent", see SkillContent.h); tips show on
-// the banner "Tips".
-// Buttons by name: "SkillContent/Cards/Card0".."2", "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
-// "RevivePanel/BtnRevive", "RevivePanel/BtnGiveUp", "ResultPanel/BtnHome", "BtnPause", "BtnSpeed".
+// The template holds every fixed element; opening the page starts a battle, which fills the
+// board's layers (blocks, monsters, weapons, effects, numbers). One page instance holds one
+// battle: the menu stack destroys the page when it closes.
+//
+// Parts by path under "Battle/": "Hud/DayPlate/TxtDay", "Hud/TxtStep", "Hud/HpSlider" (its
+// "TxtHp"), "Hud/ExpSlider" (its "TxtExp"; shown in a fight that is not a boss's), "Board" (the
+// group that shrinks for the fight; its "BoardBg", "MoveBlockLayer", "BossMask", ...),
+// "SkillContent" (see SkillContent.h; its cards "SkillContent/Cards/Card0".."2"), "Tips",
+// "DayContent", "MonsterIllustrate", "AniSword", "AniHurt", "ImgBlack", "FailExplosion", the
+// tutorial's anchors "GuideAnchors/GuideStep", "GuideMonster", "GuideSpeed", "GuideBossHero".
+// Buttons: "BtnPause", "BtnSpeed" (its marks "Speed1", "Speed2"; shown once tutorial step 7 is
+// done or while it teaches the button), "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
+// "RevivePanel/BtnRevive", "RevivePanel/BtnGiveUp", "ResultPanel/BtnHome".
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "battle/flow/BattlePorts.h"
@@ -20,16 +32,22 @@
 
 namespace Engine {
 class GameObject;
+class Tween;
 }
 
 namespace UI {
+class Binder;
+class Button;
+class CanvasGroup;
 class Image;
+class Slider;
 class Text;
 }
 
 namespace Game {
 
 class GameManager;
+class MapController;
 class MonsterLayer;
 class BossMask;
 class DayContent;
@@ -50,10 +68,12 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   static constexpr float kFailBoomDelay = 0.6f;     // real seconds until the castle falls
   static constexpr float kFailTime = 3.0f;          // real seconds before the defeat dialog
   static constexpr float kBlackFadeTime = 2.0f;     // scaled seconds of the carry-over's fade
+  static constexpr float kExpTweenTime = 0.3f;      // real seconds of the experience bar's move
 
-  // Registers the screen type and its code-built template (once per process).
+  // Registers the screen type of the template's root (once per process).
   static void Register();
 
+  void Awake() override;
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIClose() override;
   void Update() override;
@@ -85,6 +105,9 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   // The indicator of the stored speed (1 or 2) is the one shown.
   void ShowSpeed(int speed);
   int ShownSpeed() const;
+  // Whether the speed button shows (tutorial step 7 done, or teaching it now).
+  bool IsSpeedShown() const;
+  void OnSpeedClick();
   const std::string& ResultText() const;
 
   // BattleView
@@ -109,11 +132,12 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void ShowGuide(int step, std::function<void()> done) override;
 
  private:
-  void Build();
-  void BuildPanels(Engine::GameObject* canvas);
-  void BuildSkillPanel(Engine::GameObject* canvas);
-  void BuildTips(Engine::GameObject* canvas);
-  void BuildStage(Engine::GameObject* canvas);  // sword, hurt flash, black, explosion
+  void BindPanels(UI::Binder& bind);
+  void BindSkillPanel();
+  // Makes the battle's controller and fills the board's layers; false when no battle can start.
+  bool StartBattle();
+  // The fixed elements as a battle starts: scales, hidden effects, the speed button and marks.
+  void ResetView();
   // The chapter picture and the board group to their fight (or step) scales.
   void Zoom(bool fight, float seconds, bool unscaled, std::function<void()> done);
   // The blocks rise into place at the start (the flow's timings), touches masked meanwhile.
@@ -123,34 +147,50 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void Close();
   void ShowResult(const std::string& text);
 
-  Engine::GameObject* content_ = nullptr;  // everything of one battle; made on show
-  GameManager* manager_ = nullptr;
-  MonsterLayer* monsterLayer_ = nullptr;
+  // Fixed elements of the template (bound once, in Awake).
+  Engine::GameObject* content_ = nullptr;  // "Battle"
+  // The board's layers that the battle fills ("Board/MapLayer", ... and "SoundLayer").
+  Engine::GameObject* mapLayer_ = nullptr;
+  Engine::GameObject* blockLayer_ = nullptr;
+  Engine::GameObject* monsterLayerObject_ = nullptr;
+  Engine::GameObject* armsLayer_ = nullptr;
+  Engine::GameObject* effectLayer_ = nullptr;
+  Engine::GameObject* floatLayer_ = nullptr;
+  Engine::GameObject* soundLayer_ = nullptr;
   UI::Text* txtDay_ = nullptr;
   UI::Text* txtStep_ = nullptr;
+  UI::Slider* hpSlider_ = nullptr;
   UI::Text* txtHp_ = nullptr;
+  UI::Slider* expSlider_ = nullptr;
   UI::Text* txtExp_ = nullptr;
   UI::Text* txtBanner_ = nullptr;
   UI::Text* txtResult_ = nullptr;
   SkillContent* skillContent_ = nullptr;
   BossMask* bossMask_ = nullptr;
   DayContent* dayContent_ = nullptr;
-  Engine::GameObject* canvasTips_ = nullptr;
+  UI::CanvasGroup* canvasTips_ = nullptr;
   UI::Text* txtTips_ = nullptr;
   Engine::GameObject* pausePanel_ = nullptr;
   Engine::GameObject* revivePanel_ = nullptr;
   Engine::GameObject* resultPanel_ = nullptr;
   Engine::GameObject* shade_ = nullptr;
-  Engine::GameObject* boardLayer_ = nullptr;
+  Engine::GameObject* trGame_ = nullptr;  // the board group
+  UI::Image* imgBg_ = nullptr;            // the board's picture, grown with each added row
   UI::Image* castle_ = nullptr;
-  UI::Image* scenery_ = nullptr;
-  MonsterIllustrate* monsterIllustrate_ = nullptr;  // the chapter picture, zoomed in outside the fight
+  UI::Image* scenery_ = nullptr;          // the chapter picture, zoomed in outside the fight
+  MapController* map_ = nullptr;
+  MonsterIllustrate* monsterIllustrate_ = nullptr;
   Engine::GameObject* touchMask_ = nullptr;
+  Engine::GameObject* trSpeed_ = nullptr;
   Engine::GameObject* sword_ = nullptr;
   Engine::GameObject* hurt_ = nullptr;
   UI::Image* black_ = nullptr;
   Engine::GameObject* failExplosion_ = nullptr;
   Engine::GameObject* speedShown_[2] = {nullptr, nullptr};
+  // The battle of this showing.
+  GameManager* manager_ = nullptr;
+  MonsterLayer* monsterLayer_ = nullptr;
+  std::shared_ptr<Engine::Tween> expTween_;
   bool isOver_ = false;
   bool isHurtPlaying_ = false;
   float castleFlash_ = 0;

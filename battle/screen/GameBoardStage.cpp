@@ -11,8 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -38,24 +38,6 @@ void GameBoard::PlaySfx(const std::string& path) {
   if (UI::AudioPlayer* player = Player(false)) player->Play(path);
 }
 
-void GameBoard::BuildStage(Engine::GameObject* canvas) {
-  sword_ = UI::Factory::Element("AniSword", canvas, {420, 420});
-  sword_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -200};
-  UI::Factory::AddImage(sword_, "Atlas/Battle/Sword")->raycastTarget = false;
-  sword_->SetActive(false);
-  hurt_ = UI::Factory::Stretched("AniHurt", canvas);
-  UI::Factory::AddImage(hurt_, "Atlas/Battle/Hurt", UI::Image::Type::Sliced)->raycastTarget = false;
-  hurt_->SetActive(false);
-  auto* black = UI::Factory::Stretched("ImgBlack", canvas);
-  black_ = UI::Factory::AddImage(black, "Atlas/Common/White");
-  black_->color = Engine::Color{0, 0, 0, 0};
-  black->SetActive(false);
-  failExplosion_ = UI::Factory::Element("FailExplosion", canvas, {900, 900});
-  failExplosion_->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 560};
-  UI::Factory::AddImage(failExplosion_, "Atlas/Battle/Bomb")->raycastTarget = false;
-  failExplosion_->SetActive(false);
-}
-
 void GameBoard::SetTouchMask(bool on) {
   if (touchMask_) touchMask_->SetActive(on);
 }
@@ -77,12 +59,12 @@ void GameBoard::Zoom(bool fight, float seconds, bool unscaled, std::function<voi
   const float board = fight ? kBoardFightScale : 1.0f;
   const float scenery = fight ? 1.0f : kSceneryStepScale;
   if (scenery_) Engine::Tweens::Scale(scenery_->gameObject(), scenery, seconds)->SetUnscaled(unscaled);
-  if (!boardLayer_) {
+  if (!trGame_) {
     if (done) done();
     return;
   }
   // Both tweens take the same time: the board's end stands for both.
-  auto tween = Engine::Tweens::Scale(boardLayer_, board, seconds);
+  auto tween = Engine::Tweens::Scale(trGame_, board, seconds);
   tween->SetUnscaled(unscaled);
   if (done) tween->OnComplete(std::move(done));
 }
@@ -94,7 +76,7 @@ void GameBoard::ShowFighting(std::function<void()> done) {
     done();
     return;
   }
-  if (txtExp_) txtExp_->gameObject()->SetActive(!manager_->Flow().IsBossLevel());
+  if (expSlider_) expSlider_->gameObject()->SetActive(!manager_->Flow().IsBossLevel());
   manager_->Flow().Clock().Wait(this, kFightZoomDelay, [this, done] {
     Zoom(true, kFightZoomTime, false, [this, done] {
       PlaySfx("SoundEffect/Prepare");
@@ -162,7 +144,7 @@ void GameBoard::ShowFailExplosion(std::function<void()> done) {
   }
   BattleClock& clock = manager_->Flow().Clock();
   clock.WaitRealtime(this, kFailBoomDelay, [this] {
-    if (auto* map = content_ ? content_->GetComponent<MapController>() : nullptr) map->ShowExplosion();
+    if (map_) map_->ShowExplosion();
   });
   clock.WaitRealtime(this, kFailTime, [this, done] {
     if (black_) black_->gameObject()->SetActive(false);

@@ -97,7 +97,10 @@ void SkillItem::Show(const SkillData* data) {
 // SkillContent
 
 SkillContent* SkillContent::Create(Engine::GameObject* parent) {
-  Engine::GameObject* root = UI::Template::Instantiate(kTemplate, parent);
+  return Attach(UI::Template::Instantiate(kTemplate, parent));
+}
+
+SkillContent* SkillContent::Attach(Engine::GameObject* root) {
   if (!root) return nullptr;
   auto* panel = root->AddComponent<SkillContent>();
   panel->Bind();

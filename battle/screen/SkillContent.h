@@ -50,6 +50,8 @@ class SkillContent final : public Engine::Component {
 
   // Instantiates the template under `parent`, hidden.
   static SkillContent* Create(Engine::GameObject* parent);
+  // The panel on an instance of the template that a page's own template holds; hidden.
+  static SkillContent* Attach(Engine::GameObject* root);
 
   std::function<void(int index)> onSelect;              // a card was chosen
   std::function<Offer(GameClient::PoolType, int)> redraw;  // a new offer of the same kind

@@ -3,10 +3,13 @@
 // recorded once; a later battle shows none. The step queue: steps asked while one is open
 // come in request order, a step done meanwhile only runs its callback, a step that teaches an
 // action ignores taps, and steps of a screen that closed are never shown and never call back.
+#include <algorithm>
 #include <set>
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/guide/GuideBoard.h"
+#include "battle/screen/GameBoard.h"
+#include "battle/screen/GameManager.h"
 #include "client/modules/GameModule.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "framework/ui/stack/UIStack.h"
@@ -35,12 +38,19 @@ class TutorialTest : public Testing::BattleDialogTest {
       if (const GuideBoard* guide = GuideBoard::Ins(); guide && (shown.empty() || shown.back() != guide->ID())) {
         shown.push_back(guide->ID());
       }
+      const GameBoard* board = GameBoard::Ins();
+      if (board && board->IsSpeedShown() && speedShownAfter < 0) speedShownAfter = static_cast<int>(shown.size());
+      if (board && board->Manager() && board->Manager()->Flow().Speed() == 2 && fastAfter < 0) {
+        fastAfter = static_cast<int>(shown.size());
+      }
     }
     summary = player->Summary();
     Engine::GameObject::Destroy(holder);
     return shown;
   }
   std::string summary;
+  int speedShownAfter = -1;  // how many steps had opened when the speed button first showed
+  int fastAfter = -1;        // ... and when the battle first ran at speed 2
 };
 
 TEST_F(TutorialTest, AFirstBattleTeachesStepsOneToEightOnceAndALaterBattleNone) {
@@ -50,6 +60,10 @@ TEST_F(TutorialTest, AFirstBattleTeachesStepsOneToEightOnceAndALaterBattleNone) 
   const std::set<int> steps(shown.begin(), shown.end());
   EXPECT_EQ(steps, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(shown.size(), 8u) << "each step once";
+  const auto step7 = std::find(shown.begin(), shown.end(), 7);
+  ASSERT_NE(step7, shown.end());
+  EXPECT_EQ(speedShownAfter, step7 - shown.begin() + 1) << "the speed button shows with the step that teaches it";
+  EXPECT_EQ(fastAfter, speedShownAfter) << "the headless player presses it once it shows";
   for (int step = 1; step <= 8; ++step) EXPECT_TRUE(Client::Ins()->Game->CheckGuide(step)) << step;
   ASSERT_EQ(GameBoard::Ins(), nullptr);
 
@@ -71,7 +85,7 @@ TEST_F(TutorialTest, AStepDrawsOverTheBattle) {
   ASSERT_NE(GuideBoard::Ins(), nullptr);
   GuideBoard::Close();  // step 1 read
   Frames(30);
-  GuideBoard::Show(GuideData::Create2(GameBoard::Ins()->gameObject()->Find("Battle/Hud/TxtStep")->GetComponent<UI::RectTransform>()), {});
+  GuideBoard::Show(GuideData::Create2(GameBoard::Ins()->gameObject()->Find("Battle/GuideAnchors/GuideStep")->GetComponent<UI::RectTransform>()), {});
   Frames(20);
   Shoot("guide_step_2");
 }

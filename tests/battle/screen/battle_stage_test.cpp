@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/screens/BattleDialogFixture.h"
 
@@ -75,10 +76,10 @@ TEST_F(BattleStageTest, TheFightBeginsAfterTheZoomOutAndTheSword) {
   Seconds(1);  // the board's rise
   EXPECT_FALSE(Board().IsTouchMasked());
   EXPECT_FLOAT_EQ(BoardScale(), 1.0f);
-  EXPECT_FALSE(Part("Hud/TxtExp")->ActiveSelf()) << "the experience shows only in a fight";
+  EXPECT_FALSE(Part("Hud/ExpSlider")->ActiveSelf()) << "the experience shows only in a fight";
   SpendSteps(BattlePhase::FightStart);
   EXPECT_TRUE(Board().IsTouchMasked());
-  EXPECT_TRUE(Part("Hud/TxtExp")->ActiveSelf());
+  EXPECT_TRUE(Part("Hud/ExpSlider")->ActiveSelf());
   Seconds(0.4);
   EXPECT_FLOAT_EQ(BoardScale(), 1.0f) << "half a second before the zoom";
   Seconds(1.2);  // the zoom out has ended
@@ -141,6 +142,35 @@ TEST_F(BattleStageTest, TheSpeedButtonTogglesOneTwoOneAndItsMarkFollows) {
   EXPECT_EQ(Flow().Speed(), 1);
   EXPECT_EQ(Board().ShownSpeed(), 1);
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "outside a fight the battle runs at 1";
+}
+
+// The step counter is the plain number; the castle's hit points and the experience are bars
+// with their numbers, the experience moving to its value in real seconds (also while paused).
+TEST_F(BattleStageTest, TheHudShowsTheStepsAndBarsOfTheCastleAndTheExperience) {
+  StartBattle();
+  auto* steps = Part("Hud/TxtStep")->GetComponent<UI::Text>();
+  auto* hp = Part("Hud/HpSlider")->GetComponent<UI::Slider>();
+  auto* hpText = Part("Hud/HpSlider/TxtHp")->GetComponent<UI::Text>();
+  auto* exp = Part("Hud/ExpSlider")->GetComponent<UI::Slider>();
+  EXPECT_EQ(steps->text, "10");
+  Flow().SubStep();
+  EXPECT_EQ(steps->text, "9");
+  Flow().SubHp(300);
+  EXPECT_FLOAT_EQ(hp->Value(), 700);
+  EXPECT_FLOAT_EQ(hp->maxValue(), 1000);
+  EXPECT_EQ(hpText->text, "700/1000");
+  Board().UpdateHp(1200, 1000);
+  EXPECT_EQ(hpText->text, "1200/1000") << "the last maximum, also when the value exceeds it";
+
+  Flow().Pause();
+  Flow().AddExp(20);
+  EXPECT_FLOAT_EQ(exp->maxValue(), static_cast<float>(Flow().MaxExp()));
+  Seconds(0.15);
+  EXPECT_GT(exp->Value(), 0.0f);
+  EXPECT_LT(exp->Value(), 20.0f) << "on its way";
+  Flow().AddExp(5);  // a new value drops the running move and heads for the new one
+  Seconds(0.35);
+  EXPECT_FLOAT_EQ(exp->Value(), 25.0f);
 }
 
 // Two new kinds in one wave: the second panel slides in once the first has been up three seconds

@@ -9,7 +9,6 @@
 #include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screens/recover/GameRecoverDialog.h"
 #include "client/ui/rewards/LevelUpDialog.h"
-#include "engine/ui/Factory.h"
 #include "framework/ui/dialog/UIQueue.h"
 #include "tests/menu/support/HomeTestFixture.h"
 
@@ -21,12 +20,7 @@ class RecoverBattleTest : public Testing::HomeTest {
   void SetUp() override {
     HomeTest::SetUp();
     Game::GameBoard::Register();
-    // The real battle page in place of the home tests' stand-in.
-    UI::UIPrefabs::Register(BattleStart::kBattleScreen, [](Engine::GameObject* parent) {
-      Engine::GameObject* root = UI::Factory::Stretched("GameBoard", parent);
-      root->AddComponent<Game::GameBoard>();
-      return root;
-    });
+    UI::UIPrefabs::Unregister(BattleStart::kBattleScreen);  // the real battle page, not the home tests' stand-in
   }
   // The game is closed and started again on the same save.
   void Relaunch() {
