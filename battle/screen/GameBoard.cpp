@@ -46,7 +46,6 @@ namespace {
 using Framework::LocalizedUtil::T;
 
 const std::string kEmpty;
-constexpr int kTipsFont = 44;
 
 GameClient::GameModule* Game() {
   GameClient::Client* client = GameClient::Client::Ins();
@@ -55,6 +54,20 @@ GameClient::GameModule* Game() {
 
 void SetLabel(UI::Binder& bind, const std::string& path, const std::string& text) {
   if (auto* label = bind.Get<UI::Text>(path)) label->text = text;
+}
+
+// The read-outs keep their box in every language: the font shrinks from the template's size.
+void FitText(UI::Text* text) {
+  if (text) text->gameObject()->AddComponent<UI::AutoWrapText>()->maxFontSize = text->fontSize;
+}
+
+void SetFitted(UI::Text* text, const std::string& value) {
+  if (!text || text->text == value) return;
+  if (auto* fit = text->gameObject()->GetComponent<UI::AutoWrapText>()) {
+    fit->Refresh(value);
+  } else {
+    text->text = value;
+  }
 }
 
 }  // namespace
@@ -129,7 +142,7 @@ void GameBoard::Awake() {
   });
   skillContent_ = SkillContent::Attach(skills);
   BindSkillPanel();
-  txtTips_->gameObject()->AddComponent<UI::AutoWrapText>()->maxFontSize = kTipsFont;
+  for (UI::Text* text : {txtTips_, txtDay_, txtHp_, txtExp_}) FitText(text);
   monsterLayer_ = monsterLayerObject_->AddComponent<MonsterLayer>();
   pause->onClick.AddListener([this] { OpenPause(); });
   speed->onClick.AddListener([this] { OnSpeedClick(); });
@@ -279,11 +292,7 @@ bool GameBoard::IsSpeedShown() const { return trSpeed_ && trSpeed_->ActiveInHier
 // The tip banner: fades in 0.2 s, holds 1.2 s, fades out 0.6 s on the battle's clock.
 void GameBoard::ShowTips(const std::string& text) {
   if (!canvasTips_ || !txtTips_ || text.empty()) return;
-  if (auto* fit = txtTips_->gameObject()->GetComponent<UI::AutoWrapText>()) {
-    fit->Refresh(text);
-  } else {
-    txtTips_->text = text;
-  }
+  SetFitted(txtTips_, text);
   canvasTips_->alpha = 0;
   auto seq = Engine::Tweens::MakeSequence();
   seq->Append(Engine::Tweens::Fade(canvasTips_, 1.0f, 0.2f)).AppendInterval(1.2f).Append(Engine::Tweens::Fade(canvasTips_, 0.0f, 0.6f));
@@ -360,12 +369,12 @@ void GameBoard::UpdateHp(int hp, int maxHp) {
     hpSlider_->SetRange(0, static_cast<float>(std::max(1, maxHp)));
     hpSlider_->SetValueWithoutNotify(static_cast<float>(hp));
   }
-  if (txtHp_) txtHp_->text = std::to_string(hp) + "/" + std::to_string(maxHp);
+  SetFitted(txtHp_, std::to_string(hp) + "/" + std::to_string(maxHp));
 }
 
 // The bar moves to the new value in real time (a running move is dropped, not finished).
 void GameBoard::UpdateExp(int exp, int maxExp) {
-  if (txtExp_) txtExp_->text = T("UI_BATTLE_EXP", exp, maxExp);
+  SetFitted(txtExp_, T("UI_BATTLE_EXP", exp, maxExp));
   if (!expSlider_) return;
   if (expTween_) expTween_->Kill();
   expSlider_->SetRange(0, static_cast<float>(std::max(1, maxExp)));
@@ -381,7 +390,7 @@ void GameBoard::UpdateStep(int step) {
 }
 
 void GameBoard::UpdateDay(int shownDay, int totalDay) {
-  if (txtDay_) txtDay_->text = T("UI_BATTLE_DAY", shownDay, totalDay);
+  SetFitted(txtDay_, T("UI_BATTLE_DAY", shownDay, totalDay));
 }
 
 void GameBoard::HideFighting(bool isRevive) {

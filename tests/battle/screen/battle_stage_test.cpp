@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/Localization.h"
 #include "tests/battle/screens/BattleDialogFixture.h"
 
 namespace Game {
@@ -171,6 +173,30 @@ TEST_F(BattleStageTest, TheHudShowsTheStepsAndBarsOfTheCastleAndTheExperience) {
   Flow().AddExp(5);  // a new value drops the running move and heads for the new one
   Seconds(0.35);
   EXPECT_FLOAT_EQ(exp->Value(), 25.0f);
+}
+
+// The widest day, hit points and experience of each language stay on one line in their boxes
+// at a readable size.
+TEST_F(BattleStageTest, TheLongestReadOutsFitTheirBoxesInEveryLanguage) {
+  StartBattle();
+  using Framework::LanguageEnum;
+  for (const LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en}) {
+    SCOPED_TRACE(Framework::LanguageName(lang));
+    Framework::Localization::SetLanguage(lang);
+    Framework::LString::Load_ScriptText();
+    Board().UpdateDay(30, 30);
+    Board().UpdateHp(99999, 99999);
+    Board().UpdateExp(9999, 9999);
+    for (const char* path : {"Hud/DayPlate/TxtDay", "Hud/HpSlider/TxtHp", "Hud/ExpSlider/TxtExp"}) {
+      auto* text = Part(path)->GetComponent<UI::Text>();
+      const Engine::Vec2 box = text->rectTransform().Size();
+      EXPECT_LE(text->PreferredWidth(), box.x) << path << ": " << text->text;
+      EXPECT_LE(text->PreferredHeight(box.x), box.y) << path;
+      EXPECT_GE(text->fontSize, 26) << path << ": " << text->text;
+    }
+  }
+  Framework::Localization::SetLanguage(LanguageEnum::en);
+  Framework::LString::Load_ScriptText();
 }
 
 // Two new kinds in one wave: the second panel slides in once the first has been up three seconds
