@@ -1,6 +1,7 @@
 #include "menu/settings/GameOptionDialog.h"
 
 #include <string>
+#include <utility>
 
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
@@ -19,7 +20,9 @@
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UITypeRegistry.h"
+#include "framework/ui/tips/CommonTip.h"
 #include "menu/home/ConfirmDialog.h"
+#include "menu/settings/GameOptionControllArrow.h"
 #include "menu/settings/LanguageSwitch.h"
 #include "platform/native/NativeModule.h"
 
@@ -49,6 +52,23 @@ void DrawSwitch(Engine::GameObject* root, const char* path, bool on) {
   SetText(sw, "Label", T(on ? "UI_OPTION_ON" : "UI_OPTION_OFF"));
 }
 
+// Each fixed label of the dialog and its text key.
+constexpr std::pair<const char*, const char*> kLabels[] = {
+    {"Content/Ribbon/TxtTitle", "UI_OPTION_TITLE"},
+    {"Content/Music/TxtName", "UI_OPTION_MUSIC"},
+    {"Content/Sound/TxtName", "UI_OPTION_SOUND"},
+    {"Content/TxtLanguage", "UI_OPTION_LANGUAGE"},
+    {"Content/Links/BtnPrivacy/Label", "UI_OPTION_PRIVACY"},
+    {"Content/Links/BtnTerms/Label", "UI_OPTION_TERMS"},
+    {"Content/BtnDelete/Label", "UI_OPTION_DELETE"},
+    {"Content/Account/TxtName", "UI_OPTION_ACCOUNT"},
+    {"Content/AccountBody/ObjUnLogin/TxtName", "UI_OPTION_UNLOGIN"},
+    {"Content/AccountBody/ObjUnLogin/BtnLogin/Label", "UI_OPTION_LOGIN"},
+    {"Content/AccountBody/ObjLogin/TxtName", "UI_OPTION_LOGGED_IN"},
+    {"Content/AccountBody/ObjLogin/BtnUnLogin/Label", "UI_OPTION_LOGOUT"},
+    {"Content/AccountBody/Agreement/TxtAgree", "UI_OPTION_AGREE"},
+};
+
 void OpenPage(const std::string& path) {
   const std::string url = GameOptionDialog::PageURL(path);
   Client* client = Client::Ins();
@@ -64,6 +84,7 @@ void OpenPage(const std::string& path) {
 void GameOptionDialog::RegisterType() {
   static const bool registered = [] {
     UI::EnsureScreenComponentTypes();
+    GameOptionControllArrow::RegisterType();
     UI::RegisterScreenComponent<GameOptionDialog>("GameOptionDialog");
     return true;
   }();
@@ -101,6 +122,10 @@ void GameOptionDialog::Awake() {
   bind("Content/Links/BtnTerms", [] { OpenPage("/terms"); });
   if (Engine::GameObject* links = root->Find("Content/Links")) links->SetActive(!PageURL("/privacy").empty());
   bind("Content/BtnDelete", [this] { OnBtnDel(); });
+  bind("Content/AccountBody/ObjUnLogin/BtnLogin", [this] { OnBtnClickLogin(); });
+  bind("Content/AccountBody/ObjLogin/BtnUnLogin", [this] { OnBtnClickUnLogin(); });
+  bind("Content/AccountBody/Agreement/ObjUnAgree", [this] { OnBtnClickAgree(); });
+  bind("Content/AccountBody/Agreement/ObjAgree", [this] { OnBtnClickUnAgree(); });
   languageHandler_ = Framework::Localization::AddRefreshAllText([this] { Refresh(); });
   Refresh();
 }
@@ -113,13 +138,8 @@ void GameOptionDialog::OnDestroy() {
 void GameOptionDialog::Refresh() {
   Engine::GameObject* root = gameObject();
   GameModule* game = Game();
-  SetText(root, "Content/Ribbon/TxtTitle", T("UI_OPTION_TITLE"));
-  SetText(root, "Content/Music/TxtName", T("UI_OPTION_MUSIC"));
-  SetText(root, "Content/Sound/TxtName", T("UI_OPTION_SOUND"));
-  SetText(root, "Content/TxtLanguage", T("UI_OPTION_LANGUAGE"));
-  SetText(root, "Content/Links/BtnPrivacy/Label", T("UI_OPTION_PRIVACY"));
-  SetText(root, "Content/Links/BtnTerms/Label", T("UI_OPTION_TERMS"));
-  SetText(root, "Content/BtnDelete/Label", T("UI_OPTION_DELETE"));
+  for (const auto& [path, key] : kLabels) SetText(root, path, T(key));
+  DrawAccount();
   DrawSwitch(root, "Content/Music/Switch", !game || game->IsOpenMusic);
   DrawSwitch(root, "Content/Sound/Switch", !game || game->IsOpenSound);
   const Framework::LanguageEnum current = Framework::Localization::Language();
@@ -161,6 +181,50 @@ void GameOptionDialog::OnClickLanguage(int index) {
   if (index < 0 || index >= 3) return;
   LanguageSwitch::Apply(LanguageSwitch::kLanguages[index]);
   Refresh();
+}
+
+void GameOptionDialog::DrawAccount() {
+  Engine::GameObject* root = gameObject();
+  GameModule* game = Game();
+  const bool loggedIn = game && game->IsLoginState;
+  auto show = [root](const char* path, bool on) {
+    if (Engine::GameObject* object = root->Find(path)) object->SetActive(on);
+  };
+  show("Content/AccountBody/ObjUnLogin", !loggedIn);
+  show("Content/AccountBody/ObjLogin", loggedIn);
+  show("Content/AccountBody/Agreement/ObjUnAgree", !LoginFlag);
+  show("Content/AccountBody/Agreement/ObjAgree", LoginFlag);
+}
+
+void GameOptionDialog::OnBtnClickAgree() {
+  LoginFlag = true;
+  DrawAccount();
+}
+
+void GameOptionDialog::OnBtnClickUnAgree() {
+  LoginFlag = false;
+  DrawAccount();
+}
+
+void GameOptionDialog::OnBtnClickLogin() {
+  GameModule* game = Game();
+  if (!game) return;
+  if (!LoginFlag) {
+    UI::CommonTip::Show(T("UI_OPTION_AGREE_FIRST"));
+    return;
+  }
+  game->IsLoginState = true;
+  LoginFlag = false;
+  if (Client* client = Client::Ins()) client->Save();
+  DrawAccount();
+}
+
+void GameOptionDialog::OnBtnClickUnLogin() {
+  GameModule* game = Game();
+  if (!game) return;
+  game->IsLoginState = false;
+  if (Client* client = Client::Ins()) client->Save();
+  DrawAccount();
 }
 
 void GameOptionDialog::OnPrivacy() { OpenPage("/privacy"); }

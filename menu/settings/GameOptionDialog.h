@@ -1,8 +1,10 @@
 #pragma once
 // The settings dialog from the battle tab's gear: music and sound switches, the language
 // (simplified Chinese, traditional Chinese, English; every text switches at once), the privacy
-// and terms pages, and deleting the account: after a confirmation every save and preference
-// is cleared and the game starts again as on its first day.
+// and terms pages, a folding account section with the local sign-in (saved as
+// GameModule::IsLoginState; no account service is asked) that needs the agreement box ticked
+// first, and deleting the account: after a confirmation every save and preference is cleared
+// and the game starts again as on its first day.
 //
 //   GameOptionDialog::Show();
 //
@@ -36,8 +38,18 @@ class GameOptionDialog final : public UI::UIDialog {
   void OnPrivacy();
   void OnTerms();
   void OnBtnDel();
+  // The agreement box: ticked sets LoginFlag, unticked clears it.
+  void OnBtnClickAgree();
+  void OnBtnClickUnAgree();
+  // Sign-in needs the box ticked (else a toast) and unticks it; sign-out needs nothing.
+  void OnBtnClickLogin();
+  void OnBtnClickUnLogin();
+
+  // The agreement box is ticked; each showing of the dialog starts unticked.
+  bool LoginFlag = false;
 
  private:
+  void DrawAccount();
   int languageHandler_ = 0;
 };
 

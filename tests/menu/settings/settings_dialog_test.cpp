@@ -1,13 +1,17 @@
 // The settings dialog from the battle tab's gear, pressed through the input routing: the music
-// switch, a language picked in the list, the pages' addresses (http and https only), and
-// deleting the account only after a confirmation, which clears the saves and preferences and
-// starts the game again.
+// switch, a language picked in the list, the folding account section with the local sign-in
+// behind the agreement box, the pages' addresses (http and https only), and deleting the
+// account only after a confirmation, which clears the saves and preferences and starts the
+// game again.
 #include <gtest/gtest.h>
 
 #include "client/core/Settings.h"
+#include "framework/json/JToken.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "menu/home/ConfirmDialog.h"
+#include "menu/settings/GameOptionControllArrow.h"
 #include "menu/settings/GameOptionDialog.h"
+#include "tests/engine/support/Screenshot.h"
 #include "tests/menu/support/HomeTestFixture.h"
 
 namespace GameClient {
@@ -21,10 +25,24 @@ class SettingsDialogTest : public Testing::HomeTest {
   }
   UI::Testing::ScreenDriver Open() {
     EXPECT_TRUE(Home().Click("Main/MainView/BtnOption"));
-    runtime.StepFrames(30, kFrame);
+    Frames(30);
     EXPECT_NE(TopScreen()->GetComponent<GameOptionDialog>(), nullptr);
     return UI::Testing::ScreenDriver(TopScreen());
   }
+  void Close() {
+    TopScreen()->GetComponent<GameOptionDialog>()->Close();
+    Frames(40);
+  }
+  static bool Shown(UI::Testing::ScreenDriver& dialog, const char* path) { return dialog.Find(path)->ActiveSelf(); }
+  bool SavedLogin() {
+    Frames(2);  // the client writes at the end of the frame
+    return Framework::JObject::OptParse(store->files["SaveData"])["ModGame"]["IsLoginState"].OptBool(false);
+  }
+  static constexpr const char* kBody = "Content/AccountBody";
+  static constexpr const char* kLogin = "Content/AccountBody/ObjUnLogin/BtnLogin";
+  static constexpr const char* kLogout = "Content/AccountBody/ObjLogin/BtnUnLogin";
+  static constexpr const char* kUnticked = "Content/AccountBody/Agreement/ObjUnAgree";
+  static constexpr const char* kTicked = "Content/AccountBody/Agreement/ObjAgree";
 };
 
 TEST_F(SettingsDialogTest, TheMusicSwitchTurnsTheMusicOffAndTheDialogShowsItSoNextTime) {
@@ -35,8 +53,7 @@ TEST_F(SettingsDialogTest, TheMusicSwitchTurnsTheMusicOffAndTheDialogShowsItSoNe
   EXPECT_FALSE(Game().IsOpenMusic);
   EXPECT_FALSE(dialog.Find("Content/Music/Switch/Fill")->ActiveSelf());
   EXPECT_TRUE(Game().IsOpenSound) << "the other switch is untouched";
-  TopScreen()->GetComponent<GameOptionDialog>()->Close();
-  runtime.StepFrames(40, kFrame);
+  Close();
   UI::Testing::ScreenDriver again = Open();
   EXPECT_FALSE(again.Find("Content/Music/Switch/Fill")->ActiveSelf());
 }
@@ -51,6 +68,91 @@ TEST_F(SettingsDialogTest, PickingALanguageRedrawsTheDialogAndTheHomePage) {
   EXPECT_EQ(Settings::GetString("lang"), "zht") << "the next boot starts in it";
   ASSERT_TRUE(dialog.Click("Content/Languages/Lang2"));
   EXPECT_EQ(Label("Main/MainView/BtnStart/Label"), "Start");
+}
+
+TEST_F(SettingsDialogTest, TheAccountSectionOpensFoldedAndItsArrowFoldsAndUnfoldsIt) {
+  BootHome();
+  UI::Testing::ScreenDriver dialog = Open();
+  auto* arrow = dialog.Find("Content/Account")->GetComponent<GameOptionControllArrow>();
+  ASSERT_NE(arrow, nullptr);
+  const Engine::Transform& picture = dialog.Find("Content/Account/Arrow")->transform();
+  const float foldedHeight = dialog.Find("Content")->GetComponent<UI::RectTransform>()->Size().y;
+  EXPECT_FALSE(arrow->IsExpened);
+  EXPECT_FALSE(Shown(dialog, kBody));
+  EXPECT_EQ(picture.LocalScale().y, -1.0f);
+
+  ASSERT_TRUE(dialog.Click("Content/Account"));
+  Frames(1);
+  EXPECT_TRUE(arrow->IsExpened);
+  EXPECT_TRUE(Shown(dialog, kBody));
+  EXPECT_EQ(picture.LocalScale().y, 1.0f);
+  EXPECT_GT(dialog.Find("Content")->GetComponent<UI::RectTransform>()->Size().y, foldedHeight) << "the panel grows";
+  EXPECT_TRUE(UI::Testing::ScreenDriver::Reachable(dialog.Find(kLogin)));
+  EXPECT_TRUE(UI::Testing::ScreenDriver::Reachable(dialog.Find("Content/BtnDelete"))) << "nothing lies over it";
+
+  ASSERT_TRUE(dialog.Click("Content/Account/Arrow")) << "the arrow itself is part of the row";
+  Frames(1);
+  EXPECT_FALSE(arrow->IsExpened);
+  EXPECT_FALSE(Shown(dialog, kBody));
+  EXPECT_EQ(picture.LocalScale().y, -1.0f);
+}
+
+TEST_F(SettingsDialogTest, SigningInNeedsTheAgreementBoxAndIsSavedUntilSigningOut) {
+  BootHome();
+  UI::Testing::ScreenDriver dialog = Open();
+  ASSERT_TRUE(dialog.Click("Content/Account"));
+  Frames(1);
+  ASSERT_FALSE(Game().IsLoginState);
+  EXPECT_TRUE(Shown(dialog, kUnticked));
+  EXPECT_FALSE(Shown(dialog, kTicked));
+
+  // Unticked, or ticked and unticked again: a toast, and nothing changes.
+  ASSERT_TRUE(dialog.Click(kLogin));
+  Frames(2);
+  EXPECT_EQ(Toast(), "Tick the agreement box first");
+  ASSERT_TRUE(dialog.Click(kUnticked));
+  EXPECT_TRUE(Shown(dialog, kTicked));
+  EXPECT_FALSE(Shown(dialog, kUnticked));
+  ASSERT_TRUE(dialog.Click(kTicked));
+  EXPECT_TRUE(Shown(dialog, kUnticked));
+  EXPECT_FALSE(TopScreen()->GetComponent<GameOptionDialog>()->LoginFlag);
+  ASSERT_TRUE(dialog.Click(kLogin));
+  EXPECT_FALSE(Game().IsLoginState);
+  EXPECT_TRUE(Shown(dialog, "Content/AccountBody/ObjUnLogin"));
+
+  // Ticked: signed in, saved, and the box is unticked again.
+  ASSERT_TRUE(dialog.Click(kUnticked));
+  ASSERT_TRUE(dialog.Click(kLogin));
+  EXPECT_TRUE(Game().IsLoginState);
+  EXPECT_TRUE(Shown(dialog, "Content/AccountBody/ObjLogin"));
+  EXPECT_FALSE(Shown(dialog, "Content/AccountBody/ObjUnLogin"));
+  EXPECT_TRUE(Shown(dialog, kUnticked));
+  EXPECT_TRUE(SavedLogin());
+
+  // The next showing starts from the saved state; signing out needs no box and is saved too.
+  Close();
+  UI::Testing::ScreenDriver again = Open();
+  ASSERT_TRUE(again.Click("Content/Account"));
+  Frames(1);
+  EXPECT_TRUE(Shown(again, "Content/AccountBody/ObjLogin"));
+  EXPECT_TRUE(Shown(again, kUnticked));
+  ASSERT_TRUE(again.Click(kLogout));
+  EXPECT_FALSE(Game().IsLoginState);
+  EXPECT_FALSE(SavedLogin());
+  EXPECT_TRUE(Shown(again, "Content/AccountBody/ObjUnLogin")) << "signing in again is one tap away";
+  EXPECT_FALSE(Shown(again, "Content/AccountBody/ObjLogin"));
+}
+
+TEST_F(SettingsDialogTest, TheDialogIsDrawnFoldedAndOpen) {
+  ASSERT_TRUE(StartApp());
+  BootHome();
+  UI::Testing::ScreenDriver dialog = Open();
+  Frames(2);
+  EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, "settings_dialog")) << "the dialog is blank";
+  ASSERT_TRUE(dialog.Click("Content/Account"));
+  ASSERT_TRUE(dialog.Click(kUnticked));
+  Frames(2);
+  EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, "settings_dialog_account")) << "the dialog is blank";
 }
 
 TEST(SettingsPagesTest, PagesAreOnTheStoredSiteAndOnlyOverHttp) {
