@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,7 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
     ASSERT_TRUE(Client::IsInited());
     Client::Ins()->Services.ads = &videos;
     Client::Ins()->Services.analytics = &events;
+    if (beforeBattlePage) beforeBattlePage();
     ASSERT_TRUE(Testing::OpenBattlePage());
     Frames(3);
     ASSERT_NE(GameBoard::Ins(), nullptr);
@@ -125,6 +127,7 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
   }
 
   bool freshPlayer = false;
+  std::function<void()> beforeBattlePage;  // run once the client is up, before the page opens
   HeldVideos videos;
   Events events;
   Engine::App* app = nullptr;
