@@ -24,10 +24,17 @@ void AutoWrapText::Refresh(const std::string& value) {
   fixedWidth = box.x;
   fixedHeight = box.y;
   text->text = value;
+  fitted_ = value;
   text->fontSize = maxFontSize;
-  while (text->PreferredHeight(fixedWidth) * size > fixedHeight && text->fontSize - 1 >= 2) {
-    --text->fontSize;
-  }
+  auto overflows = [&] {
+    return text->PreferredHeight(fixedWidth) * size > fixedHeight ||
+           (!text->wrap && text->PreferredWidth() * size > fixedWidth);
+  };
+  while (overflows() && text->fontSize - 1 >= 2) --text->fontSize;
+}
+
+void AutoWrapText::LateUpdate() {
+  if (Text* text = textField.Get(); text && text->text != fitted_) Refresh(text->text);
 }
 
 void AutoText::Awake() {

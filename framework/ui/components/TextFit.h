@@ -1,12 +1,15 @@
 #pragma once
 // Text and layout helpers that screen templates attach to elements.
 //
-//   AutoWrapText           shrinks the font from maxFontSize until the text fits the box
+//   AutoWrapText           shrinks the font from maxFontSize until the text fits the box, and
+//                          again whenever the text changes
 //   AutoText               middle-left when the element grew past one line, else centred
 //   LayoutRefreshAutoSize  re-runs its layout group one frame after enabling / on request
 //   UIFontDirty            one per scene; glyphs never vanish here, so it only keeps the rule
 //   RawImagePot            collapses the anchors and sets OriginSize
 //   FullScreen             stretches an element inside the safe area out to the game area
+
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -27,8 +30,14 @@ class AutoWrapText : public Engine::Component {
 
   void Awake() override;
   void OnEnable() override;
-  // Sets the text and shrinks the font size until it fits (never below 2).
+  // A text set straight on the Text element is fitted before it is drawn.
+  void LateUpdate() override;
+  // Sets the text and shrinks the font size until it fits (never below 2): wrapped lines no
+  // taller than the box; a text that does not wrap also no wider.
   void Refresh(const std::string& text);
+
+ private:
+  std::string fitted_;  // the text the font size was last chosen for
 };
 
 class AutoText : public Engine::Component {

@@ -1,5 +1,6 @@
 #include "framework/ui/stack/UITypeRegistry.h"
 
+#include "framework/ui/components/TextFit.h"
 #include "framework/ui/sound/AutoAudioBtn.h"
 #include "framework/ui/tips/Black.h"
 #include "framework/ui/tips/CommonTip.h"
@@ -31,6 +32,11 @@ void EnsureScreenComponentTypes() {
   });
   Template::RegisterComponent("PlaySfxOnEnable", [](TemplateContext& c) {
     c.object->AddComponent<PlaySfxOnEnable>(c["clip"].String(""));
+  });
+  // After the node's Text: the font shrinks from maxFontSize until the text fits the node.
+  Template::RegisterComponent("AutoWrapText", [](TemplateContext& c) {
+    auto* fit = c.object->AddComponent<AutoWrapText>();
+    fit->maxFontSize = static_cast<int>(c["maxFontSize"].Number(fit->maxFontSize));
   });
 }
 

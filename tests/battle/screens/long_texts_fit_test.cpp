@@ -204,6 +204,7 @@ TEST_P(LongTextsFitTest, EveryTextOfTheBattleScreensFitsItsBox) {
   board.UpdateStep(99);
   board.UpdateHp(99999, 99999);
   board.UpdateExp(99999, 99999);
+  Frames(1);
   ExpectLabelsFit("head-up display", FindNamed(page, "Hud"));
   ExpectAllFit("fight banner", TextAt(FindNamed(page, "TxtBanner"), ""), {T("UI_BATTLE_FIGHT")});
   board.ShowBossWarning(1);
@@ -265,6 +266,16 @@ TEST_P(LongTextsFitTest, EveryTextOfTheBattleScreensFitsItsBox) {
   kept.push_back(T("UI_RESERVE_NONE"));
   ExpectAllFit("reserved skill's description", TextAt(reserve->gameObject(), "ObjCloseMask/ObjTxtSkill"), kept);
 }
+
+}  // namespace
+}  // namespace Game
+
+namespace Framework {
+void PrintTo(LanguageEnum lang, std::ostream* out) { *out << LanguageName(lang); }
+}  // namespace Framework
+
+namespace Game {
+namespace {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LongTextsFitTest,
                          ::testing::Values(LanguageEnum::en, LanguageEnum::zh, LanguageEnum::zht),

@@ -63,6 +63,28 @@ TEST_F(ComponentsTest, AutoWrapTextKeepsTheLargestSizeThatFitsAndStopsAtTwo) {
   EXPECT_EQ(text->fontSize, 2);  // overflows at the floor
 }
 
+// A label that does not wrap ("Day 30/30" on the day plate) shrinks to its width, and a text set
+// straight on the element is fitted before the next drawing.
+TEST_F(ComponentsTest, AutoWrapTextFitsAnUnwrappedLineToItsWidthWheneverTheTextChanges) {
+  GameObject* obj = Child("Label", {210, 84});
+  auto* text = obj->AddComponent<Text>();
+  text->wrap = false;
+  text->bold = true;
+  auto* fit = obj->AddComponent<AutoWrapText>();
+  fit->maxFontSize = 44;
+  fit->Refresh("Day 3/30");
+  const int shortSize = text->fontSize;
+  EXPECT_LE(text->PreferredWidth(), 210.0f);
+  text->text = "Day 30/30 and more";
+  runtime_.StepFrames(1, 1.0 / 60);
+  EXPECT_LT(text->fontSize, shortSize);
+  EXPECT_LE(text->PreferredWidth(), 210.0f);
+  EXPECT_GT(text->PreferredWidth(), 150.0f) << "the largest size that fits";
+  text->text = "Day 1/5";
+  runtime_.StepFrames(1, 1.0 / 60);
+  EXPECT_EQ(text->fontSize, 44) << "back to the largest size";
+}
+
 TEST_F(ComponentsTest, AlphaRaycastFilterFollowsTheTexture) {
   SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(raw, nullptr);
