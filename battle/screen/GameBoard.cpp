@@ -185,6 +185,7 @@ void GameBoard::OnUIShow(const UI::UIArgs& args) {
   isOver_ = false;
   isHurtPlaying_ = false;
   if (!content_ || !map_) return;  // the template did not bind (logged)
+  PlayMusic("SoundEffect/Bgm");
   ResetView();
   StartBattle();
 }

@@ -5,11 +5,14 @@
 
 #include <stdexcept>
 
+#include "battle/autoplay/AutoPlayer.h"
 #include "battle/board/view/MapController.h"
 #include "battle/screen/BossMask.h"
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/MonsterIllustrate.h"
+#include "battle/screen/MonsterLayer.h"
+#include "battle/feedback/FloatManager.h"
 #include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
 #include "engine/core/Log.h"
@@ -20,9 +23,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/sound/AudioPlayer.h"
 #include "tests/battle/screens/BattleDialogFixture.h"
 
 namespace Game {
@@ -51,6 +58,11 @@ class BattleStageTest : public Testing::BattleDialogTest {
     return part;
   }
   float BoardScale() { return Part("Board")->transform().LocalScale().x; }
+  std::string Music() {
+    UI::AudioManager* audio = UI::AudioManager::Ins();
+    const auto& clip = audio ? audio->MusicPlayer->Source().Clip() : nullptr;
+    return clip ? clip->Name() : "";
+  }
   // Spends the day's steps and answers the offers the board makes, until the fight begins.
   void SpendSteps(BattlePhase until) {
     for (int i = 0; i < 900 && Flow().Phase() != until; ++i) {
@@ -79,6 +91,7 @@ TEST_F(BattleStageTest, TheFightBeginsAfterTheZoomOutAndTheSword) {
   EXPECT_FALSE(Board().IsTouchMasked());
   EXPECT_FLOAT_EQ(BoardScale(), 1.0f);
   EXPECT_FALSE(Part("Hud/ExpSlider")->ActiveSelf()) << "the experience shows only in a fight";
+  EXPECT_EQ(Music(), "SoundEffect/Bgm") << "the day's music from the start";
   SpendSteps(BattlePhase::FightStart);
   EXPECT_TRUE(Board().IsTouchMasked());
   EXPECT_TRUE(Part("Hud/ExpSlider")->ActiveSelf());
@@ -91,6 +104,7 @@ TEST_F(BattleStageTest, TheFightBeginsAfterTheZoomOutAndTheSword) {
   Seconds(1.1);
   EXPECT_FALSE(Part("AniSword")->ActiveSelf());
   EXPECT_EQ(Flow().Phase(), BattlePhase::Fighting);
+  EXPECT_EQ(Music(), "SoundEffect/BgmFight");
   EXPECT_TRUE(Board().IsTouchMasked()) << "the whole fight";
 }
 
@@ -197,6 +211,35 @@ TEST_F(BattleStageTest, TheLongestReadOutsFitTheirBoxesInEveryLanguage) {
   }
   Framework::Localization::SetLanguage(LanguageEnum::en);
   Framework::LString::Load_ScriptText();
+}
+
+// A fight played by the headless player through the input routing, then an offer over it: the
+// frames hold monsters, damage numbers and the HUD with both bars, then the open skill panel
+// over them (kept with GAME_KEEP_SCREENSHOT=1).
+TEST_F(BattleStageTest, AFightWithAnOpenOfferDrawsTheWholePage) {
+  StartDrawing();
+  StartBattle();
+  Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
+  AutoPlayer* player = holder->AddComponent<AutoPlayer>();
+  player->out = nullptr;
+  player->quitWhenDone = false;
+  app->GetRuntime().SetDrawEnabled(false);  // drawn from the offer on
+  for (int i = 0; i < 60 * 120 && !(Flow().Phase() == BattlePhase::Fighting && Board().Manager()->Floats()->ShownDamage() >= 3);
+       ++i) {
+    Frames(1);
+  }
+  Engine::GameObject::Destroy(holder);
+  app->GetRuntime().SetDrawEnabled(true);
+  Frames(1);
+  ASSERT_EQ(Flow().Phase(), BattlePhase::Fighting);
+  EXPECT_GT(Board().Manager()->Floats()->ShownDamage(), 0u);
+  EXPECT_GT(Board().gameObject()->Find("Battle/Board/MonsterLayer")->GetComponent<MonsterLayer>()->Shown(), 0u);
+  EXPECT_TRUE(Part("Hud/ExpSlider")->ActiveInHierarchy());
+  Shoot("battle_fight");
+  Flow().ShowHeroSkill();
+  Frames(30);
+  ASSERT_TRUE(Board().SkillPanel()->IsOpen());
+  Shoot("battle_fight_offer");
 }
 
 // Two new kinds in one wave: the second panel slides in once the first has been up three seconds
