@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/focus/ScreenKeys.h"
 
 namespace Game {
 
@@ -77,6 +78,7 @@ HeroBlock* BlockManager::MakeBlock(Engine::GameObject* partner) {
 void BlockManager::Init(Engine::GameObject* moveBlockRoot, MapManager& map, const std::vector<int>& heroIds,
                         const BlockInfo* saved) {
   map_ = &map;
+  root_ = Engine::Handle<Engine::GameObject>(moveBlockRoot);
   pool_ = BlockPool<HeroBlock>(moveBlockRoot, [this](Engine::GameObject* partner) { return MakeBlock(partner); },
                                kPoolSize);
   model_.Init(heroIds, saved);
@@ -219,7 +221,12 @@ void BlockManager::Sync() {
 void BlockManager::Update() {
   // Blocks shown before this frame have been through a layout pass.
   for (auto& [uid, b] : views_) b->rectLaidOut = true;
-  if (AddLineKeyEnabled() && Engine::Input::KeyDown(SDL_SCANCODE_A)) AddLine(true);
+  // The test aid reads the key only while the battle page has the keyboard (no dialog over it,
+  // no text field typing).
+  Engine::GameObject* root = root_.Get();
+  if (AddLineKeyEnabled() && Engine::Input::KeyDown(SDL_SCANCODE_A) && root && Framework::ScreenHasKeys(*root)) {
+    AddLine(true);
+  }
   model_.Update(Engine::Time::DeltaTime());
   Sync();
 }

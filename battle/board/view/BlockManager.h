@@ -13,6 +13,7 @@
 #include "battle/board/model/BoardModel.h"
 #include "battle/board/view/BlockPool.h"
 #include "battle/board/view/HeroBlock.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {
@@ -29,7 +30,8 @@ class BlockManager {
   static constexpr float kSpawnSpacing = 120;  // units between new blocks rising from below
   static constexpr float kCoinGrowTime = 0.5f;
   static constexpr float kNudgeLeg = 0.2f;
-  // The debug setting: lets the key A add a row in a release build too (debug builds always).
+  // The debug setting: lets the key A add a row in a release build too (debug builds always),
+  // read while the board's screen has the keyboard (Framework::ScreenHasKeys).
   static inline bool debugKeys = false;
   static bool AddLineKeyEnabled();
   // Sizes the board picture (a cell's margin of 20 round the area) to the rows from `minY` down.
@@ -84,6 +86,7 @@ class BlockManager {
 
   BoardModel model_;
   MapManager* map_ = nullptr;
+  Engine::Handle<Engine::GameObject> root_;  // the blocks' parent: whose screen reads the keys
   BlockPool<HeroBlock> pool_;
   std::unordered_map<int, HeroBlock*> views_;  // by model uid; objects belong to the scene tree
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ui/focus/ScreenKeys.h"
 #include "framework/ui/tips/MenuBackBtn.h"
 
 namespace UI {
@@ -32,7 +33,7 @@ DevSceneExit* DevSceneExit::Create(std::function<void()> onExit) {
 
 void DevSceneExit::LateUpdate() {
   if (!MenuBackBtn::BackKeyDown() || MenuBackBtn::BackKeyTaken()) return;
-  if (UISystem::Get().Events().Selected() != nullptr) return;
+  if (Framework::TextFieldTyping()) return;
   Exit();
 }
 

@@ -58,6 +58,10 @@ class UIGroup {
 
 using UIGroupPtr = std::shared_ptr<UIGroup>;
 
+// The group of the screen `object` belongs to: that of the nearest object, itself or above it,
+// with a screen behaviour shown on a stack; null when there is none.
+UIGroupPtr ScreenGroupOf(const Engine::GameObject* object);
+
 class UIPage {
  public:
   std::list<UIGroupPtr> Groups;

@@ -46,14 +46,7 @@ void MenuBackBtn::OnDisable() {
   std::erase(LiveButtons(), Engine::Handle<MenuBackBtn>(this));
 }
 
-UIGroupPtr MenuBackBtn::OwnGroup() const {
-  for (Engine::GameObject* object = gameObject(); object != nullptr; object = object->Parent()) {
-    for (UIBehaviour* screen : object->GetComponents<UIBehaviour>()) {
-      if (UIGroupPtr group = screen->Group()) return group;
-    }
-  }
-  return nullptr;
-}
+UIGroupPtr MenuBackBtn::OwnGroup() const { return ScreenGroupOf(gameObject()); }
 
 bool MenuBackBtn::GoBack() {
   UIGroupPtr group = OwnGroup();

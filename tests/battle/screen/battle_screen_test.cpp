@@ -19,12 +19,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/battle/screen/OpenBattlePage.h"
 #include "tests/client/data/GameDataFiles.h"
+#include "tests/engine/support/SdlEvents.h"
 
 namespace Game {
 namespace {
@@ -210,6 +213,39 @@ TEST_F(BattleScreenTest, WinningAChapterSendsItsStatisticsAndCompletesItTheFirst
     EXPECT_EQ(levelUps, wonBefore ? 0 : 1);
     EXPECT_EQ(maxChapters, wonBefore ? 0 : 1) << "the modules listening for a new chapter hear it once";
   }
+}
+
+// The add-row key (a test aid) belongs to the battle page: a dialog laid over the page or a
+// text field that types keeps it from the board.
+TEST_F(BattleScreenTest, TheAddRowKeyActsOnlyWhileTheBattlePageHasTheKeyboard) {
+  struct DebugKeys {
+    DebugKeys() { BlockManager::debugKeys = true; }
+    ~DebugKeys() { BlockManager::debugKeys = false; }
+  } debugKeys;
+  Engine::Random::Shared().Seed(kCalmSeed);
+  BootMenu();
+  PressBattle();
+  const BoardModel& board = Manager().Blocks().Model();
+  auto pressA = [&] {
+    UI::Testing::TapKey(SDL_SCANCODE_A, [&] { runtime.StepFrames(1, kFrame); });
+    return board.MINYIndex();
+  };
+  const int top = board.MINYIndex();
+
+  PressEscape();
+  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  EXPECT_EQ(pressA(), top) << "a row was added under the pause dialog";
+  PressEscape();
+  ASSERT_EQ(GamePauseDialog::Ins(), nullptr);
+
+  Engine::GameObject* canvas = UI::Factory::RootCanvas("Typing");
+  UI::InputField* field = UI::Factory::MakeInputField(canvas, "Name", "");
+  UI::UISystem::Get().Events().SetSelected(field->gameObject());
+  EXPECT_EQ(pressA(), top) << "a row was added while a text field typed";
+  Engine::GameObject::Destroy(canvas);
+  runtime.StepFrames(1, kFrame);
+
+  EXPECT_EQ(pressA(), top - 1) << "the bare page adds a row";
 }
 
 }  // namespace
