@@ -1,5 +1,6 @@
 #include "console/ConsoleWindows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -261,6 +262,21 @@ bool GMGame::SyncSpeedOverride() {
 void GMGame::ApplyTimeScale() {
   forceTimeScale = WholeNumber(strTimescale).value_or(1);
   Engine::Time::SetTimeScale(static_cast<float>(forceTimeScale));
+}
+
+void GMHarm::OnWinOpen() {
+  const ConsoleFit& fit = gui_.Fit();
+  if (fit.visible.x <= 0 || fit.visible.y <= 0) return;
+  // The menu bar takes 100 units along the bottom.
+  window_.SetSize(std::min(kWidth, fit.visible.x - 20), std::min(kHeight, fit.visible.y - 120));
+}
+
+std::vector<HarmPanelLine> GMHarm::Lines() const {
+  Game::GameManager* battle = Game::GameManager::Ins();
+  if (!battle) return {};
+  Game::BattleFlow& flow = battle->Flow();
+  const std::int64_t now = flow.wallClock ? flow.wallClock() : 0;
+  return HarmPanelLines(battle->Monsters().HarmTable(), flow.startTime, flow.endTime, now);
 }
 
 }  // namespace Console

@@ -1,5 +1,5 @@
 #pragma once
-// The five windows of the console menu and their shared operations. Each window's buttons
+// The six windows of the console menu and their shared operations. Each window's buttons
 // call the public operations below (tests call them too); WinFunc only lays them out.
 //
 //   GMPlayer  gold, stamina, heroes, hero pieces, chapters, player level; in battle: day, damage
@@ -7,6 +7,7 @@
 //   GMReset   empties the save
 //   GMBlock   one cell of the running battle's board
 //   GMGame    steps, skipping the step phase, winning, and a forced game speed
+//   GMHarm    the open battle page's damage per day and hero (HarmPanel.h)
 
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "client/rows/GameTypes.h"
 #include "console/ClientGUI.h"
+#include "console/HarmPanel.h"
 
 namespace GameClient {
 class BagItemInfo;
@@ -135,6 +137,19 @@ class GMGame final : public GMWindow {
   static inline bool applyModifySpeed = false;
   static inline bool cancelPause = false;
   static inline int forceTimeScale = 1;
+};
+
+class GMHarm final : public GMWindow {
+ public:
+  // Room for the scroll view, the title bar and the close button.
+  static constexpr float kWidth = HarmPanelStyle::kViewWidth + 20;
+  static constexpr float kHeight = HarmPanelStyle::kViewHeight + 65;
+  explicit GMHarm(ClientGUI& gui) : GMWindow(gui, "英雄伤害面板", kWidth, kHeight) {}
+  void WinFunc() override;
+  void OnWinOpen() override;  // shrunk to the visible area above the menu bar
+
+  // What the panel shows of the open battle page; nothing without one.
+  std::vector<HarmPanelLine> Lines() const;
 };
 
 }  // namespace Console

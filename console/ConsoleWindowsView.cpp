@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/screen/GameManager.h"
@@ -11,6 +12,7 @@
 #include "client/modules/GameModule.h"
 #include "client/rows/ItemData.h"
 #include "console/ConsoleWindows.h"
+#include "console/DebugConsole.h"
 #include "console/GMMenu.h"
 
 namespace Console {
@@ -26,6 +28,20 @@ void Field(const char* id, std::string& text, float width, size_t limit = 32) {
 }
 
 void Label(const std::string& text) { ImGui::TextUnformatted(text.c_str()); }
+
+// One line of the damage panel: text `size` units high in `color` on a light strip across the
+// view (the strip is the label's background, as in a stretched label).
+void PanelLabel(const std::string& text, float size, ImVec4 color) {
+  const float drawn = ImGui::GetFont()->FontSize * ImGui::GetIO().FontGlobalScale;
+  ImGui::SetWindowFontScale(drawn > 0 ? Units(size) / drawn : 1.0f);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = ImGui::GetContentRegionAvail().x;
+  ImGui::GetWindowDrawList()->AddRectFilled(at, ImVec2(at.x + width, at.y + ImGui::GetTextLineHeight()),
+                                            IM_COL32(236, 232, 222, 255));
+  ImGui::PushStyleColor(ImGuiCol_Text, color);
+  ImGui::TextUnformatted(text.c_str());
+  ImGui::PopStyleColor();
+}
 
 }  // namespace
 
@@ -155,6 +171,37 @@ void GMGame::WinFunc() {
   Label("========快进与暂停强制修改区域结束========");
   ImGui::Dummy(ImVec2(0, Units(10)));
   if (ImGui::Button("直接通关")) Win();
+  CloseButton();
+}
+
+void GMHarm::WinFunc() {
+  if (!Game::GameManager::Ins()) {
+    ImGui::TextWrapped("当前不在游戏界面，请先进入游戏");
+    return CloseButton();
+  }
+  using Style = HarmPanelStyle;
+  const ImVec2 room = ImGui::GetContentRegionAvail();
+  const ImVec2 view(std::min(Units(Style::kViewWidth), room.x),
+                    std::min(Units(Style::kViewHeight), room.y - ImGui::GetFrameHeightWithSpacing()));
+  ImGui::BeginChild("harm", view, true);
+  DebugConsole* console = DebugConsole::Ins();
+  ImFont* font = console ? console->PanelFont() : nullptr;
+  if (font) ImGui::PushFont(font);
+  for (const HarmPanelLine& line : Lines()) {
+    switch (line.kind) {
+      case HarmPanelLine::Kind::Day:
+        PanelLabel(line.text, Style::kDaySize, ImVec4(1, 0, 0, Style::kAlpha));
+        break;
+      case HarmPanelLine::Kind::Text:
+        PanelLabel(line.text, Style::kTextSize, ImVec4(0, 0, 0, Style::kAlpha));
+        break;
+      case HarmPanelLine::Kind::Gap:
+        ImGui::Dummy(ImVec2(0, Units(Style::kGap)));
+        break;
+    }
+  }
+  if (font) ImGui::PopFont();
+  ImGui::EndChild();
   CloseButton();
 }
 

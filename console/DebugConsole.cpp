@@ -9,6 +9,7 @@
 #include <string>
 
 #include "client/core/Settings.h"
+#include "console/HarmPanel.h"
 #include "engine/app/App.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ Engine::Handle<DebugConsole>& Instance() {
 
 constexpr float kFontPixels = 32;  // the atlas size; drawn at 18 design units
 constexpr float kFontDesign = 18;
+constexpr float kPanelFontPixels = 64;  // the damage panel's atlas size (drawn at 50 and 60)
 
 }  // namespace
 
@@ -48,6 +50,7 @@ bool DebugConsole::Enabled() {
 DebugConsole* DebugConsole::Ins() { return Instance().Get(); }
 
 DebugConsole* DebugConsole::Create() {
+  if (!Enabled()) return nullptr;
   if (Ins()) {
     Engine::Log::Error("ClientDebugGUI has been created mutiple times!");
     return nullptr;
@@ -141,6 +144,7 @@ void DebugConsole::OnDestroy() {
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(imgui_);
     imgui_ = nullptr;
+    panelFont_ = nullptr;
   }
   if (Instance().Get() == this) Instance().Reset();
 }
@@ -181,6 +185,16 @@ bool DebugConsole::EnsureImGui() {
   if (!io.Fonts->AddFontFromFileTTF(Engine::FontLibrary::CjkPath(), kFontPixels, nullptr, glyphs.Data)) {
     Engine::Log::Warning("[Console] no CJK font at ", Engine::FontLibrary::CjkPath(), "; Latin only");
     io.Fonts->AddFontDefault();
+  } else {
+    // The damage panel's large text, sharp at its size: only the characters it draws.
+    ImFontGlyphRangesBuilder panelRanges;
+    panelRanges.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    panelRanges.AddText(kHarmPanelGlyphs);
+    static ImVector<ImWchar> panelGlyphs;
+    panelGlyphs.clear();
+    panelRanges.BuildRanges(&panelGlyphs);
+    panelFont_ = io.Fonts->AddFontFromFileTTF(Engine::FontLibrary::CjkPath(), kPanelFontPixels, nullptr,
+                                              panelGlyphs.Data);
   }
   if (!ImGui_ImplSDL2_InitForSDLRenderer(app->Window()) || !ImGui_ImplSDLRenderer_Init(app->Renderer())) {
     Engine::Log::Error("[Console] the GUI back ends could not start; the console stays hidden");

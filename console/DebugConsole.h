@@ -6,7 +6,7 @@
 // windows (with their moves and releases), the pointer and keys while the GUI wants them, text
 // while one of its fields is being edited, F1, and Escape while its menu is open.
 //
-//   if (Console::DebugConsole::Enabled()) Console::DebugConsole::Create();
+//   Console::DebugConsole::Create();   // nothing unless switched on
 //
 // It exists only when switched on: a debug build (GAME_DEBUG_TOOLS), the stored setting
 // "DebugConsole", or --debug-console. It survives scene loads; a second one is refused.
@@ -25,6 +25,7 @@
 #include "engine/scene/Component.h"
 
 struct ImGuiContext;
+struct ImFont;
 
 namespace Console {
 
@@ -35,12 +36,16 @@ class DebugConsole final : public Engine::Component {
   // --debug-console (main sets it before the first scene).
   static void SetRequested(bool requested);
   static bool Enabled();
-  // The console object (kept across scene loads); nullptr when one exists already.
+  // The console object (kept across scene loads); nullptr when it is switched off or one exists
+  // already.
   static DebugConsole* Create();
   static DebugConsole* Ins();
 
   ClientGUI& Host() { return gui_; }
   GMMenu& Menu() { return *menu_; }
+  // The large font of the damage panel (its own glyphs only); null before the first draw or
+  // without the CJK font.
+  ImFont* PanelFont() const { return panelFont_; }
 
   void Awake() override;
   void Update() override;
@@ -68,6 +73,7 @@ class DebugConsole final : public Engine::Component {
   std::vector<SDL_FRect> drawnWindows_;
   float pixelsPerPoint_ = 1;
   ImGuiContext* imgui_ = nullptr;
+  ImFont* panelFont_ = nullptr;
   bool imguiFailed_ = false;
   float styleScale_ = 0;
 };

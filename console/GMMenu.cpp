@@ -13,6 +13,7 @@ GMMenu::GMMenu(ClientGUI& gui) : gui_(gui) {
   AddWindow("重置", std::make_unique<GMReset>(gui));
   AddWindow("格子", std::make_unique<GMBlock>(gui));
   AddWindow("游戏", std::make_unique<GMGame>(gui));
+  AddWindow("伤害", std::make_unique<GMHarm>(gui));
 }
 
 void GMMenu::AddWindow(std::string name, std::unique_ptr<GUIModule> module) {
@@ -64,9 +65,10 @@ void GMMenu::WinFunc() {
   if (!GameClient::Client::IsInited()) {
     ImGui::TextUnformatted("Client\n未初始化");
   } else {
-    const float width = Units(gui_.Fit().visible.x - 20) / 5 - ImGui::GetStyle().ItemSpacing.x;
+    const float count = static_cast<float>(btnList_.size());
+    const float width = Units(gui_.Fit().visible.x - 20) / count - ImGui::GetStyle().ItemSpacing.x;
     for (size_t i = 0; i < btnList_.size(); ++i) {
-      if (i % 5 != 0) ImGui::SameLine();
+      if (i != 0) ImGui::SameLine();
       const bool chosen = static_cast<int>(i) == selected_;
       if (chosen) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
       if (ImGui::Button(btnList_[i].c_str(), ImVec2(width, 0))) Choose(static_cast<int>(i));

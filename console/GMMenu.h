@@ -1,8 +1,8 @@
 #pragma once
 // The console's menu: a bar along the bottom of the visible area with one button per console
-// window ("玩家", "背包", "重置", "格子", "游戏"). F1 or a change of the number of touches to three
-// or more toggles it; Escape closes it. Closing the menu hides the console, so every other
-// window closes with the next frame. One window of the menu is open at a time.
+// window ("玩家", "背包", "重置", "格子", "游戏", "伤害"). F1 or a change of the number of
+// touches to three or more toggles it; Escape closes it. Closing the menu hides the console, so
+// every other window closes with the next frame. One window of the menu is open at a time.
 
 #include <memory>
 #include <string>

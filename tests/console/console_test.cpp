@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/storage/KeySettings.h"
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/console/ConsoleSwitch.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/engine/support/SdlEvents.h"
 
@@ -172,9 +173,7 @@ TEST_F(ConsoleMenuTest, EachWindowChangesTheStateItNames) {
 class DebugConsoleTest : public GameClient::Testing::GameClientFixture {
  protected:
   void TearDown() override {
-    DebugConsole::SetRequested(false);
-    GameClient::Settings::SetBool(DebugConsole::kSetting, false);
-    if (DebugConsole* console = DebugConsole::Ins()) Engine::GameObject::Destroy(console->gameObject());
+    Console::Testing::SwitchConsoleOff();
     GameClientFixture::TearDown();
   }
   void Press(SDL_Scancode key) {
@@ -206,6 +205,10 @@ TEST_F(DebugConsoleTest, OnOnlyWhenSwitchedOnAndThenToggledByItsKeys) {
 
 
 TEST(DebugConsoleInput, WhileOpenItKeepsPressesOnItsWindowsAndItsKeysFromTheGame) {
+  struct Requested {
+    Requested() { DebugConsole::SetRequested(true); }
+    ~Requested() { DebugConsole::SetRequested(false); }
+  } requested;
   Engine::AppConfig config;
   config.headless = true;
   Engine::App app(config);
