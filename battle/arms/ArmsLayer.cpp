@@ -45,7 +45,12 @@ void Place(Engine::GameObject& object, const ArmsPicture& p) {
   t.SetLocalScale({p.scale, p.scale});
 }
 
-std::uint8_t Alpha(float alpha) { return static_cast<std::uint8_t>(255 * std::clamp(alpha, 0.0f, 1.0f)); }
+std::uint8_t Channel(float f) { return static_cast<std::uint8_t>(255 * std::clamp(f, 0.0f, 1.0f)); }
+
+void Tint(UI::Graphic& graphic, const ArmsPicture& p) {
+  const std::uint8_t grey = Channel(p.shade);
+  graphic.color = {grey, grey, grey, Channel(p.alpha)};
+}
 
 }  // namespace
 
@@ -58,7 +63,7 @@ void ArmsLayer::ShowSprite(std::size_t i, const ArmsPicture& p) {
     v.image->gameObject()->GetComponent<UI::RectTransform>()->sizeDelta = PictureSize(family);
   }
   Place(*v.image->gameObject(), p);
-  v.image->color.a = Alpha(p.alpha);
+  Tint(*v.image, p);
 }
 
 void ArmsLayer::ShowSkeleton(const BaseArms& arms, int k, const ArmsPicture& p) {
@@ -88,8 +93,9 @@ void ArmsLayer::ShowSkeleton(const BaseArms& arms, int k, const ArmsPicture& p) 
   it->seen = true;
   Engine::SkeletonAnimation& s = *it->skeleton;
   if (s.Skin() != p.skin) s.SetSkin(p.skin);
+  if (s.CurrentAnimation() != p.clip && s.SetAnimation(p.clip, true)) s.Advance(p.clipTime);
   Place(*s.gameObject(), p);
-  s.color.a = Alpha(p.alpha);
+  Tint(s, p);
 }
 
 void ArmsLayer::LateUpdate() {

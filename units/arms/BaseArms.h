@@ -51,8 +51,10 @@ struct ArmsPicture {
   float rotation = 0;
   float scale = 1;
   float alpha = 1;
+  float shade = 1;  // colour factor: below 1 greys the picture
   // A skeleton drawn instead of the sprite ("Arms/SingleBat"): its skin and the looping clip,
-  // `clipTime` seconds in when the view first shows it (the view's clock runs it on).
+  // `clipTime` seconds in when the view first shows it or the clip changes (the view's clock
+  // runs it on).
   std::string skeleton;
   std::string skin;
   std::string clip;

@@ -297,9 +297,11 @@ void ShadowClone::Init() {
   maskT = 0;
   origin = position_;
   attackColour_ = false;
+  sinceAttack_ = kAttackClip;
 }
 
 void ShadowClone::Update(float dt) {
+  sinceAttack_ += dt;
   tempTime += dt;
   if (tempTime >= attackIntervalTime) {
     tempTime = 0;
@@ -339,6 +341,7 @@ void ShadowClone::CheckAttack() {
   const float b = Nearest({origin.x - attackSize.x / 2, origin.y + lift});
   if (a == FLT_MAX && b == FLT_MAX) return;
   attackColour_ = true;
+  sinceAttack_ = 0;
   OnAttack.Trigger(this, a < b);
 }
 
@@ -349,8 +352,14 @@ void ShadowClone::ClearEvents() {
 }
 
 void ShadowClone::Pictures(std::vector<ArmsPicture>& out) const {
-  ArmsPicture p = Picture(Name());
-  p.sprite = Name();  // one drawing, shown translucent grey (white while it throws)
+  ArmsPicture p;
+  p.position = position_;
+  p.skeleton = kSkeleton;
+  p.skin = std::to_string(grade);
+  const bool attacking = sinceAttack_ < kAttackClip;
+  p.clip = attacking ? "attack" : "standby";
+  p.clipTime = attacking ? sinceAttack_ : t;
+  p.shade = attackColour_ ? 1.0f : 0.6f;
   p.alpha = 0.6f;
   out.push_back(p);
 }

@@ -176,7 +176,11 @@ class ShadowClone final : public BaseArms {
   void Init() override;
   const char* Name() const override { return "ShadowClone"; }
   int GetArmType() const override { return 0; }
+  // The Ninja's own skeleton, grey and translucent (white while it throws): skin = the grade,
+  // "attack" for the clip's length after each throw, else "standby".
   void Pictures(std::vector<ArmsPicture>& out) const override;
+  static constexpr const char* kSkeleton = "Hero/200009";
+  static constexpr float kAttackClip = 0.45f;
   // The skeleton's skin: the Ninja's grade.
   int Skin() const { return grade; }
   bool IsAttackColour() const { return attackColour_; }
@@ -204,6 +208,7 @@ class ShadowClone final : public BaseArms {
   float Nearest(Engine::Vec2 center) const;
 
   bool attackColour_ = false;
+  float sinceAttack_ = kAttackClip;
   mutable std::vector<Engine::ColliderId> hits_;
 };
 

@@ -1,7 +1,8 @@
-"""Pictures of the guided weapons in the "Arms" atlas: the Bomb Man's bomb, the Ninja's dart
-and shadow clone, the Death Rock's notes. Three tiers each (the launching hero's grade: plain,
-bronze-trimmed, gold and glowing); the notes in five colours per tier, numbered tier x 5 + k
-with k = 0 blue, 1 green, 2 purple, 3 normal, 4 yellow (the order the note reads them in).
+"""Pictures of the guided weapons in the "Arms" atlas: the Bomb Man's bomb, the Ninja's dart and
+the Death Rock's notes (the Ninja's shadow clone is the Ninja's own skeleton, greyed). Three
+tiers each (the launching hero's grade: plain, bronze-trimmed, gold and glowing); the notes in
+five colours per tier, numbered tier x 5 + k with k = 0 blue, 1 green, 2 purple, 3 normal,
+4 yellow (the order the note reads them in).
 
 Run from the repository root: python3 battle/dev/art/make_guided_arms_art.py
 """
@@ -66,18 +67,6 @@ def note(tier, k):
     return svg(body)
 
 
-def shadow_clone():
-    p = Pen(6)
-    body = ellipse(64, 118, 34, 7, "#000000", Pen(0), 0).replace(INK, "#000000")
-    body += path("M40 116 L46 72 Q64 60 82 72 L88 116 Z", "#2E3347", p)  # the body
-    body += circle(64, 46, 26, "#2E3347", p)  # the head
-    body += path("M40 42 Q64 32 88 42 L88 52 Q64 44 40 52 Z", "#E5484D", p, 0.6)  # the band
-    body += flat('<rect x="48" y="44" width="32" height="9" rx="4"/>', "#F6E7C1")
-    body += circle(56, 48, 3, INK, Pen(0), 0) + circle(72, 48, 3, INK, Pen(0), 0)
-    body += line("M88 42 Q104 36 112 44", Pen(5), 1, "#E5484D")
-    return svg(body)
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {}
@@ -86,7 +75,6 @@ def main():
         pictures[f"Darts_{tier}"] = darts(tier)
         for k in range(5):
             pictures[f"Note_{tier * 5 + k}"] = note(tier, k)
-    pictures["ShadowClone"] = shadow_clone()
     for name, text in pictures.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(text)

@@ -158,6 +158,35 @@ TEST(HeroNinja, AShadowCloneStandsOnTheLevelOneBlockAboveThrowsAndLeavesFourDart
   EXPECT_GE(rig.Shown(*rig.arms.dartsPool), before + 4 - 2) << "the four darts are on their way";
 }
 
+TEST(HeroNinja, TheCloneIsTheNinjaGreyAndTranslucentThatThrowsInWhite) {
+  NinjaRig rig;
+  ASSERT_TRUE(TextBoard::Load(rig.board, kCloneBoard));
+  const HeroNinja& ninja = rig.Ninja();
+  rig.MonsterAt({3, 9});
+  rig.Take(3);
+  const ShadowClone* clone = rig.FirstShown(*rig.arms.shadowClonePool);
+  ASSERT_TRUE(clone);
+  auto picture = [clone] {
+    std::vector<ArmsPicture> pictures;
+    clone->Pictures(pictures);
+    return pictures.at(0);
+  };
+  ArmsPicture p = picture();
+  EXPECT_EQ(p.skeleton, "Hero/200009");
+  EXPECT_EQ(p.skin, std::to_string(ninja.grade));
+  EXPECT_EQ(p.clip, "standby");
+  EXPECT_FLOAT_EQ(p.shade, 0.6f);
+  EXPECT_FLOAT_EQ(p.alpha, 0.6f);
+  while (!clone->IsAttackColour()) rig.Frames(1);
+  p = picture();
+  EXPECT_EQ(p.clip, "attack");
+  EXPECT_FLOAT_EQ(p.shade, 1);
+  rig.Seconds(ShadowClone::kAttackClip);
+  p = picture();
+  EXPECT_EQ(p.clip, "standby") << "after one throw";
+  EXPECT_FLOAT_EQ(p.shade, 1) << "white for a while yet";
+}
+
 TEST(HeroNinja, NoCloneWithoutALevelOneBlockAboveOrBelowAndNoneOutsideAFight) {
   NinjaRig rig;
   ASSERT_TRUE(TextBoard::Load(rig.board, ". . . . . .\n. . C2 . . .\n. . I2 . . .\n. . I3 . . .\n. . . . . .\n. . . . . ."));
