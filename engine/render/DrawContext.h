@@ -46,9 +46,9 @@ class DrawContext {
 
   // Draws `src` (texels) of `texture` onto the quad with corners top-left, top-right,
   // bottom-right, bottom-left (pixels), tinted by `tint` (alpha multiplies).
-  // `kept`: a UI picture, mostly drawn at one size frame after frame (a 9-slice panel's parts, a
-  // scaled picture), so a stretched copy seen twice is made once and kept (PartImageCache.h);
-  // skeleton parts and text outlines, which change size with their animation, stay direct.
+  // `kept`: a picture mostly drawn at one size frame after frame (a 9-slice panel's parts, a
+  // scaled picture, a skeleton's parts), so a stretched copy seen twice is made once and kept
+  // (PartImageCache.h); text outlines, which change size with their animation, stay direct.
   void DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
                 const Color& tint, bool kept = false);
   // The same with one colour per corner (top-left, top-right, bottom-right, bottom-left),

@@ -7,8 +7,27 @@
 namespace Engine {
 namespace {
 
-
 float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// The smallest rectangle holding every texel of `pixels` (ARGB, width x height) that is not
+// fully clear; empty when all are.
+SDL_Rect Painted(const std::vector<uint32_t>& pixels, int width, int height) {
+  int x0 = width, y0 = height, x1 = -1, y1 = -1;
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
+    int first = 0;
+    while (first < width && (row[first] >> 24) == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
 
 }  // namespace
 
@@ -50,7 +69,7 @@ bool PartImageCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t se
   // The turned rectangle fits a square of its diagonal, plus a pixel of room on each side.
   const int side = static_cast<int>(std::ceil(Length(static_cast<float>(key.width),
                                                      static_cast<float>(key.height)))) + 2;
-  SDL_Texture* image = Find(renderer, key, side, side, part, [&] {
+  const Image* image = Find(renderer, key, side, side, part, [&] {
     int textureW = 1, textureH = 1;
     SDL_QueryTexture(part, nullptr, nullptr, &textureW, &textureH);
     const float tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
@@ -71,13 +90,9 @@ bool PartImageCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t se
   if (!image) return false;
   // Centred on the quad's centre, at whole output pixels.
   const float cx = (tl.x + br.x) * 0.5f * scaleX, cy = (tl.y + br.y) * 0.5f * scaleX;
-  const float x = std::round(cx - static_cast<float>(side) / 2);
-  const float y = std::round(cy - static_cast<float>(side) / 2);
-  const float size = static_cast<float>(side) / scaleX;
-  const SDL_FRect dst{x / scaleX, y / scaleX, size, size};
-  SDL_SetTextureColorMod(image, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(image, tint.a);
-  SDL_RenderCopyF(renderer, image, nullptr, &dst);
+  const int x = static_cast<int>(std::round(cx - static_cast<float>(side) / 2));
+  const int y = static_cast<int>(std::round(cy - static_cast<float>(side) / 2));
+  Copy(renderer, *image, x, y, tint, true);
   return true;
 }
 
@@ -90,17 +105,29 @@ bool PartImageCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, ui
   if (scaleX != 1.0f || scaleY != 1.0f) return false;
   const Key key{serial, version, src.x, src.y, src.w, src.h, dst.w, dst.h, kStretched};
   if (FirstSight(key)) return false;
-  SDL_Texture* image = Find(renderer, key, dst.w, dst.h, part, [&] {
+  const Image* image = Find(renderer, key, dst.w, dst.h, part, [&] {
     const SDL_Rect whole{0, 0, dst.w, dst.h};
     SDL_RenderCopy(renderer, part, &src, &whole);
   });
   if (!image) return false;
-  SDL_SetTextureColorMod(image, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(image, tint.a);
-  if (!blend) SDL_SetTextureBlendMode(image, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer, image, nullptr, &dst);
-  if (!blend) SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+  Copy(renderer, *image, dst.x, dst.y, tint, blend);
   return true;
+}
+
+void PartImageCache::Copy(SDL_Renderer* renderer, const Image& image, int x, int y,
+                          const Color& tint, bool blend) {
+  if (!image.texture) return;  // nothing painted
+  float scale = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scale, &scaleY);
+  const SDL_FRect dst{static_cast<float>(x + image.painted.x) / scale,
+                      static_cast<float>(y + image.painted.y) / scale,
+                      static_cast<float>(image.painted.w) / scale,
+                      static_cast<float>(image.painted.h) / scale};
+  SDL_SetTextureColorMod(image.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(image.texture, tint.a);
+  if (!blend) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
+  if (!blend) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
 }
 
 bool PartImageCache::FirstSight(const Key& key) {
@@ -111,31 +138,35 @@ bool PartImageCache::FirstSight(const Key& key) {
   return false;
 }
 
-SDL_Texture* PartImageCache::Find(SDL_Renderer* renderer, const Key& key, int width, int height,
-                                   SDL_Texture* part, const std::function<void()>& draw) {
+const PartImageCache::Image* PartImageCache::Find(SDL_Renderer* renderer, const Key& key,
+                                                  int width, int height, SDL_Texture* part,
+                                                  const std::function<void()>& draw) {
   auto it = images_.find(key);
   if (it == images_.end()) {
-    SDL_Texture* image = Make(renderer, part, width, height, draw);
+    std::optional<Image> image = Make(renderer, part, width, height, draw);
     if (!image) return nullptr;
-    it = images_.emplace(key, Image{image, width, height, ++uses_}).first;
+    image->lastUse = ++uses_;
+    it = images_.emplace(key, *image).first;
     bytes_ += it->second.Bytes();
     Evict(true);
     it = images_.find(key);
     if (it == images_.end()) return nullptr;
   }
   it->second.lastUse = ++uses_;
-  return it->second.texture;
+  return &it->second;
 }
 
-SDL_Texture* PartImageCache::Make(SDL_Renderer* renderer, SDL_Texture* part, int width,
-                                   int height, const std::function<void()>& draw) {
-  SDL_Texture* image = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!image) return nullptr;
+std::optional<PartImageCache::Image> PartImageCache::Make(SDL_Renderer* renderer,
+                                                          SDL_Texture* part, int width,
+                                                          int height,
+                                                          const std::function<void()>& draw) {
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) return std::nullopt;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, image) != 0) {
-    SDL_DestroyTexture(image);
-    return nullptr;
+  if (SDL_SetRenderTarget(renderer, target) != 0) {
+    SDL_DestroyTexture(target);
+    return std::nullopt;
   }
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
@@ -150,9 +181,26 @@ SDL_Texture* PartImageCache::Make(SDL_Renderer* renderer, SDL_Texture* part, int
   SDL_SetTextureAlphaMod(part, 255);
   draw();
   SDL_SetTextureBlendMode(part, mode);
+  std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         pixels.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer, previous);
-  SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(image, SDL_ScaleModeNearest);
+  Image image;
+  image.painted = {0, 0, width, height};
+  if (read) image.painted = Painted(pixels, width, height);
+  if (image.painted.w == width && image.painted.h == height) {
+    image.texture = target;
+  } else {
+    SDL_DestroyTexture(target);
+    if (image.painted.w == 0) return image;  // all clear: nothing to copy
+    image.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      image.painted.w, image.painted.h);
+    if (!image.texture) return std::nullopt;
+    const uint32_t* first = pixels.data() + static_cast<std::size_t>(image.painted.y) * width + image.painted.x;
+    SDL_UpdateTexture(image.texture, nullptr, first, width * 4);
+  }
+  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeNearest);
   return image;
 }
 
@@ -166,7 +214,7 @@ void PartImageCache::Evict(bool destroyTextures) {
     if (bytes_ <= kBudgetBytes * 3 / 4) break;
     auto it = images_.find(key);
     bytes_ -= it->second.Bytes();
-    if (destroyTextures) SDL_DestroyTexture(it->second.texture);
+    if (destroyTextures && it->second.texture) SDL_DestroyTexture(it->second.texture);
     images_.erase(it);
   }
 }
@@ -178,7 +226,7 @@ void PartImageCache::Forget(uint64_t serial, bool destroyTextures) {
       continue;
     }
     bytes_ -= it->second.Bytes();
-    if (destroyTextures) SDL_DestroyTexture(it->second.texture);
+    if (destroyTextures && it->second.texture) SDL_DestroyTexture(it->second.texture);
     it = images_.erase(it);
   }
 }
@@ -186,7 +234,8 @@ void PartImageCache::Forget(uint64_t serial, bool destroyTextures) {
 void PartImageCache::Clear(bool destroyTextures) {
   seenOnce_.clear();
   if (destroyTextures) {
-    for (auto& [key, image] : images_) SDL_DestroyTexture(image.texture);
+    for (auto& [key, image] : images_)
+      if (image.texture) SDL_DestroyTexture(image.texture);
   }
   images_.clear();
   bytes_ = 0;

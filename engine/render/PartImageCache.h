@@ -14,12 +14,17 @@
 // stretch is made once, exactly as the renderer makes it, and blended after. A part is kept
 // from its second draw at a size, so a panel growing into place does not fill the cache.
 //
+// An image keeps only its painted pixels: what a part leaves clear (the margins of a part in its
+// skeleton's box, the corners of a turned square) is cut away once it is made, so a copy blends
+// no clear texels (they would leave every pixel under them as it was).
+//
 // Images least recently used go once the cache holds more than its budget of pixels.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -73,11 +78,12 @@ class PartImageCache {
   static constexpr int kStretched = -1;
   static constexpr std::size_t kMaxSeenOnce = 1024;
   struct Image {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // a turned part: a square, the rectangle centred in it
+    SDL_Texture* texture = nullptr;  // null when nothing of the part is painted
+    SDL_Rect painted{};              // where the texture lies in the image (a turned part's
+                                     // image: a square, the rectangle centred in it)
     uint64_t lastUse = 0;
     std::size_t Bytes() const {
-      return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+      return static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h) * 4;
     }
   };
 
@@ -85,11 +91,15 @@ class PartImageCache {
   // in one pose, so poses seen once (a spinning glow, a part growing into place) do not fill
   // the cache.
   bool FirstSight(const Key& key);
-  // The cached image for `key`, made by `draw` into a clear width x height target on first use.
-  SDL_Texture* Find(SDL_Renderer* renderer, const Key& key, int width, int height,
+  // The cached image for `key`, made by `draw` into a clear width x height target on first use;
+  // null when it cannot be made.
+  const Image* Find(SDL_Renderer* renderer, const Key& key, int width, int height,
                     SDL_Texture* part, const std::function<void()>& draw);
-  SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* part, int width, int height,
-                    const std::function<void()>& draw);
+  std::optional<Image> Make(SDL_Renderer* renderer, SDL_Texture* part, int width, int height,
+                            const std::function<void()>& draw);
+  // Copies the painted part of `image`, whose whole lies at (x, y) output pixels.
+  static void Copy(SDL_Renderer* renderer, const Image& image, int x, int y, const Color& tint,
+                   bool blend);
   void Evict(bool destroyTextures);
 
   std::unordered_map<Key, Image, KeyHash> images_;

@@ -122,7 +122,7 @@ void SkeletonAnimation::Draw(UI::DrawArgs& args) {
                            ? Rect{(size.x - sprite->width) / 2, (size.y - sprite->height) / 2, sprite->width, sprite->height}
                            : part;
     auto corners = Corners(m, place);
-    args.context.DrawQuad(sprite->PageFor(IsGrey()), src, corners.data(), tint);
+    args.context.DrawQuad(sprite->PageFor(IsGrey()), src, corners.data(), tint, /*kept=*/true);
   }
 }
 

@@ -62,6 +62,16 @@ class PartImageTest : public ::testing::Test {
     return {texels, texels + 240 * 240};
   }
 
+  std::vector<uint32_t> Canvas() {
+    SDL_RenderFlush(renderer_);
+    const auto* texels = static_cast<const uint32_t*>(canvas_->pixels);
+    return {texels, texels + 240 * 240};
+  }
+  void Background() {
+    SDL_SetRenderDrawColor(renderer_, 30, 90, 50, 255);
+    SDL_RenderClear(renderer_);
+  }
+
   SDL_Surface* canvas_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Engine::DrawContext> context_;
@@ -159,15 +169,6 @@ TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedO
       {&translucent, {5, 60, 200, 90}, 0x80C0FF, 160, 2},   // tinted: the same image
       {&translucent, {0, 0, 900, 800}, 0xFFFFFF, 255, 2},   // too large: drawn directly
   };
-  auto canvas = [&] {
-    SDL_RenderFlush(renderer_);
-    const auto* texels = static_cast<const uint32_t*>(canvas_->pixels);
-    return std::vector<uint32_t>(texels, texels + 240 * 240);
-  };
-  auto background = [&] {
-    SDL_SetRenderDrawColor(renderer_, 30, 90, 50, 255);
-    SDL_RenderClear(renderer_);
-  };
   for (const Case& c : cases) {
     Engine::Color tint = Engine::Color::Hex(c.tint);
     tint.a = c.alpha;
@@ -177,7 +178,7 @@ TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedO
                                    {c.dst.x, c.dst.y + c.dst.h}};
     const SDL_FRect src{0, 0, static_cast<float>(c.texture->Width()),
                         static_cast<float>(c.texture->Height())};
-    background();
+    Background();
     SDL_Texture* handle = context_->Upload(*c.texture);
     ASSERT_TRUE(handle);
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
@@ -185,12 +186,53 @@ TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedO
     if (c.texture->IsOpaque()) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, handle, nullptr, &c.dst);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    const std::vector<uint32_t> expected = canvas();
+    const std::vector<uint32_t> expected = Canvas();
     for (int draw = 0; draw < 2; ++draw) {
-      background();
+      Background();
       context_->DrawQuad(*c.texture, src, corners, tint, /*kept=*/true);
-      EXPECT_EQ(canvas(), expected) << c.dst.w << "x" << c.dst.h << " draw " << draw;
+      EXPECT_EQ(Canvas(), expected) << c.dst.w << "x" << c.dst.h << " draw " << draw;
     }
     EXPECT_EQ(context_->PartImages().ImageCount(), c.images) << c.dst.w << "x" << c.dst.h;
   }
+}
+
+// A kept part in a box mostly clear (a skeleton part over its skeleton's box) keeps only its
+// painted pixels, stretched or turned: the picture is the renderer's own, texel for texel, and a
+// part with nothing painted costs nothing.
+TEST_F(PartImageTest, AKeptPartKeepsOnlyItsPaintedPixels) {
+  auto boxed = [](bool painted) {
+    Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(pixels.get(), nullptr, 0);
+    for (int y = 30; painted && y < 50; ++y)
+      for (int x = 20; x < 70; ++x)
+        static_cast<uint32_t*>(pixels->pixels)[y * (pixels->pitch / 4) + x] =
+            static_cast<uint32_t>(120 + x) << 24 | static_cast<uint32_t>(x * 3 << 8 | y * 5);
+    return pixels;
+  };
+  Engine::Texture part(boxed(true)), clear(boxed(false));
+  const SDL_FPoint stretched[4] = {{13, 9}, {163, 9}, {163, 129}, {13, 129}};
+  Engine::Color tint = Engine::Color::Hex(0xC0E0FF);
+  tint.a = 200;
+  Background();
+  context_->DrawQuad(part, {0, 0, 100, 80}, stretched, tint);  // not kept: the renderer's stretch
+  const std::vector<uint32_t> expected = Canvas();
+  for (int draw = 0; draw < 3; ++draw) {
+    Background();
+    context_->DrawQuad(part, {0, 0, 100, 80}, stretched, tint, /*kept=*/true);
+    EXPECT_EQ(Canvas(), expected) << "draw " << draw;
+  }
+  ASSERT_EQ(context_->PartImages().ImageCount(), 1u);
+  // The painted 50 x 20 texels stretched by 1.5, a texel of blur around them at most.
+  EXPECT_LE(context_->PartImages().Bytes(), 78u * 33u * 4u);
+
+  const auto turned = Turned(25.0f);  // 64 x 48 around (120, 120): the box's middle shows
+  for (int draw = 0; draw < 2; ++draw) context_->DrawQuad(part, {18, 16, 64, 48}, turned.data(), tint);
+  EXPECT_EQ(context_->PartImages().ImageCount(), 2u);
+  const std::size_t bytes = context_->PartImages().Bytes();
+  Background();
+  const std::vector<uint32_t> before = Canvas();
+  for (int draw = 0; draw < 2; ++draw) context_->DrawQuad(clear, {0, 0, 100, 80}, stretched, tint, true);
+  EXPECT_EQ(Canvas(), before);
+  EXPECT_EQ(context_->PartImages().ImageCount(), 3u);
+  EXPECT_EQ(context_->PartImages().Bytes(), bytes);
 }
