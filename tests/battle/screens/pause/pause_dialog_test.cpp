@@ -8,7 +8,9 @@
 #include "battle/screens/result/GameFailDialog.h"
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedDict.h"
 #include "units/skills/SkillText.h"
@@ -65,6 +67,13 @@ TEST_F(PauseDialogTest, TheGridShowsTheGroupExtendedLastFirstAndTheTipsSumTheirS
   EXPECT_EQ(box->SkillDatas().front()->SkillID, 100032);
   EXPECT_EQ(CountOf(box), "3");
   EXPECT_EQ(CountOf(attack), "3");
+  // The cells show the medals of the screens outside the fight, named as the skill's icon.
+  for (PauseSkillItem* cell : {box, attack}) {
+    const auto& icon = cell->gameObject()->Find("ImgIcon")->GetComponent<UI::Image>()->sprite;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->atlasPath, "Atlas/OtherSkill");
+    EXPECT_EQ(icon->name, Utils::GetSkillSpriteName(*cell->SkillDatas().front()));
+  }
 
   ASSERT_TRUE(UI::Testing::ScreenDriver::Click(box->gameObject()));
   EXPECT_TRUE(dialog->TipsShown());

@@ -13,6 +13,9 @@
 #include "battle/screens/result/GameWinDialog.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "tests/battle/screens/BattleDialogFixture.h"
 
 namespace Game {
@@ -113,6 +116,9 @@ TEST_F(ReserveSkillBoardTest, AVictoryKeepsOneOfItsSkillsRollsOntoItAndTheNextBa
   ASSERT_NE(board.CentreIcon(), nullptr);
   EXPECT_EQ(board.CentreIcon(), board.Icons()[ReserveSkillRoll::kReservedAt]) << "the strip stops on the kept skill";
   EXPECT_EQ(board.CentreIcon()->SkillID(), kept);
+  const auto& medal = board.CentreIcon()->gameObject()->Find("ImgIcon")->GetComponent<UI::Image>()->sprite;
+  ASSERT_TRUE(medal);
+  EXPECT_EQ(medal->atlasPath + "/" + medal->name, "Atlas/OtherSkill/3") << "the box skills' medal";
   Frames(60 * 3);
   EXPECT_FALSE(Board().Find("ObjMain")->ActiveSelf());
   ASSERT_TRUE(Board().Click("ObjCloseMask/BtnGet"));
