@@ -69,15 +69,6 @@ HeroInfoDialog* HeroInfoDialog::Show(HeroCard* heroCard, bool isCanLevelUp) {
   return Open(heroCard->HeroData(), heroCard->HeroInfo(), heroCard, isCanLevelUp);
 }
 
-HeroInfoDialog* HeroInfoDialog::Show(int heroID) {
-  GameModule* game = Game();
-  HeroInfo* info = game ? game->GetHeroInfo(heroID) : nullptr;
-  if (!info) return nullptr;
-  const bool summoned = info->State == HeroState::CanUse || info->State == HeroState::Battle;
-  const bool pieces = summoned && !info->IsMaxLevel() && info->PuzzleCount() >= HeroRules::NextLevelCost(*info).Puzzle;
-  return Open(info->Data, info, nullptr, pieces);
-}
-
 HeroInfoDialog* HeroInfoDialog::Open(const HeroData* data, HeroInfo* info, HeroCard* card, bool isCanLevelUp) {
   RegisterType();
   auto* menu = UI::UIMod<ModMenu>::Ins();

@@ -34,9 +34,6 @@ class HeroInfoDialog final : public UI::UIDialog {
 
   // Null when no menu stack is up or the card has no hero.
   static HeroInfoDialog* Show(HeroCard* heroCard, bool isCanLevelUp);
-  // The detail of a hero shown without a hero card (the battle tab's slots); the level-up
-  // flag is the card's rule: the pieces of the next level are there.
-  static HeroInfoDialog* Show(int heroID);
   static void RegisterType();
   // The cost of the next level for the detail (HeroRules::NextLevelCost of the rarity's table).
   static HeroLevelUpRes HeroUpGold(HeroRarity r, int currentLevel);

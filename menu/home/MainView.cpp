@@ -5,7 +5,6 @@
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
-#include "client/modules/HeroInfo.h"
 #include "client/rows/ChapterData.h"
 #include "client/rows/HeroData.h"
 #include "client/ui/rewards/RewardGetDialog.h"
@@ -23,7 +22,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/tips/CommonTip.h"
-#include "menu/hero/HeroInfoDialog.h"
+#include "menu/hero/HeroCard.h"
 #include "menu/home/BattleStart.h"
 #include "menu/idle/OutGameDialog.h"
 #include "menu/settings/GameOptionDialog.h"
@@ -95,11 +94,8 @@ void MainView::Awake() {
   bind.Bind(right, "SideRight");
   side_.Bind(left, right);
   for (int i = 0; i < 4; ++i) {
-    bind.Bind(BattleHero[i], "BattleHeroes/Hero" + std::to_string(i));
-    // A tap on a battle hero opens its detail.
-    if (!BattleHero[i]) continue;
-    if (auto* image = BattleHero[i]->GetComponent<UI::Image>()) image->raycastTarget = true;
-    BattleHero[i]->AddComponent<UI::Button>()->onClick.AddListener([this, i] { OnClickBattleHero(i); });
+    bind.Bind(battleSlots_[i], "BattleHeroes/Hero" + std::to_string(i));
+    if (battleSlots_[i]) battleSlots_[i]->transform().SetLocalScale({kBattleCardScale, kBattleCardScale});
   }
   for (int i = 0; i < 3; ++i) {
     ChapterReward& box = rewards_[i];
@@ -251,21 +247,22 @@ void MainView::FillTip(ChapterReward& box) {
 
 void MainView::RefreshBattleHero() {
   GameModule* game = Game();
-  for (Engine::GameObject* card : BattleHero) {
-    if (card) card->SetActive(false);
+  for (HeroCard* card : BattleHero) {
+    if (card) card->gameObject()->SetActive(false);
   }
   if (!game) return;
   for (const auto& [slot, hero] : game->BattleHeroData) {
-    if (slot < 0 || slot >= 4 || !BattleHero[slot] || !hero) continue;
-    Engine::GameObject* card = BattleHero[slot];
-    card->SetActive(true);
-    HeroInfo* info = game->GetHeroInfo(hero->ID);
-    if (Engine::GameObject* picture = card->Find("ImgHero")) {
-      const int rank = info ? std::clamp((info->Level() + 1) / 2, 1, 7) : 1;
-      picture->GetComponent<UI::Image>()->SetSprite("Atlas/Hero/" + std::to_string(hero->ID) + "_" + std::to_string(rank));
-    }
-    if (Engine::GameObject* level = card->Find("TxtLevel")) {
-      level->GetComponent<UI::Text>()->text = T("UI_MAIN_HERO_LEVEL", info ? info->Level() : 1);
+    if (slot < 0 || slot >= 4 || !battleSlots_[slot] || !hero) continue;
+    HeroCard*& card = BattleHero[slot];
+    if (!card) {
+      // A tap on it opens the hero's detail (the card's own rule for the battle tab).
+      card = HeroCard::Create(battleSlots_[slot], hero->ID, HeroCard::Mode::Main);
+      if (!card) continue;
+      card->SetBattleOrderIndex(slot);
+      card->ResetRectTransform();
+    } else {
+      card->gameObject()->SetActive(true);
+      card->Init(hero->ID);
     }
   }
 }
@@ -276,13 +273,6 @@ void MainView::RefreshExtraReward() {
   if (ObjBtnExtraReward) ObjBtnExtraReward->SetActive(!bonus);
   if (ObjImgExtraReward) ObjImgExtraReward->SetActive(bonus);
   if (ImgStartBg) ImgStartBg->SetSprite(bonus ? "Atlas/Common/ButtonGreen" : "Atlas/Common/ButtonYellow");
-}
-
-void MainView::OnClickBattleHero(int slot) {
-  OnClickView();
-  GameModule* game = Game();
-  auto it = game ? game->BattleHeroData.find(slot) : decltype(game->BattleHeroData)::iterator{};
-  if (game && it != game->BattleHeroData.end() && it->second) HeroInfoDialog::Show(it->second->ID);
 }
 
 void MainView::OnClickView() {

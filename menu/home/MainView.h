@@ -26,6 +26,7 @@ class Text;
 
 namespace GameClient {
 
+class HeroCard;
 class MainView;
 
 // One goal box on the progress bar.
@@ -51,6 +52,7 @@ class MainView final : public Engine::Component {
  public:
   static constexpr const char* kTemplate = "UI/MainView";
   static constexpr float kBarWidth = 800.0f;
+  static constexpr float kBattleCardScale = 0.78f;  // the hero tab's card, smaller here
 
   static MainView* Ins();
 
@@ -60,6 +62,7 @@ class MainView final : public Engine::Component {
 
   void RefreshUI();
   void RefreshChapterUI();
+  // Hides every battle card, then shows and fills the card of each taken slot.
   void RefreshBattleHero();
   void RefreshExtraReward();
   // The idle rewards button: shown once idle rewards are unlocked, its dot when 16 hours are full.
@@ -73,11 +76,12 @@ class MainView final : public Engine::Component {
   void OnClickBtnStartGame();
   void OnClickExtraReward();
   void OnClickGoal(int index);
-  void OnClickBattleHero(int slot);
 
   const ChapterCarousel& Carousel() const { return carousel_; }
   const SideButtons& Side() const { return side_; }
   const ChapterReward& Goal(int index) const { return rewards_[index - 1]; }
+  // The card of a battle slot (0..3), made at the first refresh that fills the slot.
+  HeroCard* BattleCard(int slot) const { return BattleHero[slot]; }
 
  private:
   void UpdateMaxChapter(ClientEvent&, const EventArgs&);
@@ -102,7 +106,8 @@ class MainView final : public Engine::Component {
   UI::Text* TxtStart = nullptr;
   UI::Text* TxtExtraReward = nullptr;
   UI::Text* TxtExtraRewardOn = nullptr;
-  std::array<Engine::GameObject*, 4> BattleHero{};
+  std::array<Engine::GameObject*, 4> battleSlots_{};
+  std::array<HeroCard*, 4> BattleHero{};
   int languageHandler_ = 0;
   bool registered_ = false;
 };

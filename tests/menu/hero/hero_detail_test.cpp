@@ -1,9 +1,12 @@
 // The hero detail and its level-up through the real input routing, the level-up result, the
 // unlock notice, and the card and detail formats.
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "menu/hero/HeroCardFace.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroPopups.h"
+#include "menu/home/MainView.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "tests/client/modules/GameClientFixture.h"
 #include "tests/menu/hero/HeroTabFixture.h"
@@ -186,6 +189,29 @@ TEST_F(HeroDetailTest, TheUnlockNoticeListsItsHeroesInOrderAndCallsBackOnceWhenC
   Frames(40);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(offStackAtCall);
+}
+
+TEST_F(HeroDetailTest, TheBattleTabShowsItsHeroesOnTheSharedCardAtTheirPictureRank) {
+  // The Warrior at level 3 wears his rank-3 picture (a rank of (level + 1) / 2 would be 2).
+  OpenHeroTab(R"({"ModGame": {"GuideIDs": [1, 9, 10, 11, 12], "HeroInfo": {
+      "200002": {"State": 3, "Puzzle": 0, "Level": 3}}}})");
+  ASSERT_TRUE(Home().Click("BottomMenu/BtnBattle"));
+  Frames(2);
+  for (int slot = 0; slot < 4; ++slot) {
+    HeroCard* card = MainView::Ins()->BattleCard(slot);
+    ASSERT_NE(card, nullptr) << slot;
+    EXPECT_EQ(card->CardMode(), HeroCard::Mode::Main);
+    EXPECT_EQ(card->HeroID(), 200001 + slot);
+    EXPECT_TRUE(card->gameObject()->ActiveInHierarchy());
+  }
+  HeroCard* warrior = MainView::Ins()->BattleCard(1);
+  const UI::Image* picture = warrior->gameObject()->Find("ImgHero")->GetComponent<UI::Image>();
+  ASSERT_NE(picture->sprite, nullptr);
+  EXPECT_EQ(picture->sprite->name, "200002_3");
+  EXPECT_EQ(Game().GetHeroEvolutionRank(*warrior->HeroData()), 3);
+  EXPECT_EQ(warrior->gameObject()->Find("ObjCanUse/TxtLevel")->GetComponent<UI::Text>()->text, "LV.3");
+  ASSERT_TRUE(Home().Click("Main/MainView/BattleHeroes/Hero1"));
+  EXPECT_FALSE(warrior->IsShowBtn()) << "the battle tab's card opens no button row";
 }
 
 TEST_F(HeroDetailTest, ATapOnABattleHeroOfTheBattleTabOpensItsDetail) {

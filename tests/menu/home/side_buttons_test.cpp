@@ -8,7 +8,9 @@
 
 #include "client/core/NotifyMark.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/focus/FocusManager.h"
 #include "menu/home/MainView.h"
 #include "menu/shop/ShopModule.h"
@@ -37,12 +39,18 @@ class StandInEntries final : public HomeEntryProvider {
     add("BtnA", HomeEntry::Side::Left, 20, &markA);
     if (showB) add("BtnB", HomeEntry::Side::Left, 10, nullptr);
     add("BtnC", HomeEntry::Side::Right, 0, nullptr);
+    if (full) {
+      add("BtnD", HomeEntry::Side::Left, 30, nullptr);
+      add("BtnE", HomeEntry::Side::Right, 10, nullptr);
+      add("BtnF", HomeEntry::Side::Right, 20, nullptr);
+    }
     return entries;
   }
   void OnHomeShown() override { ++shown; }
 
   NotifyMark markA;
   bool showB = true;
+  bool full = false;  // three buttons in each column
   int shown = 0;
   std::vector<std::string> opened;
 };
@@ -96,6 +104,54 @@ TEST_F(SideButtonsTest, EntriesStandInTheirColumnsInOrderWithTheirDotsAndActions
   ASSERT_TRUE(Home().Click("Main/MainView/SideRight/BtnC"));
   ASSERT_TRUE(Home().Click("Main/MainView/SideLeft/BtnA"));
   EXPECT_EQ(entries.opened, (std::vector<std::string>{"BtnC", "BtnA"}));
+}
+
+TEST_F(SideButtonsTest, FullColumnsKeepClearOfTheEdgesAndTheTabsRowsAndGoUnderAnOpenGoalTip) {
+  entries.full = true;
+  BootWithEntries();
+  UI::UISystem::Get().UpdateLayout();
+  auto rect = [&](const std::string& path) {
+    Engine::GameObject* object = Home().Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object ? object->GetComponent<UI::RectTransform>()->WorldRect() : Engine::Rect{};
+  };
+  auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  std::vector<std::string> others = {"Title", "BtnOption", "BtnPreChapter", "BtnNextChapter", "Progress/Bar",
+                                     "BtnStart"};
+  for (int i = 1; i <= 3; ++i) {
+    others.push_back("Progress/Boxes/ChapterReward" + std::to_string(i));
+    others.push_back("Progress/Boxes/ChapterReward" + std::to_string(i) + "/TxtGoal");
+  }
+  for (int slot = 0; slot < 4; ++slot) others.push_back("BattleHeroes/Hero" + std::to_string(slot));
+  const float width = UI::UISystem::Get().CanvasSize().x;
+  for (const char* path : {"SideLeft/BtnA", "SideLeft/BtnB", "SideLeft/BtnD", "SideRight/BtnC", "SideRight/BtnE",
+                           "SideRight/BtnF"}) {
+    const Engine::Rect button = rect(std::string("Main/MainView/") + path);
+    EXPECT_GE(button.x, 24.0f) << path;
+    EXPECT_LE(button.x + button.w, width - 24.0f) << path;
+    for (const std::string& other : others) {
+      EXPECT_FALSE(overlap(button, rect("Main/MainView/" + other))) << path << " covers " << other;
+    }
+  }
+
+  // An open goal tip is drawn over the columns.
+  ASSERT_TRUE(Home().Click("Main/MainView/Progress/Boxes/ChapterReward1"));
+  Engine::GameObject* tip = Home().Find("Main/MainView/Progress/Boxes/ChapterReward1/Tip");
+  ASSERT_TRUE(tip->ActiveInHierarchy());
+  UI::UISystem::Get().UpdateLayout();
+  auto drawIndex = [](Engine::GameObject* object) {
+    const auto& list = UI::UISystem::Get().DrawList();
+    const UI::Graphic* graphic = object->GetComponent<UI::Image>();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].graphic == graphic) return static_cast<long>(i);
+    }
+    return -1L;
+  };
+  for (const char* path : {"Main/MainView/SideLeft/BtnD", "Main/MainView/SideRight/BtnF"}) {
+    EXPECT_GT(drawIndex(tip), drawIndex(Home().Find(path))) << path;
+  }
 }
 
 TEST_F(SideButtonsTest, AnEntryThatGoesLeavesItsColumnAtTheNextRefreshAndItsDotUnheard) {
