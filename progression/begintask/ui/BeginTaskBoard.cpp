@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/components/TextFit.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -28,6 +29,8 @@ namespace F = UI::Factory;
 
 constexpr float kWidth = 1080, kRowHeight = 150, kRowGap = 12;
 constexpr float kBoxStep = 130, kDayStep = 148;
+constexpr int kDayFont = 44;     // the day tabs' largest label size
+constexpr float kDayInset = 18;  // the label's margin from a tab's round ends
 
 BeginTaskModule* Module() {
   Client* client = Client::Ins();
@@ -108,6 +111,15 @@ void BeginTaskBoard::Awake() {
     const float x = (i - 3) * kDayStep;
     days_[i] = Button(root, "Day_" + std::to_string(i + 1), T("UI_BEGINTASK_DAY", i + 1), F::kButtonBlue, x,
                       600, 140, 100, [this, i] { OnClickDay(i); });
+    // "Day 7" on one line in every language, as large as the tab allows clear of its round ends.
+    Engine::GameObject* caption = days_[i]->Find("Label");
+    if (auto* label = caption ? caption->GetComponent<UI::Text>() : nullptr) {
+      label->rectTransform().Stretch(kDayInset, 8, kDayInset, 8);
+      label->wrap = false;
+      auto* fit = label->gameObject()->AddComponent<UI::AutoWrapText>();
+      fit->maxFontSize = kDayFont;
+      fit->Refresh(label->text);
+    }
     RedPoint(days_[i]);
   }
   dayFill_ = Bar(root, "ImgDayProgress", 0, 720, 7 * kDayStep, 24);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/rewards/RewardGetDialog.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/LocalizedDict.h"
+#include "framework/localization/Localization.h"
 #include "progression/begintask/ui/BeginTaskBoard.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/progression/ProgressionScreensFixture.h"
@@ -21,6 +24,16 @@ class BeginTaskBoardTest : public ProgressionScreensFixture {
     return BeginTaskBoard::Ins();
   }
   std::string RowPath(int id) const { return "TransBeginTaskContent/Task_" + std::to_string(id); }
+  // The texts of `lang`, as the settings dialog switches them.
+  static void Speak(Framework::LanguageEnum lang) {
+    Framework::Localization::SetLanguage(lang);
+    Framework::LocalizedDict::Instance().UnLoad();
+    Framework::LString::Load_ScriptText();
+  }
+  void TearDown() override {
+    if (Framework::Localization::Language() != Framework::LanguageEnum::en) Speak(Framework::LanguageEnum::en);
+    ProgressionScreensFixture::TearDown();
+  }
   // Closes the rewards popup on top with its own button.
   void Continue() {
     auto* popup = UI::UIMod<ModMenu>::Ins()->TopGroup()->GetScreen<RewardGetDialog>();
@@ -117,6 +130,29 @@ TEST_F(BeginTaskBoardTest, DayTabsFollowTheDayAndTheWeeksEndClosesTheBoard) {
   EXPECT_EQ(BeginTaskBoard::Ins(), nullptr);
   EXPECT_FALSE(begin.IsOpenBeginTask);
   EXPECT_FALSE(OpenEntry("BtnBeginTask")) << "no entry once the week is over";
+}
+
+TEST_F(BeginTaskBoardTest, DayTabsReadOnOneLineInEveryLanguage) {
+  BootMenu();
+  for (Framework::LanguageEnum lang :
+       {Framework::LanguageEnum::en, Framework::LanguageEnum::zh, Framework::LanguageEnum::zht}) {
+    Speak(lang);
+    BeginTaskBoard* board = Open();
+    ASSERT_NE(board, nullptr);
+    UI::Testing::ScreenDriver screen(board->gameObject());
+    for (int day = 1; day <= BeginTaskModule::kDays; ++day) {
+      const UI::Text* label = screen.Find("Day_" + std::to_string(day) + "/Label")->GetComponent<UI::Text>();
+      const float width = label->rectTransform().Size().x;
+      SCOPED_TRACE(Framework::LanguageName(lang) + " " + label->text);
+      EXPECT_NE(label->text.find(std::to_string(day)), std::string::npos);
+      EXPECT_FALSE(label->wrap);
+      EXPECT_LE(label->PreferredWidth(), width);
+      EXPECT_GE(label->fontSize, 30) << "still a tab's caption, not fine print";
+    }
+    ASSERT_TRUE(screen.Click("BtnClose"));
+    Frames(20);
+    ASSERT_EQ(BeginTaskBoard::Ins(), nullptr);
+  }
 }
 
 // A week that ended while no newcomer screen was open takes the entry with it.
