@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/core/TaskEvents.h"
 #include "engine/core/Log.h"
 
 namespace Game {
@@ -71,12 +72,14 @@ void BattleFlow::Init(const GameClient::ChapterData& chapter, int gameSpeed, con
   if (IsBossLevel() && monsters_) view_.ShowBossWarning(monsters_->BossX() - 3);
   view_.UpdateHp(hp_, maxHp_);
   if (saved->skillIds) {
+    replaying_ = true;
     for (int id : *saved->skillIds) {
       if (const GameClient::SkillData* skill = records_.FindSkill(id)) {
         saveSkillIds_.push_back(id);
         records_.ApplySkill(*skill, true);
       }
     }
+    replaying_ = false;
   }
 }
 
@@ -386,8 +389,6 @@ void BattleFlow::ShowBossSkill(std::function<void()> cb) {
   OpenOffer(std::move(offer));
 }
 
-void BattleFlow::AddBox(const BoxTicket&) {}
-
 void BattleFlow::ShowBoxSkill(const BoxTicket& box, std::function<void()> done) {
   if (isOver_) {
     done();
@@ -396,6 +397,21 @@ void BattleFlow::ShowBoxSkill(const BoxTicket& box, std::function<void()> done) 
   SkillOffer offer{GameClient::PoolType::Box, box.level, records_.DrawSkills(GameClient::PoolType::Box, box.level),
                    [done](const GameClient::SkillData*) { done(); }};
   OpenOffer(std::move(offer));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task events of the board
+
+void BattleFlow::AddBox(const BoxTicket&) {
+  if (!replaying_) GameClient::TaskEvents::EventOnMergeRewardBox.Trigger();
+}
+
+void BattleFlow::OnMakeCombo() {
+  if (!replaying_) GameClient::TaskEvents::EventOnMakeCombo.Trigger();
+}
+
+void BattleFlow::OnHeroLevelUp(int) {
+  if (!replaying_) records_.CountHeroLevelUp();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 // Step phase, once, when the board settles with no step left.
 //
 // Index: set-up and save | steps and phases | hit points and experience | offers |
-// outcomes | clock
+// task events | outcomes | clock
 
 #include <cstdint>
 #include <ctime>
@@ -96,7 +96,12 @@ class BattleFlow final : public BoardHost {
   bool IsCanBevel() const override { return isCanBevel; }
   // The board may run a due pass (falls and refills) only outside the fight.
   bool CanRunPass() const override;
+  // The board's task events: a box made, a combo reward, a hero level-up (counted for the
+  // result dialogs). A resumed battle's replayed picks report nothing: they were reported when
+  // first taken.
   void AddBox(const BoxTicket& box) override;
+  void OnMakeCombo() override;
+  void OnHeroLevelUp(int heroId) override;
   void ShowBoxSkill(const BoxTicket& box, std::function<void()> done) override;
   // The board settled: leaves Starting / CarryOver, and starts the fight when no step is left.
   void OnCompleteFinish();
@@ -221,8 +226,9 @@ class BattleFlow final : public BoardHost {
   bool isOver_ = false;
   bool isKillBoss_ = false;
   bool isDailyAttacked_ = false;
-  bool carryRefilling_ = false;
-  bool reviveNewRecord_ = false;  // the defeat that offered the revive set a new record  // the carry-over's refill runs; its settling ends the phase
+  bool carryRefilling_ = false;   // the carry-over's refill runs; its settling ends the phase
+  bool reviveNewRecord_ = false;  // the defeat that offered the revive set a new record
+  bool replaying_ = false;        // a resumed battle's saved picks are applied again
   std::deque<SkillOffer> offers_;
   std::vector<int> saveSkillIds_;
 };

@@ -52,6 +52,9 @@ class BattleRecords {
     (void)restore;
   }
   virtual const GameClient::SkillData* FindSkill(int skillId) const { (void)skillId; return nullptr; }
+  // A hero block levelled up on the board: the battle's count of level-ups, which the result
+  // dialogs report to the hero-merge tasks.
+  virtual void CountHeroLevelUp() {}
 };
 
 class BattleView {

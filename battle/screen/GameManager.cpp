@@ -306,4 +306,6 @@ void GameManager::ApplySkill(const GameClient::SkillData& skill, bool restore) {
 
 const GameClient::SkillData* GameManager::FindSkill(int skillId) const { return game_->GetSkillByID(skillId); }
 
+void GameManager::CountHeroLevelUp() { ++game_->HeroLevelUpNum; }
+
 }  // namespace Game

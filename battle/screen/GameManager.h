@@ -84,6 +84,7 @@ class GameManager final : public Engine::Component,
   std::vector<const GameClient::SkillData*> DrawSkills(GameClient::PoolType pool, int level) override;
   void ApplySkill(const GameClient::SkillData& skill, bool restore) override;
   const GameClient::SkillData* FindSkill(int skillId) const override;
+  void CountHeroLevelUp() override;
 
   std::optional<Game::BattleSave> ReadPendingSave();
   void InstallHeroes();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/board/model/BoardGrid.h"
+#include "client/core/TaskEvents.h"
 #include "engine/core/Log.h"
 #include "units/heroes/BaseHero.h"
 #include "units/monsters/MonsterManager.h"
@@ -259,8 +260,12 @@ void MonsterBlock::LoseLife(const IHarm& heroHarm, float mulSkillValue) {
   manager_.OnHit.Trigger(*this, harm);
   if (hp_ <= 0) {
     ++manager_.kills;
+    const bool boss = isBoss_;
     manager_.Flow().AddExp(std::max(0, CeilClamped(ExpValue())));
     OnDeath();
+    // A kill by a hit or an effect's tick counts for the tasks; executions and arrivals do not.
+    GameClient::TaskEvents::EventOnKillEnemy.Trigger();
+    if (boss) GameClient::TaskEvents::EventOnKillBoss.Trigger();
   }
 }
 

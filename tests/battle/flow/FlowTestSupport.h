@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct RecordingRecords : BattleRecords {
   std::vector<int> applied;
   std::vector<int> restored;
   int wonChapter = 0;
+  int heroLevelUps = 0;
+  std::function<void(bool restore)> onApply;  // what a skill does to the battle as it is applied
   RecordingRecords() {
     for (int id : {100100, 100101, 100102}) {
       skills.push_back(std::make_unique<GameClient::SkillData>());
@@ -44,7 +47,9 @@ struct RecordingRecords : BattleRecords {
   }
   void ApplySkill(const GameClient::SkillData& s, bool restore) override {
     (restore ? restored : applied).push_back(s.SkillID);
+    if (onApply) onApply(restore);
   }
+  void CountHeroLevelUp() override { ++heroLevelUps; }
   const GameClient::SkillData* FindSkill(int id) const override {
     for (const auto& s : skills)
       if (s->SkillID == id) return s.get();
@@ -65,13 +70,14 @@ struct FakeMonsters : MonsterSim {
 
 struct FlowRig {
   XorShiftRandom random{7};
+  BoardRandom& draws;  // the flow's and the board's: `random` unless the rig was given others
   RecordingScale scale;
   RecordingView view;
   RecordingRecords records;
   FakeMonsters monsters;
   GameClient::ChapterData chapter = MakeChapter(1, 20, 100);
-  BattleFlow flow{random, scale, view, records};
-  BoardModel board{random, flow};
+  BattleFlow flow{draws, scale, view, records};
+  BoardModel board{draws, flow};
 
   static GameClient::ChapterData MakeChapter(int id, int totalDay, int maxExp) {
     GameClient::ChapterData c;
@@ -81,7 +87,8 @@ struct FlowRig {
     return c;
   }
 
-  explicit FlowRig(int totalDay = 20, int maxExp = 100) {
+  explicit FlowRig(int totalDay = 20, int maxExp = 100, BoardRandom* otherDraws = nullptr)
+      : draws(otherDraws ? *otherDraws : random) {
     chapter.TotalDay = totalDay;
     chapter.MaxExp = maxExp;
     flow.Attach(board, monsters);

@@ -71,6 +71,17 @@ struct MonsterRig : FlowRig {
     }
     return *slot;
   }
+  // Day 10, a boss day, whose troop is `count` monsters of the rig's row in the boss column 6.
+  void BossDay(int count) {
+    auto troop = std::make_shared<GameClient::TroopData>();
+    troop->monsterData.Set(301001, count);
+    troop->minY = troop->maxY = 1;
+    troop->birthTime = 0;
+    GameClient::LevelData& day10 = *(levelRows["1010"] = std::make_unique<GameClient::LevelData>(Level()));
+    day10.troopData = {troop};
+    flow.SetCurDay(10);
+    manager->SetBossX(6);
+  }
   // A wave monster of row `id` spawned on the field, walking from (x, row 2).
   MonsterBlock& Spawn(int id = 301001) {
     manager->CallMonster(id, 5, 2, 0);

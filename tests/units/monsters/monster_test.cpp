@@ -161,14 +161,7 @@ TEST(Monster, ZeroOrNegativeSpeedFactorsNeverDivideByZero) {
 
 TEST(MonsterManager, BossDaysPutEveryMonsterInTheBossColumn) {
   MonsterRig rig;
-  auto troop = std::make_shared<GameClient::TroopData>();
-  troop->monsterData.Set(301001, 3);
-  troop->minY = troop->maxY = 1;
-  troop->birthTime = 0;
-  GameClient::LevelData& day10 = *(rig.levelRows["1010"] = std::make_unique<GameClient::LevelData>(rig.Level()));
-  day10.troopData = {troop};
-  rig.flow.SetCurDay(10);
-  rig.manager->SetBossX(6);
+  rig.BossDay(3);
   rig.EnterFight();
   ASSERT_EQ(rig.monsters.attacks.size(), 0u) << "the rig's fake monsters are replaced";
   for (int i = 0; i < 80; ++i) rig.manager->Update(1.0f / 60);

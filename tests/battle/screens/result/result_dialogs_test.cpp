@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/screens/result/GameFailDialog.h"
 #include "battle/screens/result/GameWinDialog.h"
@@ -102,6 +103,47 @@ TEST_F(ResultDialogsTest, ADirectDefeatSendsLevelFailedOnceAndGrantsTheDaysSurvi
   Frames(40);
   EXPECT_EQ(GameBoard::Ins(), nullptr);
   EXPECT_EQ(Gold(), gold + 42) << "granted once";
+}
+
+// The battle's hero level-ups on the board are counted as they happen; each result dialog
+// reports the count to the hero-merge tasks once and the next battle counts from 0.
+TEST_F(ResultDialogsTest, EachResultReportsTheBattlesHeroLevelUpsOnce) {
+  StartBattle();
+  std::vector<long long> reported;
+  using GameClient::EventListener;
+  GameClient::TaskEvents::EventOnMergeHero.Register(EventListener::Make(this, 3, [&](auto&, const auto& args) {
+    reported.push_back(GameClient::EventArgInt(args, 0, -1));
+  }));
+  GameClient::GameModule& game = *Client::Ins()->Game;
+  for (bool victory : {true, false}) {
+    SCOPED_TRACE(victory ? "victory" : "defeat");
+    BoardModel& board = GameBoard::Ins()->Manager()->Blocks().Model();
+    const int before = game.HeroLevelUpNum;
+    for (int merge = 0; merge < 2; ++merge) board.AddBlockLevel(board.GetAllHeroBlocks()[merge], 1);
+    ASSERT_EQ(game.HeroLevelUpNum, before + 2);
+    reported.clear();
+    if (victory) {
+      Flow().SetCurDay(21);
+      Flow().OnGameWin();
+    } else {
+      Flow().OnGameFail(false);
+      AwaitCastleFall();
+    }
+    PopIn();
+    EXPECT_EQ(reported, (std::vector<long long>{before + 2}));
+    EXPECT_EQ(game.HeroLevelUpNum, 0);
+    BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Ins()) : GameFailDialog::Ins();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(dialog->gameObject()).Click("Content/BtnContinue"));
+    Frames(40);
+    if (victory) {
+      ConfirmReserve();
+      ASSERT_TRUE(Testing::OpenBattlePage());
+      Frames(3);
+      ASSERT_NE(GameBoard::Ins(), nullptr);
+    }
+  }
+  GameClient::TaskEvents::EventOnMergeHero.Remove(EventListener::Make(this, 3, {}));
 }
 
 // Both dialogs drawn over the battle: the victory's rewards, the defeat's damage rows (kept with GAME_KEEP_SCREENSHOT=1).
