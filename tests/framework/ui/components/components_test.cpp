@@ -17,10 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/components/EffectOrder.h"
 #include "framework/ui/components/FramerateDisplay.h"
 #include "framework/ui/components/InputExtras.h"
 #include "framework/ui/components/TextFit.h"
+#include "framework/ui/stack/UITypeRegistry.h"
 
 namespace UI {
 namespace {
@@ -63,15 +65,17 @@ TEST_F(ComponentsTest, AutoWrapTextKeepsTheLargestSizeThatFitsAndStopsAtTwo) {
   EXPECT_EQ(text->fontSize, 2);  // overflows at the floor
 }
 
-// A label that does not wrap ("Day 30/30" on the day plate) shrinks to its width, and a text set
-// straight on the element is fitted before the next drawing.
+// A label of a template that does not wrap ("Day 30/30" on a day plate) shrinks to its width, and
+// a text set straight on the element is fitted before the next drawing.
 TEST_F(ComponentsTest, AutoWrapTextFitsAnUnwrappedLineToItsWidthWheneverTheTextChanges) {
-  GameObject* obj = Child("Label", {210, 84});
-  auto* text = obj->AddComponent<Text>();
-  text->wrap = false;
-  text->bold = true;
-  auto* fit = obj->AddComponent<AutoWrapText>();
-  fit->maxFontSize = 44;
+  EnsureScreenComponentTypes();
+  GameObject* obj = Template::InstantiateText(R"({"name": "Label", "rect": {"size": [210, 84]}, "components": [
+      {"type": "Text", "fontSize": 20, "bold": true, "wrap": false},
+      {"type": "AutoWrapText", "maxFontSize": 44}]})", "test/Label", root_);
+  ASSERT_NE(obj, nullptr);
+  auto* text = obj->GetComponent<Text>();
+  auto* fit = obj->GetComponent<AutoWrapText>();
+  ASSERT_NE(fit, nullptr);
   fit->Refresh("Day 3/30");
   const int shortSize = text->fontSize;
   EXPECT_LE(text->PreferredWidth(), 210.0f);
