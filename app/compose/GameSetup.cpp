@@ -43,6 +43,7 @@ void InstallServices(Client& client) {
   services.homeEntries.Add(client.CommonPass);
   services.homeEntries.Add(client.Fund);
   services.taskBanner = client.Task;
+  services.heroPools = client.Shop;
 }
 
 GameClient::ClientSetup GameClientSetup() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "client/rows/GameTypes.h"
 #include "framework/json/JToken.h"
 
 namespace GameClient {
@@ -153,6 +154,14 @@ class TaskBannerService {
   virtual void ShowCompletedTasks() = 0;
 };
 
+// The list of heroes a random hero-piece reward (types 31 to 34) can give: the info buttons of the
+// reward cells open it; the shop's hero-pool dialog answers.
+class HeroPoolService {
+ public:
+  virtual ~HeroPoolService() = default;
+  virtual void ShowHeroPool(RewardType heroPoolType) = 0;
+};
+
 struct ClientServices {
   AnalyticsService* analytics = nullptr;
   AdService* ads = nullptr;
@@ -162,6 +171,7 @@ struct ClientServices {
   BattleSaveProvider* battleSave = nullptr;  // set by the battle while one is open
   HomeEntryList homeEntries;
   TaskBannerService* taskBanner = nullptr;
+  HeroPoolService* heroPools = nullptr;
 };
 
 // The enciphered preferences the game module keeps outside the save ("IsNewPlayer",

@@ -191,7 +191,8 @@ void OutGameDialog::Redraw() {
   RedrawTime();
   if (Engine::GameObject* cells = root->Find("Content/Rewards")) {
     for (int i = cells->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(cells->GetChild(i));
-    for (const RewardPtr& reward : ShowList(shown_)) RewardItem::Create(cells, *reward);
+    // The piece cells' info buttons list the heroes of the common and the uncommon pool.
+    for (const RewardPtr& reward : ShowList(shown_)) RewardItem::CreateCell(cells, *reward);
   }
   SetActive(root, "Content/TxtEmpty", ShowList(shown_).empty());
   SetText(root, "Content/TxtEmpty", T("OUTGAME_UI_EMPTY"));

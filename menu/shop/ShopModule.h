@@ -28,7 +28,7 @@ namespace GameClient {
 
 class HeroInfo;
 
-class ShopModule final : public BaseModule, public HomeEntryProvider {
+class ShopModule final : public BaseModule, public HomeEntryProvider, public HeroPoolService {
  public:
   static constexpr int CAPCITY_DEILYFLAG = 6;      // the free cell and five hero-card offers
   static constexpr int CAPCITY_DEILYCOSTCARD = 5;  // hero-card offers a day
@@ -57,6 +57,8 @@ class ShopModule final : public BaseModule, public HomeEntryProvider {
 
   // The growth bundle's button on the battle tab while it is on offer (ui/ShopEntrance.cpp).
   std::vector<HomeEntry> HomeEntries() override;
+  // The hero list of a random-piece pool, for the reward cells' info buttons (ui/ShopEntrance.cpp).
+  void ShowHeroPool(RewardType heroPoolType) override;
 
   // ---- timed bundles (stamps: SUtility second stamps; `now` for tests)
   // Seconds left on bundle i; marks it run-out (IsCooldingFlag) when that is 0 or less.

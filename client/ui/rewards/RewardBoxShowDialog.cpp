@@ -150,10 +150,10 @@ void RewardBoxShowDialog::InitBox() {
 
 void RewardBoxShowDialog::InitReward() {
   Engine::GameObject* list = gameObject()->Find("Content/TransContent");
-  // Hero pieces, fixed or drawn from a pool, and every other kind share the reward cell,
-  // which already draws a hero's portrait or the pool's question mark.
+  // Pieces drawn from a pool get the pool's cell with its hero list; a fixed hero's pieces show
+  // that hero's portrait in the common cell, as every other kind does.
   for (const RewardPtr& reward : boxData_->Reward) {
-    if (reward) RewardItem::Create(list, *reward);
+    if (reward) RewardItem::CreateCell(list, *reward);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The preview of a reward box: its picture, its name by grade (normal, silver, gold) and every
-// reward its row holds, one cell each. It grants nothing. Advanced boxes (bought with the gold
-// track) show a caption where the others show their OK button; the corner button closes all.
+// reward its row holds, one cell each (random hero pieces with the button to their pool's hero
+// list). It grants nothing. Advanced boxes (bought with the gold track) show a caption where the
+// others show their OK button; the corner button closes all.
 //
 //   RewardBoxShowDialog::Show(&boxReward, RewardBoxType::CommonNormal);   // that reward's row
 //   RewardBoxShowDialog::Show(nullptr, RewardBoxType::CommonPassSpecific); // the type's first row

@@ -1,5 +1,6 @@
 #include "client/ui/rewards/RewardItem.h"
 
+#include "client/ui/rewards/HeroRandomItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Factory.h"
@@ -63,6 +64,11 @@ Engine::GameObject* RewardItem::Create(Engine::GameObject* parent, const Reward&
   text->outlineWidth = 3;
   text->raycastTarget = false;
   return cell;
+}
+
+Engine::GameObject* RewardItem::CreateCell(Engine::GameObject* parent, const Reward& reward, float scale) {
+  if (HeroRandomItem::IsRandomPiece(reward.Type)) return HeroRandomItem::Create(parent, reward, scale)->gameObject();
+  return Create(parent, reward, scale);
 }
 
 }  // namespace GameClient

@@ -5,6 +5,7 @@
 // end) builds its cells here.
 //
 //   RewardItem::Create(row, reward);                        // a 160 x 180 cell
+//   RewardItem::CreateCell(row, reward);                    // random pieces with their pool's heroes
 //   std::string icon = RewardItem::IconSprite(*reward);      // "Atlas/RewardIcon/Gold"
 
 #include <string>
@@ -22,6 +23,9 @@ struct RewardItem {
   static constexpr float kHeight = 180.0f;
 
   static Engine::GameObject* Create(Engine::GameObject* parent, const Reward& reward, float scale = 1.0f);
+  // The same, except that random pieces (types 31 to 34) get the pool cell with the button to
+  // its hero list (HeroRandomItem).
+  static Engine::GameObject* CreateCell(Engine::GameObject* parent, const Reward& reward, float scale = 1.0f);
   // The hero a piece reward names, or 0 (a reward of another kind, or a hero reward without id).
   static int HeroIdOf(const Reward& reward);
   static std::string IconSprite(const Reward& reward);

@@ -1,6 +1,8 @@
-// ShopModule: the battle tab's growth-bundle button, shown while the bundle is on offer.
+// ShopModule's ways into the shop's screens: the battle tab's growth-bundle button, shown while
+// the bundle is on offer, and the hero-pool dialog behind every random-piece cell.
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ui/GrowPackDialog.h"
+#include "menu/shop/ui/ShopDialogs.h"
 
 namespace GameClient {
 
@@ -15,5 +17,7 @@ std::vector<HomeEntry> ShopModule::HomeEntries() {
   entry.order = 40;
   return {entry};
 }
+
+void ShopModule::ShowHeroPool(RewardType heroPoolType) { HeroCommonCardDialog::Show(heroPoolType); }
 
 }  // namespace GameClient

@@ -216,13 +216,13 @@ void PassRewardListDialog::Awake() {
   Button(content_, "BtnClose", "X", F::kButtonRed, kDialogWidth / 2 - 70, 20, 100, 100, [this] { Close(); });
 }
 
-void PassRewardListDialog::Fill(const std::string& titleKey, const RewardList& rewards, float top) {
+void PassRewardListDialog::Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells, float top) {
   // A pooled dialog is shown again: what one showing built goes with it.
   if (list_) Engine::GameObject::Destroy(list_);
   list_ = F::Stretched("Shown", content_);
   Label(list_, "TxtTitle", T(titleKey), 50, 0, 40, 760, 80)->bold = true;
   Engine::GameObject* cells = Box(list_, "TransReards", 0, top, kDialogWidth - 60, kDialogHeight - top - 180);
-  RewardGrid(cells, rewards, 0, 5, 0.95f);
+  RewardGrid(cells, rewards, 0, 5, 0.95f, poolCells);
 }
 
 GoldPassInfoDialog* GoldPassInfoDialog::Show(std::function<void()> callback) {
@@ -252,7 +252,7 @@ CommonPassGetAllRewardDialog* CommonPassGetAllRewardDialog::Show() {
 void CommonPassGetAllRewardDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
   if (CommonPassModule* pass = Pass()) {
-    Fill("UI_COMMON_PASS_GET_ALL", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())));
+    Fill("UI_COMMON_PASS_GET_ALL", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())), true);
   }
   Button(list_, "BtnGet", T("UI_COMMON_PASS_CLAIM_ALL"), F::kButtonGreen, 0, kDialogHeight - 150, 420, 110,
          [this] { OnClickGetReward(); });
@@ -275,7 +275,7 @@ CommonPassRewardShowDialog* CommonPassRewardShowDialog::Show(std::function<void(
 void CommonPassRewardShowDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
   if (CommonPassModule* pass = Pass()) {
-    Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())));
+    Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())), true);
   }
   Button(list_, "BtnGet", T("UI_COMMON_PASS_CLAIM_ALL"), F::kButtonGreen, 0, kDialogHeight - 150, 420, 110,
          [this] { OnClickGetReward(); });
@@ -300,10 +300,10 @@ void CommonPassBeforeBuyRewardDialog::OnUIShow(const UI::UIArgs& args) {
   commonPass_ = client && client->IAP ? client->IAP->PassProduct(0) : nullptr;
   CommonPassModule* pass = Pass();
   if (!pass) return;
-  Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotCommonRewardData())));
+  Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotCommonRewardData())), true);
   Label(list_, "TxtUnlock", T("UI_COMMON_PASS_END_MORE"), 36, 0, 620, 800, 60);
   Engine::GameObject* more = Box(list_, "TransMoreRewards", 0, 690, kDialogWidth - 60, 420);
-  RewardGrid(more, Sorted(pass->MergeReward(pass->GetAllUnActiveGoldRewardData())), 0, 5, 0.8f);
+  RewardGrid(more, Sorted(pass->MergeReward(pass->GetAllUnActiveGoldRewardData())), 0, 5, 0.8f, true);
   Button(list_, "BtnGet", T("UI_COMMON_PASS_END_TAKE_FREE"), F::kButtonBlue, -220, kDialogHeight - 150, 400, 110,
          [this] { OnClickGetReward(); });
   Button(list_, "BtnMoreGet", commonPass_ ? T("UI_COMMON_PASS_END_BUY", commonPass_->LocalPrice())

@@ -147,7 +147,8 @@ class PassRewardListDialog : public UI::UIDialog, public UI::UIQueueDialog {
   void Awake() override;
 
  protected:
-  void Fill(const std::string& titleKey, const RewardList& rewards, float top = 160);
+  // `poolCells`: random pieces get the pool cell with its hero list (the claim and end dialogs).
+  void Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells = false, float top = 160);
   Engine::GameObject* content_ = nullptr;
   Engine::GameObject* list_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
+#include "client/ui/rewards/HeroRandomItem.h"
 #include "client/ui/rewards/RewardItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -97,13 +98,18 @@ Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward,
   return cell;
 }
 
-float RewardGrid(Engine::GameObject* parent, const RewardList& rewards, float top, int perRow, float scale) {
+float RewardGrid(Engine::GameObject* parent, const RewardList& rewards, float top, int perRow, float scale,
+                 bool poolCells) {
   const float w = RewardItem::kWidth * scale + 16, h = RewardItem::kHeight * scale + 16;
   const int count = static_cast<int>(rewards.size());
   for (int i = 0; i < count; ++i) {
     const int row = i / perRow, col = i % perRow;
     const int inRow = std::min(perRow, count - row * perRow);
-    Engine::GameObject* cell = RewardCell(parent, *rewards[static_cast<std::size_t>(i)], scale, true);
+    const Reward& reward = *rewards[static_cast<std::size_t>(i)];
+    // Rare pieces keep the plain cell in the pass lists.
+    const bool pool = poolCells && HeroRandomItem::IsRandomPiece(reward.Type) && reward.Type != RewardType::HeroPuzzleRandomR;
+    Engine::GameObject* cell = pool ? HeroRandomItem::Create(parent, reward, scale)->gameObject()
+                                    : RewardCell(parent, reward, scale, true);
     cell->SetName("Reward_" + std::to_string(i));
     Place(cell, (col - (inRow - 1) / 2.0f) * w, top + row * h, w - 16, h - 16);
   }

@@ -48,7 +48,9 @@ Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward,
                                bool shortCount);
 // "1.5k" for 1500, "1.001k" for 1001, the plain number up to 1000.
 std::string ShortCount(int num);
-// Lays `rewards` out as cells in rows of `perRow` under `parent`, from `top` down.
-float RewardGrid(Engine::GameObject* parent, const RewardList& rewards, float top, int perRow, float scale);
+// Lays `rewards` out as cells in rows of `perRow` under `parent`, from `top` down. With
+// `poolCells` the random pieces of types 31 to 33 get the pool cell with its hero list.
+float RewardGrid(Engine::GameObject* parent, const RewardList& rewards, float top, int perRow, float scale,
+                 bool poolCells = false);
 
 }  // namespace GameClient::PassUI

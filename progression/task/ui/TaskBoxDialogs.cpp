@@ -5,6 +5,7 @@
 #include "client/modules/GameModule.h"
 #include "client/rewards/Reward.h"
 #include "client/rows/RewardBoxData.h"
+#include "client/ui/rewards/HeroRandomItem.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
@@ -58,8 +59,13 @@ void TaskBoxTipDialog::Awake() {
     Engine::GameObject* icon = F::Element("Icon", line, {90, 90});
     icon->GetComponent<UI::RectTransform>()->anchoredPosition = {-110, 0};
     F::AddImage(icon, kLineIcons[i])->raycastTarget = false;
-    amounts_[i] = Label(line, "TxtNum", "", 44, 50, 20, 200, 70);
+    amounts_[i] = Label(line, "TxtNum", "", 44, 30, 20, 180, 70);
     lines_[i] = line;
+    if (i == Gold) continue;
+    // The hero-piece lines open the list of heroes their pool can give.
+    Engine::GameObject* tip = Place(F::Element("BtnTip", line), 130, 23, 64, 64);
+    F::AddImage(tip, "Atlas/HeroRandom/Info");
+    tip->AddComponent<UI::Button>()->onClick.AddListener([this, i] { OnBtnClickTip(i - C); });
   }
   Button(content, "BtnClose", T("UI_REWARD_GET_CONTINUE"), F::kButtonGreen, 0, kHeight - 170, 400, 130,
          [this] { OnClickClose(); });
@@ -98,6 +104,11 @@ void TaskBoxTipDialog::OnClickClose() {
   if (IsClosing()) return;
   if (Engine::GameObject* glow = gameObject()->Find("Content/ObjBox/ObjEff")) glow->SetActive(false);
   Close();
+}
+
+void TaskBoxTipDialog::OnBtnClickTip(int i) {
+  if (i < 0 || i > 2) return;
+  HeroRandomItem::OnBtnClickDetail(static_cast<RewardType>(static_cast<int>(RewardType::HeroPuzzleRandomC) + i));
 }
 
 VideoRewardBoxTipDialog* VideoRewardBoxTipDialog::Show() { return ShowOver<VideoRewardBoxTipDialog>(); }

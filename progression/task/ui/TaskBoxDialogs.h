@@ -1,7 +1,8 @@
 #pragma once
 // The task dialog's small dialogs: what the video box and the daily box hold (shown while a
-// box is not ready, and by its info button), and the note on the daily pick behind the
-// countdown's info button. None of them grants anything.
+// box is not ready, and by its info button; each hero-piece line has a button to its pool's
+// heroes), and the note on the daily pick behind the countdown's info button. None of them
+// grants anything.
 //
 //   VideoRewardBoxTipDialog::Show();   // the first RewardBox row of type ADS
 //   TaskRewardBoxDialog::Show();       // the first RewardBox row of type Task
@@ -30,6 +31,8 @@ class TaskBoxTipDialog : public UI::UIDialog {
   void Awake() override;
   void OnUIShow(const UI::UIArgs& args) override;
   void OnClickClose();
+  // The info buttons of the C, U and R lines (0 to 2): the hero list of pool 32 + i.
+  void OnBtnClickTip(int i);
   const RewardBoxData* Row() const { return rewardBoxData_; }
 
  protected:

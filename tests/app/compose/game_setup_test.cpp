@@ -37,6 +37,7 @@ TEST_F(GameSetupTest, SeventeenModulesInModuleOrderAndEveryServiceFromItsModule)
   EXPECT_EQ(services.analytics, client->Analytcs);
   EXPECT_EQ(services.notifications, client->Notification);
   EXPECT_EQ(services.seasonPass, client->CommonPass);
+  EXPECT_EQ(services.heroPools, client->Shop);
   EXPECT_EQ(services.battleSave, nullptr);  // only while a battle is open
 
   // The host's "init" answer fed the host layer and the login data.
