@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/stack/UIGroup.h"
+#include "platform/native/desktop/StandInScreens.h"
 
 namespace Game {
 namespace {
@@ -128,12 +129,23 @@ void AutoPlayer::PressOnHome() {
   if (!started_) Finish("the battle did not open");
 }
 
+bool AutoPlayer::AnswerHostScreen() {
+  // The stand-in host's own screens (--host-answer ask) cover the game: a player confirms the
+  // store sheet and watches a video to its end, pressing nothing under it meanwhile.
+  if (Engine::GameObject* store = Engine::GameObject::FindInScene(GameClient::StandIn::kStoreScreen)) {
+    ClickCentre(store->Find("Panel/BtnBuy"));
+    return true;
+  }
+  return Engine::GameObject::FindInScene(GameClient::StandIn::kVideoScreen) != nullptr;
+}
+
 void AutoPlayer::Update() {
   if (done_) return;
   if (started_ && Engine::Time::FrameCount() - firstFrame_ > kMaxFrames) {
     Finish("stopped after too many frames");
     return;
   }
+  if (AnswerHostScreen()) return;
   GameBoard* board = GameBoard::Ins();
   if (!result_.empty() && !board) {
     Finish("");  // back home from the result dialog

@@ -6,7 +6,8 @@
 // an open skill offer with the recommended card (the skill panel's card), taps a tutorial tip
 // away (the steps that teach a card or the speed button end by that press), takes the revive
 // offer (diamonds when it has 30, else the video), and otherwise drags the block the hint
-// solver picks once the board takes input.
+// solver picks once the board takes input. The stand-in host's own screens (--host-answer ask)
+// are answered too: its store sheet confirmed, its video watched to the end.
 // When the battle is over it presses the continue button of the victory or defeat dialog (its
 // rewards granted), rolls and confirms the kept skill when the roll opens, and once the battle page has closed it writes one summary line and asks
 // the game to quit:
@@ -69,6 +70,8 @@ class AutoPlayer final : public Engine::Component {
   void LeaveResult(GameBoard& board);
   // The revive dialog: pays with diamonds when it can, else asks for the video.
   void TakeRevive();
+  // True while a screen of the stand-in host is up (its store sheet is confirmed).
+  static bool AnswerHostScreen();
   // Whether a press at `at` reaches `target` (or a child of it), not something drawn over it.
   static bool PressLandsOn(Engine::Vec2 at, const Engine::GameObject* target);
   void Finish(const std::string& result);

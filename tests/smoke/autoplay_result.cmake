@@ -1,11 +1,26 @@
 # The headless player's result for one chapter and hero level is the expected one: the battle is
 # decided by play (a chapter far above the player's power is lost; levelled heroes win a long
 # chapter whose added rows grow the board up under the page's buttons).
-# Called by ctest with -DGAME=... -DWORK=... -DCHAPTER=... -DLEVEL=... -DEXPECT=won|lost
+# Called by ctest with -DGAME=... -DWORK=... -DCHAPTER=... -DLEVEL=... -DEXPECT=won|lost, and
+# optionally -DHOST=ask|confirm (how the stand-in host answers, default confirm), -DDIAMONDS=N
+# with -DCIPHER=... (a new player's save holding N diamonds) and -DEVENT=name (an analytics event
+# the run must have sent).
 file(REMOVE_RECURSE "${WORK}")
+if(NOT HOST)
+  set(HOST confirm)
+endif()
+if(DEFINED DIAMONDS)
+  file(WRITE "${WORK}/save.json" "{\"ModBag\":{\"2\":{\"Amount\":${DIAMONDS}}}}")
+  file(MAKE_DIRECTORY "${WORK}/data/Save")
+  execute_process(COMMAND "${CIPHER}" scramble "${WORK}/save.json" "${WORK}/data/Save/SaveData"
+                  RESULT_VARIABLE _scrambled)
+  if(NOT _scrambled EQUAL 0)
+    message(FATAL_ERROR "the save could not be scrambled")
+  endif()
+endif()
 execute_process(
   COMMAND "${GAME}" --headless --autoplay --chapter ${CHAPTER} --hero-level ${LEVEL} --seed 1
-          --host-answer confirm --data-dir "${WORK}/data"
+          --host-answer ${HOST} --data-dir "${WORK}/data"
   RESULT_VARIABLE _result
   OUTPUT_VARIABLE _out
   ERROR_VARIABLE _stderr
@@ -17,4 +32,10 @@ string(REGEX MATCH "autoplay: [^\n]*" _line "${_out}")
 message(STATUS "${_line}")
 if(NOT _line MATCHES "chapter ${CHAPTER} ${EXPECT}")
   message(FATAL_ERROR "chapter ${CHAPTER} with level-${LEVEL} heroes was not ${EXPECT}: ${_line}")
+endif()
+if(EVENT)
+  file(READ "${WORK}/data/Analytics.log" _events)
+  if(NOT _events MATCHES "${EVENT}")
+    message(FATAL_ERROR "the run sent no ${EVENT}:\n${_events}")
+  endif()
 endif()

@@ -74,7 +74,7 @@ UI::Button* CornerCloseButton(Engine::GameObject* canvas, const std::string& nam
 
 void ShowStore(const std::string& product, const std::string& price,
                std::function<void(bool buy)> onChoice) {
-  Engine::GameObject* canvas = Backdrop("StandInStore", Engine::Color::Hex(0x000000, 0xA0));
+  Engine::GameObject* canvas = Backdrop(kStoreScreen, Engine::Color::Hex(0x000000, 0xA0));
   auto* answer = canvas->AddComponent<OneAnswer>();
   answer->onAnswer = std::move(onChoice);
   Engine::GameObject* panel = UI::Factory::Element("Panel", canvas, {860, 640});
@@ -95,7 +95,7 @@ void ShowStore(const std::string& product, const std::string& price,
 }
 
 void ShowVideo(bool rewarded, float seconds, std::function<void(bool watchedToEnd)> onDone) {
-  Engine::GameObject* canvas = Backdrop("StandInVideo", Engine::Color::Hex(0x101820));
+  Engine::GameObject* canvas = Backdrop(kVideoScreen, Engine::Color::Hex(0x101820));
   auto* answer = canvas->AddComponent<OneAnswer>();
   answer->onAnswer = std::move(onDone);
   Label(canvas, "TxtTitle",

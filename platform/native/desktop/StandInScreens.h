@@ -23,6 +23,8 @@ class Button;
 namespace GameClient::StandIn {
 
 inline constexpr int kSortingOrder = 900;  // above the toasts and overlays of the menu scene
+inline constexpr const char* kStoreScreen = "StandInStore";
+inline constexpr const char* kVideoScreen = "StandInVideo";
 
 // A red close button in the top-right corner of a full-screen canvas.
 UI::Button* CornerCloseButton(Engine::GameObject* canvas, const std::string& name);
