@@ -5,35 +5,37 @@
 #include "battle/screen/DayBarModel.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 
 namespace Game {
 
-void BossMask::Build() {
-  auto* lane = UI::Factory::Stretched("Lane", gameObject());
-  img_ = lane->AddComponent<UI::RawImage>();
-  img_->color = Engine::Color::Hex(0xE5484D, 70);
-  img_->raycastTarget = false;
-  goBoss1_ = UI::Factory::Element("Boss1", gameObject(), {300, 90});
-  auto* rect = goBoss1_->GetComponent<UI::RectTransform>();
-  rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  rect->pivot = {0.5f, 1};
-  UI::Text* text = UI::Factory::AddText(goBoss1_, Framework::LocalizedUtil::T("UI_BATTLE_BOSS"), 60, Engine::Palette::Ruby);
-  text->outlineWidth = 4;
-  text->raycastTarget = false;
-  gameObject()->SetActive(false);
+BossMask* BossMask::Attach(Engine::GameObject* root) {
+  if (!root) return nullptr;
+  auto* mask = root->AddComponent<BossMask>();
+  root->SetActive(false);
+  return mask->Bind() ? mask : nullptr;
+}
+
+bool BossMask::Bind() {
+  UI::Binder bind(gameObject(), kTemplate);
+  bind.Bind(img_, "Lane");
+  bind.Bind(goBoss1_, "Boss1");
+  bind.Bind(goBoss2_, "Boss2");
+  if (auto* label = bind.Get<UI::Text>("Boss1/TxtBoss")) label->text = Framework::LocalizedUtil::T("UI_BATTLE_BOSS");
+  return bind.Ok();
 }
 
 void BossMask::Show(int lane) {
   const BossLane l = BossLaneOf(lane);
   lane_ = lane;
   gameObject()->SetActive(true);
-  if (goBoss1_) goBoss1_->GetComponent<UI::RectTransform>()->anchoredPosition = {l.markerX, 0};
-  if (!img_) return;
+  goBoss2_->SetActive(false);
+  goBoss1_->SetActive(true);
+  goBoss1_->GetComponent<UI::RectTransform>()->anchoredPosition.x = l.markerX;
   Engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, BossLane::kWidth, BossLane::kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return;
   const std::vector<std::uint32_t> row = BossLaneRow(l);

@@ -1,6 +1,9 @@
 #pragma once
-// The boss warning over the board: a lane of the board tinted from a texture made of pixels
-// (a new one at every showing), and the boss marker over that lane. It grows with added rows.
+// The boss warning over the board (template "UI/BossMask"): the boss's lane tinted through a
+// texture made of pixels (a new one at every showing) and the boss marker over that lane. It
+// grows with added rows.
+//
+// Parts by name: "Lane" (the tinted raw image), "Boss1" (the marker), "Boss2" (kept hidden).
 
 #include "engine/scene/Component.h"
 
@@ -12,16 +15,22 @@ namespace Game {
 
 class BossMask final : public Engine::Component {
  public:
-  // Builds the tinted image and the marker under this object (sized 960 wide by the board).
-  void Build();
+  static constexpr const char* kTemplate = "UI/BossMask";
+
+  // The warning on an instance of the template that the page's template holds; hidden. Null
+  // (the misses logged) when a part is missing.
+  static BossMask* Attach(Engine::GameObject* root);
   void Show(int lane);  // lane 1..4
   void Hide();
   void AddHeight(float h);
   int ShownLane() const { return lane_; }
 
  private:
+  bool Bind();
+
   UI::RawImage* img_ = nullptr;
   Engine::GameObject* goBoss1_ = nullptr;
+  Engine::GameObject* goBoss2_ = nullptr;
   int lane_ = 0;
 };
 

@@ -131,12 +131,9 @@ void GameBoard::Awake() {
   map_->imgTop = top->GetComponent<UI::Image>();
   map_->imgCastle = castle_;
   map_->imgBadCastle = badCastle->GetComponent<UI::Image>();
-  bossMask_ = bossMask->AddComponent<BossMask>();
-  bossMask_->Build();
-  dayContent_ = dayBar->AddComponent<DayContent>();
-  dayContent_->Build();
-  monsterIllustrate_ = illustrate->AddComponent<MonsterIllustrate>();
-  monsterIllustrate_->Build([](int id) -> const GameClient::MonsterData* {
+  bossMask_ = BossMask::Attach(bossMask);
+  dayContent_ = DayContent::Attach(dayBar);
+  monsterIllustrate_ = MonsterIllustrate::Attach(illustrate, [](int id) -> const GameClient::MonsterData* {
     GameClient::GameModule* game = Game();
     return game ? game->GetMonsterByID(id) : nullptr;
   });
@@ -166,6 +163,8 @@ void GameBoard::BindPanels(UI::Binder& bind) {
   onClick("Battle/PausePanel/BtnResume", [this] { ClosePause(); });
   onClick("Battle/PausePanel/BtnGiveUp", [this] {
     pausePanel_->SetActive(false);
+    HideSkill();
+    HideHpSlider();
     if (manager_) manager_->Flow().OnGameFail(false);
   });
   onClick("Battle/RevivePanel/BtnRevive", [this] {
@@ -362,6 +361,16 @@ bool GameBoard::IsPauseOpen() const {
   return (dialog && !dialog->IsClosing()) || (pausePanel_ && pausePanel_->ActiveSelf());
 }
 
+void GameBoard::HideSkill() {
+  if (skillContent_) skillContent_->Hide();
+}
+
+void GameBoard::HideHpSlider() {
+  if (hpSlider_) hpSlider_->gameObject()->SetActive(false);
+}
+
+bool GameBoard::IsHpSliderShown() const { return hpSlider_ && hpSlider_->gameObject()->ActiveInHierarchy(); }
+
 const std::string& GameBoard::ResultText() const { return txtResult_ ? txtResult_->text : kEmpty; }
 
 // The text always names the last maximum, also when the value exceeds it.
@@ -402,8 +411,13 @@ void GameBoard::HideFighting(bool isRevive) {
     if (expSlider_) expSlider_->gameObject()->SetActive(false);
     // The day bar follows the return from the fight, once the new day has begun.
     if (!isRevive && manager_ && dayContent_ && !manager_->Flow().IsOver()) {
-      dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay());
-      BattleGuide::Show(*this, 6, {});
+      // While the tutorial teaches the bar it stays up until the step closes.
+      const bool teaching = !BattleGuide::IsDone(6);
+      if (dayContent_->Show(manager_->Flow().CurDay(), manager_->Flow().TotalDay(), teaching) && teaching) {
+        BattleGuide::Show(*this, 6, [bar = Engine::Handle<DayContent>(dayContent_)] {
+          if (DayContent* shown = bar.Get()) shown->Hide();
+        });
+      }
     }
   });
   if (manager_) {

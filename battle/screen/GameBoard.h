@@ -14,10 +14,11 @@
 // battle: the menu stack destroys the page when it closes.
 //
 // Parts by path under "Battle/": "Hud/DayPlate/TxtDay", "Hud/TxtStep", "Hud/HpSlider" (its
-// "TxtHp"), "Hud/ExpSlider" (its "TxtExp"; shown in a fight that is not a boss's), "Board" (the
-// group that shrinks for the fight; its "BoardBg", "MoveBlockLayer", "BossMask", ...),
-// "SkillContent" (see SkillContent.h; its cards "SkillContent/Cards/Card0".."2"), "Tips",
-// "DayContent", "MonsterIllustrate", "AniSword", "AniHurt", "ImgBlack", "FailExplosion", the
+// "TxtHp" and "IconHp"), "Hud/ExpSlider" (its "TxtExp"; shown in a fight that is not a boss's),
+// "Board" (the group that shrinks for the fight; its "BoardBg", "MoveBlockLayer", "BossMask"
+// (see BossMask.h), ...), "SkillContent" (see SkillContent.h; its cards
+// "SkillContent/Cards/Card0".."2"), "Tips", "DayContent" (see DayContent.h),
+// "MonsterIllustrate" (see MonsterIllustrate.h), "AniSword", "AniHurt", "ImgBlack", "FailExplosion", the
 // tutorial's anchors "GuideAnchors/GuideStep", "GuideMonster", "GuideSpeed", "GuideBossHero".
 // Buttons: "BtnPause", "BtnSpeed" (its marks "Speed1", "Speed2"; shown once tutorial step 7 is
 // done or while it teaches the button), "PausePanel/BtnResume", "PausePanel/BtnGiveUp",
@@ -95,6 +96,10 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   // Blocks every touch on the board (the board rise, the fight, an open offer).
   void SetTouchMask(bool on);
   bool IsTouchMasked() const;
+  // The skill panel and the castle's hit-point bar leave the page (the battle was given up).
+  void HideSkill();
+  void HideHpSlider();
+  bool IsHpSliderShown() const;
   void PlayHurtEffect();
   bool IsHurtPlaying() const { return isHurtPlaying_; }
   // The castle falls (real time, also while paused), then `done`; skill offers are dropped.

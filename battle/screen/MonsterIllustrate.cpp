@@ -7,33 +7,32 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
 
 namespace Game {
 
-void MonsterIllustrate::Build(MonsterRows rows) {
-  rows_ = std::move(rows);
-  UI::Factory::AddImage(gameObject(), UI::Factory::kPanelWood, UI::Image::Type::Sliced)->raycastTarget = false;
-  auto* icon = UI::Factory::Element("ImgMonsterIcon", gameObject(), {200, 200});
-  icon->GetComponent<UI::RectTransform>()->anchoredPosition = {-310, 0};
-  imgMonsterIcon_ = UI::Factory::AddImage(icon, "");
-  imgMonsterIcon_->raycastTarget = false;
-  imgMonsterIcon_->preserveAspect = true;
-  auto* tips = UI::Factory::Element("TxtTips", gameObject(), {580, 200});
-  tips->GetComponent<UI::RectTransform>()->anchoredPosition = {90, 0};
-  txtTips_ = UI::Factory::AddText(tips, "", 40, Engine::Palette::TextLight);
-  txtTips_->outlineWidth = 3;
-  txtTips_->raycastTarget = false;
-  tips->AddComponent<UI::AutoWrapText>()->maxFontSize = 40;
-  // The attribute badge stays hidden: the tip says what the monster resists.
-  goAttribute_ = UI::Factory::Element("GoAttribute", gameObject(), {80, 80});
+MonsterIllustrate* MonsterIllustrate::Attach(Engine::GameObject* root, MonsterRows rows) {
+  if (!root) return nullptr;
+  auto* panel = root->AddComponent<MonsterIllustrate>();
+  panel->rows_ = std::move(rows);
+  if (!panel->Bind()) return nullptr;
+  panel->Park();
+  return panel;
+}
+
+bool MonsterIllustrate::Bind() {
+  UI::Binder bind(gameObject(), kTemplate);
+  bind.Bind(imgMonsterIcon_, "ImgMonsterIcon");
+  bind.Bind(txtTips_, "TxtTips");
+  bind.Bind(goAttribute_, "GoAttribute");
+  if (!bind.Ok()) return false;
   goAttribute_->SetActive(false);
-  Park();
+  return true;
 }
 
 void MonsterIllustrate::Push(int monsterId, bool) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screens/DialogParts.h"
 #include "battle/screens/pause/PauseSkillItem.h"
@@ -193,6 +194,10 @@ void GamePauseDialog::OnBtnHome() {
   const int day = manager ? manager->Flow().CurDay() : 0;
   // Out at once, without the pop-out: the defeat follows over the battle page.
   DialogParts::LeaveAtOnce(*this);
+  if (GameBoard* board = GameBoard::Ins()) {
+    board->HideSkill();
+    board->HideHpSlider();
+  }
   // The defeat dialog counts the days survived (once, for every way a battle is lost).
   if (manager) manager->Flow().OnGameFail(false);
   GameClient::StatEvent::Level_Undone.Trigger("level_undone_id", chapter, "undone_maxlevel",

@@ -1,31 +1,35 @@
 // The battle page's transitions in the real game: the way into the fight (zoom out, sword,
-// then the fight), the castle-hurt flash, the defeat explosion and the speed marks. Buttons
-// are pressed through the UI routing.
+// then the fight), the castle-hurt flash, the defeat explosion, the speed marks, the day bar,
+// the boss warning and the monster introductions. Buttons are pressed through the UI routing.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/board/view/MapController.h"
+#include "battle/feedback/FloatManager.h"
+#include "battle/guide/GuideBoard.h"
 #include "battle/screen/BossMask.h"
+#include "battle/screen/DayContent.h"
 #include "battle/screen/GameBoard.h"
 #include "battle/screen/GameManager.h"
 #include "battle/screen/MonsterIllustrate.h"
 #include "battle/screen/MonsterLayer.h"
-#include "battle/feedback/FloatManager.h"
-#include "battle/screen/MonsterLayer.h"
 #include "battle/screen/SkillContent.h"
+#include "client/modules/GameModule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/sound/AudioManager.h"
@@ -240,6 +244,58 @@ TEST_F(BattleStageTest, AFightWithAnOpenOfferDrawsTheWholePage) {
   Frames(30);
   ASSERT_TRUE(Board().SkillPanel()->IsOpen());
   Shoot("battle_fight_offer");
+}
+
+// The day bar, the boss warning and a monster's introduction drawn over the board, then the
+// boss warning alone once the bar has left (kept with GAME_KEEP_SCREENSHOT=1). The bar's cells
+// of day 2: day 1 past, day 2 current (the larger picture), days 3 to 5 to come.
+TEST_F(BattleStageTest, TheDayBarTheBossWarningAndAnIntroductionDrawOverTheBoard) {
+  StartDrawing();
+  StartBattle();
+  Seconds(1.5);  // the board has risen
+  Board().ShowBossWarning(2);
+  Board().PushMonsterTips(301002, false);
+  DayContent& bar = *Board().DayBar();
+  ASSERT_TRUE(bar.Show(2, 20));
+  for (int i = 0; i < 5; ++i) {
+    const DayItem& cell = bar.Item(i);
+    EXPECT_EQ(cell.txtDay->text, "Day " + std::to_string(i + 1));
+    EXPECT_FLOAT_EQ(cell.imgBg->rectTransform().Size().x, i == 1 ? 84 : 64) << "cell " << i;
+    EXPECT_EQ(cell.txtDay->color.b, i == 1 ? 207 : 231) << "cell " << i;
+  }
+  EXPECT_FLOAT_EQ(bar.SliderValue(), 1.3f);
+  Seconds(1.2);  // the bar has faded in, the panel slid in
+  ASSERT_TRUE(bar.gameObject()->ActiveSelf());
+  ASSERT_EQ(Board().Illustrate()->PanelX(), 0.0f);
+  Shoot("battle_panels");
+  Seconds(1.6);
+  EXPECT_FALSE(bar.gameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(bar.SliderValue(), 2.0f);
+  ASSERT_TRUE(Board().BossWarning()->gameObject()->Find("Boss1")->ActiveInHierarchy());
+  Shoot("battle_boss_warning");
+}
+
+// While the tutorial teaches the day bar it stays up, its slider moved, until the step is
+// tapped away; then it leaves at once.
+TEST_F(BattleStageTest, TheTaughtDayBarStaysUntilItsTutorialStepCloses) {
+  store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,2,3,4,5,7,8]}})";
+  StartBattle();
+  Seconds(1.5);
+  Flow().SetCurDay(2);
+  Board().HideFighting(false);
+  Seconds(0.6);  // the zoom back in
+  DayContent& bar = *Board().DayBar();
+  ASSERT_NE(GuideBoard::Ins(), nullptr);
+  EXPECT_EQ(GuideBoard::Ins()->ID(), 6);
+  Seconds(4);
+  ASSERT_TRUE(bar.gameObject()->ActiveSelf());
+  EXPECT_EQ(bar.gameObject()->GetComponent<UI::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_FLOAT_EQ(bar.SliderValue(), 2.0f);
+  UI::UISystem::Get().Events().Click(UI::Testing::ScreenDriver::Centre(GuideBoard::Ins()->gameObject()));
+  Frames(2);
+  EXPECT_EQ(GuideBoard::Ins(), nullptr);
+  EXPECT_FALSE(bar.gameObject()->ActiveSelf());
+  EXPECT_TRUE(Client::Ins()->Game->CheckGuide(6));
 }
 
 // Two new kinds in one wave: the second panel slides in once the first has been up three seconds

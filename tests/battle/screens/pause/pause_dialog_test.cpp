@@ -2,6 +2,7 @@
 // through the routing: the grid of skill groups (the group extended last first, empty slots by
 // the slot rule), the tooltips' sums, continue resuming the battle, and giving up losing once
 // (the days survived counted once, the defeat's rewards).
+#include "battle/screen/SkillContent.h"
 #include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screens/pause/PauseSkillItem.h"
 #include "battle/screens/pause/PauseSkillTips.h"
@@ -113,8 +114,11 @@ TEST_F(PauseDialogTest, GivingUpLosesOnceAndCountsTheDaysSurvivedOnce) {
   Flow().SetCurDay(13);  // 12 days survived
   const int gold = Gold();
   ASSERT_NE(OpenByButton(), nullptr);
+  ASSERT_TRUE(GameBoard::Ins()->IsHpSliderShown());
   ASSERT_TRUE(Screen().Click("Content/BtnHome"));
+  EXPECT_FALSE(GameBoard::Ins()->IsHpSliderShown()) << "the castle's bar leaves with the battle";
   AwaitCastleFall();
+  EXPECT_FALSE(GameBoard::Ins()->IsHpSliderShown());
   EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
   ASSERT_NE(GameFailDialog::Ins(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost) << "no revive offer";
@@ -122,6 +126,24 @@ TEST_F(PauseDialogTest, GivingUpLosesOnceAndCountsTheDaysSurvivedOnce) {
   EXPECT_EQ(Gold(), gold + 12 * 5);
   EXPECT_EQ(events.Count("Level_Undone"), 1);
   EXPECT_EQ(events.Count("Level_Failed"), 1);
+}
+
+// Paused (Escape) over an open offer: giving up closes the skill panel with the dialog.
+TEST_F(PauseDialogTest, GivingUpOverAnOpenOfferHidesTheSkillPanel) {
+  StartBattle();
+  Frames(60);
+  Flow().ShowHeroSkill();
+  Frames(2);
+  ASSERT_TRUE(GameBoard::Ins()->SkillPanel()->IsOpen());
+  UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
+  Frames(40);
+  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  ASSERT_TRUE(Screen().Click("Content/BtnHome"));
+  EXPECT_FALSE(GameBoard::Ins()->SkillPanel()->IsOpen());
+  EXPECT_FALSE(GameBoard::Ins()->IsHpSliderShown());
+  AwaitCastleFall();
+  EXPECT_NE(GameFailDialog::Ins(), nullptr);
+  EXPECT_FALSE(GameBoard::Ins()->SkillPanel()->IsOpen()) << "the offer never comes back";
 }
 
 // The dialog drawn over the battle with a tooltip open (kept with GAME_KEEP_SCREENSHOT=1).
