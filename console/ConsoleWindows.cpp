@@ -1,7 +1,6 @@
 #include "console/ConsoleWindows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "battle/board/view/HeroBlock.h"
@@ -12,6 +11,7 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/ItemModule.h"
 #include "client/modules/PlayerModule.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/render/Utf8.h"
 #include "engine/time/Time.h"
 #include "framework/storage/CacheFile.h"
@@ -24,13 +24,7 @@ namespace Console {
 
 namespace {
 
-std::optional<int> WholeNumber(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
+using Engine::WholeNumber;
 
 GameClient::Client* Started() {
   GameClient::Client* client = GameClient::Client::Ins();
