@@ -31,9 +31,14 @@ GameClient::Client* Started() {
   return client && GameClient::Client::IsInited() ? client : nullptr;
 }
 
-Game::BattleFlow* RunningBattle() {
+Game::GameManager* RunningManager() {
   Game::GameManager* battle = Game::GameManager::Ins();
-  return battle && !battle->Flow().IsOver() ? &battle->Flow() : nullptr;
+  return battle && !battle->Flow().IsOver() ? battle : nullptr;
+}
+
+Game::BattleFlow* RunningBattle() {
+  Game::GameManager* battle = RunningManager();
+  return battle ? &battle->Flow() : nullptr;
 }
 
 // A decrease never takes more than is owned.
@@ -140,6 +145,18 @@ void GMPlayer::AddChapter() {
 
 void GMPlayer::AddDay(int delta) {
   if (Game::BattleFlow* battle = RunningBattle()) battle->SetCurDay(battle->CurDay() + delta);
+}
+
+bool GMPlayer::AddSkill() {
+  Game::GameManager* battle = RunningManager();
+  if (!battle || textSkillID.empty()) return false;
+  battle->GMSkill(textSkillID);
+  gui_.CloseWindow(menu_);  // the tip, or the skill's own, shows on the battle page
+  return true;
+}
+
+void GMPlayer::SetMinDamage(const std::string& text) {
+  if (Game::GameManager* battle = Game::GameManager::Ins()) battle->Flow().minDamage = WholeNumber(text).value_or(0);
 }
 
 // ---- GMBag

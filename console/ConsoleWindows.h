@@ -2,7 +2,8 @@
 // The six windows of the console menu and their shared operations. Each window's buttons
 // call the public operations below (tests call them too); WinFunc only lays them out.
 //
-//   GMPlayer  gold, stamina, heroes, hero pieces, chapters, player level; in battle: day, damage
+//   GMPlayer  gold, stamina, heroes, hero pieces, chapters, player level; in battle: a skill by
+//             id, the day, a fixed hero damage, immunity
 //   GMBag     the bag by item type: amounts of owned items, one more of any item
 //   GMReset   empties the save
 //   GMBlock   one cell of the running battle's board
@@ -49,7 +50,8 @@ class GMWindow : public GUIModule {
 
 class GMPlayer final : public GMWindow {
  public:
-  explicit GMPlayer(ClientGUI& gui) : GMWindow(gui, "玩家", 350, 580) {}
+  // `menu`: the console menu, closed (hiding the console) after a skill is added.
+  GMPlayer(ClientGUI& gui, GUIModule& menu) : GMWindow(gui, "玩家", 350, 580), menu_(menu) {}
   void WinFunc() override;
 
   void RestoreStamina();
@@ -65,9 +67,19 @@ class GMPlayer final : public GMWindow {
   void AddChapter();
   // In battle: the day one lower or higher.
   void AddDay(int delta);
+  // In battle and for a text that is not empty: the skill of id textSkillID as if picked from
+  // an offer (an unknown id: the battle's tip "<text>技能不存在"), then the console hides.
+  // False when nothing was tried.
+  bool AddSkill();
+  // In battle: the damage of every hero hit, from its field (0, off, for a text that is no
+  // whole number; below 1 is off too).
+  void SetMinDamage(const std::string& text);
 
   std::string textHeroID;
   std::string textSkillID;
+
+ private:
+  GUIModule& menu_;
 };
 
 class GMBag final : public GMWindow {

@@ -77,11 +77,21 @@ void GMPlayer::WinFunc() {
   if (ImGui::Button("+1##chapter")) AddChapter();
   if (Game::GameManager* battle = Game::GameManager::Ins()) {
     ImGui::Dummy(ImVec2(0, Units(10)));
+    Label("添加技能");
+    ImGui::SameLine();
+    Field("##skill", textSkillID, Units(80));
+    ImGui::SameLine();
+    if (ImGui::Button("确认")) AddSkill();
     Label("当前天数" + std::to_string(battle->Flow().CurDay()));
     ImGui::SameLine();
     if (ImGui::Button("-1##day")) AddDay(-1);
     ImGui::SameLine();
     if (ImGui::Button("+1##day")) AddDay(1);
+    std::string damage = std::to_string(battle->Flow().minDamage);
+    Label("英雄伤害" + damage);
+    ImGui::SameLine();
+    Field("##damage", damage, Units(80));
+    SetMinDamage(damage);  // every pass, as the field reads now
     ImGui::Checkbox("是否免疫伤害", &battle->Flow().isImmuneDamage);
     ImGui::Dummy(ImVec2(0, Units(10)));
   }

@@ -8,7 +8,7 @@
 namespace Console {
 
 GMMenu::GMMenu(ClientGUI& gui) : gui_(gui) {
-  AddWindow("玩家", std::make_unique<GMPlayer>(gui));
+  AddWindow("玩家", std::make_unique<GMPlayer>(gui, *this));
   AddWindow("背包", std::make_unique<GMBag>(gui));
   AddWindow("重置", std::make_unique<GMReset>(gui));
   AddWindow("格子", std::make_unique<GMBlock>(gui));

@@ -105,6 +105,7 @@ void GameManager::InstallHeroes() {
 
 bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const BattleLayers& layers) {
   game_ = &game;
+  view_ = &view;
   heroes_.Init(game.BattleHeroData);
   std::optional<Game::BattleSave> saved = ReadPendingSave();
   resumed_ = saved.has_value();
@@ -307,5 +308,11 @@ void GameManager::ApplySkill(const GameClient::SkillData& skill, bool restore) {
 const GameClient::SkillData* GameManager::FindSkill(int skillId) const { return game_->GetSkillByID(skillId); }
 
 void GameManager::CountHeroLevelUp() { ++game_->HeroLevelUpNum; }
+
+bool GameManager::GMSkill(const std::string& strID) {
+  if (!skills_) return false;
+  return skills_->GMSkill(strID, [this](int id) { return FindSkill(id); },
+                          [this](const std::string& text) { view_->ShowTips(text); });
+}
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "battle/board/model/BoardRandom.h"
 #include "battle/board/view/BlockManager.h"
@@ -70,6 +71,9 @@ class GameManager final : public Engine::Component,
   MapManager& Map() { return map_; }
   Engine::OverlapWorld& World() { return world_; }
   bool Resumed() const { return resumed_; }
+  // The debug console's skill pick by typed id, with the game's skill rows and this screen's
+  // tip banner (SkillManager::GMSkill).
+  bool GMSkill(const std::string& strID);
   int Merges() const { return merges_; }
 
  private:
@@ -94,6 +98,7 @@ class GameManager final : public Engine::Component,
   void InitEffects(const BattleLayers& layers);
 
   GameClient::GameModule* game_ = nullptr;
+  BattleView* view_ = nullptr;
   FunctionRandom random_;
   Engine::OverlapWorld world_;
   HeroManager heroes_;

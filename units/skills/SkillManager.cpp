@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeNumber.h"
 #include "units/heroes/HeroManager.h"
 #include "units/skills/SkillControl.h"
 
@@ -264,9 +265,24 @@ void SkillManager::AddPauseSkill(const SkillData& data) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Debug pick
+
+bool SkillManager::GMSkill(const std::string& strID, const RowLookup& find,
+                           const std::function<void(const std::string&)>& showTips) {
+  const std::optional<int> id = Engine::WholeNumber(strID);
+  const SkillData* data = id && find ? find(*id) : nullptr;
+  if (!data) {
+    if (showTips) showTips(strID + "技能不存在");
+    return false;
+  }
+  AddSkill(*data, false);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Replay
 
-void SkillManager::Replay(const std::vector<int>& skillIds, const std::function<const SkillData*(int)>& find) {
+void SkillManager::Replay(const std::vector<int>& skillIds, const RowLookup& find) {
   Recovering recovering(*this);
   for (int id : skillIds) {
     if (const SkillData* data = find ? find(id) : nullptr) AddSkill(*data, true);

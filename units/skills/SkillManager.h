@@ -11,7 +11,7 @@
 //
 // A skill is identified by its SkillID; each pool list holds a skill at most once.
 //
-// Index: set-up | offers | picks | pause list | replay
+// Index: set-up | offers | picks | debug pick | pause list | replay
 
 #include <array>
 #include <functional>
@@ -74,6 +74,14 @@ class SkillManager {
   const std::map<int, int>& HaveSkill() const { return haveSkill_; }
   const std::vector<int>& SaveSkillID() const { return saveSkillId_; }
 
+  // --- debug pick ---
+  // The debug console's pick of a typed id: AddSkill(row, false) when `strID` is a whole
+  // number that `find` knows, as an offer's pick would be; otherwise the tip
+  // "<strID>技能不存在" and no change. True when the skill was added.
+  using RowLookup = std::function<const GameClient::SkillData*(int)>;
+  bool GMSkill(const std::string& strID, const RowLookup& find,
+               const std::function<void(const std::string&)>& showTips);
+
   // --- pause list: groups of picks, the group touched last stands last ---
   const std::vector<std::string>& PauseSkillKey() const { return pauseSkillKey_; }
   const std::vector<std::vector<const GameClient::SkillData*>>& PauseSkill() const { return pauseSkill_; }
@@ -82,7 +90,7 @@ class SkillManager {
   // --- replay ---
   // Replays a resumed battle's picks in order (unknown ids skipped) with IsRecovering() set,
   // also when a step throws.
-  void Replay(const std::vector<int>& skillIds, const std::function<const GameClient::SkillData*(int)>& find);
+  void Replay(const std::vector<int>& skillIds, const RowLookup& find);
   bool IsRecovering() const { return isRecovering_; }
   // IsRecovering() while it lives (a replay driven from outside, the battle flow's).
   class Recovering {

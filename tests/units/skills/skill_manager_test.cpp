@@ -174,6 +174,43 @@ TEST(SkillPicks, PauseListGroupsByKeyAndMovesTheTouchedGroupLast) {
   EXPECT_EQ(rig.skills.PauseSkill()[1].size(), 2u);
 }
 
+// The debug console's pick by typed id: only a whole number naming a row adds the skill, as an
+// offer's pick does (counted, recorded, grouped, applied); any other text is the tip alone.
+TEST(SkillPicks, DebugPickAddsAKnownIdAndShowsTheTipForAnyOtherText) {
+  Testing::FlowRig flow;
+  flow.Start();
+  auto steps = MakeSkill({.id = 7, .type = 1, .params = {5}});
+  std::vector<std::string> tips;
+  SkillTargets targets;
+  targets.flow = &flow.flow;
+  targets.showTips = [&](const std::string& text) { tips.push_back(text); };
+  SkillControl control(targets);
+  XorShiftRandom random;
+  SkillManager skills(random);
+  SkillPoolSources s;
+  s.common = {steps};
+  skills.Init(s, 5, [] { return 1; }, &control);
+  const auto find = [&](int id) -> const SkillData* { return id == 7 ? steps.get() : nullptr; };
+  const auto tip = [&](const std::string& text) { tips.push_back(text); };
+  const int before = flow.flow.CurStep();
+
+  struct Case {
+    const char* text;
+    bool added;
+  };
+  for (const Case c : {Case{"abc", false}, {"99", false}, {"7x", false}, {" 7", false}, {"", false}, {"7", true}}) {
+    tips.clear();
+    EXPECT_EQ(skills.GMSkill(c.text, find, tip), c.added) << '"' << c.text << '"';
+    const std::vector<std::string> missing{std::string(c.text) + "技能不存在"};
+    EXPECT_EQ(tips == missing, !c.added) << '"' << c.text << '"';  // a pick shows its own tip instead
+  }
+  EXPECT_EQ(skills.SaveSkillID(), std::vector<int>{7});
+  EXPECT_EQ(skills.HaveSkill().at(7), 1);
+  EXPECT_EQ(skills.PauseSkillKey(), std::vector<std::string>{"1_Ordinary"});
+  EXPECT_EQ(flow.flow.CurStep(), before + 5);
+  EXPECT_EQ(flow.flow.PendingOffers(), 0u) << "no offer is opened for it";
+}
+
 // A resumed battle: the picks come back in order; steps, rows, heals and levels are in the
 // save already, lasting bonuses are applied again, and no tip is shown.
 TEST(SkillPicks, ReplayRestoresLastingEffectsOnlyAndShowsNoTips) {
