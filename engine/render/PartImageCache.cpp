@@ -29,6 +29,50 @@ SDL_Rect Painted(const std::vector<uint32_t>& pixels, int width, int height) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+// The largest rectangle centred on the middle of `pixels` (ARGB, `width` x `height` within rows
+// of `stride` texels) whose texels all have the middle's colour, when that colour is opaque
+// and the rectangle large enough to be worth a fill of its own; else empty.
+SDL_Rect PlainMiddle(const uint32_t* pixels, int width, int height, int stride, uint32_t& colour) {
+  constexpr int kSmallest = 64 * 64;
+  if (width * height < kSmallest) return {0, 0, 0, 0};
+  const int mx = width / 2, my = height / 2;
+  colour = pixels[static_cast<std::size_t>(my) * stride + mx];
+  if ((colour >> 24) != 0xFF) return {0, 0, 0, 0};
+  // Texels of another colour in [0, x) x [0, y), so that any rectangle is checked at once.
+  const int across = width + 1;
+  std::vector<int> others(static_cast<std::size_t>(across) * (height + 1), 0);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
+    int inRow = 0;
+    for (int x = 0; x < width; ++x) {
+      inRow += row[x] != colour;
+      others[static_cast<std::size_t>(y + 1) * across + x + 1] = others[static_cast<std::size_t>(y) * across + x + 1] + inRow;
+    }
+  }
+  auto othersIn = [&](int x0, int y0, int x1, int y1) {  // [x0, x1) x [y0, y1)
+    auto at = [&](int x, int y) { return others[static_cast<std::size_t>(y) * across + x]; };
+    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+  };
+  // The runs of the colour through the middle, then every inset of both, in step from the middle.
+  int left = mx, right = mx + 1, top = my, bottom = my + 1;
+  while (left > 0 && othersIn(left - 1, my, left, my + 1) == 0) --left;
+  while (right < width && othersIn(right, my, right + 1, my + 1) == 0) ++right;
+  while (top > 0 && othersIn(mx, top - 1, mx + 1, top) == 0) --top;
+  while (bottom < height && othersIn(mx, bottom, mx + 1, bottom + 1) == 0) ++bottom;
+  SDL_Rect best{0, 0, 0, 0};
+  for (int dx = 0; left + dx < mx; ++dx) {
+    for (int dy = 0; top + dy < my; ++dy) {
+      const int x0 = left + dx, x1 = right - dx, y0 = top + dy, y1 = bottom - dy;
+      if ((x1 - x0) * (y1 - y0) <= best.w * best.h) break;  // only smaller further in
+      if (othersIn(x0, y0, x1, y1) == 0) {
+        best = {x0, y0, x1 - x0, y1 - y0};
+        break;
+      }
+    }
+  }
+  return best.w * best.h >= kSmallest ? best : SDL_Rect{0, 0, 0, 0};
+}
+
 }  // namespace
 
 std::size_t PartImageCache::KeyHash::operator()(const Key& k) const noexcept {
@@ -119,14 +163,36 @@ void PartImageCache::Copy(SDL_Renderer* renderer, const Image& image, int x, int
   if (!image.texture) return;  // nothing painted
   float scale = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scale, &scaleY);
-  const SDL_FRect dst{static_cast<float>(x + image.painted.x) / scale,
-                      static_cast<float>(y + image.painted.y) / scale,
-                      static_cast<float>(image.painted.w) / scale,
-                      static_cast<float>(image.painted.h) / scale};
   SDL_SetTextureColorMod(image.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(image.texture, tint.a);
   if (!blend) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
+  const int left = x + image.painted.x, top = y + image.painted.y;
+  auto copy = [&](const SDL_Rect& part) {  // texels of the texture, copied one for one
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_FRect dst{static_cast<float>(left + part.x) / scale, static_cast<float>(top + part.y) / scale,
+                        static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale};
+    SDL_RenderCopyF(renderer, image.texture, &part, &dst);
+  };
+  const SDL_Rect& plain = image.plain;
+  const int w = image.painted.w, h = image.painted.h;
+  if (plain.w <= 0 || scale != 1.0f || scaleY != 1.0f) {
+    copy({0, 0, w, h});
+  } else {
+    // The renderer's tinted texel: each channel times the tint's, then blended by the alpha;
+    // a fill premultiplies and blends the same way (and an opaque one replaces, as the copy).
+    auto times = [](uint32_t channel, Uint8 by) { return static_cast<Uint8>(channel * by / 255); };
+    const uint32_t c = image.plainColour;
+    SDL_SetRenderDrawColor(renderer, times(c >> 16 & 0xFF, tint.r), times(c >> 8 & 0xFF, tint.g),
+                           times(c & 0xFF, tint.b), tint.a);
+    SDL_SetRenderDrawBlendMode(renderer, blend && tint.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_Rect fill{left + plain.x, top + plain.y, plain.w, plain.h};
+    SDL_RenderFillRect(renderer, &fill);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    copy({0, 0, w, plain.y});
+    copy({0, plain.y + plain.h, w, h - plain.y - plain.h});
+    copy({0, plain.y, plain.x, plain.h});
+    copy({plain.x + plain.w, plain.y, w - plain.x - plain.w, plain.h});
+  }
   if (!blend) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -188,6 +254,8 @@ std::optional<PartImageCache::Image> PartImageCache::Make(SDL_Renderer* renderer
   Image image;
   image.painted = {0, 0, width, height};
   if (read) image.painted = Painted(pixels, width, height);
+  const uint32_t* first = pixels.data() + static_cast<std::size_t>(image.painted.y) * width + image.painted.x;
+  if (read) image.plain = PlainMiddle(first, image.painted.w, image.painted.h, width, image.plainColour);
   if (image.painted.w == width && image.painted.h == height) {
     image.texture = target;
   } else {
@@ -196,7 +264,6 @@ std::optional<PartImageCache::Image> PartImageCache::Make(SDL_Renderer* renderer
     image.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       image.painted.w, image.painted.h);
     if (!image.texture) return std::nullopt;
-    const uint32_t* first = pixels.data() + static_cast<std::size_t>(image.painted.y) * width + image.painted.x;
     SDL_UpdateTexture(image.texture, nullptr, first, width * 4);
   }
   SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);

@@ -18,6 +18,11 @@
 // skeleton's box, the corners of a turned square) is cut away once it is made, so a copy blends
 // no clear texels (they would leave every pixel under them as it was).
 //
+// A stretched picture whose middle is one opaque colour (a panel) keeps that rectangle as a fill
+// of the tinted colour, worked out as the renderer works out a tinted texel, and copies only
+// the rim around it: a tinted or translucent copy goes through the renderer's slowest blend,
+// about seven times a plain one, and a fill of that colour gives the same pixels.
+//
 // Images least recently used go once the cache holds more than its budget of pixels.
 
 #include <SDL.h>
@@ -81,6 +86,8 @@ class PartImageCache {
     SDL_Texture* texture = nullptr;  // null when nothing of the part is painted
     SDL_Rect painted{};              // where the texture lies in the image (a turned part's
                                      // image: a square, the rectangle centred in it)
+    SDL_Rect plain{};                // in the texture: texels all of colour `plainColour`
+    uint32_t plainColour = 0;        // ARGB, opaque
     uint64_t lastUse = 0;
     std::size_t Bytes() const {
       return static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h) * 4;

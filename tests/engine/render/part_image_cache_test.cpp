@@ -236,3 +236,47 @@ TEST_F(PartImageTest, AKeptPartKeepsOnlyItsPaintedPixels) {
   EXPECT_EQ(context_->PartImages().ImageCount(), 3u);
   EXPECT_EQ(context_->PartImages().Bytes(), bytes);
 }
+
+// A kept panel whose middle is one opaque colour draws that middle as a fill of the tinted
+// colour and copies only its rim: the pixels stay the renderer's own, whatever the tint.
+TEST_F(PartImageTest, APlainMiddleIsFilledWithThePixelsOfTheTintedCopy) {
+  Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const int rim = std::min(std::min(x, 39 - x), std::min(y, 39 - y));
+      static_cast<uint32_t*>(pixels->pixels)[y * (pixels->pitch / 4) + x] =
+          rim >= 4 ? 0xFFF6E7C1u
+                   : static_cast<uint32_t>(rim * 60 + 20) << 24 | static_cast<uint32_t>(x * 6 << 16 | y * 6);
+    }
+  Engine::Texture panel(std::move(pixels));
+  const SDL_FRect dst{7, 11, 220, 190};
+  const SDL_FPoint corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+  struct Case {
+    uint32_t tint;
+    uint8_t alpha;
+  };
+  // Over a band of another colour, so that the fill blends over pixels of two colours.
+  auto under = [&] {
+    Background();
+    SDL_SetRenderDrawColor(renderer_, 200, 40, 90, 255);
+    const SDL_Rect band{0, 0, 240, 100};
+    SDL_RenderFillRect(renderer_, &band);
+  };
+  for (const Case& c : std::vector<Case>{{0xFFFFFF, 255}, {0x000000, 90}, {0xFFFFFF, 140}, {0x80C0FF, 255}, {0x3070A0, 200}}) {
+    Engine::Color tint = Engine::Color::Hex(c.tint);
+    tint.a = c.alpha;
+    under();
+    SDL_Texture* handle = context_->Upload(panel);
+    ASSERT_TRUE(handle);
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(handle, tint.a);
+    SDL_RenderCopyF(renderer_, handle, nullptr, &dst);
+    const std::vector<uint32_t> expected = Canvas();
+    for (int draw = 0; draw < 3; ++draw) {
+      under();
+      context_->DrawQuad(panel, {0, 0, 40, 40}, corners, tint, /*kept=*/true);
+      EXPECT_EQ(Canvas(), expected) << std::hex << c.tint << std::dec << " alpha " << int(c.alpha) << " draw " << draw;
+    }
+  }
+  EXPECT_EQ(context_->PartImages().ImageCount(), 1u);
+}
