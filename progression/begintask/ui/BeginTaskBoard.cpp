@@ -18,6 +18,7 @@
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "progression/begintask/BeginTaskModule.h"
+#include "progression/task/ui/TaskRewardItem.h"
 #include "progression/task/ui/TaskWidgets.h"
 
 namespace GameClient {
@@ -29,6 +30,7 @@ namespace F = UI::Factory;
 
 constexpr float kWidth = 1080, kRowHeight = 150, kRowGap = 12;
 constexpr float kBoxStep = 130, kDayStep = 148;
+constexpr float kTipHeight = 120, kTipCell = 92;  // the box tip and its reward cells
 constexpr int kDayFont = 44;     // the day tabs' largest label size
 constexpr float kDayInset = 18;  // the label's margin from a tab's round ends
 
@@ -104,8 +106,8 @@ void BeginTaskBoard::Awake() {
     RedPoint(box);
     boxes_[i] = box;
   }
-  tip_ = Button(root, "ObjTips", "", F::kPanel, 0, 500, 700, 90, [this] { tip_->SetActive(false); });
-  tipText_ = Label(tip_, "TxtRewards", "", 32, 0, 0, 660, 90, UI::Text::Anchor::MiddleCenter);
+  tip_ = Button(root, "ObjTips", "", F::kPanel, 0, 500, 700, kTipHeight, [this] { tip_->SetActive(false); });
+  tipRewards_ = Place(F::Element("TransRewardTip", tip_), 0, 0, 660, kTipHeight);
   tip_->SetActive(false);
   for (int i = 0; i < BeginTaskModule::kDays; ++i) {
     const float x = (i - 3) * kDayStep;
@@ -279,9 +281,17 @@ void BeginTaskBoard::OnClickBox(int index) {
 
 void BeginTaskBoard::ShowTip(int index) {
   BeginTaskModule* module = Module();
-  tipText_->text = RewardsText(module->BoxReardsList[index]);
+  for (int i = tipRewards_->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(tipRewards_->GetChild(i));
+  const RewardList& rewards = module->BoxReardsList[index];
+  const float step = kTipCell + 16;
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    if (!rewards[i]) continue;
+    TaskRewardItem* cell = TaskRewardItem::Create(tipRewards_, "Reward_" + std::to_string(i), kTipCell);
+    cell->Init(*rewards[i]);
+    Place(cell->gameObject(), (static_cast<float>(i) - (rewards.size() - 1) / 2.0f) * step, 14, kTipCell, kTipCell);
+  }
   const float x = std::clamp((index - 3.5f) * kBoxStep, -(kWidth - 700) / 2, (kWidth - 700) / 2);
-  Place(tip_, x, 460, 700, 90);
+  Place(tip_, x, 440, 700, kTipHeight);
   tip_->SetActive(true);
 }
 

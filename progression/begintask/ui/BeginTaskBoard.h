@@ -71,7 +71,7 @@ class BeginTaskBoard final : public UI::SingleUiBehaviour<BeginTaskBoard> {
   UI::Image* dayFill_ = nullptr;
   Engine::GameObject* content_ = nullptr;
   Engine::GameObject* tip_ = nullptr;
-  UI::Text* tipText_ = nullptr;
+  Engine::GameObject* tipRewards_ = nullptr;  // "TransRewardTip": one cell per reward of the box
   std::array<Engine::GameObject*, 8> boxes_{};
   std::array<Engine::GameObject*, 7> days_{};
   std::vector<std::pair<int, int>> dayListeners_;  // day index, listener id

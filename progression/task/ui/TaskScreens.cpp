@@ -25,6 +25,7 @@
 #include "progression/commonpass/CommonPassModule.h"
 #include "progression/commonpass/ui/PassScreens.h"
 #include "progression/task/ui/TaskBoxDialogs.h"
+#include "progression/task/ui/TaskRewardItem.h"
 #include "progression/task/ui/TaskWidgets.h"
 
 namespace GameClient {
@@ -36,15 +37,11 @@ namespace F = UI::Factory;
 
 constexpr float kWidth = 1000, kHeight = 1640;
 constexpr float kRowWidth = 920, kRowHeight = 150, kRowGap = 12;
+constexpr float kRewardSize = 80;
 
 TaskModule* Tasks() {
   Client* client = Client::Ins();
   return client ? client->Task : nullptr;
-}
-
-std::string RewardText(const Reward& reward) {
-  return "+" + std::to_string(reward.Num) + " " +
-         T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward.Type)));
 }
 
 // The box's picture on the left of its button, over its progress.
@@ -79,24 +76,19 @@ int Rank(TaskState state) {
 
 }  // namespace
 
-std::string RewardsText(const RewardList& rewards) {
-  std::string text;
-  for (const RewardPtr& reward : rewards) {
-    if (!text.empty()) text += "  ";
-    text += RewardText(*reward);
-  }
-  return text;
-}
-
 TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name) {
   TaskRow row;
   row.root = F::Element(name, parent, {kRowWidth, kRowHeight});
   F::AddImage(row.root, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
   const float left = -kRowWidth / 2;
   row.title = Label(row.root, "TxtTitle", "", 38, left + 420, 14, 540, 50);
-  row.reward = Label(row.root, "TxtReward", "", 28, left + 420, 62, 540, 36);
-  row.fill = Bar(row.root, "ImgProgress", left + 380, 104, 460, 32);
-  row.progress = Label(row.root, "TxtProgress", "", 24, left + 380, 104, 460, 32,
+  // The two rewards under the title, the progress bar beside them.
+  for (int i = 0; i < 2; ++i) {
+    row.rewards[i] = TaskRewardItem::Create(row.root, "RewardItem" + std::to_string(i + 1), kRewardSize);
+    Place(row.rewards[i]->gameObject(), left + 190 + i * (kRewardSize + 12), 62, kRewardSize, kRewardSize);
+  }
+  row.fill = Bar(row.root, "ImgProgress", left + 470, 86, 280, 32);
+  row.progress = Label(row.root, "TxtProgress", "", 24, left + 470, 86, 280, 32,
                        UI::Text::Anchor::MiddleCenter);
   const float right = kRowWidth / 2 - 130;
   row.btnGet = Button(row.root, "BtnGet", T("UI_TASK_CLAIM"), F::kButtonGreen, right, 30, 210, 90, {});
@@ -124,7 +116,8 @@ void FillTaskRow(TaskRow& row, const TaskData& data, TaskInfo* info, TaskItemTyp
   row.type = type;
   row.root->SetName("Task_" + std::to_string(data.ID));
   row.title->text = T("UI_TASK_TYPE_TITLE_" + std::to_string(static_cast<int>(data.Type)), data.Goal);
-  row.reward->text = RewardText(*data.Reward1) + "  " + RewardText(*data.Reward2);
+  if (data.Reward1) row.rewards[0]->Init(*data.Reward1);
+  if (data.Reward2) row.rewards[1]->Init(*data.Reward2);
   const bool pass = type == TaskItemType::DailyPass || type == TaskItemType::ChallengePass;
   const std::string kind = std::to_string(static_cast<int>(data.Type));
   if (row.icon) row.icon->SetSprite("Atlas/TaskType/" + (pass ? "Pass_" + kind : kind));

@@ -22,13 +22,15 @@ class Image;
 
 namespace GameClient {
 
+class TaskRewardItem;
+
 void RegisterTaskScreens();
 
 // One task row of the dialog (also the banner's picture of a completed task).
 struct TaskRow {
   Engine::GameObject* root = nullptr;
   UI::Text* title = nullptr;
-  UI::Text* reward = nullptr;
+  TaskRewardItem* rewards[2] = {nullptr, nullptr};  // "RewardItem1", "RewardItem2"
   UI::Text* progress = nullptr;
   UI::Image* fill = nullptr;
   UI::Image* icon = nullptr;  // the kind's picture ("Atlas/TaskType/<kind>", "Pass_<kind>")
@@ -42,9 +44,6 @@ struct TaskRow {
   TaskItemType type = TaskItemType::Daily;
   int place = 0;  // creation order within its tab (the reroll flag's index)
 };
-
-// "+200 Gold  +1 ..." for a list of rewards.
-std::string RewardsText(const RewardList& rewards);
 
 // The row's widgets, empty; Fill gives it a task.
 TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name);

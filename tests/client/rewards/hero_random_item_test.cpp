@@ -17,27 +17,17 @@
 namespace GameClient {
 namespace {
 
-// Records the pools asked for.
-struct RecordedPools final : HeroPoolService {
-  void ShowHeroPool(RewardType heroPoolType) override { shown.push_back(heroPoolType); }
-  std::vector<RewardType> shown;
-};
-
 class HeroRandomItemTest : public Testing::GameClientFixture {
  protected:
   void SetUp() override {
     GameClientFixture::SetUp();
     BootWith();
-    Client::Ins()->Services.heroPools = &pools;
+    pools.Install();
     canvas = UI::Factory::RootCanvas("Cells", 10);
-  }
-  void TearDown() override {
-    if (Client* client = Client::Ins()) client->Services.heroPools = nullptr;
-    GameClientFixture::TearDown();
   }
   static std::string SpriteName(const UI::Image* image) { return image && image->sprite ? image->sprite->name : ""; }
 
-  RecordedPools pools;
+  Testing::RecordingHeroPools pools;
   Engine::GameObject* canvas = nullptr;
 };
 

@@ -76,6 +76,18 @@ class RecordingAnalytics final : public ModuleShell, public AnalyticsService {
   std::vector<std::string> events;  // "name{parameters}"
 };
 
+// The hero list of a random-piece pool: records the pools asked for. `Install` puts it in the
+// booted client's slot until it goes.
+class RecordingHeroPools final : public HeroPoolService {
+ public:
+  ~RecordingHeroPools() override {
+    if (Client* client = Client::Ins(); client && client->Services.heroPools == this) client->Services.heroPools = nullptr;
+  }
+  void Install() { Client::Ins()->Services.heroPools = this; }
+  void ShowHeroPool(RewardType heroPoolType) override { shown.push_back(heroPoolType); }
+  std::vector<RewardType> shown;
+};
+
 // The enciphered preferences, in memory.
 using MemoryPrefs = MemoryPreferenceStore;
 

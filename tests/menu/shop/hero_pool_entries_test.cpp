@@ -1,9 +1,13 @@
 // The ways to a random piece's hero list from outside the shop, pressed as a player presses
-// them: the random-piece entry of a box previewed from a season pass row, and the hero-piece
-// lines of the task boxes' dialogs. Each opens the shop's pool dialog with its pool's title.
+// them: the random-piece entry of a box previewed from a season pass row, the hero-piece lines
+// of the task boxes' dialogs and a task row's random reward. Each opens the shop's pool dialog
+// with its pool's title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/ui/rewards/RewardBoxShowDialog.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/DateTimeExt.h"
@@ -11,6 +15,8 @@
 #include "menu/shop/ui/ShopDialogs.h"
 #include "progression/commonpass/ui/PassScreens.h"
 #include "progression/task/ui/TaskBoxDialogs.h"
+#include "progression/task/ui/TaskRewardItem.h"
+#include "progression/task/ui/TaskScreens.h"
 #include "tests/engine/support/Screenshot.h"
 #include "tests/menu/support/HomeTestFixture.h"
 #include "tests/progression/ProgressionFixture.h"
@@ -100,6 +106,42 @@ TEST_F(HeroPoolEntriesTest, TheTaskBoxesHeroPieceLinesListTheirPoolsHeroes) {
   Frames(20);
   EXPECT_EQ(Top<HeroCommonCardDialog>(), nullptr);
   EXPECT_EQ(Top<VideoRewardBoxTipDialog>(), video);
+}
+
+TEST_F(HeroPoolEntriesTest, ATaskRowsRandomPiecesListTheirPoolsHeroes) {
+  ASSERT_TRUE(StartApp());
+  BootInPass();
+  TaskModule& tasks = *Client::Ins()->Task;
+  // Challenge task 2005 pays Common pieces and pass points: draw the day's lists until it is
+  // among them.
+  const TaskData* pieces = tasks.GetChallengeTaskData(2005);
+  ASSERT_NE(pieces, nullptr);
+  ASSERT_EQ(pieces->Reward1->Type, RewardType::HeroPuzzleRandomC);
+  auto listed = [&] {
+    return std::any_of(tasks.TodayChallengeTaskList.begin(), tasks.TodayChallengeTaskList.end(),
+                       [&](const auto& row) { return row->ID == pieces->ID; });
+  };
+  Engine::Random draw(1);
+  tasks.random = &draw;
+  for (int seed = 2; !listed() && seed < 100; ++seed) {
+    draw.Seed(seed);
+    tasks.ResetTask();
+  }
+  tasks.random = nullptr;
+  ASSERT_TRUE(listed());
+  TaskDialog* dialog = TaskDialog::Show();
+  ASSERT_NE(dialog, nullptr);
+  Frames(40);
+  ScreenDriver screen(dialog->gameObject());
+  ASSERT_TRUE(screen.Click("Content/BtnChallenge"));
+  Frames(2);
+  const std::string row = "Content/Challenge/Task_" + std::to_string(pieces->ID);
+  Engine::GameObject* pointsTip = screen.Find(row + "/RewardItem2/ObjBtnTip");
+  ASSERT_NE(pointsTip, nullptr);
+  EXPECT_FALSE(pointsTip->ActiveSelf()) << "pass points have no pool";
+  EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, "task_row_pool_button"));
+  ASSERT_TRUE(screen.Click(row + "/RewardItem1/ObjBtnTip"));
+  ExpectPoolDialog("HeroCommonCardDialog_Content_Title_Common");
 }
 
 }  // namespace

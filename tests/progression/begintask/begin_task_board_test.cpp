@@ -94,6 +94,11 @@ TEST_F(BeginTaskBoardTest, RowsAndBoxesAreClaimedOnceFromTheBoard) {
   EXPECT_TRUE(board->TipShown());
   ASSERT_TRUE(screen.Click("Box_7"));  // not reached: its rewards, no claim
   EXPECT_FALSE(begin.HasGetRewardBoxList[7]);
+  // The tip shows the final box's hero pieces as a cell of their hero (the old tip's cells go
+  // at the frame's end).
+  Frames(1);
+  EXPECT_EQ(screen.Find("ObjTips/TransRewardTip")->ChildCount(), static_cast<int>(begin.BoxReardsList[7].size()));
+  Screenshot("begin_task_tip");
 
   ASSERT_TRUE(screen.Click("BtnClose"));
   Frames(20);
