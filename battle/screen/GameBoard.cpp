@@ -37,6 +37,7 @@
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
+#include "framework/ui/focus/ScreenKeys.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 
@@ -317,11 +318,18 @@ void GameBoard::Update() {
     castleFlash_ = std::max(0.0f, castleFlash_ - Engine::Time::UnscaledDeltaTime());
     if (castle_) castle_->color = castleFlash_ > 0 ? Engine::Color::Hex(0xFF9090) : Engine::Color::Hex(0xFFFFFF);
   }
+  // Escape is the pause dialog's while it is open, else the page's; neither takes it under
+  // another dialog or while a text field types.
   if (Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE)) {
-    if (IsPauseOpen()) {
-      ClosePause();
-    } else {
-      OpenPause();
+    const GamePauseDialog* dialog = GamePauseDialog::Ins();
+    const bool pauseOpen = IsPauseOpen();
+    const Engine::GameObject* owner = pauseOpen && dialog ? dialog->gameObject() : gameObject();
+    if (Framework::ScreenHasKeys(*owner)) {
+      if (pauseOpen) {
+        ClosePause();
+      } else {
+        OpenPause();
+      }
     }
   }
 }

@@ -47,6 +47,8 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
     // One board for every run: a first fill that opens an offer would keep the pause.
     Engine::Random::Shared().Seed(3);
   }
+  // A player past the battle's tutorial: no tutorial step over the page takes its keys.
+  void SkipTutorial() { store->files["SaveData"] = R"({"ModGame":{"GuideIDs":[1,2,3,4,5,6,7,8]}})"; }
   void BootMenu() {
     GameClient::BuildMenuScene(setup);
     runtime.StepFrames(6, kFrame);
@@ -89,6 +91,7 @@ TEST_F(BattleScreenTest, TheBattlePageOpensTheSelectedChapterOnItsFirstDay) {
 
 TEST_F(BattleScreenTest, EscapePausesAndTheSaveHoldsTheRunningBattle) {
   Engine::Random::Shared().Seed(kCalmSeed);
+  SkipTutorial();
   BootMenu();
   PressBattle();
   runtime.StepFrames(120, kFrame);
@@ -110,6 +113,7 @@ TEST_F(BattleScreenTest, EscapePausesAndTheSaveHoldsTheRunningBattle) {
 // whether the pause is lifted by Escape or by the panel's resume button.
 TEST_F(BattleScreenTest, AnOpenOfferKeepsTheBattleStoppedWhenThePauseIsLifted) {
   Engine::Random::Shared().Seed(kCalmSeed);
+  SkipTutorial();
   BootMenu();
   PressBattle();
   BattleFlow& flow = Manager().Flow();

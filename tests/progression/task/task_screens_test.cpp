@@ -93,6 +93,8 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   // Boot again from that save: the day's list now holds the stamina task.
   Framework::JObject save = Framework::JObject::OptParse(store->files["SaveData"]);
   save["ModTask"]["Daily"].AsObject().Set("Stat", Framework::JObject{{"ConsumeStamina_20", 15}});
+  // Past the battle's tutorial: its steps over the page would keep Escape from it.
+  save["ModGame"].AsObject().Set("GuideIDs", Framework::JArray{1, 2, 3, 4, 5, 6, 7, 8});
   store->files["SaveData"] = save.ToString();
   BootMenu();
   ASSERT_NE(Tasks().GetDailyTaskInfo(1003), nullptr);

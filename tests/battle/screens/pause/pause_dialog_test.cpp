@@ -6,6 +6,7 @@
 #include "battle/screens/pause/GamePauseDialog.h"
 #include "battle/screens/pause/PauseSkillItem.h"
 #include "battle/screens/pause/PauseSkillTips.h"
+#include "battle/screens/recover/GameRecoverDialog.h"
 #include "battle/screens/result/GameFailDialog.h"
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
@@ -103,6 +104,28 @@ TEST_F(PauseDialogTest, EscapeOpensAndContinuesWithAnEmptyGridOfTwentyFourSlots)
   Frames(40);
   EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
   EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
+}
+
+// Escape is the pause dialog's while it is open and the page's otherwise: it closes an open
+// pause once, pressed again while the dialog leaves too, and opens none under another dialog.
+TEST_F(PauseDialogTest, EscapeClosesThePauseOnceAndOpensNoneUnderAnotherDialog) {
+  StartBattle();
+  Frames(60);
+  auto escape = [&] { UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); }); };
+  escape();
+  Frames(40);
+  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  escape();
+  escape();  // again while it pops out
+  Frames(40);
+  EXPECT_EQ(GamePauseDialog::Ins(), nullptr) << "the pause opened again";
+  EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
+
+  ASSERT_NE(GameRecoverDialog::Show([](bool) {}), nullptr);
+  Frames(40);
+  escape();
+  Frames(40);
+  EXPECT_EQ(GamePauseDialog::Ins(), nullptr) << "the pause opened under another dialog";
 }
 
 TEST_F(PauseDialogTest, GivingUpLosesOnceAndCountsTheDaysSurvivedOnce) {
