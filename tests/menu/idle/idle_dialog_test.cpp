@@ -1,7 +1,7 @@
 // The idle rewards dialog from the battle tab's button, pressed through the input routing: the
 // clock starts at the first look, a claim pays once and restarts it, the fast claims keep
 // their daily limits and prices even when a handler is reached with none left, and a clock
-// that starts in the future restarts.
+// that starts in the future restarts; the piece cells' info button asks for its pool's heroes.
 #include <gtest/gtest.h>
 
 #include "client/ui/rewards/RewardGetDialog.h"
@@ -53,6 +53,19 @@ TEST_F(IdleDialogTest, TheFirstLookStartsTheClockWithNothingToClaim) {
   const int gold = Gold();
   dialog->OnClickGet();  // even reached directly, an empty claim pays nothing
   EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(IdleDialogTest, ThePieceCellsInfoButtonAsksForTheCommonPoolsHeroes) {
+  BootHome();
+  Testing::RecordingHeroPools pools;
+  pools.Install();
+  Game().UnLockOutGame = true;
+  Game().BeginTimes = IdleRewards::Now() - 16 * 3600;  // full: 6 Common pieces at chapter 1
+  OutGameDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Dialog(dialog).Click("Content/Rewards/HeroRandomItem/BtnTip"));
+  EXPECT_EQ(pools.shown, std::vector<RewardType>{RewardType::HeroPuzzleRandomC});
+  EXPECT_EQ(TopScreen(), dialog->gameObject()) << "the button asks; it claims nothing";
 }
 
 TEST_F(IdleDialogTest, AClaimPaysOnceRestartsTheClockAndShowsThePopupOnTheHomePage) {

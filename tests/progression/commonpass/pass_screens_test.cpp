@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/rows/RewardBoxData.h"
+#include "client/ui/rewards/HeroRandomItem.h"
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -159,6 +160,28 @@ TEST_F(PassScreensTest, TheSpecialBoxBeforeItsThousandPointsShowsThePassChestAsA
             Framework::LocalizedUtil::T("BOX_TITLE_CommonGold"));
   EXPECT_TRUE(dialog.Find("Content/ObjBtn")->ActiveSelf());
   EXPECT_EQ(Pass().SpecialRewardBoxPoint, 350) << "a preview opens nothing";
+}
+
+TEST_F(PassScreensTest, TheClaimAllListShowsTheSpecialBoxsRandomPiecesInTheirPoolsCell) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  StartPass(Pass().GetMaxLevel());
+  Pass().SpecialRewardBoxPoint = 1000;  // one special box waits: diamonds, a key, 10 mixed pieces
+  CommonPassGetAllRewardDialog* claim = CommonPassGetAllRewardDialog::Show();
+  ASSERT_NE(claim, nullptr);
+  Frames(30);
+  Engine::GameObject* cells = ScreenDriver(claim->gameObject()).Find("Content/Shown/TransReards");
+  ASSERT_NE(cells, nullptr);
+  int pools = 0;
+  for (int i = 0; i < cells->ChildCount(); ++i) {
+    if (auto* cell = cells->GetChild(i)->GetComponent<HeroRandomItem>()) {
+      ++pools;
+      EXPECT_EQ(cell->PoolType(), RewardType::HeroPuzzleRandomCU);
+      EXPECT_EQ(cell->TxtNum->text, "x10");
+    }
+  }
+  EXPECT_EQ(pools, 1);
+  Screenshot("pass_claim_all_pool_cell");
 }
 
 TEST_F(PassScreensTest, ALevelBoughtOnTheBoardCostsThirtyDiamonds) {
