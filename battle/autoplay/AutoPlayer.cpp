@@ -88,6 +88,55 @@ void AutoPlayer::PrepareProfile() {
   }
 }
 
+Engine::GameObject* AutoPlayer::FindByName(Engine::GameObject* root, std::string_view name) {
+  if (!root || !root->ActiveInHierarchy()) return nullptr;
+  if (root->Name() == name) return root;
+  for (int i = 0; i < root->ChildCount(); ++i) {
+    if (Engine::GameObject* found = FindByName(root->GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+
+bool AutoPlayer::AnswerHomeCover(Engine::GameObject* page, bool popupUp) {
+  Engine::GameObject* guide = Engine::GameObject::FindInScene(kHomeGuide);
+  Engine::GameObject* hole = guide ? guide->Find("Frame") : nullptr;
+  const bool guideUp = hole && hole->ActiveInHierarchy();
+  Engine::GameObject* battleTab = page->Find(kBattleTab);
+  const bool otherTab = !battleTab || !battleTab->ActiveInHierarchy();
+  if (!popupUp && !guideUp && !otherTab) {
+    // The page stays clear for a moment before the start: the popup queue shows its next
+    // popup a few frames after the last one closed, and it must not open over the battle.
+    coverFrames_ = 0;
+    return ++clearFrames_ < kDialogFrames;
+  }
+  clearFrames_ = 0;
+  // Read for a moment (a popup pops in, a guide step fades the page), then answered.
+  if (++coverFrames_ < kDialogFrames) return true;
+  coverFrames_ = 0;
+  GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
+  UI::UIGroupPtr top = menu ? menu->TopGroup() : nullptr;
+  if (popupUp && top) {
+    // Any other popup is closed (or continued, for a reward's).
+    for (const UI::UIItem& item : top->Items) {
+      Engine::GameObject* object = item.Instance.Get();
+      if (!object) continue;
+      for (const char* path : {kCloseButton, kContinueButton}) {
+        if (ClickCentre(object->Find(path))) return true;
+      }
+      if (ClickCentre(FindByName(object, kCloseName))) return true;
+    }
+    return true;
+  }
+  if (guideUp) {
+    // The control in the guide's hole (or, for the tap-anywhere step, the hole itself).
+    ClickCentre(hole);
+    return true;
+  }
+  // A guide step led to another tab: back to the battle tab.
+  ClickCentre(page->Find(kBattleTabButton));
+  return true;
+}
+
 void AutoPlayer::PressOnHome() {
   GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
   if (!menu || started_) return;
@@ -104,11 +153,11 @@ void AutoPlayer::PressOnHome() {
       if (object && ClickCentre(object->Find(kResumeButton))) {
         StartCounting();
         started_ = GameBoard::Ins() != nullptr;
-        return;
+        if (started_) return;
       }
     }
-    return;
   }
+  if (AnswerHomeCover(page, top != home)) return;
   Engine::GameObject* tab = page->Find(kBattleTab);
   if (!tab || !tab->ActiveInHierarchy()) return;
   // The page takes no input for a moment after it opens.

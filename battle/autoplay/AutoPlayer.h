@@ -1,7 +1,8 @@
 #pragma once
 // The headless player: plays one chapter to its end through the game's own input routing,
 // as a player would, tutorial included. On the home page it picks its chapter with the battle tab's arrow and
-// presses the start button (a saved unfinished battle: the recover dialog's resume button); in the
+// presses the start button (a saved unfinished battle: the recover dialog's resume button; any
+// other popup closed, the control a guide step points at tapped, the battle tab chosen again); in the
 // battle it sets the fast fight (x2) with the speed button, answers
 // an open skill offer with the recommended card (the skill panel's card), taps a tutorial tip
 // away (the steps that teach a card or the speed button end by that press), takes the revive
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -38,6 +40,12 @@ class AutoPlayer final : public Engine::Component {
   static constexpr const char* kBattleTab = "Main/MainView";
   static constexpr const char* kResumeButton = "Content/BtnOk";
   static constexpr const char* kInputBlock = "Block";
+  // The home page's own popups and guide steps (the menu layer builds them).
+  static constexpr const char* kCloseButton = "Content/BtnClose";
+  static constexpr const char* kContinueButton = "Content/BtnContinue";
+  static constexpr const char* kCloseName = "BtnClose";  // a full-page board's close button
+  static constexpr const char* kHomeGuide = "HomeGuide";  // the guide's canvas; "Frame" is its hole
+  static constexpr const char* kBattleTabButton = "BottomMenu/BtnBattle";
   static constexpr int kDialogFrames = 45;      // frames a result dialog gets to pop in
 
   int chapter = 0;               // 0: the chapter the battle tab shows
@@ -63,6 +71,12 @@ class AutoPlayer final : public Engine::Component {
   // Opens chapters up to `chapter` and raises the battle heroes; true once the home page
   // follows (the tab shows the newest chapter).
   void PrepareProfile();
+  // A popup, a guide step or another tab over the battle tab: answered as a player would
+  // (the popup closed, the control the guide points at tapped, the battle tab chosen again).
+  // True while something covers the tab.
+  bool AnswerHomeCover(Engine::GameObject* page, bool popupUp);
+  // The first shown descendant named `name` (the object itself included).
+  static Engine::GameObject* FindByName(Engine::GameObject* root, std::string_view name);
   void StartCounting();
   void PlayBattle(GameBoard& board);
   bool PressButton(const char* path);
@@ -90,6 +104,8 @@ class AutoPlayer final : public Engine::Component {
   bool continued_ = false;
   int reviveFrames_ = 0;         // frames the revive dialog has been waiting for a press
   int guideFrames_ = 0;          // frames the open tutorial tip has been read
+  int coverFrames_ = 0;          // frames a popup or guide step has covered the home page
+  int clearFrames_ = 0;          // frames the home page has been clear since
   int pauseFrames_ = 0;          // frames a pause dialog has been open
   int lastSteps_ = -1;           // steps left when the last drag was made
   int refusedDrags_ = 0;         // drags in a row that spent no step

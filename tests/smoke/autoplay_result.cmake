@@ -4,7 +4,7 @@
 # Called by ctest with -DGAME=... -DWORK=... -DCHAPTER=... -DLEVEL=... -DEXPECT=won|lost, and
 # optionally -DHOST=ask|confirm (how the stand-in host answers, default confirm), -DDIAMONDS=N
 # with -DCIPHER=... (a new player's save holding N diamonds) and -DEVENT=name (an analytics event
-# the run must have sent).
+# the run must have sent) and -DRUNS=N (see below).
 file(REMOVE_RECURSE "${WORK}")
 if(NOT HOST)
   set(HOST confirm)
@@ -18,21 +18,28 @@ if(DEFINED DIAMONDS)
     message(FATAL_ERROR "the save could not be scrambled")
   endif()
 endif()
-execute_process(
-  COMMAND "${GAME}" --headless --autoplay --chapter ${CHAPTER} --hero-level ${LEVEL} --seed 1
-          --host-answer ${HOST} --data-dir "${WORK}/data"
-  RESULT_VARIABLE _result
-  OUTPUT_VARIABLE _out
-  ERROR_VARIABLE _stderr
-  TIMEOUT 240)
-if(NOT _result EQUAL 0)
-  message(FATAL_ERROR "game exited with ${_result}:\n${_out}\n${_stderr}")
+# RUNS=N plays N times on the one data folder: a returning player, whose home page opens with
+# the popups and guide steps the earlier run unlocked.
+if(NOT RUNS)
+  set(RUNS 1)
 endif()
-string(REGEX MATCH "autoplay: [^\n]*" _line "${_out}")
-message(STATUS "${_line}")
-if(NOT _line MATCHES "chapter ${CHAPTER} ${EXPECT}")
-  message(FATAL_ERROR "chapter ${CHAPTER} with level-${LEVEL} heroes was not ${EXPECT}: ${_line}")
-endif()
+foreach(_run RANGE 1 ${RUNS})
+  execute_process(
+    COMMAND "${GAME}" --headless --autoplay --chapter ${CHAPTER} --hero-level ${LEVEL} --seed 1
+            --host-answer ${HOST} --data-dir "${WORK}/data"
+    RESULT_VARIABLE _result
+    OUTPUT_VARIABLE _out
+    ERROR_VARIABLE _stderr
+    TIMEOUT 240)
+  if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "run ${_run}: game exited with ${_result}:\n${_out}\n${_stderr}")
+  endif()
+  string(REGEX MATCH "autoplay: [^\n]*" _line "${_out}")
+  message(STATUS "run ${_run}: ${_line}")
+  if(NOT _line MATCHES "chapter ${CHAPTER} ${EXPECT}")
+    message(FATAL_ERROR "run ${_run}: chapter ${CHAPTER} with level-${LEVEL} heroes was not ${EXPECT}: ${_line}")
+  endif()
+endforeach()
 if(EVENT)
   file(READ "${WORK}/data/Analytics.log" _events)
   if(NOT _events MATCHES "${EVENT}")
