@@ -8,6 +8,8 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -107,7 +109,25 @@ HeroUnlockDialog* HeroUnlockDialog::Show(std::vector<const HeroData*> h, std::fu
     Engine::GameObject* entry = cards && hero ? UI::Template::Instantiate(HeroUnlock::kTemplate, cards) : nullptr;
     if (auto* unlock = entry ? entry->GetComponent<HeroUnlock>() : nullptr) unlock->Init(*hero);
   }
+  dialog->FitToEntries();
   return dialog;
+}
+
+void HeroUnlockDialog::FitToEntries() {
+  Engine::GameObject* content = Content();
+  Engine::GameObject* cards = content ? content->Find("TransCards") : nullptr;
+  Engine::GameObject* button = content ? content->Find("BtnClose") : nullptr;
+  auto* list = cards ? cards->GetComponent<UI::VerticalLayoutGroup>() : nullptr;
+  if (!list || !button) return;
+  float height = 0;
+  for (int i = 0; i < cards->ChildCount(); ++i) {
+    if (auto* rect = cards->GetChild(i)->GetComponent<UI::RectTransform>()) height += (i > 0 ? list->spacing : 0) + rect->Size().y;
+  }
+  auto* cardsRect = cards->GetComponent<UI::RectTransform>();
+  const float grow = height - cardsRect->Size().y;
+  cardsRect->sizeDelta.y += grow;
+  content->GetComponent<UI::RectTransform>()->sizeDelta.y += grow;
+  button->GetComponent<UI::RectTransform>()->anchoredPosition.y += grow;
 }
 
 void HeroUnlockDialog::Awake() {

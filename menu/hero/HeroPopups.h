@@ -57,6 +57,10 @@ class HeroUnlockDialog final : public UI::UIDialog, public UI::UIQueueDialog {
   std::vector<HeroUnlock*> Entries() const;
 
  private:
+  // The panel takes the height of its list, so every hero shows above the button: one, or the
+  // five that the chapter goals can unlock at once.
+  void FitToEntries();
+
   std::vector<const HeroData*> _heroDatas;
 };
 

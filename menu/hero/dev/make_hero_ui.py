@@ -331,8 +331,9 @@ def hero_unlock_entry():
     return node("HeroUnlock", {"size": [820, 200]}, [{"type": "HeroUnlock"}], [
         node("ImgBG", stretch=[0, 0, 0, 0], comps=[image("Atlas/HeroCardBG/Common", sliced=True)]),
         node("ImgHero", at(28, 20, 160, 160, (0, 0), (0, 0)), [image("Atlas/Hero/200001_2", aspect=True)]),
-        label("TxtHeroName", at(210, 24, 580, 56, (0, 0), (0, 0)), 42, INK, align="MiddleLeft"),
-        label("TxtHeroDetail", at(210, 84, 580, 100, (0, 0), (0, 0)), 28, DEEP, align="UpperLeft", wrap=True, bold=False),
+        label("TxtHeroName", at(210, 18, 580, 52, (0, 0), (0, 0)), 42, INK, align="MiddleLeft"),
+        # Three lines of description fit inside the frame.
+        label("TxtHeroDetail", at(210, 72, 580, 106, (0, 0), (0, 0)), 28, DEEP, align="UpperLeft", wrap=True, bold=False),
     ])
 
 

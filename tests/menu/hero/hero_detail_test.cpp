@@ -2,6 +2,9 @@
 // unlock notice, and the card and detail formats.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "menu/hero/HeroCardFace.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroLevelUpDialog.h"
@@ -189,6 +192,42 @@ TEST_F(HeroDetailTest, TheUnlockNoticeListsItsHeroesInOrderAndCallsBackOnceWhenC
   Frames(40);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(offStackAtCall);
+}
+
+TEST_F(HeroDetailTest, TheUnlockNoticeFitsItsListAboveTheButtonFromOneHeroToFive) {
+  // Five is the most at once: every hero with a chapter goal, the goals passed together.
+  OpenHeroTab(kCollection, true);
+  const std::vector<int> goalHeroes = {200005, 200006, 200007, 200009, 200010};
+  for (std::size_t count : {std::size_t{1}, goalHeroes.size()}) {
+    std::vector<const HeroData*> heroes;
+    for (std::size_t i = 0; i < count; ++i) heroes.push_back(Game().GetHeroData(goalHeroes[i]));
+    HeroUnlockDialog* dialog = HeroUnlockDialog::Show(heroes, {});
+    ASSERT_NE(dialog, nullptr);
+    Frames(40);  // popped in
+    if (count == goalHeroes.size()) Screenshot("hero_unlock_five");
+    UI::UISystem::Get().UpdateLayout();
+    Engine::GameObject* content = dialog->gameObject()->Find("Content");
+    const Engine::Rect panel = content->GetComponent<UI::RectTransform>()->WorldRect();
+    const Engine::Rect button = content->Find("BtnClose")->GetComponent<UI::RectTransform>()->WorldRect();
+    const std::vector<HeroUnlock*> entries = dialog->Entries();
+    ASSERT_EQ(entries.size(), count);
+    for (HeroUnlock* entry : entries) {
+      const Engine::GameObject* detail = entry->gameObject()->Find("TxtHeroDetail");
+      const Engine::Rect box = detail->GetComponent<UI::RectTransform>()->WorldRect();
+      const float textHeight = detail->GetComponent<UI::Text>()->PreferredHeight(box.w);
+      const Engine::Rect row = entry->gameObject()->GetComponent<UI::RectTransform>()->WorldRect();
+      EXPECT_LE(textHeight, box.h) << entry->HeroID();  // the description stays in its row
+      EXPECT_LE(box.y + box.h, row.y + row.h) << entry->HeroID();
+      EXPECT_LE(row.y + row.h, button.y) << count << " heroes, " << entry->HeroID();
+      EXPECT_GE(row.y, panel.y) << count << " heroes, " << entry->HeroID();
+    }
+    EXPECT_LE(button.y + button.h, panel.y + panel.h) << count << " heroes";
+    const Engine::Rect screen = dialog->gameObject()->GetComponent<UI::RectTransform>()->WorldRect();
+    EXPECT_GE(panel.y, screen.y) << count << " heroes";
+    EXPECT_LE(panel.y + panel.h, screen.y + screen.h) << count << " heroes";
+    ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/BtnClose"));
+    Frames(40);
+  }
 }
 
 TEST_F(HeroDetailTest, TheBattleTabShowsItsHeroesOnTheSharedCardAtTheirPictureRank) {
