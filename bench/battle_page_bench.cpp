@@ -1,6 +1,8 @@
 // Cost of the battle page in the real game: one frame of a running fight (the page, its
 // monsters, heroes, effects, damage numbers and skills, played by the headless player) with and
-// without drawing it on the software renderer. The difference is the drawing cost per frame.
+// without drawing it on the software renderer; the difference is the drawing cost per frame.
+// And one frame of the board waiting for the player's move between fights (the chapter picture
+// enlarged behind it), which is where a player spends most of a battle.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +25,8 @@ namespace {
 using namespace Game;
 
 // The game booted headless in a scratch data folder, its battle played to a fight with
-// monsters on the field.
+// monsters on the field, or (`betweenFights`) to the second day's moves, where the headless
+// player stops and the page settles.
 struct RunningFight {
   std::filesystem::path dir = Engine::Paths::MakeScratchDir("MergeDefence-bench-");
   std::FILE* quiet = std::fopen("/dev/null", "w");
@@ -34,7 +37,7 @@ struct RunningFight {
   }()};
   bool ready = false;
 
-  RunningFight() {
+  explicit RunningFight(bool betweenFights = false) {
     Engine::Paths::Configure(dir.string());
     if (!app.Init()) return;
     Engine::Random::Shared().Seed(1);
@@ -52,8 +55,13 @@ struct RunningFight {
       app.RunFrame(1.0 / 60.0);
       GameBoard* board = GameBoard::Ins();
       GameManager* manager = board ? board->Manager() : nullptr;
-      ready = manager && manager->Flow().Phase() == BattlePhase::Fighting && manager->Monsters().curMonsterCount() >= 6;
+      if (!manager) continue;
+      ready = betweenFights ? manager->Flow().Phase() == BattlePhase::Step && manager->Flow().CurDay() >= 2
+                            : manager->Flow().Phase() == BattlePhase::Fighting && manager->Monsters().curMonsterCount() >= 6;
     }
+    if (!ready || !betweenFights) return;
+    autoplay->SetEnabled(false);
+    for (int i = 0; i < 180; ++i) app.RunFrame(1.0 / 60.0);  // the zoom back and the rise end
   }
   ~RunningFight() {
     if (quiet) std::fclose(quiet);
@@ -74,5 +82,16 @@ void BM_BattlePageFrame(benchmark::State& state) {
   state.counters["monsters"] = manager ? manager->Monsters().curMonsterCount() : 0;
 }
 BENCHMARK(BM_BattlePageFrame)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_BattlePageBetweenFights(benchmark::State& state) {
+  RunningFight fight(/*betweenFights=*/true);
+  if (!fight.ready) {
+    state.SkipWithError("the battle did not reach the second day");
+    return;
+  }
+  fight.app.GetRuntime().SetDrawEnabled(state.range(0) != 0);
+  for (auto _ : state) fight.app.RunFrame(1.0 / 60.0);
+}
+BENCHMARK(BM_BattlePageBetweenFights)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
