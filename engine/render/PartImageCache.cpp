@@ -36,8 +36,16 @@ SDL_Rect PlainMiddle(const uint32_t* pixels, int width, int height, int stride, 
   constexpr int kSmallest = 64 * 64;
   if (width * height < kSmallest) return {0, 0, 0, 0};
   const int mx = width / 2, my = height / 2;
-  colour = pixels[static_cast<std::size_t>(my) * stride + mx];
+  auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * stride + x]; };
+  colour = at(mx, my);
   if ((colour >> 24) != 0xFF) return {0, 0, 0, 0};
+  // The runs of the colour through the middle: no larger rectangle can be found.
+  int left = mx, right = mx + 1, top = my, bottom = my + 1;
+  while (left > 0 && at(left - 1, my) == colour) --left;
+  while (right < width && at(right, my) == colour) ++right;
+  while (top > 0 && at(mx, top - 1) == colour) --top;
+  while (bottom < height && at(mx, bottom) == colour) ++bottom;
+  if ((right - left) * (bottom - top) < kSmallest) return {0, 0, 0, 0};
   // Texels of another colour in [0, x) x [0, y), so that any rectangle is checked at once.
   const int across = width + 1;
   std::vector<int> others(static_cast<std::size_t>(across) * (height + 1), 0);
@@ -50,15 +58,10 @@ SDL_Rect PlainMiddle(const uint32_t* pixels, int width, int height, int stride, 
     }
   }
   auto othersIn = [&](int x0, int y0, int x1, int y1) {  // [x0, x1) x [y0, y1)
-    auto at = [&](int x, int y) { return others[static_cast<std::size_t>(y) * across + x]; };
-    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+    auto sum = [&](int x, int y) { return others[static_cast<std::size_t>(y) * across + x]; };
+    return sum(x1, y1) - sum(x0, y1) - sum(x1, y0) + sum(x0, y0);
   };
-  // The runs of the colour through the middle, then every inset of both, in step from the middle.
-  int left = mx, right = mx + 1, top = my, bottom = my + 1;
-  while (left > 0 && othersIn(left - 1, my, left, my + 1) == 0) --left;
-  while (right < width && othersIn(right, my, right + 1, my + 1) == 0) ++right;
-  while (top > 0 && othersIn(mx, top - 1, mx + 1, top) == 0) --top;
-  while (bottom < height && othersIn(mx, bottom, mx + 1, bottom + 1) == 0) ++bottom;
+  // Every inset of the runs, in step from the middle: the largest plain one.
   SDL_Rect best{0, 0, 0, 0};
   for (int dx = 0; left + dx < mx; ++dx) {
     for (int dy = 0; top + dy < my; ++dy) {
@@ -77,7 +80,8 @@ SDL_Rect PlainMiddle(const uint32_t* pixels, int width, int height, int stride, 
 
 std::size_t PartImageCache::KeyHash::operator()(const Key& k) const noexcept {
   std::size_t h = std::hash<uint64_t>()(k.serial) ^ (static_cast<std::size_t>(k.version) << 1);
-  for (int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.width, k.height, k.halfDegrees}) {
+  for (int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.width, k.height, k.halfDegrees, k.shown.x,
+                k.shown.y, k.shown.w, k.shown.h}) {
     h = h * 1000003u ^ static_cast<std::size_t>(v);
   }
   return h;
@@ -143,18 +147,25 @@ bool PartImageCache::Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t se
 bool PartImageCache::DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial,
                                     uint32_t version, const SDL_Rect& src, const SDL_Rect& dst,
                                     const Color& tint, bool blend) {
-  if (dst.w <= 0 || dst.h <= 0 || dst.w * dst.h > kLargestStretch) return false;
+  if (dst.w <= 0 || dst.h <= 0) return false;
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   if (scaleX != 1.0f || scaleY != 1.0f) return false;
-  const Key key{serial, version, src.x, src.y, src.w, src.h, dst.w, dst.h, kStretched};
+  // A picture reaching off the output is kept as the window of it that shows (the renderer
+  // stretches the whole and blends that window; so does the copy made here).
+  SDL_Rect output{0, 0, 0, 0}, shown;
+  SDL_GetRendererOutputSize(renderer, &output.w, &output.h);
+  if (!SDL_IntersectRect(&dst, &output, &shown)) return true;  // nothing of it shows
+  if (shown.w * shown.h > kLargestStretch) return false;
+  Key key{serial, version, src.x, src.y, src.w, src.h, dst.w, dst.h, kStretched};
+  if (!SDL_RectEquals(&shown, &dst)) key.shown = {shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
   if (FirstSight(key)) return false;
-  const Image* image = Find(renderer, key, dst.w, dst.h, part, [&] {
-    const SDL_Rect whole{0, 0, dst.w, dst.h};
+  const Image* image = Find(renderer, key, shown.w, shown.h, part, [&] {
+    const SDL_Rect whole{dst.x - shown.x, dst.y - shown.y, dst.w, dst.h};
     SDL_RenderCopy(renderer, part, &src, &whole);
   });
   if (!image) return false;
-  Copy(renderer, *image, dst.x, dst.y, tint, blend);
+  Copy(renderer, *image, shown.x, shown.y, tint, blend);
   return true;
 }
 

@@ -39,8 +39,9 @@ namespace Engine {
 
 class PartImageCache {
  public:
-  static constexpr std::size_t kBudgetBytes = 12u << 20;
-  static constexpr int kLargestStretch = 640 * 1024;  // pixels: a full-screen stretch stays direct (8 MiB)
+  static constexpr std::size_t kBudgetBytes = 40u << 20;
+  // Pixels: a stretch larger on the output than a 1440 x 2560 screen stays direct.
+  static constexpr int kLargestStretch = 1440 * 2560;
 
   PartImageCache() = default;
   PartImageCache(const PartImageCache&) = delete;
@@ -52,9 +53,10 @@ class PartImageCache {
   bool Draw(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial, uint32_t version,
             const SDL_FRect& src, const SDL_FPoint corners[4], const Color& tint);
   // Draws `src` of `part` stretched onto `dst` (whole output pixels) from an image stretched once
-  // the way the renderer would stretch it; false (nothing drawn) when the stretched image would
-  // be larger than kLargestStretch or cannot be made, and the first time a part is drawn at a
-  // size (a size that changes every frame, a part growing into place, is not worth keeping).
+  // the way the renderer would stretch it (only its part on the output when it reaches off it);
+  // false (nothing drawn) when that image would be larger than kLargestStretch or cannot be
+  // made, and the first time a part is drawn at a size (a size that changes every frame, a part
+  // growing into place, is not worth keeping).
   // Without `blend` the copy replaces what is
   // under it (an opaque picture at full alpha).
   bool DrawStretched(SDL_Renderer* renderer, SDL_Texture* part, uint64_t serial, uint32_t version,
@@ -75,6 +77,10 @@ class PartImageCache {
     int srcX, srcY, srcW, srcH;
     int width, height;  // output pixels
     int halfDegrees;    // 0..719; kStretched for a stretched, unturned copy
+    struct Shown {      // a stretch reaching off the output: the part of it on the output
+      int x = 0, y = 0, w = 0, h = 0;
+      bool operator==(const Shown&) const = default;
+    } shown{};
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

@@ -147,7 +147,8 @@ TEST_F(PartImageTest, ClearMarginsAreLeftOutWithoutMovingAPixel) {
 
 // A kept stretched part (a 9-slice edge) is stretched once, on its second draw at a size, and
 // copied after: the pixels are exactly those of the renderer stretching it on every draw,
-// opaque or translucent, tinted or not; a stretch larger than the cache takes is drawn directly.
+// opaque or translucent, tinted or not; of a stretch reaching off the canvas only the part that
+// shows is kept.
 TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedOnce) {
   Engine::SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, SDL_PIXELFORMAT_ARGB8888));
   for (int y = 0; y < 12; ++y)
@@ -167,7 +168,7 @@ TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedO
       {part_.get(), {10, 20, 150, 30}, 0xFFFFFF, 255, 1},   // opaque: replaces what is under it
       {&translucent, {5, 60, 200, 90}, 0xFFFFFF, 255, 2},   // blended
       {&translucent, {5, 60, 200, 90}, 0x80C0FF, 160, 2},   // tinted: the same image
-      {&translucent, {0, 0, 900, 800}, 0xFFFFFF, 255, 2},   // too large: drawn directly
+      {&translucent, {-300, -90, 900, 800}, 0xFFFFFF, 255, 3},  // off the canvas: what shows is kept
   };
   for (const Case& c : cases) {
     Engine::Color tint = Engine::Color::Hex(c.tint);
@@ -194,6 +195,7 @@ TEST_F(PartImageTest, AStretchedPartLooksAsTheRendererStretchesItAndIsStretchedO
     }
     EXPECT_EQ(context_->PartImages().ImageCount(), c.images) << c.dst.w << "x" << c.dst.h;
   }
+  EXPECT_LE(context_->PartImages().Bytes(), (150u * 30u + 200u * 90u + 240u * 240u) * 4u);
 }
 
 // A kept part in a box mostly clear (a skeleton part over its skeleton's box) keeps only its
