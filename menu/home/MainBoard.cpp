@@ -1,5 +1,7 @@
 #include "menu/home/MainBoard.h"
 
+#include <algorithm>
+
 #include "battle/screens/recover/GameRecoverDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
@@ -83,6 +85,14 @@ void MainBoard::Show() {
   UI::UIQueue& queue = UI::UIQueue::Ins();
   queue.ClearQueue();
   queue.IsProcessing = false;
+  // No popup over another page: one covering the home page (the battle) holds the queue until
+  // the home page resumes and triggers it again.
+  queue.SetHold([] {
+    auto* stack = UI::UIMod<ModMenu>::Ins();
+    const UI::UIGroupPtr home = stack ? stack->HomeGroup() : nullptr;
+    const UI::UIPage* top = stack ? stack->TopPage() : nullptr;
+    return home && top && std::find(top->Groups.begin(), top->Groups.end(), home) == top->Groups.end();
+  });
   Group = menu->Cover({kTemplate}, true);
   if (Group) menu->SetHomeGroup(Group);
 }

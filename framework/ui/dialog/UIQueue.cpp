@@ -67,6 +67,10 @@ bool UIQueue::IsContainsType(QueueEnumType type) const {
 void UIQueue::ClearQueue() { uiQueueItemDic.clear(); }
 
 void UIQueue::Trigger() {
+  if (hold_ && hold_()) {
+    IsProcessing = false;  // the next Trigger (the home page showing again) goes on
+    return;
+  }
   std::optional<UIQueueItem> item;
   while ((item = OutQueue())) {
     if (item->_action) break;

@@ -9,7 +9,9 @@
 // Every kind except HeroUnlock, OpenRewardBox and BoxLevelUp holds at most one waiting item:
 // a second one is dropped while the first waits (once taken out, the kind accepts again).
 // Robustness: an item without an action is skipped (logged); "done" acts only on its first
-// call, so a popup that reports twice cannot start two chains.
+// call, so a popup that reports twice cannot start two chains. While the hold says so (the home
+// page is covered by another page, e.g. a battle started in the gap between two popups) a
+// Trigger shows nothing and keeps what waits; the next Trigger goes on.
 
 #include <deque>
 #include <functional>
@@ -43,11 +45,15 @@ class UIQueue {
   void ClearQueue();
   void Trigger();
 
+  // Asked at every Trigger; true keeps the queue waiting (none: never held).
+  void SetHold(std::function<bool()> hold) { hold_ = std::move(hold); }
+
   // How the gap is waited (default: a delayed call on the scaled clock of the frame loop).
   void SetDelay(Delay delay) { delay_ = std::move(delay); }
 
  private:
   Delay delay_;
+  std::function<bool()> hold_;
 };
 
 }  // namespace UI

@@ -127,5 +127,27 @@ TEST_F(HomePopupsTest, ANewHomePageStartsWithAnIdleQueue) {
   EXPECT_FALSE(UI::UIQueue::Ins().IsContainsType(UI::QueueEnumType::UnlockFund));
 }
 
+TEST_F(HomePopupsTest, APopupDueWhileABattleCoversTheHomePageWaitsForItsReturn) {
+  SaveReturningPlayer(false);
+  BootHome();
+  Game().IsAfkUnlocked = true;
+  Player().IsLevelUp = true;
+  Player().LevelUpNum = 1;
+  MainBoard::Ins()->AutoShowDialog();
+  Frames(30);
+  ASSERT_NE(Top<LevelUpDialog>(), nullptr);
+  ASSERT_TRUE(UI::Testing::ScreenDriver(TopScreen()).Click("Content/BtnClose"));
+  ASSERT_NE(UI::UIMod<ModMenu>::Ins()->Cover({BattleStart::kBattleScreen}), nullptr)
+      << "the battle starts within the gap before the next popup";
+  Frames(50);
+  EXPECT_NE(TopScreen()->GetComponent<Testing::StandInBattle>(), nullptr) << "no popup over the battle";
+  EXPECT_FALSE(Game().IsAfkShowGuideUnlock);
+  UI::UIMod<ModMenu>::Ins()->Back(true);
+  Frames(120);
+  SystemUnlockDialog* notice = Top<SystemUnlockDialog>();
+  ASSERT_NE(notice, nullptr) << "shown once the home page is back";
+  EXPECT_EQ(notice->Shown(), UI::QueueEnumType::UnlockAfk);
+}
+
 }  // namespace
 }  // namespace GameClient

@@ -143,4 +143,26 @@ TEST_F(UIQueueTest, ClearCallbackRunsOnceWhenTheQueueRunsDry) {
   EXPECT_EQ(cleared, 1);
 }
 
+TEST_F(UIQueueTest, AHeldQueueShowsNothingAndKeepsWhatWaitsUntilTheNextTrigger) {
+  bool held = false;
+  int cleared = 0;
+  queue_.SetHold([&] { return held; });
+  queue_.UIQueueClearCallBack = [&] { ++cleared; };
+  queue_.InQueue(Popup(QueueEnumType::LevelUp, "first"));
+  queue_.InQueue(Popup(QueueEnumType::HeroUnlock, "second"));
+  queue_.Trigger();
+  ASSERT_EQ(shown_.size(), 1u);
+  FinishCurrent();
+  held = true;  // another page covers the home page within the gap
+  Frames(10);
+  EXPECT_EQ(shown_.size(), 1u);
+  EXPECT_FALSE(queue_.IsProcessing);
+  EXPECT_TRUE(queue_.IsContainsType(QueueEnumType::HeroUnlock));
+  EXPECT_EQ(cleared, 0) << "the queue has not run dry";
+  held = false;
+  queue_.Trigger();
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_.back().name, "second");
+}
+
 }  // namespace
