@@ -3,6 +3,7 @@
 # the wall-clock part; the run without a folder must leave the player's own data folder (here
 # a stand-in home) untouched.
 # Called by ctest with -DGAME=... -DWORK=...
+include("${CMAKE_CURRENT_LIST_DIR}/AutoplayRun.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
 foreach(_run IN ITEMS 1 2 3)
@@ -11,21 +12,9 @@ foreach(_run IN ITEMS 1 2 3)
   else()
     set(_where --data-dir "${WORK}/data${_run}")
   endif()
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "HOME=${WORK}/home" "XDG_DATA_HOME=${WORK}/home/share"
-            "${GAME}" --headless --autoplay --chapter 1 --seed 1 ${_where}
-    RESULT_VARIABLE _result
-    OUTPUT_VARIABLE _out
-    ERROR_VARIABLE _stderr
-    TIMEOUT 240)
-  if(NOT _result EQUAL 0)
-    message(FATAL_ERROR "run ${_run}: game exited with ${_result}:\n${_out}\n${_stderr}")
-  endif()
-  string(REGEX MATCH "autoplay: [^\n]*" _line "${_out}")
-  if(NOT _line)
-    message(FATAL_ERROR "run ${_run}: no summary line:\n${_out}")
-  endif()
-  message(STATUS "${_line}")
+  autoplay_run("run ${_run}" _line
+               ${CMAKE_COMMAND} -E env "HOME=${WORK}/home" "XDG_DATA_HOME=${WORK}/home/share"
+               "${GAME}" --headless --autoplay --chapter 1 --seed 1 ${_where})
   if(NOT _line MATCHES "chapter 1 won")
     message(FATAL_ERROR "run ${_run}: chapter 1 was not won: ${_line}")
   endif()

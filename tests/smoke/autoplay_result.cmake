@@ -5,6 +5,7 @@
 # optionally -DHOST=ask|confirm (how the stand-in host answers, default confirm), -DDIAMONDS=N
 # with -DCIPHER=... (a new player's save holding N diamonds) and -DEVENT=name (an analytics event
 # the run must have sent) and -DRUNS=N (see below).
+include("${CMAKE_CURRENT_LIST_DIR}/AutoplayRun.cmake")
 file(REMOVE_RECURSE "${WORK}")
 if(NOT HOST)
   set(HOST confirm)
@@ -24,18 +25,9 @@ if(NOT RUNS)
   set(RUNS 1)
 endif()
 foreach(_run RANGE 1 ${RUNS})
-  execute_process(
-    COMMAND "${GAME}" --headless --autoplay --chapter ${CHAPTER} --hero-level ${LEVEL} --seed 1
-            --host-answer ${HOST} --data-dir "${WORK}/data"
-    RESULT_VARIABLE _result
-    OUTPUT_VARIABLE _out
-    ERROR_VARIABLE _stderr
-    TIMEOUT 240)
-  if(NOT _result EQUAL 0)
-    message(FATAL_ERROR "run ${_run}: game exited with ${_result}:\n${_out}\n${_stderr}")
-  endif()
-  string(REGEX MATCH "autoplay: [^\n]*" _line "${_out}")
-  message(STATUS "run ${_run}: ${_line}")
+  autoplay_run("run ${_run}" _line
+               "${GAME}" --headless --autoplay --chapter ${CHAPTER} --hero-level ${LEVEL} --seed 1
+               --host-answer ${HOST} --data-dir "${WORK}/data")
   if(NOT _line MATCHES "chapter ${CHAPTER} ${EXPECT}")
     message(FATAL_ERROR "run ${_run}: chapter ${CHAPTER} with level-${LEVEL} heroes was not ${EXPECT}: ${_line}")
   endif()
