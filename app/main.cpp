@@ -9,7 +9,7 @@
 #include "client/boot/ModMenu.h"
 
 #include "battle/autoplay/AutoPlayer.h"
-#include "battle/screen/GameBoard.h"
+#include "battle/page/GameBoard.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"

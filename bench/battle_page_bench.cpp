@@ -11,8 +11,8 @@
 
 #include "app/compose/GameSetup.h"
 #include "battle/autoplay/AutoPlayer.h"
-#include "battle/screen/GameBoard.h"
-#include "battle/screen/GameManager.h"
+#include "battle/page/GameBoard.h"
+#include "battle/page/GameManager.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
 #include "engine/core/Random.h"

@@ -5,7 +5,7 @@
 
 #include "battle/board/view/HeroBlock.h"
 #include "battle/board/view/MapBlock.h"
-#include "battle/screen/GameManager.h"
+#include "battle/page/GameManager.h"
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"

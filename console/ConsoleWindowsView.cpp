@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/screen/GameManager.h"
+#include "battle/page/GameManager.h"
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"

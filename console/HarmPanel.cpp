@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/screen/DayBarModel.h"
+#include "battle/page/DayBarModel.h"
 #include "client/core/SUtility.h"
 
 namespace Console {

@@ -6,7 +6,7 @@
 
 #include "app/compose/GameSetup.h"
 #include "app/scenes/DevScene.h"
-#include "battle/screen/GameManager.h"
+#include "battle/page/GameManager.h"
 #include "client/boot/MenuScene.h"
 #include "console/DebugConsole.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
 #include "battle/guide/BattleGuide.h"
 
 #include "battle/guide/GuideBoard.h"
-#include "battle/screen/GameBoard.h"
+#include "battle/page/GameBoard.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/screens/DialogParts.h"
+#include "battle/dialogs/DialogParts.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/app/Runtime.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/screens/recover/GameRecoverDialog.h"
+#include "battle/dialogs/recover/GameRecoverDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"

@@ -9,15 +9,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/screen/DayBarModel.h"
-#include "battle/screen/GameManager.h"
+#include "battle/page/DayBarModel.h"
+#include "battle/page/GameManager.h"
 #include "client/core/Settings.h"
 #include "console/ConsoleWindows.h"
 #include "console/DebugConsole.h"
 #include "engine/render/Utf8.h"
 #include "engine/scene/GameObject.h"
 #include "framework/storage/KeySettings.h"
-#include "tests/battle/screens/BattleDialogFixture.h"
+#include "tests/battle/dialogs/BattleDialogFixture.h"
 #include "tests/console/ConsoleSwitch.h"
 
 namespace Console {

@@ -2,15 +2,15 @@
 // a fixed damage for every hero hit typed into its field.
 #include <gtest/gtest.h>
 
-#include "battle/screen/GameBoard.h"
-#include "battle/screen/GameManager.h"
+#include "battle/page/GameBoard.h"
+#include "battle/page/GameManager.h"
 #include "console/ClientGUI.h"
 #include "console/ConsoleWindows.h"
 #include "console/GMMenu.h"
 #include "engine/ui/Text.h"
 #include "units/heroes/BaseHero.h"
 #include "units/monsters/MonsterBlock.h"
-#include "tests/battle/screens/BattleDialogFixture.h"
+#include "tests/battle/dialogs/BattleDialogFixture.h"
 
 namespace Console {
 namespace {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/screen/GameBoard.h"
+#include "battle/page/GameBoard.h"
 #include "client/boot/MenuScene.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "engine/app/App.h"

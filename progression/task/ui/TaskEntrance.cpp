@@ -1,5 +1,5 @@
 // TaskModule: the home page's task button and the banner requests.
-#include "battle/screen/GameBoard.h"
+#include "battle/page/GameBoard.h"
 #include "client/utility/Utility.h"
 #include "progression/task/TaskModule.h"
 #include "progression/task/ui/TaskScreens.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/screen/GameBoard.h"
+#include "battle/page/GameBoard.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"

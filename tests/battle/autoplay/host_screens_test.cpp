@@ -4,7 +4,7 @@
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "platform/native/desktop/StandInScreens.h"
-#include "tests/battle/screens/BattleDialogFixture.h"
+#include "tests/battle/dialogs/BattleDialogFixture.h"
 
 namespace Game {
 namespace {

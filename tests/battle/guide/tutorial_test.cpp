@@ -8,12 +8,12 @@
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/guide/GuideBoard.h"
-#include "battle/screen/GameBoard.h"
-#include "battle/screen/GameManager.h"
+#include "battle/page/GameBoard.h"
+#include "battle/page/GameManager.h"
 #include "client/modules/GameModule.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "framework/ui/stack/UIStack.h"
-#include "tests/battle/screens/BattleDialogFixture.h"
+#include "tests/battle/dialogs/BattleDialogFixture.h"
 
 namespace Game {
 namespace {

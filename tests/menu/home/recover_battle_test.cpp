@@ -4,10 +4,10 @@
 // and declining drops it with the extra-reward flag and lets the home popups run.
 #include <gtest/gtest.h>
 
-#include "battle/screen/GameBoard.h"
-#include "battle/screen/GameManager.h"
-#include "battle/screens/pause/GamePauseDialog.h"
-#include "battle/screens/recover/GameRecoverDialog.h"
+#include "battle/page/GameBoard.h"
+#include "battle/page/GameManager.h"
+#include "battle/dialogs/pause/GamePauseDialog.h"
+#include "battle/dialogs/recover/GameRecoverDialog.h"
 #include "client/ui/rewards/LevelUpDialog.h"
 #include "framework/ui/dialog/UIQueue.h"
 #include "tests/menu/support/HomeTestFixture.h"

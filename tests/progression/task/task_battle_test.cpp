@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "battle/screen/GameBoard.h"
-#include "battle/screen/GameManager.h"
-#include "tests/battle/screen/OpenBattlePage.h"
+#include "battle/page/GameBoard.h"
+#include "battle/page/GameManager.h"
+#include "tests/battle/page/OpenBattlePage.h"
 #include "tests/progression/ProgressionScreensFixture.h"
 
 namespace GameClient::Testing {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 
-#include "battle/screen/GameBoard.h"
-#include "battle/screens/pause/GamePauseDialog.h"
+#include "battle/page/GameBoard.h"
+#include "battle/dialogs/pause/GamePauseDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
@@ -21,7 +21,7 @@
 #include "progression/task/ui/TaskScreens.h"
 #include "client/rows/RewardBoxData.h"
 #include "client/ui/rewards/RewardGetDialog.h"
-#include "tests/battle/screen/OpenBattlePage.h"
+#include "tests/battle/page/OpenBattlePage.h"
 #include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/progression/ProgressionScreensFixture.h"

@@ -1,0 +1,287 @@
+#include "battle/dialogs/reserve/ReserveSkillBoard.h"
+
+#include <cmath>
+
+#include "battle/page/GameManager.h"
+#include "battle/dialogs/DialogParts.h"
+#include "battle/dialogs/reserve/SkillIcon.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "units/skills/SkillText.h"
+
+namespace Game {
+namespace {
+
+using Framework::LocalizedUtil::T;
+using DialogParts::Label;
+using DialogParts::Place;
+
+constexpr float kTitleScale = 1.4f;
+constexpr float kPulseScale = 1.3f;
+
+Engine::GameObject* Build(Engine::GameObject* parent) {
+  Engine::GameObject* root = UI::Factory::Stretched("ReserveSkillBoard", parent);
+  UI::Factory::AddImage(root, "Atlas/Common/White")->color = Engine::Color{20, 14, 10, 215};
+
+  auto* main = UI::Factory::Element("ObjMain", root, {980, 900});
+  UI::Factory::AddImage(main, UI::Factory::kPanelWood, UI::Image::Type::Sliced);
+  UI::Text* title = Label(main, "TxtTitle", {900, 100}, {0, -360}, 64, Engine::Palette::TextLight);
+  title->outlineWidth = 4;
+  title->text = T("UI_RESERVE_TITLE");
+  Label(main, "TxtHint", {860, 110}, {0, -250}, 36, Engine::Palette::TextLight)->text = T("UI_RESERVE_HINT");
+  auto* window = Place(UI::Factory::Element("TransSkillAreaMask", main, {900, 260}), {0, 0});
+  UI::Factory::AddImage(window, UI::Factory::kPanel, UI::Image::Type::Sliced)->raycastTarget = false;
+  window->AddComponent<UI::Mask>();
+  UI::Factory::Element("TransSkillPool", window, {0, 0});
+  auto* marker = Place(UI::Factory::Element("ImgMarker", main, {60, 60}), {0, -150});
+  UI::Factory::AddImage(marker, "Atlas/Common/Arrow")->raycastTarget = false;
+  auto* start = UI::Factory::MakeButton(main, "BtnStart", T("UI_RESERVE_START"), UI::Factory::kButtonGreen, {420, 140});
+  Place(start->gameObject(), {0, 320});
+
+  // The end: the kept skill large under the title, with its glow and its description.
+  auto* end = UI::Factory::Stretched("ObjCloseMask", root);
+  UI::Text* endTitle = Label(end, "TxtTitle", {900, 100}, {0, -620}, 64, Engine::Palette::Gold);
+  endTitle->outlineWidth = 4;
+  endTitle->text = T("UI_RESERVE_TITLE");
+  auto* glow = Place(UI::Factory::Element("Eff", end, {460, 460}), {0, -260});
+  UI::Image* glowImage = UI::Factory::AddImage(glow, "Atlas/Common/Circle");
+  glowImage->color = Engine::Color{255, 201, 60, 110};
+  glowImage->preserveAspect = true;
+  glowImage->raycastTarget = false;
+  glow->AddComponent<UI::CanvasGroup>();
+  Place(UI::Factory::Element("TransTitle", end, {SkillIcon::kSize, SkillIcon::kSize}), {0, -260});
+  UI::Text* dsc = Label(end, "ObjTxtSkill", {860, 220}, {0, 120}, 44, Engine::Palette::TextLight);
+  dsc->outlineWidth = 3;
+  dsc->gameObject()->AddComponent<UI::CanvasGroup>();
+  auto* get = UI::Factory::MakeButton(end, "BtnGet", T("UI_RESERVE_GET"), UI::Factory::kButtonGreen, {420, 140});
+  Place(get->gameObject(), {0, 420});
+  end->SetActive(false);
+
+  root->AddComponent<ReserveSkillBoard>();
+  return root;
+}
+
+void Play(const char* clip) {
+  if (UI::AudioManager* audio = UI::AudioManager::Ins(); audio && audio->SfxPlayer) audio->SfxPlayer->Play(clip);
+}
+
+void SetAlpha(Engine::GameObject* object, float alpha) {
+  if (auto* group = object ? object->GetComponent<UI::CanvasGroup>() : nullptr) group->alpha = alpha;
+}
+
+float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+}  // namespace
+
+void ReserveSkillBoard::Register() {
+  static const bool registered = DialogParts::Register<ReserveSkillBoard>("ReserveSkillBoard", kTemplate, Build);
+  (void)registered;
+}
+
+ReserveSkillBoard* ReserveSkillBoard::Show() {
+  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
+  if (!menu) return nullptr;
+  Register();
+  UI::UIGroupPtr group = menu->Cover({kTemplate});  // the battle page stays below
+  return group ? group->GetScreen<ReserveSkillBoard>() : nullptr;
+}
+
+void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
+  UIBehaviour::OnUIShow(args);
+  ins_ = this;
+  Engine::Time::SetTimeScale(1);
+  rolling_ = false;
+  animFlag_ = false;
+  closed_ = false;
+  elapsed_ = 0;
+  DialogParts::Wire(this, {{"ObjMain/BtnStart", &ReserveSkillBoard::OnClickBtnStart},
+                           {"ObjCloseMask/BtnGet", &ReserveSkillBoard::OnClickClose}});
+  if (Engine::GameObject* end = gameObject()->Find("ObjCloseMask")) end->SetActive(false);
+  if (Engine::GameObject* main = gameObject()->Find("ObjMain")) main->SetActive(true);
+  if (Engine::GameObject* start = gameObject()->Find("ObjMain/BtnStart")) start->SetActive(true);
+  step_ = SkillIcon::kSize + kSkillInterval;
+
+  GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::GameModule* game = client ? client->Game : nullptr;
+  GameManager* manager = GameManager::Ins();
+  std::vector<int> pool;
+  if (game && manager) {
+    pool = ReserveSkillRoll::Pool(manager->Skills().HaveSkill(), [game](int id) { return game->GetSkillByID(id); });
+  }
+  roll_ = ReserveSkillRoll::Make(pool, [](int n) { return Engine::Random::Shared().RangeExclusive(0, n); });
+  if (roll_.reserved == 0) {
+    Engine::Log::Info("[战斗]no skill of this battle can be kept");
+    ShowEnd(false);
+    return;
+  }
+  // Kept at once, before any animation: leaving the screen early keeps the reservation.
+  if (game) {
+    game->ReserveSkillID = roll_.reserved;
+    client->Save();
+  }
+  if (Engine::GameObject* dsc = gameObject()->Find("ObjCloseMask/ObjTxtSkill")) {
+    dsc->GetComponent<UI::Text>()->text = Utils::GetSkillDsc(roll_.reserved);
+  }
+  BuildStrip();
+}
+
+void ReserveSkillBoard::OnUIClose() {
+  if (ins_.Get() == this) ins_.Reset();
+  UIBehaviour::OnUIClose();
+}
+
+void ReserveSkillBoard::BuildStrip() {
+  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  if (!strip) return;
+  for (int i = strip->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(strip->GetChild(i));
+  icons_.clear();
+  strip->GetComponent<UI::RectTransform>()->anchoredPosition = {0, 0};
+  for (int k = 0; k < static_cast<int>(roll_.strip.size()); ++k) {
+    SkillIcon* icon = SkillIcon::Create(strip);
+    Place(icon->gameObject(), {ReserveSkillRoll::IconX(k, step_), 0});
+    icon->Init(roll_.strip[static_cast<std::size_t>(k)], true, k);
+    icons_.push_back(icon);
+  }
+  ScaleIcons();
+}
+
+void ReserveSkillBoard::ScaleIcons() {
+  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  if (!strip) return;
+  const float offset = strip->GetComponent<UI::RectTransform>()->anchoredPosition.x;
+  for (SkillIcon* icon : icons_) {
+    const float x = icon->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition.x + offset;
+    const float scale = ReserveSkillRoll::ScaleAt(x);
+    icon->gameObject()->transform().SetLocalScale({scale, scale});
+  }
+}
+
+SkillIcon* ReserveSkillBoard::CentreIcon() const {
+  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  if (!strip || icons_.empty()) return nullptr;
+  const float offset = strip->GetComponent<UI::RectTransform>()->anchoredPosition.x;
+  SkillIcon* best = nullptr;
+  float nearest = 0;
+  for (SkillIcon* icon : icons_) {
+    const float x = std::abs(icon->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition.x + offset);
+    if (!best || x < nearest) {
+      best = icon;
+      nearest = x;
+    }
+  }
+  return best;
+}
+
+void ReserveSkillBoard::OnClickBtnStart() {
+  if (rolling_ || animFlag_ || roll_.reserved == 0) return;
+  rolling_ = true;
+  elapsed_ = 0;
+  if (Engine::GameObject* start = gameObject()->Find("ObjMain/BtnStart")) start->SetActive(false);
+  Play(UI::AudioManager::AudioPath_SkillGet_Move);
+}
+
+void ReserveSkillBoard::Update() {
+  if (!rolling_) {
+    if (!animFlag_) ScaleIcons();
+    return;
+  }
+  const float before = elapsed_;
+  elapsed_ += Engine::Time::UnscaledDeltaTime();
+  StepRoll(before, elapsed_);
+}
+
+// One frame of the roll's timeline, from `before` to `now` seconds after the press.
+void ReserveSkillBoard::StepRoll(float before, float now) {
+  auto reached = [&](float at) { return before < at && now >= at; };
+  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  SkillIcon* kept = icons_.size() > ReserveSkillRoll::kReservedAt ? icons_[ReserveSkillRoll::kReservedAt] : nullptr;
+  if (!strip || !kept) return;
+  Engine::GameObject* icon = kept->gameObject();
+  auto setScale = [icon](float s) { icon->transform().SetLocalScale({s, s}); };
+  if (now < kSlideTime || reached(kSlideTime)) {
+    const float t = Engine::EaseValue(Engine::Ease::InOutSine, std::min(1.0f, now / kSlideTime));
+    strip->GetComponent<UI::RectTransform>()->anchoredPosition.x = Lerp(0, ReserveSkillRoll::StopX(step_), t);
+    ScaleIcons();
+  }
+  if (reached(kSlideTime)) animFlag_ = true;
+  if (now >= kSlideTime && now < kLiftAt) {
+    const float t = now - kSlideTime;
+    setScale(t < kPulseTime ? Lerp(1, kPulseScale, t / kPulseTime) : Lerp(kPulseScale, 1, (t - kPulseTime) / kPulseTime));
+  }
+  Engine::GameObject* end = gameObject()->Find("ObjCloseMask");
+  Engine::GameObject* title = gameObject()->Find("ObjCloseMask/TransTitle");
+  Engine::GameObject* glow = gameObject()->Find("ObjCloseMask/Eff");
+  Engine::GameObject* dsc = gameObject()->Find("ObjCloseMask/ObjTxtSkill");
+  if (reached(kLiftAt) && title && end) {
+    end->SetActive(true);
+    if (glow) glow->SetActive(false);
+    if (dsc) dsc->SetActive(false);
+    if (Engine::GameObject* button = gameObject()->Find("ObjCloseMask/BtnGet")) button->SetActive(false);
+    icon->SetParent(title, true);  // its place on screen kept
+    setScale(0);
+    if (Engine::GameObject* main = gameObject()->Find("ObjMain")) main->SetActive(false);
+  }
+  auto* rect = icon->GetComponent<UI::RectTransform>();
+  if (now >= kLiftAt && now < kSettleAt) {
+    const float t = (now - kLiftAt) / (kSettleAt - kLiftAt);
+    setScale(Lerp(0, kTitleScale, t));
+    rect->anchoredPosition = rect->anchoredPosition * (1 - t);  // into the title's place
+  }
+  if (reached(kSettleAt)) {
+    rect->anchoredPosition = {0, 0};
+    if (glow) glow->SetActive(true);
+    if (dsc) dsc->SetActive(true);
+    SetAlpha(glow, 0);
+    SetAlpha(dsc, 0);
+    Play(UI::AudioManager::AudioPath_SkillGet_Keep);
+  }
+  if (now >= kSettleAt && now < kShowAt) setScale(Lerp(kTitleScale, 1, (now - kSettleAt) / (kShowAt - kSettleAt)));
+  if (reached(kShowAt)) {
+    setScale(1);
+    if (Engine::GameObject* button = gameObject()->Find("ObjCloseMask/BtnGet")) button->SetActive(true);
+  }
+  if (now >= kShowAt) {
+    SetAlpha(dsc, Lerp(0, 1, (now - kShowAt) / kTextFade));
+    SetAlpha(glow, Lerp(0, 1, (now - kShowAt) / kEffectFade));
+    if (now >= kShowAt + kTextFade) rolling_ = false;
+  }
+}
+
+void ReserveSkillBoard::ShowEnd(bool withSkill) {
+  if (Engine::GameObject* main = gameObject()->Find("ObjMain")) main->SetActive(false);
+  if (Engine::GameObject* end = gameObject()->Find("ObjCloseMask")) end->SetActive(true);
+  if (Engine::GameObject* glow = gameObject()->Find("ObjCloseMask/Eff")) glow->SetActive(withSkill);
+  if (Engine::GameObject* dsc = gameObject()->Find("ObjCloseMask/ObjTxtSkill")) {
+    dsc->SetActive(true);
+    SetAlpha(dsc, 1);
+    if (!withSkill) dsc->GetComponent<UI::Text>()->text = T("UI_RESERVE_NONE");
+  }
+  if (Engine::GameObject* button = gameObject()->Find("ObjCloseMask/BtnGet")) button->SetActive(true);
+  animFlag_ = true;
+}
+
+void ReserveSkillBoard::OnClickClose() {
+  if (closed_) return;
+  closed_ = true;
+  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
+  UI::UIGroupPtr home = menu ? menu->HomeGroup() : nullptr;
+  if (!home) {
+    Engine::Log::Warning("[战斗]no home page to return to from the reserved skill");
+    return;
+  }
+  menu->BackTo(home, true);
+}
+
+}  // namespace Game

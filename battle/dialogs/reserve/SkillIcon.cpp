@@ -1,0 +1,42 @@
+#include "battle/dialogs/reserve/SkillIcon.h"
+
+#include <algorithm>
+
+#include "battle/dialogs/DialogParts.h"
+#include "client/core/Client.h"
+#include "client/modules/GameModule.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "units/skills/SkillText.h"
+
+namespace Game {
+
+SkillIcon* SkillIcon::Create(Engine::GameObject* parent) {
+  Engine::GameObject* icon = UI::Factory::Element("SkillIcon", parent, {kSize, kSize});
+  UI::Factory::AddImage(icon, "Atlas/SkillCard/Bg_1", UI::Image::Type::Sliced)->raycastTarget = false;
+  UI::Factory::AddImage(UI::Factory::Element("ImgIcon", icon, {kSize * 0.75f, kSize * 0.75f}), "")->raycastTarget = false;
+  DialogParts::Label(icon, "TxtUnLockLevel", {kSize, 44}, {0, kSize / 2 - 26}, 30, Engine::Palette::TextLight)
+      ->gameObject()->SetActive(false);
+  return icon->AddComponent<SkillIcon>();
+}
+
+void SkillIcon::Init(int skillID, bool isUnlock, int orderIndex) {
+  (void)orderIndex;
+  skillId_ = skillID;
+  GameClient::Client* client = GameClient::Client::Ins();
+  const GameClient::SkillData* row = client && client->Game ? client->Game->GetSkillByID(skillID) : nullptr;
+  auto* bg = gameObject()->GetComponent<UI::Image>();
+  const int rarity = row ? std::clamp(static_cast<int>(row->Rarity), 1, 3) : 1;
+  bg->SetSprite("Atlas/SkillCard/Bg_" + std::to_string(isUnlock ? rarity : 1));
+  bg->SetGrey(!isUnlock);
+  if (Engine::GameObject* level = gameObject()->Find("TxtUnLockLevel"); level && !isUnlock) level->SetActive(false);
+  Engine::GameObject* icon = gameObject()->Find("ImgIcon");
+  if (!icon) return;
+  auto* image = icon->GetComponent<UI::Image>();
+  icon->SetActive(row && image->SetSprite(Utils::GetSkillSprite(*row, false)));
+  image->SetGrey(!isUnlock);
+}
+
+}  // namespace Game
