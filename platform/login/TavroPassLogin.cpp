@@ -41,9 +41,13 @@ Framework::HttpForm TavroPassLogin::Identity() const {
 
 void TavroPassLogin::Post(const std::string& path, const Framework::HttpForm& form,
                           std::function<void(const std::string&, const std::string&)> done) {
+  // An answer that arrives after this login is gone (the client was destroyed meanwhile) is
+  // dropped: the callbacks below use this object and their callers' state.
+  std::weak_ptr<bool> alive = alive_;
   Framework::HttpManager::Ins().SimplePost(
       Setting(kApiUrlKey, kDefaultApiUrl) + path, form,
-      [done = std::move(done)](const std::string& error, const Framework::HttpResponse& www) {
+      [alive, done = std::move(done)](const std::string& error, const Framework::HttpResponse& www) {
+        if (alive.expired()) return;
         done(error, www.body);
       });
 }

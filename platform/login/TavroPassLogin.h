@@ -20,6 +20,7 @@
 // device, version and user name only: never a password, token, card holder's name or number.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,9 @@ class TavroPassLogin {
   Framework::HttpForm Identity() const;  // "appid", "device", "version"
   std::string Setting(const char* key, const char* fallback) const;
   std::string Device() const;
+
+  // Expires with this object; requests under way check it before answering.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace GameClient

@@ -58,9 +58,21 @@ class PlatformFixture : public GameClientFixture {
     return client;
   }
 
-  // Steps frames until `done` holds (the desktop host answers from its own thread); false
-  // after `frames` frames.
-  bool WaitFor(const std::function<bool()>& done, int frames = 300) {
+  // Steps frames until `done` holds, for at most a minute of real time: the desktop host, the web
+  // requests and local servers answer from other threads, which a loaded machine may hold back
+  // for a long while, so a bound in frames would read a slow machine as a fault.
+  bool WaitFor(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      runtime.Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Steps `frames` frames at most, until `done` holds: for a wait on game time.
+  bool WaitFor(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
       runtime.Step(kFrame);

@@ -82,24 +82,32 @@ class AccountServiceFixture : public PlatformFixture {
   LoginModule& Login() { return *Client::Ins()->Login; }
   TavroPassLogin& Pass() { return Login().Pass(); }
 
-  // Runs one request of the service and waits for its answer.
+  // Runs one request of the service and waits for its answer. The answer lands in state the
+  // callback shares, so one that comes after the wait gave up writes nowhere it should not.
   std::optional<Framework::JObject> Await(
       const std::function<void(TavroPassLogin::LoginCallback)>& request, float waitSeconds = 0) {
-    bool done = false;
-    std::optional<Framework::JObject> result;
-    request([&](std::optional<Framework::JObject> login) {
-      done = true;
-      result = std::move(login);
+    struct Answer {
+      bool done = false;
+      std::optional<Framework::JObject> login;
+    };
+    auto answer = std::make_shared<Answer>();
+    request([answer](std::optional<Framework::JObject> login) {
+      answer->done = true;
+      answer->login = std::move(login);
     });
     if (waitSeconds > 0) runtime.Step(waitSeconds);
-    EXPECT_TRUE(WaitFor([&] { return done; }));
-    return result;
+    EXPECT_TRUE(WaitFor([&] { return answer->done; })) << "the account service never answered";
+    return answer->login;
   }
   std::optional<bool> AwaitBind(const std::string& name, const std::string& number) {
-    std::optional<bool> bound;
-    Pass().BindCard(name, number, [&](bool ok) { bound = ok; });
-    EXPECT_TRUE(WaitFor([&] { return bound.has_value(); }));
-    return bound;
+    auto bound = std::make_shared<std::optional<bool>>();
+    Pass().BindCard(name, number, [bound](bool ok) { *bound = ok; });
+    EXPECT_TRUE(WaitFor([&] { return bound->has_value(); })) << "the account service never answered";
+    return *bound;
+  }
+  // Waits for every web request under way (the ones a press sent) to be answered.
+  bool WaitForRequests() {
+    return WaitFor([] { return Framework::HttpManager::Ins().RunningCount() == 0; });
   }
   auto RegisterAs(const std::string& name, const std::string& password) {
     return Await([&](auto cb) { Pass().Register(name, password, cb); });

@@ -33,7 +33,7 @@ class AccountDialogTest : public Testing::AccountServiceFixture {
   // Clicks a button and waits for the request it may send.
   void Press(const std::string& path) {
     ASSERT_TRUE(screen->Click(path));
-    WaitFor([] { return Framework::HttpManager::Ins().RunningCount() == 0; });
+    ASSERT_TRUE(WaitForRequests()) << path << ": the request it sent was never answered";
     runtime.Step(kFrame);
   }
   void Fill(const std::string& page, std::vector<std::pair<std::string, std::string>> fields) {

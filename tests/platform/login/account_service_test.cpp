@@ -49,6 +49,17 @@ TEST_F(AccountServiceTest, RegisterLogInAndRefusals) {
   EXPECT_NE(Pass().OpenID, openId);
 }
 
+TEST_F(AccountServiceTest, AnAnswerArrivingAfterTheClientIsGoneIsDropped) {
+  Start();
+  int answered = 0;
+  Pass().Login("player_9", "secret_9", [&](std::optional<JObject>) { ++answered; });
+  Pass().BindCard("张三", "11010519491231002X", [&](bool) { ++answered; });
+  Client::Ins()->Destroy();  // the login and its callers go while both requests are under way
+  ASSERT_TRUE(WaitForRequests());
+  runtime.Step(kFrame);
+  EXPECT_EQ(answered, 0);
+}
+
 TEST_F(AccountServiceTest, TheSavedSessionLogsInAtStartUpAndAnUnboundAccountGetsTheCardPage) {
   Start();
   ASSERT_TRUE(RegisterAs("player_2", "secret_2"));
@@ -141,13 +152,13 @@ TEST_F(AccountServiceTest, NoLogLineOrDataFileHoldsAPasswordTokenOrCard) {
   Pass().OpenUserCenter([&](const std::string& url) { shown = url; });
   EXPECT_EQ(shown, Pass().UserCenterUrl());
   // The server's answers never carry the password back.
-  std::optional<std::string> answer;
+  auto answer = std::make_shared<std::optional<std::string>>();
   Framework::HttpManager::Ins().SimplePost(
       server->Url() + "/ucenter/user/login_with_username", {{"username", "player_6"}, {"pwd", password}},
-      [&](const std::string&, const Framework::HttpResponse& www) { answer = www.body; });
-  ASSERT_TRUE(WaitFor([&] { return answer.has_value(); }));
-  EXPECT_NE(answer->find("\"code\":0"), std::string::npos) << *answer;
-  EXPECT_EQ(answer->find(password), std::string::npos);
+      [answer](const std::string&, const Framework::HttpResponse& www) { *answer = www.body; });
+  ASSERT_TRUE(WaitFor([&] { return answer->has_value(); }));
+  EXPECT_NE((*answer)->find("\"code\":0"), std::string::npos) << **answer;
+  EXPECT_EQ((*answer)->find(password), std::string::npos);
 
   EXPECT_TRUE(log.Contains("[TavroPass] Login: AppID=app-1"));
   EXPECT_TRUE(log.Contains("Username=player_6"));
