@@ -109,7 +109,8 @@ TEST_F(HarmPanelWindowTest, AbsentWithoutTheDebugSettingAndDrawingTheOpenBattleW
   menu.Toggle();
   menu.Choose(static_cast<int>(button - buttons.begin()));
   battle->Monsters().AddHarm(200001, 9);
-  Frames(2);
+  Frames(1);
+  DrawFrame();  // the console builds its fonts when it first draws
   EXPECT_TRUE(console->Host().IsWindowOpen(*panel));
   EXPECT_EQ(panel->Window().WinTitle, "英雄伤害面板");
   const std::vector<HarmPanelLine> lines = panel->Lines();

@@ -48,6 +48,7 @@ class ProgressionScreensFixture : public ProgressionFixture {
   void Screenshot(const std::string& name) {
     if (!app) return;
     const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
+    UI::Testing::DrawOneFrame(*app);
     EXPECT_TRUE(app->SaveScreenshot(png.string()));
     EXPECT_GT(std::filesystem::file_size(png), 50000u);
     if (!std::getenv("GAME_KEEP_SCREENSHOT")) std::filesystem::remove(png);

@@ -48,17 +48,28 @@ class ScreenFixture : public Base {
     headless_.emplace(config);
     if (!headless_->Init()) return false;
     app = &*headless_;
+    UI::Testing::DrawOnlyWhenRead(*app);
     return true;
   }
   // Draws the current frame into a PNG and checks that it shows a drawn screen.
   void Screenshot(const std::string& name) {
     if (!app) return;
-    Frames(1);
+    UI::Testing::DrawOneFrame(*app, Base::kFrame);
     EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, name)) << name << " is not drawn";
   }
-  // Runs frames until `done` holds (the stand-in host answers from its own thread); false
-  // after `frames` frames.
-  bool WaitFrames(const std::function<bool()>& done, int frames = 300) {
+  // Runs frames until `done` holds, for at most a minute of real time: the stand-in host answers
+  // from its own thread, which a loaded machine may hold back for a long while.
+  bool WaitFrames(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Runs `frames` frames at most, until `done` holds: for a wait on game time.
+  bool WaitFrames(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -23,6 +23,7 @@
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/engine/support/Screenshot.h"
 
 namespace Game::Testing {
 
@@ -107,23 +108,67 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
   void PopIn() { Frames(40); }
   // The castle's fall before the defeat dialog (real seconds).
   void AwaitCastleFall() { Frames(static_cast<int>(GameBoard::kFailTime * 60) + 2); }
-  // Draws through a headless window from here on (call before StartBattle).
+  // Runs through a headless window from here on (call before StartBattle). Frames are drawn only
+  // where a test reads one (Drawn, Shoot): drawing the others would only cost time.
   void StartDrawing() {
     Engine::AppConfig config;
     config.headless = true;
     drawing = std::make_unique<Engine::App>(config);
     ASSERT_TRUE(drawing->Init());
     app = drawing.get();
+    UI::Testing::DrawOnlyWhenRead(*app);
+  }
+  // Runs one frame that is drawn.
+  void DrawFrame() {
+    ASSERT_NE(app, nullptr) << "StartDrawing() first";
+    UI::Testing::DrawOneFrame(*app, kFrame);
   }
   // Saves the current frame as /tmp/<name>_<pid>.png (kept with GAME_KEEP_SCREENSHOT=1).
   void Shoot(const std::string& name) {
     namespace fs = std::filesystem;
     ASSERT_NE(app, nullptr);
     const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
+    DrawFrame();
     EXPECT_TRUE(app->SaveScreenshot(png.string()));
-    Frames(1);  // taken during the next frame's draw
     EXPECT_GT(fs::file_size(png), 100000u);
     if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);
+  }
+
+  // The frame drawn last, read back (see UI::Testing::DrawnFrame); kept with
+  // GAME_KEEP_SCREENSHOT=1 as <tmp>/<name>_<pid>.png.
+  UI::Testing::DrawnFrame Drawn(const std::string& name) {
+    EXPECT_NE(app, nullptr) << "StartDrawing() first";
+    std::optional<UI::Testing::DrawnFrame> frame;
+    DrawFrame();
+    if (app) frame = UI::Testing::DrawnFrame::Read(*app, name);
+    EXPECT_TRUE(frame.has_value()) << name << ": the frame could not be read back";
+    return frame ? std::move(*frame) : UI::Testing::DrawnFrame();
+  }
+  // Checks that `dialog` is drawn over the page of `page` (a frame drawn before it opened): its
+  // panel at `panel` and each part at `parts` change most of their pixels, and the page still
+  // shows, dimmed but in many colours, above the panel.
+  void ExpectDrawnOver(const UI::Testing::DrawnFrame& page, Engine::GameObject* dialog,
+                       const std::string& panel, const std::vector<std::string>& parts) {
+    ASSERT_NE(dialog, nullptr);
+    const UI::Testing::DrawnFrame shown = Drawn(dialog->Name());
+    auto rectOf = [&](const std::string& path) -> std::optional<Engine::Rect> {
+      Engine::GameObject* part = dialog->Find(path);
+      auto* rect = part ? part->GetComponent<UI::RectTransform>() : nullptr;
+      EXPECT_TRUE(rect && part->ActiveInHierarchy()) << path << " is not shown";
+      if (!rect || !part->ActiveInHierarchy()) return std::nullopt;
+      return rect->WorldRect();
+    };
+    const auto panelRect = rectOf(panel);
+    ASSERT_TRUE(panelRect);
+    EXPECT_GT(shown.ChangedShare(page, *panelRect), 0.6) << panel << " is not drawn";
+    for (const std::string& path : parts) {
+      if (const auto rect = rectOf(path)) {
+        EXPECT_GT(shown.ChangedShare(page, *rect), 0.3) << path << " is not drawn";
+        EXPECT_GT(shown.Colours(*rect), 2) << path << " is a flat box";
+      }
+    }
+    const Engine::Rect above{0, 0, static_cast<float>(Engine::kReferenceWidth), panelRect->y};
+    EXPECT_GT(shown.Colours(above), 32) << "the page does not show above the dialog";
   }
 
   bool freshPlayer = false;

@@ -24,6 +24,7 @@
 #include "tests/battle/page/OpenBattlePage.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
+#include "tests/engine/support/Screenshot.h"
 
 namespace Game {
 namespace {
@@ -99,6 +100,7 @@ TEST_F(SkillPanelTest, AnOfferOverAFightIsChosenThroughThePanel) {
   Engine::App headless(config);
   ASSERT_TRUE(headless.Init());
   app = &headless;
+  UI::Testing::DrawOnlyWhenRead(headless);
   Engine::Random::Shared().Seed(7);
   StartBattle();
   BoardModel& board = GameBoard::Ins()->Manager()->Blocks().Model();
@@ -138,6 +140,7 @@ TEST_F(SkillPanelTest, AnOfferOverAFightIsChosenThroughThePanel) {
   ASSERT_TRUE(Panel().IsOpen());
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
   EXPECT_TRUE(Part("Cards/Good")->ActiveSelf()) << "chapter 1 marks a card";
+  UI::Testing::DrawOneFrame(headless);
   EXPECT_TRUE(headless.SaveScreenshot(png.string()));
   EXPECT_GT(fs::file_size(png), 100000u);
   if (!std::getenv("GAME_KEEP_SCREENSHOT")) fs::remove(png);

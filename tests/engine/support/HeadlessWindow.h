@@ -4,10 +4,14 @@
 //   UI::Testing::HeadlessWindow window;
 //   Engine::App* app = window.Start();    // null when SDL cannot make one
 //   app->RunFrames(3, 1.0 / 60.0);
+//
+// Its frames run undrawn; the ones a test reads are drawn (UI::Testing::DrawOneFrame, which
+// ShootAndCheck calls).
 
 #include <optional>
 
 #include "engine/app/App.h"
+#include "tests/engine/support/Screenshot.h"
 
 namespace UI::Testing {
 
@@ -21,6 +25,7 @@ class HeadlessWindow {
       app_.reset();
       return nullptr;
     }
+    DrawOnlyWhenRead(*app_);
     return &*app_;
   }
   void Stop() { app_.reset(); }

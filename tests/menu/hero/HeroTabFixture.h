@@ -18,6 +18,7 @@
 #include "menu/hero/HeroCard.h"
 #include "menu/hero/HeroView.h"
 #include "tests/menu/support/HomeTestFixture.h"
+#include "tests/engine/support/Screenshot.h"
 
 namespace GameClient::Testing {
 
@@ -40,6 +41,7 @@ class HeroTabTest : public HomeTest {
       config.headless = true;
       headless_.emplace(config);
       ASSERT_TRUE(headless_->Init());
+      UI::Testing::DrawOnlyWhenRead(*headless_);
     }
     store->files["SaveData"] = save;
     BuildMenuScene(setup, [] { MainBoard::Show(); });
@@ -78,7 +80,8 @@ class HeroTabTest : public HomeTest {
   // Saves the last frame; the picture must hold more than a blank screen's bytes.
   void Screenshot(const std::string& name) {
     ASSERT_TRUE(headless_) << "open the tab with draw = true";
-    Frames(2);
+    Frames(1);
+    UI::Testing::DrawOneFrame(*headless_);
     namespace fs = std::filesystem;
     const fs::path png = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(headless_->SaveScreenshot(png.string()));

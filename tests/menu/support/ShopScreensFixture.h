@@ -19,6 +19,7 @@
 #include "menu/shop/ui/ShopView.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/menu/support/ShopFixture.h"
+#include "tests/engine/support/Screenshot.h"
 
 namespace GameClient::Testing {
 
@@ -43,6 +44,7 @@ class ShopScreensFixture : public ShopFixture {
     headless_.emplace(config);
     if (!headless_->Init()) return false;
     app = &*headless_;
+    UI::Testing::DrawOnlyWhenRead(*app);
     return true;
   }
   // A returning player (the first battle played) with `bag`, on the home page's shop tab.
@@ -51,7 +53,9 @@ class ShopScreensFixture : public ShopFixture {
     UI::UIQueue::Ins().IsProcessing = false;
     store->files["SaveData"] = "{\"ModGame\":{\"GuideIDs\":[1,9,10,11,12]}," + bag + more + "}";
     BuildMenuScene(setup, [] { MainBoard::Show(); });
-    for (int i = 0; i < 300 && !(Client::IsInited() && MainBoard::Ins()); ++i) Frames(1);  // a host may answer late
+    // The stand-in host answers from its own thread: a loaded machine may take long.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(Client::IsInited() && MainBoard::Ins()) && std::chrono::steady_clock::now() < end) Frames(1);
     ASSERT_TRUE(Client::IsInited());
     ASSERT_NE(MainBoard::Ins(), nullptr);
     ASSERT_NE(MainBoard::Ins(), nullptr);
@@ -79,6 +83,7 @@ class ShopScreensFixture : public ShopFixture {
   void Screenshot(const std::string& name) {
     if (!app) return;
     const std::filesystem::path png = std::filesystem::temp_directory_path() / ("shop_" + name + "_" + std::to_string(::getpid()) + ".png");
+    UI::Testing::DrawOneFrame(*app);
     EXPECT_TRUE(app->SaveScreenshot(png.string()));
     EXPECT_GT(std::filesystem::file_size(png), 50000u) << name << " looks empty";
     if (!std::getenv("GAME_KEEP_SCREENSHOT")) std::filesystem::remove(png);

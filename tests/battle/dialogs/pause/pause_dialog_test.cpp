@@ -175,10 +175,13 @@ TEST_F(PauseDialogTest, TheDialogDrawsOverTheBattle) {
   StartBattle();
   Frames(60);
   Take({100032, 100006, 100060, 100033, 100045, 100032});
+  Frames(2);
+  const UI::Testing::DrawnFrame page = Drawn("battle");
   ASSERT_NE(OpenByButton(), nullptr);
   ASSERT_TRUE(UI::Testing::ScreenDriver::Click(GamePauseDialog::Ins()->Items()[0]->gameObject()));
   Frames(2);
-  Shoot("pause_dialog");
+  ExpectDrawnOver(page, GamePauseDialog::Ins()->gameObject(), "Content",
+                  {"Content/BtnGoOn", "Content/BtnHome", "ObjTips"});
 }
 
 }  // namespace

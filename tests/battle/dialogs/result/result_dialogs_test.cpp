@@ -152,6 +152,7 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
   StartBattle();
   Frames(60);
   for (bool victory : {true, false}) {
+    const UI::Testing::DrawnFrame page = Drawn("battle");
     if (victory) {
       Flow().SetCurDay(21);
       Flow().OnGameWin();
@@ -168,7 +169,9 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
       ASSERT_TRUE(screen.Click("Content/BtnDetails"));  // the defeat shows its damage rows
     }
     Frames(2);
-    Shoot(victory ? "game_win_dialog" : "game_fail_dialog");
+    std::vector<std::string> parts = {"Content/TxtLevelName", "Content/BtnContinue"};
+    parts.push_back(victory ? "Content/TransReward" : "Content/TransDetails");
+    ExpectDrawnOver(page, dialog->gameObject(), "Content", parts);
     ASSERT_TRUE(screen.Click("Content/BtnContinue"));
     Frames(40);
     if (victory) {  // the next battle for the defeat's picture

@@ -137,9 +137,11 @@ TEST_F(ReviveDialogTest, TheDialogDrawsOverTheBattle) {
   StartDrawing();
   StartBattle();
   Frames(60);
+  const UI::Testing::DrawnFrame page = Drawn("battle");
   ASSERT_NE(Fall(5), nullptr);
-  Frames(60 * 5 - 40);
-  Shoot("revive_dialog");
+  Frames(60 * 5 - 40);  // the countdown's give-up button shows
+  ExpectDrawnOver(page, ReviveDialog::Ins()->gameObject(), "Content",
+                  {"Content/BtnBuy", "Content/BtnFree", "Content/BtnClose", "Content/ImgRing"});
 }
 
 }  // namespace
