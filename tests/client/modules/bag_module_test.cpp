@@ -30,10 +30,13 @@ TEST_F(BagModuleTest, SpendsAreRefusedBelowZeroAndOnlyAppliedChangesCount) {
   events.Watch(TaskEvents::EventOnGetGold, "getGold");
   const std::size_t writes = SaveWrites();
 
-  EXPECT_FALSE(Gold().ChangeAmount(-150));
-  EXPECT_EQ(Gold().Amount, 100);
-  EXPECT_EQ(events.calls.size(), 0u);
-  EXPECT_EQ(SaveWrites(), writes);
+  for (int spend : {-150, -101}) {  // one below zero is refused like any other
+    SCOPED_TRACE(spend);
+    EXPECT_FALSE(Gold().ChangeAmount(spend));
+    EXPECT_EQ(Gold().Amount, 100);
+    EXPECT_EQ(events.calls.size(), 0u);
+    EXPECT_EQ(SaveWrites(), writes);
+  }
 
   EXPECT_FALSE(Gold().ChangeAmount(0));
   EXPECT_EQ(events.calls.size(), 0u);

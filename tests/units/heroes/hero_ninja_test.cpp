@@ -128,6 +128,20 @@ TEST(HeroNinja, TheSmokeSlowsUntilABurningMonsterTouchedItThenBurns) {
   rig.Frames(2);
   EXPECT_TRUE(first.ContainsBuff(BuffType::SlowDown));
   EXPECT_FALSE(first.ContainsBuff(BuffType::Burn));
+  EXPECT_TRUE(smoke->isSpeedDown);
+
+  // A monster that already burns walks in: the smoke catches fire for the rest of its life.
+  rig.manager->CallMonster(NinjaRig::kMonster, 4, 9, 0);
+  MonsterBlock& burning = *rig.manager->CurMonsters().back();
+  ASSERT_TRUE(burning.AddSkillBuff(BuffType::Burn, &ninja, std::vector<float>{1, 3, 1, 0.5f}));
+  rig.Frames(2);
+  EXPECT_FALSE(smoke->isSpeedDown);
+
+  // From then on a monster that walks in burns and is not slowed.
+  MonsterBlock& next = rig.MonsterAt({4, 9});
+  rig.Frames(1);
+  EXPECT_TRUE(next.ContainsBuff(BuffType::Burn));
+  EXPECT_FALSE(next.ContainsBuff(BuffType::SlowDown));
 }
 
 constexpr const char* kCloneBoard =
