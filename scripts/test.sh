@@ -12,8 +12,11 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # real; built into the build folder, the system's locales stay as they are.
 if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
   mkdir -p "$build/locale"
-  localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" 2>/dev/null || true
+  if ! localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8"; then
+    echo "test.sh: could not build the de_DE.UTF-8 locale that the number tests need (package locales)" >&2
+    exit 1
+  fi
 fi
-export LOCPATH="$build/locale"
+export LOCPATH="$build/locale" GAME_COMMA_LOCALE_REQUIRED=1
 
 ctest --test-dir "$build" --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300

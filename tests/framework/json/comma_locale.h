@@ -3,6 +3,7 @@
 // installed (Native() tells), and always a global C++ locale whose decimal point is ",".
 
 #include <clocale>
+#include <cstdlib>
 #include <locale>
 #include <string>
 
@@ -29,6 +30,9 @@ class CommaLocale {
   CommaLocale& operator=(const CommaLocale&) = delete;
 
   bool Native() const { return native_; }
+  // The test script builds a comma-decimal locale and says so: then a missing one is a fault of
+  // the set-up, not a reason to skip.
+  static bool Required() { return std::getenv("GAME_COMMA_LOCALE_REQUIRED") != nullptr; }
 
  private:
   struct Comma : std::numpunct<char> {

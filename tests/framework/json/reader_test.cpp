@@ -83,6 +83,7 @@ TEST(JsonReaderNumbers, NumbersIgnoreTheProcessLocale) {
     EXPECT_EQ(root.ToString(), R"({"f":2.5,"d":1.5E+300})");
     EXPECT_FLOAT_EQ(JToken("2.5").OptFloat(0), 2.5f);
   }
+  if (!native && CommaLocale::Required()) FAIL() << "the comma-decimal C locale the test script built is missing";
   if (!native) GTEST_SKIP() << "no comma-decimal C locale installed; checked with the C++ one";
 }
 

@@ -89,6 +89,7 @@ TEST_F(PrefsTest, NumbersAreStoredInInvariantForm) {
   JObject stored = StoredFile(dataDir_ / PlayerPrefs::kFileName);
   EXPECT_EQ(AESUtil::DefaultDecrypt(stored[PlayerPrefsAES::EntryName("Vol")].AsString()), "2.5");
   EXPECT_EQ(stored["PlainVol"].ToString(), "0.75");
+  if (!native && CommaLocale::Required()) FAIL() << "the comma-decimal C locale the test script built is missing";
   if (!native) GTEST_SKIP() << "no comma-decimal C locale installed; checked with the C++ one";
 }
 
