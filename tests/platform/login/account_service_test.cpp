@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/platform/login/GatedAccountServer.h"
 #include "tests/platform/login/AccountServiceFixture.h"
 
 namespace GameClient {
@@ -50,11 +51,17 @@ TEST_F(AccountServiceTest, RegisterLogInAndRefusals) {
 }
 
 TEST_F(AccountServiceTest, AnAnswerArrivingAfterTheClientIsGoneIsDropped) {
+  Testing::GatedAccountServer gated;
+  host->Script("init", R"({"Config":{"UseTavro":true,"TavroAppID":"app-1","TavroApiURL":")" +
+                           gated.Url() + "\"}}");
   Start();
   int answered = 0;
   Pass().Login("player_9", "secret_9", [&](std::optional<JObject>) { ++answered; });
   Pass().BindCard("张三", "11010519491231002X", [&](bool) { ++answered; });
-  Client::Ins()->Destroy();  // the login and its callers go while both requests are under way
+  Client::Ins()->Destroy();  // the login and its callers go while both requests are held
+  runtime.Step(kFrame);
+  ASSERT_FALSE(Client::IsInited());
+  gated.Open();
   ASSERT_TRUE(WaitForRequests());
   runtime.Step(kFrame);
   EXPECT_EQ(answered, 0);
