@@ -21,7 +21,7 @@ Outputs (committed, so the game never runs this):
   BossGas        256   a boss's slowing cloud, lying over the board
   Sword          320   the fight begins: two crossed swords over a golden burst
   Spark          32    a soft white dot for the effects' particles (tinted by each effect)
-The castle's wall and gate are the chapter pictures "castle" and "castle_2" (make_board_art.py).
+The castle's wall and gate are the chapter pictures "castle" and "castle_2" (make_chapter_art.py).
 """
 import math
 
