@@ -81,11 +81,18 @@ class PeltoCenterTest : public ::testing::Test {
     }
     return types;
   }
-  // `seconds` of quarter-second frames, with time for the loopback answers in between.
-  void Frames(int seconds) {
+  // `seconds` of quarter-second frames. After each, an upload under way is answered before the
+  // next frame (a minute of real time at most: a loaded machine may hold the loopback server
+  // back), unless the test holds the backend's answer.
+  void Frames(int seconds, bool awaitAnswers = true) {
     for (int i = 0; i < seconds * 4; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       runtime_.Step(0.25);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (awaitAnswers && HttpManager::Ins().RunningCount() > 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime_.Step(0);
+      }
     }
   }
 
@@ -143,7 +150,7 @@ TEST_F(PeltoCenterTest, EventsDuringAnUploadGoToThePendingFileAndAreMergedWhenIt
   backend_->hold = true;
   Center().SetBaseUrl(backend_->server.Url(""));
   Center().Init(config_);
-  Frames(2);
+  Frames(2, false);
   ASSERT_TRUE(Center().IsSendingLog());
   Center().SetAccount("u1", "Ann");
   Center().SetAccount("u2", "Bo");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -70,6 +71,7 @@ struct UpdateService {
   bool alwaysPatch = false;
   bool silentCheck = false;
   bool silentPatches = false;
+  std::atomic<int> held{0};  // requests a silent handler took and never answers
   int checks = 0;
   int downloads = 0;
   std::string lastRequest;
@@ -79,7 +81,10 @@ struct UpdateService {
   UpdateService() {
     server.Http().Post("/api/update/check", [this](const httplib::Request& request, httplib::Response& r) {
       ++checks;
-      if (silentCheck) server.Hold();
+      if (silentCheck) {
+        ++held;
+        server.Hold();
+      }
       lastRequest = request.get_param_value("P");
       const JObject asked = JObject::OptParse(lastRequest);
       const bool upToDate = !alwaysPatch && asked["patchVersion"].OptInt(0) >= patchVersion;
@@ -90,7 +95,10 @@ struct UpdateService {
     });
     server.Http().Get(R"(/patch/([^/]+)/(\d+))", [this](const httplib::Request& request, httplib::Response& r) {
       ++downloads;
-      if (silentPatches) server.Hold();
+      if (silentPatches) {
+        ++held;
+        server.Hold();
+      }
       const auto file = files.find(request.matches[1]);
       if (file == files.end()) {
         r.status = 404;
@@ -141,11 +149,23 @@ class UpdateManagerTest : public ::testing::Test {
     UpdateManager::Ins().CheckUpdate(service_->CheckUrl(), JObject{{"appId", "merge-defence"}}, &listener_);
     Settle();
   }
+  // Waits until every request under way has its answer or is held by a silent handler, for a
+  // minute of real time at most: the frames' clock runs the time-outs, and a loaded machine may
+  // hold the loopback server back for longer than a frame.
+  void AwaitAnswers() {
+    HttpManager& http = HttpManager::Ins();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (http.FinishedCount() + static_cast<std::size_t>(service_ ? service_->held.load() : 0) < http.RunningCount() &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   // Frames (each 0.05 s of real time, `frameSeconds` on the game's clock) until no request
   // has been running for a few frames.
   void Settle(double frameSeconds = 0.05) {
     for (int quiet = 0, frame = 0; quiet < 5 && frame < 400; ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      AwaitAnswers();
       runtime_.Step(frameSeconds);
       quiet = HttpManager::Ins().RunningCount() == 0 ? quiet + 1 : 0;
     }
