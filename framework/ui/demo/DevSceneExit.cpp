@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ui/focus/FocusKeyItems.h"
+#include "framework/ui/focus/FocusManager.h"
 #include "framework/ui/focus/ScreenKeys.h"
 #include "framework/ui/tips/MenuBackBtn.h"
 
@@ -27,12 +29,14 @@ DevSceneExit* DevSceneExit::Create(std::function<void()> onExit) {
     if (auto* text = label->GetComponent<Text>()) text->fontSize = 64;
   }
   back->onClick.AddListener([exit] { exit->Exit(); });
+  back->gameObject()->AddComponent<Framework::FocusCancelItem>();
   Engine::Log::Info("Escape or the back button in the top-left corner returns to the home page");
   return exit;
 }
 
 void DevSceneExit::LateUpdate() {
-  if (!MenuBackBtn::BackKeyDown() || MenuBackBtn::BackKeyTaken()) return;
+  // With the focus layer on, its back rule presses the button (a cancel item).
+  if (!MenuBackBtn::BackKeyDown() || MenuBackBtn::BackKeyTaken() || Framework::FocusManager::Ins().Enable()) return;
   if (Framework::TextFieldTyping()) return;
   Exit();
 }

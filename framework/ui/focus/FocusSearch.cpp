@@ -8,7 +8,6 @@ namespace Framework {
 namespace {
 
 constexpr float kDistanceUnit = 100.0f;  // reference units per distance unit of the scores
-constexpr float kAlignedBonus = 1500.0f;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ int SearchFocus(const std::vector<FocusCandidate>& list, int from, FocusDirType 
     float score = weights.disWeight / dist + weights.angleWeight * dot;
     const bool sameParent = candidate.parent != nullptr && candidate.parent == current.parent;
     const bool isChild = current.self != nullptr && candidate.parent == current.self;
-    if (dot > 0.99f && weights.disWeight / dist > 1.1f && (sameParent || isChild)) score += kAlignedBonus;
+    if (dot > 0.99f && weights.disWeight / dist > 1.1f && (sameParent || isChild)) score += weights.alignedBonus;
     if (candidate.root == current.root) score += weights.rootWeight;
     if (score > bestScore) {
       bestScore = score;

@@ -6,7 +6,7 @@
 // direction (cosine above it) scores disWeight / distance + angleWeight x cosine, distances in
 // hundreds of reference units (so closeness and direction weigh alike on a 1080-unit-wide
 // screen); an aligned close neighbour (cosine above 0.99, disWeight / distance above 1.1) that
-// shares the current one's parent, or is its child, gains 1500; one on the same root gains
+// shares the current one's parent, or is its child, gains alignedBonus (1500); one on the same root gains
 // rootWeight. The highest score above 0 wins; the earlier candidate keeps a tie. A candidate
 // exactly on top of the current one is skipped (logged as "找到完全重合的点，跳过" + its name).
 
@@ -36,6 +36,7 @@ struct FocusWeights {
   float angleWeight = 1.0f;
   float rootWeight = 0.0f;
   float dot = 0.2f;
+  float alignedBonus = 1500.0f;
 };
 
 // Index of the neighbour of list[from] in `dir`, or -1 when none qualifies.

@@ -1,6 +1,8 @@
 #include "framework/ui/stack/UITypeRegistry.h"
 
 #include "framework/ui/components/TextFit.h"
+#include "framework/ui/focus/FocusItem.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/sound/AutoAudioBtn.h"
 #include "framework/ui/tips/Black.h"
 #include "framework/ui/tips/CommonTip.h"
@@ -20,6 +22,14 @@ void EnsureScreenComponentTypes() {
   RegisterScreenComponent<Black>("Black");
   Template::RegisterComponent("MenuBackBtn", [](TemplateContext& c) {
     c.object->AddComponent<MenuBackBtn>()->destroy = c["destroy"].Bool(true);
+    c.object->AddComponent<Framework::FocusCancelItem>();
+  });
+  // The focus layer: a back or close button answers the back key; a root groups a screen.
+  Template::RegisterComponent("FocusCancelItem", [](TemplateContext& c) { c.object->AddComponent<Framework::FocusCancelItem>(); });
+  Template::RegisterComponent("FocusRoot", [](TemplateContext& c) {
+    auto* root = c.object->AddComponent<Framework::FocusRoot>();
+    root->PriorityLevel = static_cast<int>(c["priorityLevel"].Number(0));
+    root->RootLayer = static_cast<int>(c["rootLayer"].Number(0));
   });
   Template::RegisterComponent("UIFadeIn", [](TemplateContext& c) {
     c.object->AddComponent<UIFadeIn>()->onlyOnResume = c["onlyOnResume"].Bool(false);

@@ -1,7 +1,9 @@
 #pragma once
 // Makes the framework's screen components readable from screen templates (resources/UI):
 //   CommonTip, WaitTip, Black          the overlays (added once the node's tree is built)
-//   MenuBackBtn {"destroy": bool}      UIFadeIn {"onlyOnResume": bool}      TweenOnUIShow
+//   MenuBackBtn {"destroy": bool} (with a FocusCancelItem: the back key presses it)
+//   FocusCancelItem (a back or close button)   FocusRoot {"priorityLevel", "rootLayer"}
+//   UIFadeIn {"onlyOnResume": bool}      TweenOnUIShow
 //   AutoAudioBtn {"clip": path}        PlaySfxOnEnable {"clip": path}
 // Runs once, on the first template load; game screens register their own types with
 // RegisterScreenComponent below (or UI::Template::RegisterComponent).

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
+#include "framework/ui/focus/FocusManager.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIStack.h"
 
@@ -64,7 +65,8 @@ bool MenuBackBtn::GoBack() {
 void MenuBackBtn::OnPointerClick(PointerEvent& /*event*/) { GoBack(); }
 
 void MenuBackBtn::Update() {
-  if (!BackKeyDown()) return;
+  // With the focus layer on, the back key is its back rule's (a cancel item on the button).
+  if (!BackKeyDown() || Framework::FocusManager::Ins().Enable()) return;
   const std::int64_t frame = Engine::Time::FrameCount();
   if (HandledFrame() == frame) return;  // this press was answered already
   HandledFrame() = frame;

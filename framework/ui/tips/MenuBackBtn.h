@@ -5,7 +5,8 @@
 // One press of the back key makes one Back: only the button on the top group of its stack
 // answers, once per frame, however many back buttons are active (a page's button under a
 // dialog's button stays quiet). The last group of a stack (the home page) is never removed
-// by a back button.
+// by a back button. With the focus layer on (the game), the layer's back rule answers the key
+// instead: templates give a MenuBackBtn a FocusCancelItem (framework/ui/focus/FocusKeyItems.h).
 
 #include <cstdint>
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/demo/StackDemo.h"
 #include "framework/ui/demo/StackDemoScreens.h"
+#include "framework/ui/focus/FocusItem.h"
 #include "framework/ui/focus/FocusManager.h"
 
 namespace Framework {
@@ -40,7 +41,7 @@ class FocusManagerTest : public ::testing::Test {
   static Engine::GameObject* Top() { return UI::StackDemoMenu::Ins()->TopGroup()->Items.back().Instance.Get(); }
   std::vector<std::string> FocusableNames() {
     std::vector<std::string> names;
-    for (UI::Selectable* item : FocusManager::Ins().Focusables()) names.push_back(item->gameObject()->Name());
+    for (FocusItem* item : FocusManager::Ins().Focusables()) names.push_back(item->gameObject()->Name());
     return names;
   }
 
@@ -56,7 +57,7 @@ TEST_F(FocusManagerTest, SwitchedOffItFocusesNothingAndIgnoresTheKeys) {
 
 TEST_F(FocusManagerTest, ArrowsMoveOverTheHomePageAndADialogAndEnterPresses) {
   FocusManager::Ins().SetEnable(true);
-  runtime_.Step(0.02);
+  runtime_.StepFrames(4, 0.02);  // items register two frames after they appear
   EXPECT_EQ(FocusableNames(), (std::vector<std::string>{"BtnDialog", "BtnToast", "BtnPage", "BtnWait"}));
   EXPECT_EQ(FocusedName(), "BtnDialog");
   EXPECT_FALSE(FocusManager::Ins().FrameVisible());  // until a focus key is used
@@ -105,7 +106,7 @@ TEST_F(FocusManagerTest, ArrowsMoveOverTheHomePageAndADialogAndEnterPresses) {
 
 TEST_F(FocusManagerTest, AGamePadsDpadAndAButtonDriveItLikeTheKeys) {
   FocusManager::Ins().SetEnable(true);
-  runtime_.Step(0.02);
+  runtime_.StepFrames(4, 0.02);  // items register two frames after they appear
   auto pad = [&](Uint8 button) {
     SDL_Event event{};
     event.type = SDL_CONTROLLERBUTTONDOWN;
