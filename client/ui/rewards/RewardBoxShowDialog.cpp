@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -127,6 +128,7 @@ void RewardBoxShowDialog::Awake() {
   UI::Button* close = F::MakeButton(content, "BtnClose", "X", F::kButtonRed, {100, 100});
   At(close->gameObject(), {400, -560});
   close->onClick.AddListener([this] { Close(); });
+  close->gameObject()->AddComponent<Framework::FocusCancelItem>();
 }
 
 void RewardBoxShowDialog::Init() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/template/Template.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 
 namespace GameClient::ShopUi {
 
@@ -97,7 +98,10 @@ Engine::GameObject* DialogPanel(Engine::GameObject* root, float w, float h, cons
   caption->bold = true;
   caption->outlineWidth = 3;
   caption->outlineColor = kInk;
-  if (onClose) Btn(content, "BtnClose", "X", F::kButtonRed, w - 110, -30, 100, 100, std::move(onClose));
+  if (onClose) {
+    Btn(content, "BtnClose", "X", F::kButtonRed, w - 110, -30, 100, 100, std::move(onClose))
+        ->gameObject()->AddComponent<Framework::FocusCancelItem>();
+  }
   return content;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -91,7 +92,7 @@ void BeginTaskBoard::Awake() {
   Label(root, "TxtTitle", T("UI_BEGINTASK_TITLE"), 60, 0, 40, 800, 90, UI::Text::Anchor::MiddleCenter)->bold = true;
   Button(root, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 80, 36, 100, 100, [] {
     if (auto* menu = UI::UIMod<ModMenu>::Ins()) menu->Back(true);
-  });
+  })->AddComponent<Framework::FocusCancelItem>();
   txtTime_ = Label(root, "TxtTime", "", 36, 0, 140, 800, 56, UI::Text::Anchor::MiddleCenter);
   txtScore_ = Label(root, "TxtProgressNum", "", 40, -420, 210, 200, 60, UI::Text::Anchor::MiddleLeft);
   scoreFill_ = Bar(root, "ImgProgress", 0, 280, 8 * kBoxStep, 36);

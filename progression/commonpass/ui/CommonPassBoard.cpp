@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "progression/commonpass/ui/PassScreens.h"
@@ -92,7 +93,8 @@ void CommonPassBoard::Awake() {
   txtTitle_ = Label(header, "TxtTitle", "", 60, 0, 40, 800, 90, UI::Text::Anchor::MiddleCenter, kLight);
   txtTitle_->bold = true;
   txtTitle_->outlineWidth = 4;
-  Button(header, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 80, 36, 100, 100, [] { BackHome(); });
+  Button(header, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 80, 36, 100, 100, [] { BackHome(); })
+      ->AddComponent<Framework::FocusCancelItem>();
   Picture(header, "ImgLevelBadge", "Atlas/Pass/LevelBadge", -400, 150, 170, 170);
   goldBadge_ = Picture(header, "ObjBgLevelGold", "Atlas/Pass/LevelBadgeGold", -400, 150, 170, 170)->gameObject();
   txtLevel_ = Label(header, "TxtLevel", "", 64, -400, 185, 170, 100, UI::Text::Anchor::MiddleCenter, kLight);
@@ -340,7 +342,8 @@ void CommonPassUnLockLevelDialog::Awake() {
   Label(content, "TxtStaminaCount", std::to_string(CommonPassModule::kLevelCost), 48, 40, 310, 120, 90,
         UI::Text::Anchor::MiddleLeft);
   Button(content, "BtnFree", T("UI_COMMON_PASS_BUY"), F::kButtonGreen, 0, 460, 360, 110, [this] { OnClickBuy(); });
-  Button(content, "BtnClose", "X", F::kButtonRed, 340, 20, 100, 100, [this] { Close(); });
+  Button(content, "BtnClose", "X", F::kButtonRed, 340, 20, 100, 100, [this] { Close(); })
+      ->AddComponent<Framework::FocusCancelItem>();
 }
 
 void CommonPassUnLockLevelDialog::OnClickBuy() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/dialog/UIQueue.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -138,7 +139,8 @@ void CommonPassBuyGoldPassDialog::Awake() {
   Engine::GameObject* content = F::Element("Content", gameObject(), {kDialogWidth, 1120});
   F::AddImage(content, F::kPanel, UI::Image::Type::Sliced);
   Label(content, "TxtUnlock", T("UI_COMMON_PASS_BUY_TITLE"), 54, 0, 40, 760, 80)->bold = true;
-  Button(content, "BtnClose", "X", F::kButtonRed, kDialogWidth / 2 - 70, 20, 100, 100, [this] { Close(); });
+  Button(content, "BtnClose", "X", F::kButtonRed, kDialogWidth / 2 - 70, 20, 100, 100, [this] { Close(); })
+      ->AddComponent<Framework::FocusCancelItem>();
   Button(content, "BtnTip", "?", F::kButtonBlue, -kDialogWidth / 2 + 70, 20, 100, 100,
          [] { GoldPassInfoDialog::Show(); });
   txtTime_ = Label(content, "TxtTime", "", 36, 0, 130, 800, 60);
@@ -213,7 +215,8 @@ void CommonPassBuyGoldPassDialog::OnGoldPassBuySuccess() {
 void PassRewardListDialog::Awake() {
   content_ = F::Element("Content", gameObject(), {kDialogWidth, kDialogHeight});
   F::AddImage(content_, F::kPanel, UI::Image::Type::Sliced);
-  Button(content_, "BtnClose", "X", F::kButtonRed, kDialogWidth / 2 - 70, 20, 100, 100, [this] { Close(); });
+  Button(content_, "BtnClose", "X", F::kButtonRed, kDialogWidth / 2 - 70, 20, 100, 100, [this] { Close(); })
+      ->AddComponent<Framework::FocusCancelItem>();
 }
 
 void PassRewardListDialog::Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells, float top) {

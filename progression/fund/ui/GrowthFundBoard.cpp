@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -70,7 +71,7 @@ void GrowthFundBoard::Awake() {
   Label(header, "TxtName", T("UI_FUND_TITLE"), 60, 0, 40, 800, 90, UI::Text::Anchor::MiddleCenter, kLight)->outlineWidth = 4;
   Button(header, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 80, 36, 100, 100, [] {
     if (auto* menu = UI::UIMod<ModMenu>::Ins()) menu->Back(true);
-  });
+  })->AddComponent<Framework::FocusCancelItem>();
   Picture(header, "ImgDiamond", "Atlas/RewardIcon/Diamond", -300, 140, 110, 110);
   txtTitle_ = Label(header, "TxtTitle", "", 44, 60, 140, 560, 110, UI::Text::Anchor::MiddleLeft, kLight);
   txtTitle_->outlineWidth = 3;

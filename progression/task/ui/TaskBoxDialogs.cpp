@@ -7,6 +7,7 @@
 #include "client/rows/RewardBoxData.h"
 #include "client/ui/rewards/HeroRandomItem.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -68,7 +69,8 @@ void TaskBoxTipDialog::Awake() {
     tip->AddComponent<UI::Button>()->onClick.AddListener([this, i] { OnBtnClickTip(i - C); });
   }
   Button(content, "BtnClose", T("UI_REWARD_GET_CONTINUE"), F::kButtonGreen, 0, kHeight - 170, 400, 130,
-         [this] { OnClickClose(); });
+         [this] { OnClickClose(); })
+      ->AddComponent<Framework::FocusCancelItem>();
 }
 
 void TaskBoxTipDialog::OnUIShow(const UI::UIArgs& args) {
@@ -123,7 +125,8 @@ void TaskPromptDialog::Awake() {
   UI::Text* body = Label(content, "TxtBody", T("UI_TASK_PROMPT_BODY"), 38, 0, 140, 720, 280,
                          UI::Text::Anchor::UpperLeft);
   body->wrap = true;
-  Button(content, "BtnClose", T("UI_REWARD_GET_CONTINUE"), F::kButtonGreen, 0, 450, 400, 130, [this] { Close(); });
+  Button(content, "BtnClose", T("UI_REWARD_GET_CONTINUE"), F::kButtonGreen, 0, 450, 400, 130, [this] { Close(); })
+      ->AddComponent<Framework::FocusCancelItem>();
 }
 
 void RegisterTaskBoxDialogs() {

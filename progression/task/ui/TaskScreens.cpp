@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -154,7 +155,8 @@ void TaskDialog::Awake() {
   Engine::GameObject* content = F::Element("Content", gameObject(), {kWidth, kHeight});
   F::AddImage(content, F::kPanel, UI::Image::Type::Sliced);
   Label(content, "TxtTitle", T("UI_TASK_TITLE"), 60, 0, 24, 600, 80, UI::Text::Anchor::MiddleCenter)->bold = true;
-  Button(content, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 70, 20, 100, 100, [this] { Close(); });
+  Button(content, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 70, 20, 100, 100, [this] { Close(); })
+      ->AddComponent<Framework::FocusCancelItem>();
   Engine::GameObject* tabDaily = Button(content, "BtnDaily", T("UI_TASK_TAB_DAILY"), F::kButtonYellow,
                                         -230, 130, 420, 100, [this] { ShowTab(true); });
   Engine::GameObject* tabChallenge = Button(content, "BtnChallenge", T("UI_TASK_TAB_CHALLENGE"),
