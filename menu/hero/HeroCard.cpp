@@ -20,6 +20,7 @@
 #include "engine/ui/template/Template.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusScrollView.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "menu/hero/HeroCardFace.h"
@@ -56,6 +57,8 @@ HeroCard* HeroCard::Create(Engine::GameObject* parent, int heroID, Mode mode) {
   if (!card) return nullptr;
   card->mode_ = mode;
   card->Init(heroID);
+  // The keys reach a card as a finger does: Enter shows its buttons (or opens the detail).
+  if (mode != Mode::Display) Framework::AddFocusItem(object);
   return card;
 }
 

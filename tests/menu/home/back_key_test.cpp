@@ -1,17 +1,20 @@
-// Escape (and a game pad's B) as "back" on every screen of the home page that has a back or
-// close button, as the game runs them (the focus layer on): each closes on the key, one screen
-// a press, and the home page itself stays.
+// The keyboard and game pad on every screen of the home page that has a back or close button,
+// as the game runs them (the focus layer on): Escape (or the pad's B) closes each, the home page
+// itself stays, and the arrows reach every button of each with Enter pressing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "client/ui/rewards/LevelUpDialog.h"
 #include "engine/platform/Input.h"
 #include "framework/util/DateTimeExt.h"
+#include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/focus/FocusManager.h"
 #include "menu/home/ConfirmDialog.h"
 #include "menu/home/SystemUnlockDialog.h"
@@ -25,7 +28,9 @@
 #include "progression/fund/ui/GrowthFundBoard.h"
 #include "progression/task/ui/TaskBoxDialogs.h"
 #include "progression/task/ui/TaskScreens.h"
+#include "tests/engine/support/Screenshot.h"
 #include "tests/engine/support/SdlEvents.h"
+#include "tests/framework/support/FocusWalk.h"
 #include "tests/menu/support/HomeTestFixture.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -116,6 +121,27 @@ TEST_P(BackKeyTest, EscapeClosesTheScreenAndLeavesTheHomePage) {
   EXPECT_EQ(TopScreen(), HomePage());
 }
 
+// The arrows reach every button of the screen from its first focus, and Enter on its close
+// button closes it.
+TEST_P(BackKeyTest, TheArrowsReachEveryButtonAndEnterPressesTheClose) {
+  Boot();
+  GetParam().open();
+  Frames(40);
+  Engine::GameObject* shown = TopScreen();
+  ASSERT_NE(shown, HomePage()) << GetParam().name << " did not open";
+  const std::string name = shown->Name();
+  const Framework::Testing::FocusWalk walk = Framework::Testing::WalkFocus();
+  ASSERT_FALSE(walk.reached.empty()) << shown->Name() << " took no focus";
+  EXPECT_TRUE(walk.unreached.empty()) << shown->Name() << ": never reached: " << walk.Names(walk.unreached);
+  Framework::FocusCancelItem* close = Framework::FocusManager::Ins().CancelTarget();
+  ASSERT_NE(close, nullptr);
+  Framework::FocusManager::Ins().Focus(close->gameObject());
+  ASSERT_EQ(Framework::FocusManager::Ins().CurrentFocusItem(), close->gameObject());
+  UI::Testing::TapKey(SDL_SCANCODE_RETURN, [&] { Frames(1); });
+  Frames(40);
+  EXPECT_EQ(TopScreen(), HomePage()) << name << " is still open";
+}
+
 INSTANTIATE_TEST_SUITE_P(HomeScreens, BackKeyTest, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
 
@@ -134,6 +160,45 @@ TEST_F(BackKeyTest, OneKeyClosesOneScreenTopFirstAndThePadsBIsTheSameKey) {
   Escape();
   Frames(40);
   EXPECT_EQ(CommonPassBoard::Ins(), nullptr);
+  EXPECT_EQ(TopScreen(), HomePage());
+}
+
+// The tabs of the home page: every button and hero card is reached; a hero card takes Enter as a
+// tap (its buttons show), its info button opens the hero's details, and Escape closes them.
+TEST_F(BackKeyTest, TheArrowsReachEveryButtonAndHeroCardOfEachTab) {
+  ASSERT_TRUE(StartApp());
+  Boot();
+  for (const char* tab : {"BottomMenu/BtnHero", "BottomMenu/BtnShop", "BottomMenu/BtnBattle"}) {
+    ASSERT_TRUE(Home().Click(tab)) << tab;
+    Frames(10);
+    const Framework::Testing::FocusWalk walk = Framework::Testing::WalkFocus();
+    ASSERT_FALSE(walk.reached.empty()) << tab;
+    EXPECT_TRUE(walk.unreached.empty()) << tab << ": never reached: " << walk.Names(walk.unreached);
+  }
+  ASSERT_TRUE(Home().Click("BottomMenu/BtnHero"));
+  Frames(10);
+  Engine::GameObject* card = Home().Find("Main/HeroView/BattleSlots/Slot0/HeroCard");
+  ASSERT_NE(card, nullptr);
+  std::vector<Engine::GameObject*> reached;
+  for (Framework::FocusItem* item : Framework::Testing::WalkFocus().reached) reached.push_back(item->gameObject());
+  ASSERT_NE(std::find(reached.begin(), reached.end(), card), reached.end()) << "a hero card takes the focus";
+  Framework::FocusManager::Ins().Focus(card);
+  UI::Testing::TapKey(SDL_SCANCODE_RETURN, [&] { Frames(1); });
+  Frames(10);
+  Engine::GameObject* info = Home().Find("Main/HeroView/BattleSlots/Slot0/HeroCard/Buttons/ObjInfo");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->ActiveInHierarchy()) << "Enter on a card shows its buttons";
+  for (int i = 0; i < 4 && Framework::FocusManager::Ins().CurrentFocusItem() != info; ++i) {
+    UI::Testing::TapKey(SDL_SCANCODE_DOWN, [&] { Frames(1); });
+  }
+  ASSERT_EQ(Framework::FocusManager::Ins().CurrentFocusItem(), info) << "the card's buttons lie below it";
+  Frames(20);  // the frame glides onto the button
+  EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, "focus_hero_card_button"));
+  UI::Testing::TapKey(SDL_SCANCODE_RETURN, [&] { Frames(1); });
+  Frames(40);
+  ASSERT_NE(TopScreen(), HomePage()) << "the hero's details";
+  Escape();
+  Frames(40);
   EXPECT_EQ(TopScreen(), HomePage());
 }
 
