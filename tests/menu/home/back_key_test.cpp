@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "client/modules/GameModule.h"
 #include "client/ui/rewards/LevelUpDialog.h"
+#include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "engine/platform/Input.h"
-#include "framework/util/DateTimeExt.h"
 #include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/focus/FocusManager.h"
+#include "framework/util/DateTimeExt.h"
+#include "menu/hero/HeroLevelUpDialog.h"
+#include "menu/hero/HeroPopups.h"
 #include "menu/home/ConfirmDialog.h"
 #include "menu/home/SystemUnlockDialog.h"
 #include "menu/idle/OutGameDialog.h"
@@ -60,7 +64,21 @@ const BackCase kScreens[] = {
     BackCase{"PassBoard", [] { CommonPassBoard::Show(); }},
     BackCase{"PassInfo", [] { GoldPassInfoDialog::Show(); }},
     BackCase{"PassBuy", [] { CommonPassBuyGoldPassDialog::Show(); }},
-    BackCase{"Fund", [] { GrowthFundBoard::Show(); }}};
+    BackCase{"Fund", [] { GrowthFundBoard::Show(); }},
+    BackCase{"PassLevel", [] { CommonPassUnLockLevelDialog::Show(); }},
+    BackCase{"PassGetAll", [] { CommonPassGetAllRewardDialog::Show(); }},
+    BackCase{"PassActivated", [] { GoldPassActivatedDialog::Show(); }},
+    BackCase{"PassBox", [] { RewardBoxShowDialog::Show(nullptr, RewardBoxType::CommonPassSpecific); }},
+    BackCase{"VideoBoxTip", [] { VideoRewardBoxTipDialog::Show(); }},
+    BackCase{"TaskPrompt", [] { TaskPromptDialog::Show(); }},
+    BackCase{"GoldPack", [] { ShopGoldBuyDialog::Show(0); }},
+    BackCase{"HeroCardOffer", [] { HeroCardBuyDialog::Show(0); }},
+    BackCase{"HeroPool", [] { HeroCommonCardDialog::Show(RewardType::HeroPuzzleRandomC); }},
+    BackCase{"BoxBuy", [] { RewardBoxBuyDialog::Show(0); }},
+    BackCase{"BoxLevelUp", [] { RewardBoxUpDialog::Show({}); }},
+    BackCase{"HeroLevelUp", [] { HeroLevelUpDialog::Show(200001); }},
+    BackCase{"HeroSummon", [] { HeroSummonDialog::Show(Client::Ins()->Game->GetHeroData(200002)); }},
+    BackCase{"HeroUnlock", [] { HeroUnlockDialog::Show({Client::Ins()->Game->GetHeroData(200002)}, {}); }}};
 
 
 class BackKeyTest : public Testing::HomeTest, public ::testing::WithParamInterface<BackCase> {

@@ -15,9 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedDict.h"
+#include "framework/ui/focus/FocusItem.h"
+#include "framework/ui/focus/FocusManager.h"
 #include "units/skills/SkillText.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
 #include "tests/engine/support/SdlEvents.h"
+#include "tests/framework/support/FocusWalk.h"
 
 namespace Game {
 namespace {
@@ -104,6 +107,33 @@ TEST_F(PauseDialogTest, EscapeOpensAndContinuesWithAnEmptyGridOfTwentyFourSlots)
   Frames(40);
   EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
   EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
+}
+
+// With the keyboard as the only device (the focus layer on, as in the game): the arrows reach
+// every button of the battle page and then of the pause dialog, which Escape opens and closes
+// as before (the back rule of the dialogs leaves the battle's key alone).
+TEST_F(PauseDialogTest, TheArrowsReachEveryButtonOfThePageAndThePauseDialog) {
+  StartBattle();
+  Frames(60);
+  Framework::FocusManager::Ins().SetEnable(true);
+  Frames(4);
+  Framework::Testing::FocusWalk walk = Framework::Testing::WalkFocus();
+  ASSERT_FALSE(walk.reached.empty());
+  EXPECT_TRUE(walk.unreached.empty()) << "never reached: " << walk.Names(walk.unreached);
+  UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
+  Frames(40);
+  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  walk = Framework::Testing::WalkFocus();
+  ASSERT_FALSE(walk.reached.empty());
+  EXPECT_TRUE(walk.unreached.empty()) << "never reached: " << walk.Names(walk.unreached);
+  for (const Framework::FocusItem* item : walk.reached) {
+    EXPECT_TRUE(item->gameObject()->IsChildOf(GamePauseDialog::Ins()->gameObject())) << walk.Path(item->gameObject());
+  }
+  UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
+  Frames(40);
+  EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
+  EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
+  Framework::FocusManager::Ins().SetEnable(false);
 }
 
 // Escape is the pause dialog's while it is open and the page's otherwise: it closes an open

@@ -11,7 +11,10 @@
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ui/focus/FocusItem.h"
+#include "framework/ui/focus/FocusManager.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
+#include "tests/framework/support/FocusWalk.h"
 
 namespace Game {
 namespace {
@@ -75,6 +78,34 @@ TEST_F(ResultDialogsTest, AVideoFinishedAfterTheVictoryClosedGrantsNothing) {
   Frames(2);
   EXPECT_EQ(Gold(), gold);
   EXPECT_EQ(events.Count("Ad_Reward_Victory_Box_Finish"), 0);
+}
+
+// A keyboard player reaches every button of both results with the arrows, and only theirs.
+TEST_F(ResultDialogsTest, TheArrowsReachEveryButtonOfTheVictoryAndTheDefeat) {
+  for (const bool victory : {true, false}) {
+    StartBattle();
+    Framework::FocusManager::Ins().SetEnable(true);
+    Flow().SetCurDay(8);
+    if (victory) {
+      Flow().OnGameWin();
+    } else {
+      Flow().OnGameFail(false);
+      AwaitCastleFall();
+    }
+    PopIn();
+    Engine::GameObject* dialog = victory ? GameWinDialog::Ins()->gameObject() : GameFailDialog::Ins()->gameObject();
+    const Framework::Testing::FocusWalk walk = Framework::Testing::WalkFocus();
+    ASSERT_FALSE(walk.reached.empty()) << victory;
+    EXPECT_TRUE(walk.unreached.empty()) << victory << " never reached: " << walk.Names(walk.unreached);
+    for (const Framework::FocusItem* item : walk.reached) {
+      EXPECT_TRUE(item->gameObject()->IsChildOf(dialog)) << walk.Path(item->gameObject());
+    }
+    Framework::FocusManager::Ins().SetEnable(false);
+    if (!victory) break;
+    ASSERT_TRUE(UI::Testing::ScreenDriver(dialog).Click("Content/BtnContinue"));
+    Frames(40);
+    ConfirmReserve();
+  }
 }
 
 TEST_F(ResultDialogsTest, ADirectDefeatSendsLevelFailedOnceAndGrantsTheDaysSurvived) {
