@@ -1,5 +1,6 @@
 #include "client/core/SUtility.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizedUtil.h"
 
 namespace GameClient {
 
@@ -132,6 +134,21 @@ std::string SUtility::Kit_FormatHMS(float seconds) {
 
 void SUtility::Kit_NumToTimeHMS(UI::Text& element, float seconds) {
   element.text = Kit_FormatHMS(seconds);
+}
+
+std::string SUtility::Kit_FormatCountdown(std::int64_t left, bool rich) {
+  using Framework::LocalizedUtil::T;
+  left = std::max<std::int64_t>(0, left);
+  auto number = [rich](std::int64_t n) {
+    return rich ? "<color=#D98200>" + std::to_string(n) + "</color>" : std::to_string(n);
+  };
+  const std::int64_t hours = left / 3600 % 24, minutes = left % 3600 / 60;
+  if (left > 86399) {
+    return number(left / 86400) + T("UI_COMMON_PASS_COUNTDOWN_DAY") + " " + number(hours) +
+           T("UI_COMMON_PASS_COUNTDOWN_HOUR") + " " + number(minutes) + T("UI_COMMON_PASS_COUNTDOWN_MINUTE");
+  }
+  return number(left / 3600) + T("UI_COMMON_PASS_COUNTDOWN_HOUR") + " " + number(minutes) +
+         T("UI_COMMON_PASS_COUNTDOWN_MINUTE") + " " + number(left % 60) + T("UI_COMMON_PASS_COUNTDOWN_SECOND");
 }
 
 void SUtility::UI_DialogAnimation_1(Engine::GameObject* content, std::function<void()> callback) {

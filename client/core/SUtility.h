@@ -51,6 +51,9 @@ class SUtility {
   static std::string Kit_FormatHMS(float seconds);
   // Writes Kit_FormatHMS into the text element.
   static void Kit_NumToTimeHMS(UI::Text& element, float seconds);
+  // A countdown in words: days, hours and minutes while more than 86399 s remain ("6d 23h 37m"),
+  // else hours, minutes and seconds; below 0 it shows 0. `rich` colours the numbers.
+  static std::string Kit_FormatCountdown(std::int64_t left, bool rich = false);
 
   // --- dialogs
   // Drops `content` in from below the screen on unscaled time: from (0, screen height) to

@@ -52,6 +52,20 @@ std::optional<std::string> LocalizedDict::Find(const std::string& key) const {
   return it->second;
 }
 
+namespace {
+
+constexpr std::string_view kPlural = "plural:";
+
+// The one plural rule of the game's texts: a count of exactly one takes the singular. Of the
+// three languages only English changes a word for its count; the Chinese texts never ask.
+bool PluralOne(std::string_view count) {
+  while (!count.empty() && count.front() == ' ') count.remove_prefix(1);
+  while (!count.empty() && count.back() == ' ') count.remove_suffix(1);
+  return count == "1" || count == "+1" || count == "-1";
+}
+
+}  // namespace
+
 std::optional<std::string> LocalizedDict::Format(std::string_view format,
                                                  const std::vector<std::string>& args) {
   std::string out;
@@ -78,7 +92,11 @@ std::optional<std::string> LocalizedDict::Format(std::string_view format,
     const size_t close = format.find('}', i);
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view item = format.substr(i + 1, close - i - 1);
-    item = item.substr(0, item.find(':'));
+    std::string_view part;
+    if (const size_t colon = item.find(':'); colon != std::string_view::npos) {
+      part = item.substr(colon + 1);
+      item = item.substr(0, colon);
+    }
     std::string_view indexText = item.substr(0, item.find(','));
     while (!indexText.empty() && indexText.back() == ' ') indexText.remove_suffix(1);
     int index = -1;
@@ -96,6 +114,15 @@ std::optional<std::string> LocalizedDict::Format(std::string_view format,
       if (wec != std::errc() || wend != w.data() + w.size()) return std::nullopt;
     }
     const std::string& arg = args[static_cast<size_t>(index)];
+    if (part.substr(0, kPlural.size()) == kPlural) {
+      // "{0:plural:one|other}": the word for the count, not the count itself.
+      const std::string_view forms = part.substr(kPlural.size());
+      const size_t bar = forms.find('|');
+      if (bar == std::string_view::npos) return std::nullopt;
+      out += PluralOne(arg) ? forms.substr(0, bar) : forms.substr(bar + 1);
+      i = close;
+      continue;
+    }
     const size_t pad = static_cast<size_t>(std::abs(width)) > arg.size()
                            ? static_cast<size_t>(std::abs(width)) - arg.size() : 0;
     if (width > 0) out.append(pad, ' ');

@@ -8,7 +8,9 @@
 //
 // Formatting follows the composite form: "{0}", "{1,6}" (right-aligned in 6), "{0,-6}"
 // (left-aligned); "{{" and "}}" are literal braces; a ":format" part is accepted and ignored
-// (arguments arrive as finished texts). A text asking for more arguments than given, or with
+// (arguments arrive as finished texts), except "{0:plural:row|rows}", which shows the word for
+// the count in argument 0 (the first form for a count of one, the second otherwise): counted
+// texts say "Win {0} {0:plural:battle|battles}". A text asking for more arguments than given, or with
 // a stray brace, is logged with its key and shown unformatted.
 
 #include <optional>

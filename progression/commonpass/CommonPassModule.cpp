@@ -166,21 +166,6 @@ void CommonPassModule::SetEndTime() {
 
 std::int64_t CommonPassModule::EndLeftTime() const { return EndTime - NowStamp(); }
 
-std::string CommonPassModule::CountdownText(std::int64_t left, bool rich) {
-  using Framework::LocalizedUtil::T;
-  left = std::max<std::int64_t>(0, left);
-  auto number = [rich](std::int64_t n) {
-    return rich ? "<color=#D98200>" + std::to_string(n) + "</color>" : std::to_string(n);
-  };
-  const std::int64_t hours = left / 3600 % 24, minutes = left % 3600 / 60;
-  if (left > 86399) {
-    return number(left / 86400) + T("UI_COMMON_PASS_COUNTDOWN_DAY") + " " + number(hours) +
-           T("UI_COMMON_PASS_COUNTDOWN_HOUR") + " " + number(minutes) + T("UI_COMMON_PASS_COUNTDOWN_MINUTE");
-  }
-  return number(left / 3600) + T("UI_COMMON_PASS_COUNTDOWN_HOUR") + " " + number(minutes) +
-         T("UI_COMMON_PASS_COUNTDOWN_MINUTE") + " " + number(left % 60) + T("UI_COMMON_PASS_COUNTDOWN_SECOND");
-}
-
 // ---- unlock, points and levels
 
 bool CommonPassModule::HasProgress() const {

@@ -86,9 +86,6 @@ class CommonPassModule final : public BaseModule,
   static CommonPassTheme CurrentMonthTheme();       // of the local clock now
   void SetEndTime();                  // 00:00 on day 1 of the month after now
   std::int64_t EndLeftTime() const;   // seconds; negative once the end has passed
-  // The board's countdown: days, hours and minutes while more than 86399 s remain, else hours,
-  // minutes and seconds; `rich` colours the numbers (the purchase dialog).
-  static std::string CountdownText(std::int64_t left, bool rich = false);
 
   // ---- unlock, points and levels
   void CheckUnLock();

@@ -92,8 +92,8 @@ void AddTypeTexts(Texts& texts) {
             "全體英雄攻擊速度+{0}%");
   texts.Add(k + "5", "Experience from defeated monsters +{0}%", "击败怪物获得的经验+{0}%",
             "擊敗怪物獲得的經驗+{0}%");
-  texts.Add(k + "6", "The board grows by {0} row(s)", "棋盘增加{0}行", "棋盤增加{0}行");
-  texts.Add(k + "7", "After a boss day, {0} more heroes stay on the board",
+  texts.Add(k + "6", "The board grows by {0} {0:plural:row|rows}", "棋盘增加{0}行", "棋盤增加{0}行");
+  texts.Add(k + "7", "After a boss day, {0} more {0:plural:hero stays|heroes stay} on the board",
             "首领日结束后，额外保留{0}名英雄", "首領日結束後，額外保留{0}名英雄");
   texts.Add(k + "8", "All monsters move {0}% slower", "所有怪物移动速度降低{0}%",
             "所有怪物移動速度降低{0}%");
@@ -109,7 +109,7 @@ void AddTypeTexts(Texts& texts) {
             "五連消除時額外留下一枚金幣");
   texts.Add(k + "15", "Five in a row raises the middle hero by two levels",
             "五连消除时中间的英雄提升2级", "五連消除時中間的英雄提升2級");
-  texts.Add(k + "16", "+{0} steps at the start of every day", "每天开始时步数+{0}",
+  texts.Add(k + "16", "+{0} {0:plural:step|steps} at the start of every day", "每天开始时步数+{0}",
             "每天開始時步數+{0}");
   texts.Add(k + "17", "After a day without damage, the castle recovers {0} health",
             "当天城堡未受伤害时，恢复{0}点生命", "當天城堡未受傷害時，恢復{0}點生命");

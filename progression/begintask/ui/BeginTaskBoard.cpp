@@ -94,7 +94,7 @@ void BeginTaskBoard::Awake() {
     if (auto* menu = UI::UIMod<ModMenu>::Ins()) menu->Back(true);
   })->AddComponent<Framework::FocusCancelItem>();
   txtTime_ = Label(root, "TxtTime", "", 36, 0, 140, 800, 56, UI::Text::Anchor::MiddleCenter);
-  txtScore_ = Label(root, "TxtProgressNum", "", 40, -420, 210, 200, 60, UI::Text::Anchor::MiddleLeft);
+  txtScore_ = Label(root, "TxtProgressNum", "", 40, -340, 210, 360, 60, UI::Text::Anchor::MiddleLeft);
   scoreFill_ = Bar(root, "ImgProgress", 0, 280, 8 * kBoxStep, 36);
   for (int i = 0; i < BeginTaskModule::AllRewardBox; ++i) {
     const float x = (i - 3.5f) * kBoxStep;
@@ -187,8 +187,7 @@ void BeginTaskBoard::Update() {
     menu->Back(true);  // the week is over
     return;
   }
-  txtTime_->text = T("UI_BEGINTASK_TIME_LEFT",
-                     SUtility::Kit_FormatHMS(static_cast<float>(std::max<std::int64_t>(0, module->EndTaskBeginTime()))));
+  txtTime_->text = T("UI_BEGINTASK_TIME_LEFT", SUtility::Kit_FormatCountdown(module->EndTaskBeginTime()));
   const double now = Engine::Time::UnscaledTime();
   if (now < nextDayCheckAt_) return;
   nextDayCheckAt_ = now + 1.0;
@@ -207,7 +206,7 @@ void BeginTaskBoard::RefreshBoxes() {
   BeginTaskModule* module = Module();
   const int score = module->GetProgressScout();
   scoreFill_->fillAmount = ProgressFill(score);
-  txtScore_->text = std::to_string(score);
+  txtScore_->text = T("UI_BEGINTASK_POINTS", score);
   for (int i = 0; i < BeginTaskModule::AllRewardBox; ++i) {
     const bool reached = score >= BeginTaskModule::kBoxScores[i];
     const bool claimed = module->HasGetRewardBoxList[i];

@@ -3,6 +3,7 @@
 
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
+#include "client/core/SUtility.h"
 #include "client/modules/BagModule.h"
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
@@ -265,7 +266,7 @@ void CommonPassBoard::RefreshCountDownTime() {
   CommonPassModule* pass = Pass();
   if (!pass) return;
   const std::int64_t left = pass->EndLeftTime();
-  txtCountDown_->text = T("UI_COMMON_PASS_ENDS_IN", CommonPassModule::CountdownText(left));
+  txtCountDown_->text = T("UI_COMMON_PASS_ENDS_IN", SUtility::Kit_FormatCountdown(left));
   // The pass ends within the second: back home before the day roll-over ends it.
   if (left <= 1) BackHome();
 }

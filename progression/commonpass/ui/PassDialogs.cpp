@@ -2,6 +2,7 @@
 // two end-of-pass dialogs; the ways in that route to the end of a pass while it has ended.
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
+#include "client/core/SUtility.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
 #include "client/ui/rewards/RewardGetDialog.h"
@@ -126,7 +127,7 @@ void PassCountdownDialog::Update() {
     BackToHome();  // no purchase starts in the last two seconds of a pass
     return;
   }
-  txtTime_->text = CommonPassModule::CountdownText(left, true);
+  txtTime_->text = SUtility::Kit_FormatCountdown(left, true);
 }
 
 // ---- the gold pass purchase

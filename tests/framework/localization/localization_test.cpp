@@ -139,6 +139,12 @@ TEST_F(LocalizationTest, FormattingFillsPlaceholdersAndSurvivesTooFewArguments) 
       {"open { brace", {"a"}, std::nullopt},
       {"close } brace", {"a"}, std::nullopt},
       {"{x}", {"a"}, std::nullopt},
+      {"Win {0} {0:plural:battle|battles}", {"1"}, "Win 1 battle"},
+      {"Win {0} {0:plural:battle|battles}", {"0"}, "Win 0 battles"},
+      {"Win {0} {0:plural:battle|battles}", {"21"}, "Win 21 battles"},
+      {"range +{0} {0:plural:row|rows}", {"1"}, "range +1 row"},
+      {"{1} {1:plural:day|days} and {0} {0:plural:hour|hours}", {"1", "2"}, "2 days and 1 hour"},
+      {"{0:plural:row}", {"1"}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(LocalizedDict::Format(c.format, c.args), c.out) << c.format;
 }

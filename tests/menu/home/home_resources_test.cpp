@@ -44,6 +44,12 @@ TEST(HomeResourcesTest, EveryLanguageHoldsEveryKeyTheHomeScreensShow) {
   }
 }
 
+// Counted English texts say "1 battle" and "2 battles" through the plural rule, never "battle(s)".
+TEST(HomeResourcesTest, CountedTextsNameTheirCountThroughThePluralRule) {
+  const std::string table = Testing::ReadText(Testing::SourceResource("en/ScriptText.json"));
+  EXPECT_EQ(table.find("(s)"), std::string::npos);
+}
+
 TEST(HomeResourcesTest, EveryPictureTheHomeScreensNameIsDrawn) {
   std::vector<std::string> sprites;
   for (int chapter = 1; chapter <= 20; ++chapter) sprites.push_back("Atlas/Chapter/Main_" + std::to_string(chapter));

@@ -117,6 +117,10 @@ TEST_F(BeginTaskBoardTest, DayTabsFollowTheDayAndTheWeeksEndClosesTheBoard) {
   UI::Testing::ScreenDriver screen(board->gameObject());
   EXPECT_EQ(board->ShownDay(), 3);
   EXPECT_NEAR(board->DayBarFill(), 2 / 7.0f + 0.1f, 1e-5);
+  // Days once more than one is left, and the points named over their bar.
+  const auto textOf = [&screen](const char* path) { return screen.Find(path)->GetComponent<UI::Text>()->text; };
+  EXPECT_EQ(textOf("TxtTime"), "Ends in 4d 23h 59m");
+  EXPECT_EQ(textOf("TxtProgressNum"), "Points: " + std::to_string(begin.GetProgressScout()));
   EXPECT_NE(screen.Find(RowPath(begin.GetGoalDayBeginTaskInfo(3)[0]->ID())), nullptr);
   ASSERT_TRUE(screen.Click("Day_5"));  // locked: nothing changes
   EXPECT_EQ(board->ShownDay(), 3);

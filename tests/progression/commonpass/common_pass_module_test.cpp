@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "client/core/SUtility.h"
 #include "engine/core/Clock.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/DateTimeExt.h"
@@ -153,8 +154,8 @@ TEST_F(CommonPassTest, CountdownShowsDaysFromADayOnAndSecondsBelowIt) {
       {61, "0" + h + " 1" + m + " 1" + s},
       {-5, "0" + h + " 0" + m + " 0" + s},
   };
-  for (const auto& [left, text] : cases) EXPECT_EQ(CommonPassModule::CountdownText(left), text) << left;
-  EXPECT_EQ(CommonPassModule::CountdownText(86399, true),
+  for (const auto& [left, text] : cases) EXPECT_EQ(SUtility::Kit_FormatCountdown(left), text) << left;
+  EXPECT_EQ(SUtility::Kit_FormatCountdown(86399, true),
             "<color=#D98200>23</color>" + h + " <color=#D98200>59</color>" + m +
                 " <color=#D98200>59</color>" + s);
 }
