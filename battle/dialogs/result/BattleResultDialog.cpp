@@ -49,43 +49,54 @@ void AddRewardCell(Engine::GameObject* parent, const GameClient::Reward& reward,
 }  // namespace
 
 Engine::GameObject* BattleResultDialog::BuildContent(Engine::GameObject* root, bool victory) {
-  auto* content = UI::Factory::Element("Content", root, {980, 1500});
+  // From the top: the ribbon, the chapter, the days (with the record badge beside them), the
+  // rewards (or the damage rows in their place), the damage line, the buttons. The reward area
+  // holds two rows of cells; one row sits in its middle.
+  auto* content = UI::Factory::Element("Content", root, {980, kHeight});
   UI::Factory::AddImage(content, UI::Factory::kPanelWood, UI::Image::Type::Sliced);
-  auto* banner = Place(UI::Factory::Element("Banner", content, {860, 190}), {0, -690});
+  auto* banner = Place(UI::Factory::Element("Banner", content, {860, 190}), {0, -590});
   UI::Factory::AddImage(banner, victory ? "Atlas/Battle/BannerWin" : "Atlas/Battle/BannerFail")->raycastTarget = false;
   UI::Text* title = Label(banner, "TxtTitle", {700, 120}, {0, -10}, 80, Engine::Palette::TextLight);
   title->outlineWidth = 4;
   title->text = T(victory ? "UI_BATTLE_WIN" : "UI_BATTLE_FAIL");
-  Label(content, "TxtLevelName", {900, 70}, {0, -540}, 46, Engine::Palette::TextLight)->outlineWidth = 3;
-  Label(content, "TxtSurviveLabel", {900, 60}, {0, -450}, 36, Engine::Palette::TextLight)->text = T("UI_RESULT_DAYS");
-  Label(content, "TxtSurviveDays", {400, 130}, {0, -350}, 110, Engine::Palette::Gold)->outlineWidth = 5;
-  auto* record = Place(UI::Factory::Element("ObjNewRecord", content, {260, 90}), {300, -370});
+  Label(content, "TxtLevelName", {900, 70}, {0, -440}, 46, Engine::Palette::TextLight)->outlineWidth = 3;
+  Label(content, "TxtSurviveLabel", {900, 60}, {0, -360}, 36, Engine::Palette::TextLight)->text = T("UI_RESULT_DAYS");
+  Label(content, "TxtSurviveDays", {400, 130}, {0, -260}, 110, Engine::Palette::Gold)->outlineWidth = 5;
+  // The badge's star is at its left end: the words sit right of it.
+  auto* record = Place(UI::Factory::Element("ObjNewRecord", content, {300, 90}), {300, -270});
   UI::Factory::AddImage(record, "Atlas/Battle/NewRecord")->raycastTarget = false;
-  Label(record, "TxtRecord", {240, 60}, {0, 0}, 30, Engine::Palette::TextLight)->text = T("UI_RESULT_NEW_RECORD");
+  Label(record, "TxtRecord", {210, 60}, {34, 0}, 30, Engine::Palette::TextLight)->text = T("UI_RESULT_NEW_RECORD");
 
-  Label(content, "TxtRewardTitle", {900, 50}, {0, -250}, 34, Engine::Palette::TextLight)->text = T("UI_RESULT_REWARDS");
-  auto* rewards = Place(UI::Factory::Element("TransReward", content, {920, 440}), {0, 0});
+  Label(content, "TxtRewardTitle", {900, 50}, {0, -160}, 34, Engine::Palette::TextLight)->text = T("UI_RESULT_REWARDS");
+  const Engine::Vec2 area{920, 2 * GameClient::RewardItem::kHeight + 12};
+  const Engine::Vec2 areaAt{0, -125 + area.y / 2};
+  auto* rewards = Place(UI::Factory::Element("TransReward", content, area), areaAt);
   auto* grid = rewards->AddComponent<UI::GridLayoutGroup>();
   grid->cellSize = {GameClient::RewardItem::kWidth, GameClient::RewardItem::kHeight};
   grid->spacing = {12, 12};
   grid->constraintCount = 5;
-  grid->childAlignment = UI::ChildAlignment::UpperCenter;
+  grid->childAlignment = UI::ChildAlignment::MiddleCenter;
 
-  Label(content, "TxtDamageLabel", {500, 50}, {-150, 320}, 34, Engine::Palette::TextLight)->text = T("UI_RESULT_DAMAGE");
-  Label(content, "TxtDamage", {300, 60}, {160, 320}, 44, Engine::Palette::Gold)->outlineWidth = 3;
-  UI::Factory::MakeButton(content, "BtnDetails", T("UI_RESULT_DETAILS"), UI::Factory::kButtonBlue, {240, 80});
-  Place(content->Find("BtnDetails"), {360, 320});
+  constexpr float kDamageY = 320;
+  UI::Text* damageLabel = Label(content, "TxtDamageLabel", {380, 50}, {-230, kDamageY}, 34, Engine::Palette::TextLight);
+  damageLabel->text = T("UI_RESULT_DAMAGE");
+  damageLabel->alignment = UI::Text::Anchor::MiddleRight;
+  UI::Text* damage = Label(content, "TxtDamage", {250, 60}, {100, kDamageY}, 44, Engine::Palette::Gold);
+  damage->outlineWidth = 3;
+  damage->alignment = UI::Text::Anchor::MiddleLeft;
+  UI::Factory::MakeButton(content, "BtnDetails", T("UI_RESULT_DETAILS"), UI::Factory::kButtonBlue, {210, 80});
+  Place(content->Find("BtnDetails"), {340, kDamageY});
   // The damage rows take the place of the reward cells while they are shown.
-  auto* details = Place(UI::Factory::Element("TransDetails", content, {920, 440}), {0, 0});
+  auto* details = Place(UI::Factory::Element("TransDetails", content, area), areaAt);
   UI::Factory::AddImage(details, UI::Factory::kPanel, UI::Image::Type::Sliced)->raycastTarget = false;
   auto* list = details->AddComponent<UI::VerticalLayoutGroup>();
-  list->spacing = 8;
+  list->spacing = 6;
   list->padding = {10, 10, 10, 10};
-  list->childAlignment = UI::ChildAlignment::UpperCenter;
+  list->childAlignment = UI::ChildAlignment::MiddleCenter;
   details->SetActive(false);
 
-  UI::Factory::MakeButton(content, "BtnContinue", T("UI_RESULT_CONTINUE"), UI::Factory::kButtonGreen, {460, 130});
-  Place(content->Find("BtnContinue"), {victory ? 250.0f : 0.0f, 640});
+  UI::Factory::MakeButton(content, "BtnContinue", T("UI_RESULT_CONTINUE"), UI::Factory::kButtonGreen, {420, 130});
+  Place(content->Find("BtnContinue"), {victory ? 230.0f : 0.0f, kButtonsY});
   return content;
 }
 
@@ -152,9 +163,9 @@ void BattleResultDialog::InitDamageDetails() {
     const double damage = found == totals.end() ? 0.0 : static_cast<double>(found->second);
     const float weight = total > 0 ? static_cast<float>(damage / total) : 0.0f;
     // One damage row: hero picture, level, share bar and amount.
-    auto* row = UI::Factory::Element("HeroDamageCount", parent, {860, 90});
+    auto* row = UI::Factory::Element("HeroDamageCount", parent, {860, 80});
     UI::Factory::AddImage(row, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
-    auto* picture = Place(UI::Factory::Element("ImgHero", row, {80, 80}), {-380, 0});
+    auto* picture = Place(UI::Factory::Element("ImgHero", row, {72, 72}), {-380, 0});
     UI::Factory::AddImage(picture, "Atlas/Hero/" + std::to_string(hero->ID) + "_" +
                                        std::to_string(client->Game->GetHeroEvolutionRank(*hero)))->raycastTarget = false;
     const GameClient::HeroInfo* info = client->Game->GetHeroInfo(hero->ID);

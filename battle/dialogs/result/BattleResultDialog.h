@@ -28,6 +28,8 @@ namespace Game {
 class BattleResultDialog : public UI::UIDialog {
  public:
   static constexpr float kCountUpTime = 1.0f;  // unscaled seconds of the days count-up
+  static constexpr float kHeight = 1300.0f;    // the panel, reference units
+  static constexpr float kButtonsY = 500.0f;   // the buttons' row below the panel's middle
 
   void Update() override;
 

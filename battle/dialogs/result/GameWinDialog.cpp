@@ -29,7 +29,7 @@ void GameWinDialog::Register() {
         Engine::GameObject* content = BuildContent(root, true);
         auto* box = UI::Factory::MakeButton(content, "BtnReward", Framework::LocalizedUtil::T("UI_RESULT_VIDEO_BOX"),
                                             UI::Factory::kButtonYellow, {400, 130});
-        box->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {-250, 640};
+        box->gameObject()->GetComponent<UI::RectTransform>()->anchoredPosition = {-230, kButtonsY};
         root->AddComponent<GameWinDialog>();
         return root;
       });

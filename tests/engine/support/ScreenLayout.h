@@ -1,0 +1,143 @@
+#pragma once
+// Layout checks for screen tests, on what the last layout pass placed (world units, y down):
+//
+//   UI::Testing::TextsCovered(dialog)            // "TxtDamage under BtnDetails", ... ("" when clear)
+//   UI::Testing::OutsideOf(content, 24)          // parts reaching over the panel's rim
+//   UI::Testing::LargestEmptyBand(content)       // the tallest stretch with nothing shown
+//
+// A text's ink is the part of its box its lines fill (as measured, placed by its alignment); an
+// element covers a text when it shows a picture or a text over part of that ink and is neither
+// the text's own ancestor nor its descendant. A picture that holds the whole ink (the panel or
+// plate a label sits on) does not cover it.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/TextLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace UI::Testing {
+
+inline bool Shown(Engine::GameObject& object) {
+  if (!object.ActiveInHierarchy()) return false;
+  if (auto* text = object.GetComponent<UI::Text>()) return !text->text.empty() && text->color.a > 0;
+  if (auto* image = object.GetComponent<UI::Image>()) return image->sprite != nullptr && image->color.a > 0;
+  return false;
+}
+
+// The part of the text's box its lines fill.
+inline Engine::Rect InkRect(const UI::Text& text) {
+  const Engine::Rect box = text.rectTransform().WorldRect();
+  Engine::TextStyle style;
+  style.pixelSize = text.fontSize;
+  style.bold = text.bold;
+  style.lineSpacing = text.lineSpacing;
+  style.richText = text.richText;
+  style.letterSpacing = static_cast<int>(text.letterSpacing);
+  style.wrapWidth = text.wrap ? static_cast<int>(box.w) : 0;
+  const Engine::TextMetrics size = Engine::MeasureText(text.text, style);
+  const float w = std::min<float>(size.width, box.w), h = std::min<float>(size.height, box.h);
+  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  const float x = box.x + (box.w - w) * 0.5f * static_cast<float>(column);
+  const float y = box.y + (box.h - h) * 0.5f * static_cast<float>(row);
+  return {x, y, w, h};
+}
+
+inline bool Intersect(const Engine::Rect& a, const Engine::Rect& b, float margin = 1.0f) {
+  return a.x + margin < b.x + b.w && b.x + margin < a.x + a.w && a.y + margin < b.y + b.h && b.y + margin < a.y + a.h;
+}
+
+inline bool Holds(const Engine::Rect& outer, const Engine::Rect& inner) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+         inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+
+inline void ShownUnder(Engine::GameObject& root, std::vector<Engine::GameObject*>& out) {
+  if (!root.ActiveInHierarchy()) return;
+  if (Shown(root)) out.push_back(&root);
+  for (int i = 0; i < root.ChildCount(); ++i) ShownUnder(*root.GetChild(i), out);
+}
+
+inline bool IsAncestor(const Engine::GameObject& maybe, const Engine::GameObject* of) {
+  for (const Engine::GameObject* p = of ? of->Parent() : nullptr; p; p = p->Parent())
+    if (p == &maybe) return true;
+  return false;
+}
+
+inline std::string PathOf(const Engine::GameObject& object, const Engine::GameObject& root) {
+  std::string path = object.Name();
+  for (const Engine::GameObject* p = object.Parent(); p && p != &root; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+// Every text under `root` that another shown element covers, as "text under element; ".
+inline std::string TextsCovered(Engine::GameObject* root) {
+  if (!root) return "no screen";
+  std::vector<Engine::GameObject*> shown;
+  ShownUnder(*root, shown);
+  std::string out;
+  for (Engine::GameObject* object : shown) {
+    auto* text = object->GetComponent<UI::Text>();
+    if (!text) continue;
+    const Engine::Rect ink = InkRect(*text);
+    for (Engine::GameObject* other : shown) {
+      if (other == object || IsAncestor(*other, object) || IsAncestor(*object, other)) continue;
+      auto* otherText = other->GetComponent<UI::Text>();
+      const Engine::Rect rect = otherText ? InkRect(*otherText) : other->GetComponent<UI::RectTransform>()->WorldRect();
+      if (!Intersect(ink, rect)) continue;
+      if (!otherText && Holds(rect, ink)) continue;  // the plate the text sits on
+      out += PathOf(*object, *root) + " \"" + text->text + "\" under " + PathOf(*other, *root) + "; ";
+    }
+  }
+  return out;
+}
+
+// The shown parts under `panel` that reach closer than `rim` to its edge, or over it; the
+// children named in `over` (a ribbon across the top) may.
+inline std::string OutsideOf(Engine::GameObject* panel, float rim, const std::vector<std::string>& over = {}) {
+  if (!panel) return "no panel";
+  Engine::Rect inner = panel->GetComponent<UI::RectTransform>()->WorldRect();
+  inner = {inner.x + rim, inner.y + rim, inner.w - 2 * rim, inner.h - 2 * rim};
+  std::vector<Engine::GameObject*> shown;
+  for (int i = 0; i < panel->ChildCount(); ++i) {
+    Engine::GameObject* child = panel->GetChild(i);
+    if (std::find(over.begin(), over.end(), child->Name()) == over.end()) ShownUnder(*child, shown);
+  }
+  std::string out;
+  for (Engine::GameObject* object : shown) {
+    auto* text = object->GetComponent<UI::Text>();
+    const Engine::Rect rect = text ? InkRect(*text) : object->GetComponent<UI::RectTransform>()->WorldRect();
+    if (!Holds(inner, rect)) out += PathOf(*object, *panel) + "; ";
+  }
+  return out;
+}
+
+// The tallest horizontal band inside `panel` (between its rim of `rim` units) where none of its
+// shown parts is, in world units; parts that fill the panel (its background) do not count.
+inline float LargestEmptyBand(Engine::GameObject* panel, float rim = 24) {
+  if (!panel) return 0;
+  const Engine::Rect area = panel->GetComponent<UI::RectTransform>()->WorldRect();
+  std::vector<Engine::GameObject*> shown;
+  for (int i = 0; i < panel->ChildCount(); ++i) ShownUnder(*panel->GetChild(i), shown);
+  std::vector<std::pair<float, float>> spans;
+  for (Engine::GameObject* object : shown) {
+    auto* text = object->GetComponent<UI::Text>();
+    const Engine::Rect rect = text ? InkRect(*text) : object->GetComponent<UI::RectTransform>()->WorldRect();
+    if (rect.h >= area.h * 0.9f) continue;
+    spans.emplace_back(rect.y, rect.y + rect.h);
+  }
+  std::sort(spans.begin(), spans.end());
+  float reached = area.y + rim, largest = 0;
+  for (const auto& [top, bottom] : spans) {
+    largest = std::max(largest, top - reached);
+    reached = std::max(reached, bottom);
+  }
+  return std::max(largest, area.y + area.h - rim - reached);
+}
+
+}  // namespace UI::Testing
