@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/components/TextFit.h"
 #include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
@@ -82,7 +83,11 @@ TaskRow MakeTaskRow(Engine::GameObject* parent, const std::string& name) {
   row.root = F::Element(name, parent, {kRowWidth, kRowHeight});
   F::AddImage(row.root, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
   const float left = -kRowWidth / 2;
-  row.title = Label(row.root, "TxtTitle", "", 38, left + 420, 14, 540, 50);
+  // The title on one line from the badge to the button's column, its font shrunk to fit.
+  const float titleLeft = left + 150, titleRight = kRowWidth / 2 - 130 - 105 - 16;
+  row.title = Label(row.root, "TxtTitle", "", 38, (titleLeft + titleRight) / 2, 14, titleRight - titleLeft, 50);
+  row.title->wrap = false;
+  row.title->gameObject()->AddComponent<UI::AutoWrapText>()->maxFontSize = 38;
   // The two rewards under the title, the progress bar beside them.
   for (int i = 0; i < 2; ++i) {
     row.rewards[i] = TaskRewardItem::Create(row.root, "RewardItem" + std::to_string(i + 1), kRewardSize);

@@ -6,9 +6,9 @@
 //   UI::Testing::LargestEmptyBand(content)       // the tallest stretch with nothing shown
 //
 // A text's ink is the part of its box its lines fill (as measured, placed by its alignment); an
-// element covers a text when it shows a picture or a text over part of that ink and is neither
-// the text's own ancestor nor its descendant. A picture that holds the whole ink (the panel or
-// plate a label sits on) does not cover it.
+// element covers a text when it is drawn after it (later in the tree's drawing order, not one of
+// its own parts) and shows a picture or a text over part of that ink. A picture that holds the
+// whole ink does not cover it (a badge drawn over a label is still caught by its edge).
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -81,12 +81,14 @@ inline std::string TextsCovered(Engine::GameObject* root) {
   std::vector<Engine::GameObject*> shown;
   ShownUnder(*root, shown);
   std::string out;
-  for (Engine::GameObject* object : shown) {
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Engine::GameObject* object = shown[i];
     auto* text = object->GetComponent<UI::Text>();
     if (!text) continue;
     const Engine::Rect ink = InkRect(*text);
-    for (Engine::GameObject* other : shown) {
-      if (other == object || IsAncestor(*other, object) || IsAncestor(*object, other)) continue;
+    for (size_t j = i + 1; j < shown.size(); ++j) {  // drawn after the text, so over it
+      Engine::GameObject* other = shown[j];
+      if (IsAncestor(*object, other)) continue;
       auto* otherText = other->GetComponent<UI::Text>();
       const Engine::Rect rect = otherText ? InkRect(*otherText) : other->GetComponent<UI::RectTransform>()->WorldRect();
       if (!Intersect(ink, rect)) continue;

@@ -17,6 +17,11 @@
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "progression/task/ui/TaskBoxDialogs.h"
 #include "progression/task/ui/TaskScreens.h"
 #include "client/rows/RewardBoxData.h"
@@ -24,6 +29,7 @@
 #include "tests/battle/page/OpenBattlePage.h"
 #include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/engine/support/ScreenLayout.h"
 #include "tests/progression/ProgressionScreensFixture.h"
 
 namespace GameClient::Testing {
@@ -74,6 +80,40 @@ TEST_F(TaskScreensTest, TheTaskEntryOpensTheDialogAndAClaimGrantsOnce) {
   ASSERT_TRUE(screen.Click("Content/BtnClose"));
   Frames(40);
   EXPECT_EQ(TaskDialog::Ins(), nullptr);
+}
+
+// Every kind's title, with a two-digit goal, on one line clear of the row's button, in every
+// language, and no part of a row over another's text.
+TEST_F(TaskScreensTest, TaskTitlesStayClearOfTheirButtonsInEveryLanguage) {
+  BootMenu();
+  for (Framework::LanguageEnum lang :
+       {Framework::LanguageEnum::en, Framework::LanguageEnum::zh, Framework::LanguageEnum::zht}) {
+    Framework::Localization::SetLanguage(lang);
+    Framework::LocalizedDict::Instance().UnLoad();
+    Framework::LString::Load_ScriptText();
+    ASSERT_TRUE(OpenEntry("BtnTask"));
+    Frames(40);
+    TaskDialog* dialog = TaskDialog::Ins();
+    ASSERT_NE(dialog, nullptr);
+    UI::Testing::ScreenDriver screen(dialog->gameObject());
+    Engine::GameObject* row = screen.Find("Content/Daily/Task_" + std::to_string(Tasks().TodayDailyTaskList[0]->ID));
+    ASSERT_NE(row, nullptr);
+    auto* title = row->Find("TxtTitle")->GetComponent<UI::Text>();
+    for (int kind = 1; kind <= 21; ++kind) {
+      title->text = Framework::LocalizedUtil::T("UI_TASK_TYPE_TITLE_" + std::to_string(kind), 30);
+      Frames(1);
+      SCOPED_TRACE(Framework::LanguageName(lang) + ": " + title->text);
+      EXPECT_EQ(UI::Testing::TextsCovered(row), "");
+      EXPECT_LE(title->PreferredWidth(), title->rectTransform().Size().x + 0.5f);
+      EXPECT_GE(title->fontSize, 26) << "a title, not fine print";
+    }
+    EXPECT_EQ(UI::Testing::TextsCovered(screen.Find("Content/Daily")), "");
+    ASSERT_TRUE(screen.Click("Content/BtnClose"));
+    Frames(40);
+  }
+  Framework::Localization::SetLanguage(Framework::LanguageEnum::en);
+  Framework::LocalizedDict::Instance().UnLoad();
+  Framework::LString::Load_ScriptText();
 }
 
 TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
