@@ -222,12 +222,13 @@ void EventSystem::ProcessEngineInput() {
   lastMouse_ = mouse;
   if (input.wheelY != 0.0f) Scroll(mouse, {0, input.wheelY});
   if (!selected_.Get()) return;
-  for (SDL_Scancode code : {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
-                            SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
-                            SDL_SCANCODE_DELETE, SDL_SCANCODE_HOME, SDL_SCANCODE_END}) {
-    if (code < static_cast<int>(input.keysPressed.size()) && input.keysPressed[code]) {
-      KeyDown(SDL_GetKeyFromScancode(code));
-    }
+  // The editing keys: their key codes are the same on every layout (no keymap needed).
+  static constexpr std::pair<SDL_Scancode, SDL_Keycode> kEditKeys[] = {
+      {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE}, {SDL_SCANCODE_RETURN, SDLK_RETURN}, {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE},       {SDL_SCANCODE_LEFT, SDLK_LEFT},     {SDL_SCANCODE_RIGHT, SDLK_RIGHT},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE},       {SDL_SCANCODE_HOME, SDLK_HOME},     {SDL_SCANCODE_END, SDLK_END}};
+  for (const auto& [code, key] : kEditKeys) {
+    if (code < static_cast<int>(input.keysPressed.size()) && input.keysPressed[code]) KeyDown(key);
   }
   if (!input.textInput.empty()) TextInput(input.textInput);
 }

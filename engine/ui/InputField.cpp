@@ -5,7 +5,10 @@
 
 #include "engine/render/Utf8.h"
 #include "engine/time/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace UI {
 
@@ -67,7 +70,10 @@ void InputField::OnKeyDown(SDL_Keycode key) {
     Engine::Utf8::PopBack(next);
     SetText(next);
   } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+    // The edit ends and the field gives the keyboard back (the event system's selection), so
+    // the keys are the screen's again without a click elsewhere.
     OnDeselect();
+    if (UISystem* ui = UISystem::Find(); ui && ui->Events().Selected() == gameObject()) ui->Events().SetSelected(nullptr);
   }
 }
 
