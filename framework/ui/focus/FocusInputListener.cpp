@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/app/Runtime.h"
 #include "engine/platform/Input.h"
@@ -30,7 +31,19 @@ FocusInputListener::FocusInputListener(Engine::Runtime& runtime)
 
 void FocusInputListener::Poll() {
   delayTime = std::min(delayTime + Engine::Time::UnscaledDeltaTime(), kPointerUpSpacing);
-  if (TextFieldTyping()) return;
+  // A field that typed until this frame took this frame's keys (Return or Escape ends its
+  // edit before this hook runs); their releases are the field's too.
+  const bool typing = TextFieldTyping() || wasTyping_;
+  if (typing) {
+    wasTyping_ = TextFieldTyping();
+    enterSeen_ = backSeen_ = false;
+    return;
+  }
+  ReadKeys();
+  wasTyping_ = TextFieldTyping();  // Enter may just have started an edit
+}
+
+void FocusInputListener::ReadKeys() {
   const Engine::InputState& input = Engine::Input::State();
   const auto& released = input.keysReleased;
   const auto& pressed = input.keysPressed;
@@ -51,13 +64,21 @@ void FocusInputListener::Poll() {
       (*d.callback)();
     }
   }
-  if (Any(pressed, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER})) OnPointerDown();
-  if (Any(released, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) && delayTime >= kPointerUpSpacing) {
+  static constexpr std::initializer_list<SDL_Scancode> kEnter = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
+  static constexpr std::initializer_list<SDL_Scancode> kBack = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_PAUSE, SDL_SCANCODE_AC_BACK};
+  if (Any(pressed, kEnter)) {
+    enterSeen_ = true;
+    OnPointerDown();
+  }
+  if (Any(released, kEnter) && std::exchange(enterSeen_, false) && delayTime >= kPointerUpSpacing) {
     delayTime = 0.0f;
     OnPointerUp();
   }
-  if (Any(pressed, {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_PAUSE, SDL_SCANCODE_AC_BACK})) OnBackDown();
-  if (Any(released, {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_PAUSE, SDL_SCANCODE_AC_BACK})) OnBackUp();
+  if (Any(pressed, kBack)) {
+    backSeen_ = true;
+    OnBackDown();
+  }
+  if (Any(released, kBack) && std::exchange(backSeen_, false)) OnBackUp();
   if (Any(released, {SDL_SCANCODE_MENU, SDL_SCANCODE_APPLICATION, SDL_SCANCODE_RCTRL})) OnMenu();
   if (Any(released, {SDL_SCANCODE_HOME, SDL_SCANCODE_AC_HOME})) OnHome();
 }

@@ -11,8 +11,9 @@
 //   menu                       the Menu (application) key or Right Control released
 //   home                       Home released
 //
-// Nothing is read while a text field types (it has the keys), or while the debug console
-// keeps them (Engine::Input::SubscribeCapture).
+// Nothing is read while a text field types (it has the keys), nor in the frame after it stopped
+// (the Return or Escape that ended its edit), and a release counts only after its press was
+// read here; the debug console keeps its keys from the snapshot (Engine::Input::SubscribeCapture).
 
 #include <functional>
 
@@ -43,6 +44,11 @@ class FocusInputListener {
   void Poll();
 
  private:
+  void ReadKeys();
+
+  bool wasTyping_ = false;  // a text field had the keys at the end of the last reading
+  bool enterSeen_ = false;  // this Enter's press was read here (its release presses)
+  bool backSeen_ = false;
   Engine::PhaseHook inputHook_;
 };
 

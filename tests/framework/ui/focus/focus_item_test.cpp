@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,6 +25,7 @@
 #include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/focus/FocusManager.h"
 #include "framework/ui/focus/FocusScrollView.h"
+#include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/SdlEvents.h"
 
 namespace Framework {
@@ -37,7 +39,11 @@ class FocusItemTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     canvas_ = UI::Factory::RootCanvas("Board");
   }
-  void TearDown() override { FocusManager::Ins().SetEnable(false); }
+  void TearDown() override {
+    FocusManager::Ins().SetEnable(false);
+    app_ = nullptr;
+    window_.Stop();
+  }
 
   // A button of `T` (a plain FocusItem by default) centred at (x, y) on `parent` (the board).
   template <typename T = FocusItem>
@@ -51,13 +57,19 @@ class FocusItemTest : public ::testing::Test {
     FocusManager::Ins().SetEnable(true);
     runtime_.StepFrames(4, kFrame);
   }
-  void Key(SDL_Scancode code) { UI::Testing::TapKey(code, [&] { runtime_.Step(kFrame); }); }
+  void Frames(int n) {
+    if (app_) app_->RunFrames(n, kFrame);
+    else runtime_.StepFrames(n, kFrame);
+  }
+  void Key(SDL_Scancode code) { UI::Testing::TapKey(code, [&] { Frames(1); }); }
   std::string Focused() {
     Engine::GameObject* item = FocusManager::Ins().CurrentFocusItem();
     return item ? item->Name() : "(none)";
   }
 
   Engine::Runtime runtime_;
+  UI::Testing::HeadlessWindow window_;
+  Engine::App* app_ = nullptr;  // with a window the UI reads the keys too (text fields)
   Engine::GameObject* canvas_ = nullptr;
   std::map<std::string, int> clicks_;
 };
@@ -222,6 +234,30 @@ TEST_F(FocusItemTest, EnterUpsComeAtMostOncePerTenthAndAHeldPressRepeats) {
   EXPECT_GE(held, 10);
   EXPECT_LE(held, 12);
   EXPECT_FALSE(press->isDown);
+}
+
+// Enter on a field starts its edit; the Return or Escape that ends the edit is the field's: it
+// neither presses the field again nor the back button.
+TEST_F(FocusItemTest, TheKeyThatEndsATextFieldsEditIsTheFields) {
+  app_ = window_.Start();
+  ASSERT_NE(app_, nullptr);
+  canvas_ = UI::Factory::RootCanvas("Board");  // in the window's runtime
+  UI::InputField* field = UI::Factory::MakeInputField(canvas_, "Field", "name");
+  Add("Close", 540, 1500)->gameObject()->AddComponent<FocusCancelItem>();
+  FocusManager::Ins().SetEnable(true);
+  Frames(4);
+  FocusManager::Ins().Focus(field->gameObject());  // its plain item, given by the manager
+  ASSERT_EQ(Focused(), "Field");
+  for (SDL_Scancode end : {SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE}) {
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(field->IsFocused()) << "Enter starts the edit";
+    Key(end);
+    Frames(3);
+    EXPECT_FALSE(field->IsFocused()) << end;
+    EXPECT_EQ(clicks_["Close"], 0) << end;
+  }
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(clicks_["Close"], 1) << "out of the field, Escape is back";
 }
 
 TEST_F(FocusItemTest, AButtonScrolledOutOfAListIsReachedAndBroughtIntoView) {
