@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/modules/GameModule.h"
-#include "tests/battle/art/ArtFiles.h"
+#include "tests/battle/dev/art/ArtFiles.h"
 #include "tests/client/data/GameDataFiles.h"
 #include "units/skills/SkillText.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/skeleton/SkeletonData.h"
-#include "tests/battle/art/ArtFiles.h"
+#include "tests/battle/dev/art/ArtFiles.h"
 #include "units/arms/GuidedArms.h"
 
 namespace Game {
