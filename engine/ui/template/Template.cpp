@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/platform/Paths.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace UI {
@@ -234,8 +235,15 @@ Engine::GameObject* FindDepthFirst(Engine::GameObject* object, std::string_view 
 
 Engine::GameObject* Binder::FindChild(std::string_view name) const {
   if (!root_) return nullptr;
-  if (name.find('/') != std::string_view::npos) return root_->Find(name);
+  if (name == ".") return root_;
+  if (lookup_ == Lookup::Path || name.find('/') != std::string_view::npos) return root_->Find(name);
   return FindDepthFirst(root_, name);
+}
+
+bool Binder::OnClick(std::string_view name, std::function<void()> action) {
+  Button* button = Get<Button>(name);
+  if (button) button->onClick.AddListener(std::move(action));
+  return button != nullptr;
 }
 
 void Binder::Missing(std::string_view name, const std::string& type, bool hasObject) {

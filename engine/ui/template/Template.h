@@ -90,12 +90,18 @@ std::string TypeName() {
   return status == 0 && name ? name.get() : typeid(T).name();
 }
 
-// Binds a screen's fields to children by name. A name with '/' is a path from the root; a
-// plain name is searched depth first below the root (the first match wins).
+// Binds a screen's fields to children by name, once, when the screen opens: every part that is
+// missing is logged with the screen, the path and the parent, so a mistyped template path is
+// named at once instead of making a button that does nothing. A name with '/' is a path from the
+// root; a plain name is searched depth first below the root (the first match wins), or, with
+// Lookup::Path, is a direct child as GameObject::Find reads it; "." is the root itself.
 class Binder {
  public:
-  Binder(Engine::GameObject* root, std::string screenName)
-      : root_(root), screen_(std::move(screenName)) {}
+  enum class Lookup { Search, Path };
+  Binder(Engine::GameObject* root, std::string screenName, Lookup lookup = Lookup::Search)
+      : root_(root), screen_(std::move(screenName)), lookup_(lookup) {}
+  // A binder for the parts of `root` (a list item, a section) that names the same screen.
+  Binder Under(Engine::GameObject* root) const { return Binder(root, screen_, lookup_); }
 
   Engine::GameObject* FindChild(std::string_view name) const;
 
@@ -126,6 +132,10 @@ class Binder {
     return found != nullptr;
   }
 
+  // The button at `name` runs `action` after its other listeners; false, logged, when missing.
+  bool OnClick(std::string_view name, std::function<void()> action);
+
+  const std::string& ScreenName() const { return screen_; }
   bool Ok() const { return missing_.empty(); }
   const std::vector<std::string>& MissingNames() const { return missing_; }
 
@@ -133,6 +143,7 @@ class Binder {
   void Missing(std::string_view name, const std::string& type, bool hasObject);
   Engine::GameObject* root_;
   std::string screen_;
+  Lookup lookup_;
   std::vector<std::string> missing_;
 };
 
