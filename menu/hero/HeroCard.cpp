@@ -40,10 +40,6 @@ void Show(Engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void OnClick(Engine::GameObject* object, std::function<void()> action) {
-  if (auto* button = object ? object->GetComponent<UI::Button>() : nullptr) button->onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 void HeroCard::RegisterType() {
@@ -92,15 +88,18 @@ void HeroCard::Awake() {
   bind.Bind(ObjInfo, "Buttons/ObjInfo");
   bind.Bind(ObjRemove, "Buttons/ObjRemove");
   bind.Bind(ObjUse, "Buttons/ObjUse");
+  bind.Bind(TxtInfo, "Buttons/ObjInfo/Label");
+  bind.Bind(TxtRemove, "Buttons/ObjRemove/Label");
+  bind.Bind(TxtUse, "Buttons/ObjUse/Label");
   bind.Bind(ObjEff, "ObjEff");
   bind.Bind(goStreamer, "goStreamer");
   rect_ = gameObject()->GetComponent<UI::RectTransform>();
   TxtSummon = ObjTxtSummon ? ObjTxtSummon->GetComponent<UI::Text>() : nullptr;
   TxtUnlock = ObjTxtUnlock ? ObjTxtUnlock->GetComponent<UI::Text>() : nullptr;
-  OnClick(ObjLevelUp, [this] { OnClickBtnLevelUp(); });
-  OnClick(ObjInfo, [this] { OnClickBtnInfo(); });
-  OnClick(ObjRemove, [this] { OnClickBtnRemove(); });
-  OnClick(ObjUse, [this] { OnClickBtnUse(); });
+  bind.OnClick("Buttons/ObjLevelUp", [this] { OnClickBtnLevelUp(); });
+  bind.OnClick("Buttons/ObjInfo", [this] { OnClickBtnInfo(); });
+  bind.OnClick("Buttons/ObjRemove", [this] { OnClickBtnRemove(); });
+  bind.OnClick("Buttons/ObjUse", [this] { OnClickBtnUse(); });
   languageHandler_ = Framework::Localization::AddRefreshAllText([this] { if (_heroInfo) RefreshInfo(); });
 }
 
@@ -193,11 +192,9 @@ void HeroCard::RefreshInfo() {
       RefreshProgress();
       break;
   }
-  for (Engine::GameObject* button : {ObjInfo, ObjUse, ObjRemove}) {
-    if (Engine::GameObject* caption = button ? button->Find("Label") : nullptr) {
-      const char* key = button == ObjInfo ? "UI_HERO_CARD_INFO" : button == ObjUse ? "UI_HERO_CARD_USE" : "UI_HERO_CARD_REMOVE";
-      if (auto* text = caption->GetComponent<UI::Text>()) text->text = T(key);
-    }
+  for (auto [caption, key] : {std::pair{TxtInfo, "UI_HERO_CARD_INFO"}, std::pair{TxtUse, "UI_HERO_CARD_USE"},
+                               std::pair{TxtRemove, "UI_HERO_CARD_REMOVE"}}) {
+    if (caption) caption->text = T(key);
   }
   if (goStreamer) {
     if (auto* text = goStreamer->GetComponentInChildren<UI::Text>(true)) text->text = T("UI_HERO_CARD_UP");

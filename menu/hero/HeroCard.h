@@ -110,6 +110,9 @@ class HeroCard final : public UI::PointerHandler {
   UI::Text* TxtProgress = nullptr;
   UI::Text* TxtLevelUpCostGold = nullptr;
   UI::Text* TxtUnlockGoal = nullptr;
+  UI::Text* TxtInfo = nullptr;  // the captions of the three buttons
+  UI::Text* TxtUse = nullptr;
+  UI::Text* TxtRemove = nullptr;
   UI::Text* TxtSummon = nullptr;
   UI::Text* TxtUnlock = nullptr;
   Engine::GameObject* ObjLock = nullptr;

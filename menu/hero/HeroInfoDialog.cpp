@@ -111,24 +111,23 @@ int HeroInfoDialog::HeroID() const { return _heroData ? _heroData->ID : 0; }
 void HeroInfoDialog::InitUI() {
   Engine::GameObject* root = Content();
   if (!root || !_heroData || !_heroInfo) return;
+  UI::Binder bind(root, kTemplate, UI::Binder::Lookup::Path);
   const std::string id = std::to_string(_heroData->ID);
   const std::string attribute = AttackAttributeName(_heroData->attribute);
-  SetText(root, "Ribbon/TxtCardName", T("UI_HERO_NAME_" + id));
-  if (Engine::GameObject* icon = root->Find("ImgAttributeIcon")) {
-    icon->GetComponent<UI::Image>()->SetSprite(HeroCardFace::AttributeSprite(_heroData->attribute));
-  }
-  if (Engine::GameObject* holder = root->Find("TransHeroCard")) {
+  SetText(bind, "Ribbon/TxtCardName", T("UI_HERO_NAME_" + id));
+  if (auto* icon = bind.Get<UI::Image>("ImgAttributeIcon")) icon->SetSprite(HeroCardFace::AttributeSprite(_heroData->attribute));
+  if (Engine::GameObject* holder = bind.Get<Engine::GameObject>("TransHeroCard")) {
     if (card_) Engine::GameObject::Destroy(card_);
     HeroCard* card = HeroCard::Create(holder, _heroData->ID, HeroCard::Mode::Display);
     card_ = card ? card->gameObject() : nullptr;
   }
-  SetText(root, "TxtAttribute", T("UI_HERO_ATTRIBUTE_" + attribute));
-  SetText(root, "RectContent1/TxtHeroDetail", T("UI_HERO_INTRO_" + id));
-  SetText(root, "Stats/Range/TxtName", T("UI_HERO_INFO_RANGE"));
-  SetText(root, "Stats/Range/TxtValue", T("UI_HERO_ATTACK_RANGE_" + std::to_string(_heroData->attackRange)));
-  SetText(root, "Stats/Attack/TxtName", T("UI_HERO_INFO_ATTACK"));
-  SetText(root, "Stats/Speed/TxtName", T("UI_HERO_INFO_INTERVAL"));
-  SetText(root, "TxtSkillTitle", T("UI_HERO_INFO_SKILLS"));
+  SetText(bind, "TxtAttribute", T("UI_HERO_ATTRIBUTE_" + attribute));
+  SetText(bind, "RectContent1/TxtHeroDetail", T("UI_HERO_INTRO_" + id));
+  SetText(bind, "Stats/Range/TxtName", T("UI_HERO_INFO_RANGE"));
+  SetText(bind, "Stats/Range/TxtValue", T("UI_HERO_ATTACK_RANGE_" + std::to_string(_heroData->attackRange)));
+  SetText(bind, "Stats/Attack/TxtName", T("UI_HERO_INFO_ATTACK"));
+  SetText(bind, "Stats/Speed/TxtName", T("UI_HERO_INFO_INTERVAL"));
+  SetText(bind, "TxtSkillTitle", T("UI_HERO_INFO_SKILLS"));
 
   // Attack now and its gain at the next level; a locked UnCommon or Rare hero shows its start.
   const int level = _heroInfo->Level();
@@ -141,18 +140,19 @@ void HeroInfoDialog::InitUI() {
     gain = _heroData->AttackAtLevel(start + 1) - now;
   }
   if (_heroInfo->IsMaxLevel()) now = _heroData->AttackAtLevel(HeroInfo::MAX_LEVEL);
-  SetText(root, "Stats/Attack/TxtValue", std::to_string(now));
-  SetText(root, "Stats/Attack/TxtAdd", "+" + std::to_string(gain));
-  ShowAt(root, "Stats/Attack/TxtAdd", !_heroInfo->IsMaxLevel() && !locked);
-  SetText(root, "Stats/Speed/TxtValue", Decimal(_heroData->intervals));
-  ShowAt(root, "Stats/Speed/TxtAdd", false);
+  SetText(bind, "Stats/Attack/TxtValue", std::to_string(now));
+  SetText(bind, "Stats/Attack/TxtAdd", "+" + std::to_string(gain));
+  ShowAt(bind, "Stats/Attack/TxtAdd", !_heroInfo->IsMaxLevel() && !locked);
+  SetText(bind, "Stats/Speed/TxtValue", Decimal(_heroData->intervals));
+  ShowAt(bind, "Stats/Speed/TxtAdd", false);
 
   DrawSkills();
   DrawCost();
 }
 
 void HeroInfoDialog::DrawSkills() {
-  Engine::GameObject* row = Content() ? Content()->Find("TransSkill") : nullptr;
+  UI::Binder bind(Content(), kTemplate, UI::Binder::Lookup::Path);
+  Engine::GameObject* row = bind.Get<Engine::GameObject>("TransSkill");
   if (!row) return;
   for (Engine::GameObject* entry : skillEntries_) Engine::GameObject::Destroy(entry);
   skillEntries_.clear();
@@ -166,52 +166,53 @@ void HeroInfoDialog::DrawSkills() {
     const SkillData* skill = i < static_cast<int>(_heroData->skills.size()) ? _heroData->skills[i].get() : nullptr;
     const int unlockLevel = HeroCardFace::SkillUnlockLevel(i);
     const bool unlocked = !locked && _heroInfo->Level() >= unlockLevel;
+    UI::Binder parts = bind.Under(entry);
     if (skill) {
-      if (auto* frame = entry->Find("ImgFrame")) {
-        frame->GetComponent<UI::Image>()->SetSprite("Atlas/HeroUI/SkillFrame_" + std::to_string(std::max(1, static_cast<int>(skill->Rarity))));
-        frame->GetComponent<UI::Image>()->SetGrey(!unlocked);
+      if (auto* frame = parts.Get<UI::Image>("ImgFrame")) {
+        frame->SetSprite("Atlas/HeroUI/SkillFrame_" + std::to_string(std::max(1, static_cast<int>(skill->Rarity))));
+        frame->SetGrey(!unlocked);
       }
-      if (auto* icon = entry->Find("ImgSkill")) {
-        icon->GetComponent<UI::Image>()->SetSprite(Game::Utils::GetSkillSprite(*skill, true));
-        icon->GetComponent<UI::Image>()->SetGrey(!unlocked);
+      if (auto* icon = parts.Get<UI::Image>("ImgSkill")) {
+        icon->SetSprite(Game::Utils::GetSkillSprite(*skill, true));
+        icon->SetGrey(!unlocked);
       }
       std::vector<int>& related = skillAncillary[i];
       for (int heroId : skill->Ancillary) {
         if (heroId != -1) related.push_back(heroId);
       }
     }
-    SetText(entry, "TxtUnlockLevel", T("UI_HERO_INFO_SKILL_LEVEL", unlockLevel));
-    if (auto* button = entry->GetComponent<UI::Button>()) button->onClick.AddListener([this, i] { ShowTips(i); });
+    SetText(parts, "TxtUnlockLevel", T("UI_HERO_INFO_SKILL_LEVEL", unlockLevel));
+    parts.OnClick(".", [this, i] { ShowTips(i); });
   }
 }
 
 void HeroInfoDialog::DrawCost() {
-  Engine::GameObject* root = Content();
+  UI::Binder bind(Content(), kTemplate, UI::Binder::Lookup::Path);
   const bool locked = _heroInfo->State == HeroState::Lock || _heroInfo->State == HeroState::UnKnown;
-  ShowAt(root, "RectContent2/TxtFull", false);
-  ShowAt(root, "RectContent2/TxtLockText", false);
+  ShowAt(bind, "RectContent2/TxtFull", false);
+  ShowAt(bind, "RectContent2/TxtLockText", false);
   if (locked) {
-    ShowAt(root, "RectContent2/ObjBtn", false);
-    ShowAt(root, "RectContent2/ObjBtnCanUp", false);
-    ShowAt(root, "RectContent2/TxtLockText", true);
-    SetText(root, "RectContent2/TxtLockText", HeroCardFace::UnlockGoalText(*_heroData));
-    ShowAt(root, "Stats/Attack/TxtAdd", false);
+    ShowAt(bind, "RectContent2/ObjBtn", false);
+    ShowAt(bind, "RectContent2/ObjBtnCanUp", false);
+    ShowAt(bind, "RectContent2/TxtLockText", true);
+    SetText(bind, "RectContent2/TxtLockText", HeroCardFace::UnlockGoalText(*_heroData));
+    ShowAt(bind, "Stats/Attack/TxtAdd", false);
     return;
   }
   const HeroLevelUpRes cost = HeroUpGold(_heroData->rarity, _heroInfo->Level());
   _goldCost = cost.Gold;
   _puzzleCost = cost.Puzzle;
   const std::string gold = HeroCardFace::GoldText(_goldCost);
-  SetText(root, "RectContent2/ObjBtn/TxtCost", gold);
-  SetText(root, "RectContent2/ObjBtnCanUp/TxtCanUpCost", gold);
+  SetText(bind, "RectContent2/ObjBtn/TxtCost", gold);
+  SetText(bind, "RectContent2/ObjBtnCanUp/TxtCanUpCost", gold);
   const bool ready = OwnedGold() >= _goldCost && _isCanLevelUp;
-  ShowAt(root, "RectContent2/ObjBtn", !ready);
-  ShowAt(root, "RectContent2/ObjBtnCanUp", ready);
+  ShowAt(bind, "RectContent2/ObjBtn", !ready);
+  ShowAt(bind, "RectContent2/ObjBtnCanUp", ready);
   if (_heroInfo->IsMaxLevel()) {
-    ShowAt(root, "RectContent2/TxtFull", true);
-    SetText(root, "RectContent2/TxtFull", T("UI_HERO_INFO_FULL"));
-    ShowAt(root, "RectContent2/ObjBtn", false);
-    ShowAt(root, "RectContent2/ObjBtnCanUp", false);
+    ShowAt(bind, "RectContent2/TxtFull", true);
+    SetText(bind, "RectContent2/TxtFull", T("UI_HERO_INFO_FULL"));
+    ShowAt(bind, "RectContent2/ObjBtn", false);
+    ShowAt(bind, "RectContent2/ObjBtnCanUp", false);
   }
 }
 
@@ -223,12 +224,13 @@ Engine::GameObject* HeroInfoDialog::SkillEntry(int position) const {
 
 bool HeroInfoDialog::IsSkillUnlocked(int position) const {
   Engine::GameObject* entry = SkillEntry(position);
-  Engine::GameObject* icon = entry ? entry->Find("ImgSkill") : nullptr;
-  return icon && !icon->GetComponent<UI::Image>()->IsGrey();
+  auto* icon = entry ? UI::Binder(entry, kSkillTemplate).Get<UI::Image>("ImgSkill") : nullptr;
+  return icon && !icon->IsGrey();
 }
 
 void HeroInfoDialog::ShowTips(int position) {
-  Engine::GameObject* tips = Content() ? Content()->Find("goTips") : nullptr;
+  UI::Binder bind(Content(), kTemplate, UI::Binder::Lookup::Path);
+  Engine::GameObject* tips = bind.Get<Engine::GameObject>("goTips");
   Engine::GameObject* entry = SkillEntry(position);
   if (!tips || !entry || !_heroData) return;
   auto* tipRect = tips->GetComponent<UI::RectTransform>();
@@ -244,12 +246,13 @@ void HeroInfoDialog::ShowTips(int position) {
   }
   tips->SetActive(true);
   const SkillData* skill = position < static_cast<int>(_heroData->skills.size()) ? _heroData->skills[position].get() : nullptr;
-  SetText(tips, "txtTips", skill ? Game::Utils::GetSkillDsc(*skill) : "");
+  UI::Binder tip = bind.Under(tips);
+  SetText(tip, "txtTips", skill ? Game::Utils::GetSkillDsc(*skill) : "");
   const int unlockLevel = HeroCardFace::SkillUnlockLevel(position);
   const bool unlocked = _heroInfo->State != HeroState::Lock && _heroInfo->Level() >= unlockLevel;
-  ShowAt(tips, "ObjTxtLevel", !unlocked);
-  if (!unlocked) SetText(tips, "ObjTxtLevel", T("HEROINFODIAMOND_UI_UNLOCK", unlockLevel));
-  Engine::GameObject* row = tips->Find("ObjAncilly");
+  ShowAt(tip, "ObjTxtLevel", !unlocked);
+  if (!unlocked) SetText(tip, "ObjTxtLevel", T("HEROINFODIAMOND_UI_UNLOCK", unlockLevel));
+  Engine::GameObject* row = tip.Get<Engine::GameObject>("ObjAncilly");
   for (Engine::GameObject* icon : skillObjList) Engine::GameObject::Destroy(icon);
   skillObjList.clear();
   if (!row) return;
@@ -263,15 +266,19 @@ void HeroInfoDialog::ShowTips(int position) {
   }
 }
 
-void HeroInfoDialog::HideTips() { ShowAt(Content(), "goTips", false); }
+void HeroInfoDialog::HideTips() {
+  UI::Binder bind(Content(), kTemplate, UI::Binder::Lookup::Path);
+  ShowAt(bind, "goTips", false);
+}
 
 bool HeroInfoDialog::IsTipShown() const {
-  Engine::GameObject* tips = Content() ? Content()->Find("goTips") : nullptr;
+  Engine::GameObject* tips = UI::Binder(Content(), kTemplate, UI::Binder::Lookup::Path).Get<Engine::GameObject>("goTips");
   return tips && tips->ActiveSelf();
 }
 
 std::string HeroInfoDialog::TipLevelLine() const {
-  Engine::GameObject* line = Content() ? Content()->Find("goTips/ObjTxtLevel") : nullptr;
+  Engine::GameObject* line =
+      UI::Binder(Content(), kTemplate, UI::Binder::Lookup::Path).Get<Engine::GameObject>("goTips/ObjTxtLevel");
   if (!line || !line->ActiveSelf()) return "";
   return line->GetComponent<UI::Text>()->text;
 }

@@ -62,38 +62,37 @@ void HeroLevelUpDialog::InitUI() {
   HeroInfo* info = game ? game->GetHeroInfo(_id) : nullptr;
   Engine::GameObject* root = Content();
   if (!data || !info || !root) return;
+  UI::Binder bind(root, kTemplate, UI::Binder::Lookup::Path);
   const int level = info->Level();
-  SetText(root, "Ribbon/TxtTitle", T("UI_HERO_LEVELUP_TITLE"));
-  SetText(root, "TxtHeroName", T("UI_HERO_NAME_" + std::to_string(_id)));
-  if (Engine::GameObject* holder = root->Find("TransHeroCard")) HeroCard::Create(holder, _id, HeroCard::Mode::Display);
-  if (Engine::GameObject* special = root->Find("ObjSpecial")) special->SetActive(data->rarity == HeroRarity::Rare);
-  SetText(root, "TxtAttackRange", T("UI_HERO_ATTACK_RANGE_" + std::to_string(data->attackRange)));
-  SetText(root, "Attack/TxtName", T("UI_HERO_INFO_ATTACK"));
-  SetText(root, "Attack/TxtAttackPower", std::to_string(data->AttackAtLevel(level - 1)));
-  SetText(root, "Attack/TxtAttackPowarAdd", "> " + std::to_string(data->AttackAtLevel(level)));
+  SetText(bind, "Ribbon/TxtTitle", T("UI_HERO_LEVELUP_TITLE"));
+  SetText(bind, "TxtHeroName", T("UI_HERO_NAME_" + std::to_string(_id)));
+  if (Engine::GameObject* holder = bind.Get<Engine::GameObject>("TransHeroCard")) HeroCard::Create(holder, _id, HeroCard::Mode::Display);
+  if (Engine::GameObject* special = bind.Get<Engine::GameObject>("ObjSpecial")) special->SetActive(data->rarity == HeroRarity::Rare);
+  SetText(bind, "TxtAttackRange", T("UI_HERO_ATTACK_RANGE_" + std::to_string(data->attackRange)));
+  SetText(bind, "Attack/TxtName", T("UI_HERO_INFO_ATTACK"));
+  SetText(bind, "Attack/TxtAttackPower", std::to_string(data->AttackAtLevel(level - 1)));
+  SetText(bind, "Attack/TxtAttackPowarAdd", "> " + std::to_string(data->AttackAtLevel(level)));
   char interval[32];
   std::snprintf(interval, sizeof interval, "%g", data->intervals);
-  SetText(root, "Speed/TxtName", T("UI_HERO_INFO_INTERVAL"));
-  SetText(root, "Speed/TxtAttackSpeed", interval);
-  if (Engine::GameObject* add = root->Find("Speed/TxtAttackSpeedAdd")) add->SetActive(false);
-  SetText(root, "BtnClose/Label", T("UI_HERO_LEVELUP_OK"));
-  SetText(root, "RectContent/ObjSkill/ObjImgUnLock/Label", T("UI_HERO_LEVELUP_NEW_SKILL"));
+  SetText(bind, "Speed/TxtName", T("UI_HERO_INFO_INTERVAL"));
+  SetText(bind, "Speed/TxtAttackSpeed", interval);
+  if (Engine::GameObject* add = bind.Get<Engine::GameObject>("Speed/TxtAttackSpeedAdd")) add->SetActive(false);
+  SetText(bind, "BtnClose/Label", T("UI_HERO_LEVELUP_OK"));
+  SetText(bind, "RectContent/ObjSkill/ObjImgUnLock/Label", T("UI_HERO_LEVELUP_NEW_SKILL"));
 
   const int position = UnlockedSkillAt(level);
   const SkillData* skill =
       position >= 0 && position < static_cast<int>(data->skills.size()) ? data->skills[position].get() : nullptr;
   shownSkill_ = skill ? position : -1;
-  Engine::GameObject* box = root->Find("RectContent");
+  Engine::GameObject* box = bind.Get<Engine::GameObject>("RectContent");
   if (box) box->SetActive(skill != nullptr);
-  if (Engine::GameObject* objSkill = root->Find("RectContent/ObjSkill")) objSkill->SetActive(skill != nullptr);
+  if (Engine::GameObject* objSkill = bind.Get<Engine::GameObject>("RectContent/ObjSkill")) objSkill->SetActive(skill != nullptr);
   if (!skill) return;
-  if (Engine::GameObject* frame = root->Find("RectContent/ObjSkill/ImgBg")) {
-    frame->GetComponent<UI::Image>()->SetSprite("Atlas/HeroUI/SkillFrame_" + std::to_string(std::max(1, static_cast<int>(skill->Rarity))));
+  if (auto* frame = bind.Get<UI::Image>("RectContent/ObjSkill/ImgBg")) {
+    frame->SetSprite("Atlas/HeroUI/SkillFrame_" + std::to_string(std::max(1, static_cast<int>(skill->Rarity))));
   }
-  if (Engine::GameObject* icon = root->Find("RectContent/ObjSkill/ImgSkill")) {
-    icon->GetComponent<UI::Image>()->SetSprite(Game::Utils::GetSkillSprite(*skill, true));
-  }
-  SetText(root, "RectContent/ObjSkill/TxtDetails", Game::Utils::GetSkillDsc(*skill));
+  if (auto* icon = bind.Get<UI::Image>("RectContent/ObjSkill/ImgSkill")) icon->SetSprite(Game::Utils::GetSkillSprite(*skill, true));
+  SetText(bind, "RectContent/ObjSkill/TxtDetails", Game::Utils::GetSkillDsc(*skill));
 }
 
 }  // namespace GameClient

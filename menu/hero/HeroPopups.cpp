@@ -61,13 +61,14 @@ int HeroSummonDialog::HeroID() const { return _heroData ? _heroData->ID : 0; }
 void HeroSummonDialog::Draw() {
   Engine::GameObject* root = Content();
   if (!root) return;
+  UI::Binder bind(root, kTemplate, UI::Binder::Lookup::Path);
   const std::string id = std::to_string(_heroData->ID);
-  SetText(root, "Ribbon/TxtTitle", T("UI_HERO_SUMMON_TITLE"));
-  SetText(root, "TxtCardName", T("UI_HERO_NAME_" + id));
-  SetText(root, "Details/TxtCardDetails", T("UI_HERO_INTRO_" + id));
-  SetText(root, "BtnClose/Label", T("UI_HERO_SUMMON_OK"));
-  if (Engine::GameObject* holder = root->Find("TransHeroCard")) HeroCard::Create(holder, _heroData->ID, HeroCard::Mode::Display);
-  if (Engine::GameObject* arrow = root->Find("AnimArrowAnim")) {
+  SetText(bind, "Ribbon/TxtTitle", T("UI_HERO_SUMMON_TITLE"));
+  SetText(bind, "TxtCardName", T("UI_HERO_NAME_" + id));
+  SetText(bind, "Details/TxtCardDetails", T("UI_HERO_INTRO_" + id));
+  SetText(bind, "BtnClose/Label", T("UI_HERO_SUMMON_OK"));
+  if (Engine::GameObject* holder = bind.Get<Engine::GameObject>("TransHeroCard")) HeroCard::Create(holder, _heroData->ID, HeroCard::Mode::Display);
+  if (Engine::GameObject* arrow = bind.Get<Engine::GameObject>("AnimArrowAnim")) {
     const float y = arrow->transform().LocalPosition().y;
     Engine::Tweens::LocalMoveY(arrow, y - 20.0f, 0.4f)->SetLoops(-1, Engine::LoopType::Yoyo).SetUnscaled(true);
   }
@@ -77,18 +78,14 @@ void HeroSummonDialog::Draw() {
 
 void HeroUnlock::Init(const HeroData& h) {
   heroId_ = h.ID;
-  Engine::GameObject* root = gameObject();
-  if (Engine::GameObject* bg = root->Find("ImgBG")) {
-    bg->GetComponent<UI::Image>()->SetSprite("Atlas/HeroCardBG/" + HeroCardFace::RarityName(h.rarity));
-  }
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  if (auto* bg = bind.Get<UI::Image>("ImgBG")) bg->SetSprite("Atlas/HeroCardBG/" + HeroCardFace::RarityName(h.rarity));
   Client* client = Client::Ins();
   GameModule* game = client ? client->Game : nullptr;
   const std::string picture = HeroCardFace::HeroSprite(h.ID, game ? game->GetHeroEvolutionRank(h) : 2);
-  if (Engine::GameObject* image = root->Find("ImgHero"); image && !picture.empty()) {
-    image->GetComponent<UI::Image>()->SetSprite(picture);
-  }
-  SetText(root, "TxtHeroName", T("UI_HERO_NAME_" + std::to_string(h.ID)));
-  SetText(root, "TxtHeroDetail", T("UI_HERO_INTRO_" + std::to_string(h.ID)));
+  if (auto* image = bind.Get<UI::Image>("ImgHero"); image && !picture.empty()) image->SetSprite(picture);
+  SetText(bind, "TxtHeroName", T("UI_HERO_NAME_" + std::to_string(h.ID)));
+  SetText(bind, "TxtHeroDetail", T("UI_HERO_INTRO_" + std::to_string(h.ID)));
 }
 
 void HeroUnlockDialog::RegisterType() {
@@ -104,7 +101,7 @@ HeroUnlockDialog* HeroUnlockDialog::Show(std::vector<const HeroData*> h, std::fu
   }
   dialog->UIQueueCallBack = std::move(callBack);
   dialog->_heroDatas = std::move(h);
-  Engine::GameObject* cards = dialog->Content() ? dialog->Content()->Find("TransCards") : nullptr;
+  Engine::GameObject* cards = dialog->cards_;
   for (const HeroData* hero : dialog->_heroDatas) {
     Engine::GameObject* entry = cards && hero ? UI::Template::Instantiate(HeroUnlock::kTemplate, cards) : nullptr;
     if (auto* unlock = entry ? entry->GetComponent<HeroUnlock>() : nullptr) unlock->Init(*hero);
@@ -115,8 +112,8 @@ HeroUnlockDialog* HeroUnlockDialog::Show(std::vector<const HeroData*> h, std::fu
 
 void HeroUnlockDialog::FitToEntries() {
   Engine::GameObject* content = Content();
-  Engine::GameObject* cards = content ? content->Find("TransCards") : nullptr;
-  Engine::GameObject* button = content ? content->Find("BtnClose") : nullptr;
+  Engine::GameObject* cards = cards_;
+  Engine::GameObject* button = closeButton_;
   auto* list = cards ? cards->GetComponent<UI::VerticalLayoutGroup>() : nullptr;
   if (!list || !button) return;
   float height = 0;
@@ -133,13 +130,15 @@ void HeroUnlockDialog::FitToEntries() {
 void HeroUnlockDialog::Awake() {
   UI::Binder bind(gameObject(), kTemplate);
   if (auto* button = bind.Get<UI::Button>("Content/BtnClose")) button->onClick.AddListener([this] { CLose(); });
-  SetText(gameObject(), "Content/Ribbon/TxtTitle", T("UI_HERO_UNLOCK_TITLE"));
-  SetText(gameObject(), "Content/BtnClose/Label", T("UI_HERO_UNLOCK_OK"));
+  SetText(bind, "Content/Ribbon/TxtTitle", T("UI_HERO_UNLOCK_TITLE"));
+  SetText(bind, "Content/BtnClose/Label", T("UI_HERO_UNLOCK_OK"));
+  bind.Bind(cards_, "Content/TransCards");
+  bind.Bind(closeButton_, "Content/BtnClose");
 }
 
 std::vector<HeroUnlock*> HeroUnlockDialog::Entries() const {
   std::vector<HeroUnlock*> entries;
-  Engine::GameObject* cards = Content() ? Content()->Find("TransCards") : nullptr;
+  Engine::GameObject* cards = cards_;
   for (int i = 0; cards && i < cards->ChildCount(); ++i) {
     if (auto* entry = cards->GetChild(i)->GetComponent<HeroUnlock>()) entries.push_back(entry);
   }

@@ -62,6 +62,8 @@ class HeroUnlockDialog final : public UI::UIDialog, public UI::UIQueueDialog {
   void FitToEntries();
 
   std::vector<const HeroData*> _heroDatas;
+  Engine::GameObject* cards_ = nullptr;        // the list of unlocked heroes
+  Engine::GameObject* closeButton_ = nullptr;  // below the list
 };
 
 }  // namespace GameClient

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the hero screens share: the open client's game module and gold, texts and
-// visibility by child path, and the one-time registration of a screen component type.
+// visibility of bound parts, and the one-time registration of a screen component type.
 
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "client/modules/GameModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 
 namespace GameClient::HeroScreenKit {
@@ -24,14 +25,13 @@ inline int OwnedGold() {
   return gold ? gold->Amount : 0;
 }
 
-// Sets the text of the child at `path` (nothing when there is none).
-inline void SetText(Engine::GameObject* root, const std::string& path, const std::string& text) {
-  Engine::GameObject* object = root ? root->Find(path) : nullptr;
-  if (auto* label = object ? object->GetComponent<UI::Text>() : nullptr) label->text = text;
+// Sets the text of the part at `path`; a missing part is logged by `bind` (screen, path, parent).
+inline void SetText(UI::Binder& bind, const std::string& path, const std::string& text) {
+  if (auto* label = bind.Get<UI::Text>(path)) label->text = text;
 }
 
-inline void ShowAt(Engine::GameObject* root, const std::string& path, bool shown) {
-  if (Engine::GameObject* object = root ? root->Find(path) : nullptr) object->SetActive(shown);
+inline void ShowAt(UI::Binder& bind, const std::string& path, bool shown) {
+  if (Engine::GameObject* object = bind.Get<Engine::GameObject>(path)) object->SetActive(shown);
 }
 
 // Makes T readable from templates under `type`, once per process.

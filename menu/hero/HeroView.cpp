@@ -55,7 +55,7 @@ void HeroView::Awake() {
   bind.Bind(RectHeroUnLockLines, "Scroll/Viewport/Content/ObjHeroUnlock/Lines");
   bind.Bind(TransEffHidePos, "TransEffHidePos");
   bind.Bind(SRScroll, "Scroll");
-  if (auto* background = bind.Get<UI::Button>("Background")) background->onClick.AddListener([this] { OnClickView(); });
+  bind.OnClick("Background", [this] { OnClickView(); });
   languageHandler_ = Framework::Localization::AddRefreshAllText([this] { RefreshTexts(); });
   RefreshTexts();
 }
@@ -79,9 +79,10 @@ void HeroView::OnDestroy() {
 }
 
 void HeroView::RefreshTexts() {
-  SetText(gameObject(), "Header/TxtTitle", T("UI_MAIN_HERO_BATTLE_TEAM"));
-  SetText(gameObject(), "Scroll/Viewport/Content/ObjHeroUnlock/Title/Ribbon/TxtTitle", T("UI_HERO_VIEW_UNLOCKED"));
-  SetText(gameObject(), "Scroll/Viewport/Content/ObjHeroLock/Title/Ribbon/TxtTitle", T("UI_HERO_VIEW_LOCKED"));
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  SetText(bind, "Header/TxtTitle", T("UI_MAIN_HERO_BATTLE_TEAM"));
+  SetText(bind, "Scroll/Viewport/Content/ObjHeroUnlock/Title/Ribbon/TxtTitle", T("UI_HERO_VIEW_UNLOCKED"));
+  SetText(bind, "Scroll/Viewport/Content/ObjHeroLock/Title/Ribbon/TxtTitle", T("UI_HERO_VIEW_LOCKED"));
 }
 
 // ---- building -----------------------------------------------------------------------------------

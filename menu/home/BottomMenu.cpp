@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 
 namespace GameClient {
@@ -22,17 +23,18 @@ void BottomMenuBtn::SetState(bool isSelect) {
 }
 
 void BottomMenu::Awake() {
+  UI::Binder bind(gameObject(), "UI/MainBoard#BottomMenu", UI::Binder::Lookup::Path);
   for (int tab = 0; tab < TabCount; ++tab) {
     BottomMenuBtn& btn = Buttons[tab];
-    btn.root = gameObject()->Find(kButtons[tab]);
-    if (!btn.root) continue;
-    btn.button = btn.root->GetComponent<UI::Button>();
-    btn.ObjSelectBG = btn.root->Find("SelectBG");
-    btn.ObjIconSelect = btn.root->Find("IconSelect");
-    btn.ObjIconUnSelect = btn.root->Find("IconUnSelect");
-    btn.ObjCaption = btn.root->Find("Caption");
-    btn.TxtCaption = btn.ObjCaption ? btn.ObjCaption->GetComponent<UI::Text>() : nullptr;
-    btn.ObjRedPoint = btn.root->Find("RedPoint");
+    if (!bind.Bind(btn.root, kButtons[tab])) continue;
+    UI::Binder parts = bind.Under(btn.root);
+    parts.Bind(btn.button, ".");
+    parts.Bind(btn.ObjSelectBG, "SelectBG");
+    parts.Bind(btn.ObjIconSelect, "IconSelect");
+    parts.Bind(btn.ObjIconUnSelect, "IconUnSelect");
+    parts.Bind(btn.ObjCaption, "Caption");
+    parts.Bind(btn.TxtCaption, "Caption");
+    parts.Bind(btn.ObjRedPoint, "RedPoint");
   }
   RefreshTexts();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -33,32 +34,29 @@ ConfirmDialog* ConfirmDialog::Show(const Texts& texts, Callback callback) {
     return nullptr;
   }
   dialog->callback_ = std::move(callback);
-  Engine::GameObject* root = dialog->gameObject();
-  auto set = [root](const char* path, const std::string& key) {
-    Engine::GameObject* object = root->Find(path);
-    if (auto* label = object ? object->GetComponent<UI::Text>() : nullptr) label->text = T(key);
-  };
-  set("Content/TxtTitle", texts.title);
-  set("Content/TxtBody", texts.body);
-  set("Content/BtnYes/Label", texts.yes);
-  set("Content/BtnNo/Label", texts.no);
+  const std::pair<UI::Text*, const std::string*> labels[] = {
+      {dialog->txtTitle_, &texts.title}, {dialog->txtBody_, &texts.body},
+      {dialog->txtYes_, &texts.yes}, {dialog->txtNo_, &texts.no}};
+  for (const auto& [label, key] : labels) {
+    if (label) label->text = T(*key);
+  }
   return dialog;
 }
 
 void ConfirmDialog::Awake() {
-  auto bind = [this](const char* path, Answer answer) {
-    Engine::GameObject* object = gameObject()->Find(path);
-    if (auto* button = object ? object->GetComponent<UI::Button>() : nullptr) {
-      button->onClick.AddListener([this, answer] {
-        if (IsClosing()) return;
-        Callback callback = std::exchange(callback_, nullptr);
-        Close();
-        if (callback) callback(answer);
-      });
-    }
-  };
-  bind(kYesButton, Answer::Yes);
-  bind(kNoButton, Answer::No);
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  for (auto [path, answer] : {std::pair{kYesButton, Answer::Yes}, std::pair{kNoButton, Answer::No}}) {
+    bind.OnClick(path, [this, answer = answer] {
+      if (IsClosing()) return;
+      Callback callback = std::exchange(callback_, nullptr);
+      Close();
+      if (callback) callback(answer);
+    });
+  }
+  bind.Bind(txtTitle_, "Content/TxtTitle");
+  bind.Bind(txtBody_, "Content/TxtBody");
+  bind.Bind(txtYes_, "Content/BtnYes/Label");
+  bind.Bind(txtNo_, "Content/BtnNo/Label");
 }
 
 void ConfirmDialog::OnLeftStack() {

@@ -11,6 +11,10 @@
 
 #include "framework/ui/dialog/UIDialog.h"
 
+namespace UI {
+class Text;
+}
+
 namespace GameClient {
 
 class ConfirmDialog final : public UI::UIDialog {
@@ -35,6 +39,10 @@ class ConfirmDialog final : public UI::UIDialog {
   void OnLeftStack() override;
 
  private:
+  UI::Text* txtTitle_ = nullptr;
+  UI::Text* txtBody_ = nullptr;
+  UI::Text* txtYes_ = nullptr;
+  UI::Text* txtNo_ = nullptr;
   void Reply(Answer answer);
 
   Callback callback_;

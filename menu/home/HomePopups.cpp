@@ -6,6 +6,7 @@
 #include "client/modules/PlayerModule.h"
 #include "client/ui/rewards/LevelUpDialog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/dialog/UIQueue.h"
 #include "menu/hero/HeroPopups.h"
 #include "menu/home/BottomMenu.h"
@@ -116,7 +117,9 @@ void MainBoard::InQueueGuide() {
 Engine::GameObject* MainBoard::GuideTarget(int step) const {
   switch (step) {
     case 9:
-      return views_[BottomMenu::Battle] ? views_[BottomMenu::Battle]->Find("BtnOutGame") : nullptr;
+      return views_[BottomMenu::Battle] ? UI::Binder(views_[BottomMenu::Battle], kViews[BottomMenu::Battle])
+                                              .Get<Engine::GameObject>("BtnOutGame")
+                                        : nullptr;
     case 10:
       return MainView::Ins() ? MainView::Ins()->Side().Button("BtnBeginTask") : nullptr;
     case 11:
@@ -124,8 +127,9 @@ Engine::GameObject* MainBoard::GuideTarget(int step) const {
     case 12: {
       Engine::GameObject* heroes = views_[BottomMenu::Hero];
       if (!heroes) return nullptr;
+      UI::Binder parts(heroes, kViews[BottomMenu::Hero], UI::Binder::Lookup::Path);
       for (const char* name : {"RTHeroDetails", "BattleHeroes", "BattleHero"}) {
-        if (Engine::GameObject* found = heroes->Find(name)) return found;
+        if (Engine::GameObject* found = parts.FindChild(name)) return found;  // the first the page has
       }
       return heroes;
     }

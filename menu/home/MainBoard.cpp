@@ -98,6 +98,9 @@ void MainBoard::Show() {
 }
 
 void MainBoard::Awake() {
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  bind.Bind(block_, "Block");
+  bind.Bind(main_, "Main");
   languageHandler_ = Framework::Localization::AddRefreshAllText([this] { RefreshTexts(); });
 }
 
@@ -123,7 +126,7 @@ void MainBoard::OnDestroy() {
 void MainBoard::OnUIShow(const UI::UIArgs& args) {
   SingleUiBehaviour::OnUIShow(args);
   Engine::Handle<MainBoard> self(this);
-  if (Engine::GameObject* block = gameObject()->Find("Block")) {
+  if (Engine::GameObject* block = block_) {
     block->SetActive(true);
     Engine::Handle<Engine::GameObject> blockHandle(block);
     if (Utility* utility = Utility::Ins()) {
@@ -137,8 +140,7 @@ void MainBoard::OnUIShow(const UI::UIArgs& args) {
   BindBottomMenu();
   if (!built_) {
     built_ = true;
-    Engine::GameObject* main = gameObject()->Find("Main");
-    for (int tab = 0; tab < 3; ++tab) views_[tab] = UI::Template::Instantiate(kViews[tab], main);
+    for (int tab = 0; tab < 3; ++tab) views_[tab] = UI::Template::Instantiate(kViews[tab], main_);
     for (Engine::GameObject* view : views_) {
       if (view) view->SetActive(false);
     }

@@ -66,6 +66,8 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
 
   BottomMenu* bottom_ = nullptr;
   std::array<Engine::GameObject*, 3> views_{};
+  Engine::GameObject* block_ = nullptr;  // takes every touch for kBlockSeconds after a showing
+  Engine::GameObject* main_ = nullptr;   // the tabs' parent
   bool built_ = false;
   int languageHandler_ = 0;
 };

@@ -40,11 +40,6 @@ GameModule* Game() {
   return client ? client->Game : nullptr;
 }
 
-void OnClick(Engine::GameObject* object, std::function<void()> action) {
-  if (!object) return;
-  if (auto* button = object->GetComponent<UI::Button>()) button->onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 // ---- goal box ----------------------------------------------------------------------------------
@@ -102,30 +97,32 @@ void MainView::Awake() {
     const std::string path = "Progress/Boxes/ChapterReward" + std::to_string(i + 1);
     bind.Bind(box.root, path);
     if (!box.root) continue;
-    box.ObjBoxClose = box.root->Find("AnimRoot/BoxClose");
-    box.ObjBoxOpen = box.root->Find("AnimRoot/BoxOpen");
-    box.ObjImgGot = box.root->Find("AnimRoot/ImgGot");
-    box.ObjRedPoint = box.root->Find("RedPoint");
-    box.TransRewardTip = box.root->Find("Tip");
-    box.TipItems = box.root->Find("Tip/Items");
-    if (Engine::GameObject* goal = box.root->Find("TxtGoal")) box.TxtGoal = goal->GetComponent<UI::Text>();
-    if (Engine::GameObject* tip = box.root->Find("Tip/TxtTip")) {
-      if (auto* text = tip->GetComponent<UI::Text>()) text->text = T("UI_MAIN_GOAL_TIP");
-    }
-    OnClick(box.root, [this, i] { OnClickGoal(i + 1); });
+    UI::Binder parts = bind.Under(box.root);
+    parts.Bind(box.ObjBoxClose, "AnimRoot/BoxClose");
+    parts.Bind(box.ObjBoxOpen, "AnimRoot/BoxOpen");
+    parts.Bind(box.ObjImgGot, "AnimRoot/ImgGot");
+    parts.Bind(box.ObjRedPoint, "RedPoint");
+    parts.Bind(box.TransRewardTip, "Tip");
+    parts.Bind(box.TipItems, "Tip/Items");
+    parts.Bind(box.TxtGoal, "TxtGoal");
+    parts.Bind(box.TxtTip, "Tip/TxtTip");
+    parts.OnClick(".", [this, i] { OnClickGoal(i + 1); });
   }
-  OnClick(ObjBtnPreChapter, [this] { OnClickPreChapter(); });
-  OnClick(ObjBtnNextChapter, [this] { OnClickNextChapter(); });
-  OnClick(gameObject()->Find("BtnStart"), [this] { OnClickBtnStartGame(); });
-  OnClick(ObjBtnExtraReward, [this] { OnClickExtraReward(); });
-  OnClick(gameObject()->Find("BtnOption"), [this] {
+  bind.OnClick("BtnPreChapter", [this] { OnClickPreChapter(); });
+  bind.OnClick("BtnNextChapter", [this] { OnClickNextChapter(); });
+  bind.OnClick("BtnStart", [this] { OnClickBtnStartGame(); });
+  bind.OnClick("BtnExtraReward", [this] { OnClickExtraReward(); });
+  bind.OnClick("BtnOption", [this] {
     OnClickView();
     GameOptionDialog::Show();
   });
-  OnClick(gameObject()->Find("BtnOutGame"), [this] {
+  bind.OnClick("BtnOutGame", [this] {
     OnClickView();
     OutGameDialog::Show();
   });
+  bind.Bind(ObjBtnOutGame, "BtnOutGame");
+  bind.Bind(ObjBtnOutGameRedPoint, "BtnOutGame/RedPoint");
+  bind.Bind(TxtOutGame, "BtnOutGame/Label");
   RefreshTexts();
 }
 
@@ -165,9 +162,7 @@ void MainView::RefreshTexts() {
   side_.RefreshTexts();
   for (ChapterReward& box : rewards_) {
     if (box.TxtGoal && box.goalDay) box.TxtGoal->text = T("UI_MAIN_GOAL_DAY", box.goalDay);
-    if (Engine::GameObject* tip = box.root ? box.root->Find("Tip/TxtTip") : nullptr) {
-      if (auto* text = tip->GetComponent<UI::Text>()) text->text = T("UI_MAIN_GOAL_TIP");
-    }
+    if (box.TxtTip) box.TxtTip->text = T("UI_MAIN_GOAL_TIP");
   }
   RefreshChapterUI();
 }
@@ -181,13 +176,11 @@ void MainView::RefreshUI() {
 
 void MainView::RefreshBtnOutGame() {
   GameModule* game = Game();
-  Engine::GameObject* button = gameObject()->Find("BtnOutGame");
-  if (!button) return;
-  button->SetActive(game && game->IsAfkUnlocked);
-  if (Engine::GameObject* dot = button->Find("RedPoint")) {
-    dot->SetActive(game && game->UnLockOutGame && game->GetHourTimes() >= game->MaxOutGameTime);
+  if (ObjBtnOutGame) ObjBtnOutGame->SetActive(game && game->IsAfkUnlocked);
+  if (ObjBtnOutGameRedPoint) {
+    ObjBtnOutGameRedPoint->SetActive(game && game->UnLockOutGame && game->GetHourTimes() >= game->MaxOutGameTime);
   }
-  if (Engine::GameObject* label = button->Find("Label")) label->GetComponent<UI::Text>()->text = T("UI_MAIN_BTN_OUTGAME");
+  if (TxtOutGame) TxtOutGame->text = T("UI_MAIN_BTN_OUTGAME");
 }
 
 void MainView::RefreshChapterUI() {

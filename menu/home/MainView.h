@@ -39,6 +39,7 @@ struct ChapterReward {
   Engine::GameObject* TransRewardTip = nullptr;
   Engine::GameObject* TipItems = nullptr;
   UI::Text* TxtGoal = nullptr;
+  UI::Text* TxtTip = nullptr;
   ChapterGoals::State state = ChapterGoals::State::UnGot;
   int chapterID = 0;
   int goalDay = 0;
@@ -106,6 +107,9 @@ class MainView final : public Engine::Component {
   UI::Text* TxtStart = nullptr;
   UI::Text* TxtExtraReward = nullptr;
   UI::Text* TxtExtraRewardOn = nullptr;
+  Engine::GameObject* ObjBtnOutGame = nullptr;
+  Engine::GameObject* ObjBtnOutGameRedPoint = nullptr;
+  UI::Text* TxtOutGame = nullptr;
   std::array<Engine::GameObject*, 4> battleSlots_{};
   std::array<HeroCard*, 4> BattleHero{};
   int languageHandler_ = 0;

@@ -49,17 +49,17 @@ void SideButtons::Build(const std::vector<HomeEntry>& entries) {
     if (!object) continue;
     object->SetName(entry.name);
     Shown shown{entry.name, entry.labelKey, entry.mark, 0, Engine::Handle<Engine::GameObject>(object)};
-    if (auto* button = object->GetComponent<UI::Button>()) {
-      button->onClick.AddListener([this, name = entry.name] {
-        auto it = actions_.find(name);
-        if (it != actions_.end() && it->second) it->second();
-      });
+    UI::Binder bind(object, kTemplate, UI::Binder::Lookup::Path);
+    bind.OnClick(".", [this, name = entry.name] {
+      auto it = actions_.find(name);
+      if (it != actions_.end() && it->second) it->second();
+    });
+    if (auto* icon = bind.Get<UI::Image>("Icon")) {
+      icon->gameObject()->SetActive(!entry.icon.empty());
+      if (!entry.icon.empty()) icon->SetSprite(entry.icon);
     }
-    if (Engine::GameObject* icon = object->Find("Icon")) {
-      icon->SetActive(!entry.icon.empty());
-      if (!entry.icon.empty()) icon->GetComponent<UI::Image>()->SetSprite(entry.icon);
-    }
-    if (Engine::GameObject* dot = object->Find("RedPoint"); dot && entry.mark) {
+    bind.Bind(shown.label, "Label");
+    if (Engine::GameObject* dot = bind.Get<Engine::GameObject>("RedPoint"); dot && entry.mark) {
       Engine::Handle<Engine::GameObject> handle(dot);
       shown.listener = entry.mark->AddOnChange([handle](bool on) {
         if (Engine::GameObject* d = handle.Get()) d->SetActive(on);
@@ -72,10 +72,7 @@ void SideButtons::Build(const std::vector<HomeEntry>& entries) {
 
 void SideButtons::RefreshTexts() {
   for (const Shown& shown : shown_) {
-    Engine::GameObject* object = shown.object.Get();
-    if (Engine::GameObject* label = object ? object->Find("Label") : nullptr) {
-      label->GetComponent<UI::Text>()->text = Framework::LocalizedUtil::T(shown.labelKey);
-    }
+    if (UI::Text* label = shown.object.Get() ? shown.label : nullptr) label->text = Framework::LocalizedUtil::T(shown.labelKey);
   }
 }
 

@@ -18,6 +18,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace UI {
+class Text;
+}
 
 namespace GameClient {
 
@@ -45,6 +48,7 @@ class SideButtons {
     NotifyMark* mark = nullptr;
     int listener = 0;
     Engine::Handle<Engine::GameObject> object;
+    UI::Text* label = nullptr;  // lives as long as `object`
   };
   void Build(const std::vector<HomeEntry>& entries);
 

@@ -89,19 +89,17 @@ void SystemUnlockDialog::Awake() {
   UI::Binder bind(gameObject(), kTemplate);
   if (auto* text = bind.Get<UI::Text>("Content/Ribbon/TxtTitle")) text->text = T("UI_UNLOCK_TITLE");
   if (auto* text = bind.Get<UI::Text>("Content/BtnClose/Label")) text->text = T("UI_REWARD_GET_CONTINUE");
-  if (auto* button = bind.Get<UI::Button>("Content/BtnClose")) button->onClick.AddListener([this] { Close(); });
+  bind.OnClick("Content/BtnClose", [this] { Close(); });
+  bind.Bind(imgIcon_, "Content/IconBg/ImgIcon");
+  bind.Bind(txtUnlock_, "Content/TxtUnlock");
 }
 
 void SystemUnlockDialog::Fill(Feature type) {
   type_ = type;
   // Any other type sets no flag and leaves the picture and the text as they are.
   if (!MarkShown(type)) return;
-  if (Engine::GameObject* icon = gameObject()->Find("Content/IconBg/ImgIcon")) {
-    icon->GetComponent<UI::Image>()->SetSprite(Icon(type));
-  }
-  if (Engine::GameObject* text = gameObject()->Find("Content/TxtUnlock")) {
-    text->GetComponent<UI::Text>()->text = T("UI_UNLOCK_TXT", T(NameKey(type)));
-  }
+  if (imgIcon_) imgIcon_->SetSprite(Icon(type));
+  if (txtUnlock_) txtUnlock_->text = T("UI_UNLOCK_TXT", T(NameKey(type)));
 }
 
 }  // namespace GameClient

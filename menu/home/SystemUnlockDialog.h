@@ -14,6 +14,11 @@
 #include "framework/ui/dialog/UIQueue.h"
 #include "framework/ui/dialog/UIQueueDialog.h"
 
+namespace UI {
+class Image;
+class Text;
+}  // namespace UI
+
 namespace GameClient {
 
 class SystemUnlockDialog final : public UI::UIDialog, public UI::UIQueueDialog {
@@ -35,6 +40,8 @@ class SystemUnlockDialog final : public UI::UIDialog, public UI::UIQueueDialog {
 
  private:
   UI::QueueEnumType type_ = UI::QueueEnumType::UnlockTask;
+  UI::Image* imgIcon_ = nullptr;
+  UI::Text* txtUnlock_ = nullptr;
 };
 
 }  // namespace GameClient

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Parts.h"
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/dialog/UIQueue.h"
@@ -39,13 +40,8 @@ int NewestChapter() {
   return game ? game->CurMaxChapterID() : 1;
 }
 
-void SetText(Engine::GameObject* root, const char* path, const std::string& text) {
-  Engine::GameObject* object = root->Find(path);
-  if (auto* label = object ? object->GetComponent<UI::Text>() : nullptr) label->text = text;
-}
-
-void SetActive(Engine::GameObject* root, const char* path, bool active) {
-  if (Engine::GameObject* object = root->Find(path)) object->SetActive(active);
+void SetText(const UI::Parts& parts, const char* path, const std::string& text) {
+  if (auto* label = parts.Get<UI::Text>(path)) label->text = text;
 }
 
 // The popup on the home page, after the dialog has gone.
@@ -115,17 +111,34 @@ int OutGameDialog::DiamondPrice(int left) {
 }
 
 void OutGameDialog::Awake() {
-  Engine::GameObject* root = gameObject();
-  auto bind = [root](const char* path, std::function<void()> action) {
-    Engine::GameObject* object = root->Find(path);
-    if (auto* button = object ? object->GetComponent<UI::Button>() : nullptr) button->onClick.AddListener(std::move(action));
-  };
-  bind("Content/BtnClose", [this] { OnClickClose(); });
-  bind("Content/Buttons/BtnFast", [this] { OnClickFastGet(); });
-  bind("Content/Buttons/BtnGet", [this] { OnClickGet(); });
-  bind("Content/Buttons/BtnFree", [this] { OnClickFree(); });
-  bind("Content/Buttons/BtnStamina", [this] { OnClickStamina(); });
-  bind("Content/Buttons/BtnDiamond", [this] { OnClickDiamond(); });
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  bind.OnClick("Content/BtnClose", [this] { OnClickClose(); });
+  bind.OnClick("Content/Buttons/BtnFast", [this] { OnClickFastGet(); });
+  bind.OnClick("Content/Buttons/BtnGet", [this] { OnClickGet(); });
+  bind.OnClick("Content/Buttons/BtnFree", [this] { OnClickFree(); });
+  bind.OnClick("Content/Buttons/BtnStamina", [this] { OnClickStamina(); });
+  bind.OnClick("Content/Buttons/BtnDiamond", [this] { OnClickDiamond(); });
+  parts_.Bind(bind, {"Content/Details/TxtTime",
+                      "Content/Ribbon/TxtTitle",
+                      "Content/TxtFastGet",
+                      "Content/Details/Gold/TxtRate",
+                      "Content/Details/Exp/TxtRate",
+                      "Content/Details/TxtFull",
+                      "Content/TxtEmpty",
+                      "Content/Buttons/BtnFast/Label",
+                      "Content/Buttons/BtnGet/Label",
+                      "Content/Buttons/BtnFree/Label",
+                      "Content/Buttons/BtnStamina/Label",
+                      "Content/Buttons/BtnDiamond/Label",
+                      "Content/Details",
+                      "Content/Buttons/BtnFast",
+                      "Content/Buttons/BtnGet",
+                      "Content/Buttons/BtnFree",
+                      "Content/Buttons/BtnStamina",
+                      "Content/Buttons/BtnDiamond",
+                      "Content/Buttons/BtnFast/Tip",
+                      "Content/Buttons/BtnStamina/Icon",
+                      "Content/Rewards"});
   GameModule::EventOnOutGame.Register(EventListener::Bind(this, &OutGameDialog::OnNewDay));
   registered_ = true;
   if (GameModule* game = Game()) {
@@ -165,56 +178,54 @@ void OutGameDialog::Update() {
 void OutGameDialog::RedrawTime() {
   GameModule* game = Game();
   if (!game) return;
-  Engine::GameObject* root = gameObject();
   const bool full = game->GetHourTimes() >= game->MaxOutGameTime;
-  SetActive(root, "Content/Details/TxtFull", full);
-  SetActive(root, "Content/Details/TxtTime", !full);
+  parts_.SetActive("Content/Details/TxtFull", full);
+  parts_.SetActive("Content/Details/TxtTime", !full);
   if (!full) {
     const auto seconds = static_cast<float>(game->GetOutGameTime());
-    SetText(root, "Content/Details/TxtTime", T("OUTGAME_UI_TIME") + ": " + SUtility::Kit_FormatHMS(seconds));
+    SetText(parts_, "Content/Details/TxtTime", T("OUTGAME_UI_TIME") + ": " + SUtility::Kit_FormatHMS(seconds));
   }
 }
 
 void OutGameDialog::Redraw() {
   GameModule* game = Game();
   if (!game) return;
-  Engine::GameObject* root = gameObject();
   const int chapter = NewestChapter();
   shown_ = IdleRewards::Compute(chapter, fast_ ? IdleRewards::kFastUnits : game->GetMinTimes());
-  SetText(root, "Content/Ribbon/TxtTitle", T(fast_ ? "OUTGAME_UI_FASTGETOUTGAME" : "OUTGAME_UI_GETOUTGAME"));
-  SetText(root, "Content/TxtFastGet", T(fast_ ? "OUTGAME_UI_GETSIX" : "OUTGAME_UI_OUTGAMELEVEL"));
-  SetActive(root, "Content/Details", !fast_);
+  SetText(parts_, "Content/Ribbon/TxtTitle", T(fast_ ? "OUTGAME_UI_FASTGETOUTGAME" : "OUTGAME_UI_GETOUTGAME"));
+  SetText(parts_, "Content/TxtFastGet", T(fast_ ? "OUTGAME_UI_GETSIX" : "OUTGAME_UI_OUTGAMELEVEL"));
+  parts_.SetActive("Content/Details", !fast_);
   const std::string rate = T("OUTGAME_UI_HOUR", IdleRewards::HourlyRate(chapter));
-  SetText(root, "Content/Details/Gold/TxtRate", rate);
-  SetText(root, "Content/Details/Exp/TxtRate", rate);
-  SetText(root, "Content/Details/TxtFull", T("OUTGAME_UI_FULL"));
+  SetText(parts_, "Content/Details/Gold/TxtRate", rate);
+  SetText(parts_, "Content/Details/Exp/TxtRate", rate);
+  SetText(parts_, "Content/Details/TxtFull", T("OUTGAME_UI_FULL"));
   RedrawTime();
-  if (Engine::GameObject* cells = root->Find("Content/Rewards")) {
+  if (Engine::GameObject* cells = parts_.Object("Content/Rewards")) {
     for (int i = cells->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(cells->GetChild(i));
     // The piece cells' info buttons list the heroes of the common and the uncommon pool.
     for (const RewardPtr& reward : ShowList(shown_)) RewardItem::CreateCell(cells, *reward);
   }
-  SetActive(root, "Content/TxtEmpty", ShowList(shown_).empty());
-  SetText(root, "Content/TxtEmpty", T("OUTGAME_UI_EMPTY"));
+  parts_.SetActive("Content/TxtEmpty", ShowList(shown_).empty());
+  SetText(parts_, "Content/TxtEmpty", T("OUTGAME_UI_EMPTY"));
   // Buttons: the normal view claims or opens the fast view; the fast view offers the video
   // and one paid claim (stamina first, then diamonds).
   const int paidLeft = game->OUtGameResourceTimes;
-  SetActive(root, "Content/Buttons/BtnFast", !fast_);
-  SetActive(root, "Content/Buttons/BtnGet", !fast_);
-  SetActive(root, "Content/Buttons/BtnFree", fast_);
-  SetActive(root, "Content/Buttons/BtnStamina", fast_ && paidLeft >= kPaidClaims);
-  SetActive(root, "Content/Buttons/BtnDiamond", fast_ && paidLeft < kPaidClaims);
-  if (auto* get = root->Find("Content/Buttons/BtnGet")) get->GetComponent<UI::Button>()->SetInteractable(shown_.units > 0);
-  SetActive(root, "Content/Buttons/BtnFast/Tip", paidLeft > 0);
-  SetText(root, "Content/Buttons/BtnFast/Label", T("OUTGAME_UI_BTN_FAST"));
-  SetText(root, "Content/Buttons/BtnGet/Label", T("OUTGAME_UI_BTN_GET"));
-  SetText(root, "Content/Buttons/BtnFree/Label", T("OUTGAME_UI_BTN_VIDEO", game->OutGameADSTimes));
-  SetText(root, "Content/Buttons/BtnStamina/Label", T("OUTGAME_UI_BTN_PAID", kStaminaPrice, paidLeft));
+  parts_.SetActive("Content/Buttons/BtnFast", !fast_);
+  parts_.SetActive("Content/Buttons/BtnGet", !fast_);
+  parts_.SetActive("Content/Buttons/BtnFree", fast_);
+  parts_.SetActive("Content/Buttons/BtnStamina", fast_ && paidLeft >= kPaidClaims);
+  parts_.SetActive("Content/Buttons/BtnDiamond", fast_ && paidLeft < kPaidClaims);
+  if (auto* get = parts_.Get<UI::Button>("Content/Buttons/BtnGet")) get->SetInteractable(shown_.units > 0);
+  parts_.SetActive("Content/Buttons/BtnFast/Tip", paidLeft > 0);
+  SetText(parts_, "Content/Buttons/BtnFast/Label", T("OUTGAME_UI_BTN_FAST"));
+  SetText(parts_, "Content/Buttons/BtnGet/Label", T("OUTGAME_UI_BTN_GET"));
+  SetText(parts_, "Content/Buttons/BtnFree/Label", T("OUTGAME_UI_BTN_VIDEO", game->OutGameADSTimes));
+  SetText(parts_, "Content/Buttons/BtnStamina/Label", T("OUTGAME_UI_BTN_PAID", kStaminaPrice, paidLeft));
   const int price = DiamondPrice(paidLeft);
-  SetText(root, "Content/Buttons/BtnDiamond/Label", T("OUTGAME_UI_BTN_PAID", price ? price : 30, paidLeft));
-  SetActive(root, "Content/Buttons/BtnStamina/Icon", true);
-  if (auto* free = root->Find("Content/Buttons/BtnFree")) free->GetComponent<UI::Button>()->SetInteractable(game->OutGameADSTimes > 0);
-  if (auto* diamond = root->Find("Content/Buttons/BtnDiamond")) diamond->GetComponent<UI::Button>()->SetInteractable(paidLeft > 0);
+  SetText(parts_, "Content/Buttons/BtnDiamond/Label", T("OUTGAME_UI_BTN_PAID", price ? price : 30, paidLeft));
+  parts_.SetActive("Content/Buttons/BtnStamina/Icon", true);
+  if (auto* free = parts_.Get<UI::Button>("Content/Buttons/BtnFree")) free->SetInteractable(game->OutGameADSTimes > 0);
+  if (auto* diamond = parts_.Get<UI::Button>("Content/Buttons/BtnDiamond")) diamond->SetInteractable(paidLeft > 0);
 }
 
 void OutGameDialog::Pay(const IdleAmounts& amounts) {

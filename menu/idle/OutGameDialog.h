@@ -14,6 +14,7 @@
 
 #include "client/core/ClientEvent.h"
 #include "client/rewards/Reward.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 #include "menu/idle/IdleRewards.h"
 
@@ -50,6 +51,7 @@ class OutGameDialog final : public UI::UIDialog {
   const IdleAmounts& Shown() const { return shown_; }
 
  private:
+  UI::Parts parts_;  // what Redraw draws, bound in Awake
   void Redraw();
   void RedrawTime();
   void Pay(const IdleAmounts& amounts);

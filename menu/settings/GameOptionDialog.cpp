@@ -37,21 +37,6 @@ GameModule* Game() {
   return client ? client->Game : nullptr;
 }
 
-void SetText(Engine::GameObject* root, const std::string& path, const std::string& text) {
-  Engine::GameObject* object = root->Find(path);
-  if (auto* label = object ? object->GetComponent<UI::Text>() : nullptr) label->text = text;
-}
-
-void DrawSwitch(Engine::GameObject* root, const char* path, bool on) {
-  Engine::GameObject* sw = root->Find(path);
-  if (!sw) return;
-  if (Engine::GameObject* fill = sw->Find("Fill")) fill->SetActive(on);
-  if (Engine::GameObject* knob = sw->Find("Knob")) {
-    if (auto* rect = knob->GetComponent<UI::RectTransform>()) rect->anchoredPosition.x = on ? 44.0f : -44.0f;
-  }
-  SetText(sw, "Label", T(on ? "UI_OPTION_ON" : "UI_OPTION_OFF"));
-}
-
 // Each fixed label of the dialog and its text key.
 constexpr std::pair<const char*, const char*> kLabels[] = {
     {"Content/Ribbon/TxtTitle", "UI_OPTION_TITLE"},
@@ -68,6 +53,7 @@ constexpr std::pair<const char*, const char*> kLabels[] = {
     {"Content/AccountBody/ObjLogin/BtnUnLogin/Label", "UI_OPTION_LOGOUT"},
     {"Content/AccountBody/Agreement/TxtAgree", "UI_OPTION_AGREE"},
 };
+static_assert(std::size(kLabels) == GameOptionDialog::kLabelCount);
 
 void OpenPage(const std::string& path) {
   const std::string url = GameOptionDialog::PageURL(path);
@@ -109,23 +95,35 @@ std::string GameOptionDialog::PageURL(std::string site, const std::string& path)
 }
 
 void GameOptionDialog::Awake() {
-  Engine::GameObject* root = gameObject();
-  auto bind = [root](const std::string& path, std::function<void()> action) {
-    Engine::GameObject* object = root->Find(path);
-    if (auto* button = object ? object->GetComponent<UI::Button>() : nullptr) button->onClick.AddListener(std::move(action));
-  };
-  bind("Content/BtnClose", [this] { Close(); });
-  bind("Content/Music/Switch", [this] { OnClickMusicSlider(); });
-  bind("Content/Sound/Switch", [this] { OnClickSoundSlider(); });
-  for (int i = 0; i < 3; ++i) bind("Content/Languages/Lang" + std::to_string(i), [this, i] { OnClickLanguage(i); });
-  bind("Content/Links/BtnPrivacy", [] { OpenPage("/privacy"); });
-  bind("Content/Links/BtnTerms", [] { OpenPage("/terms"); });
-  if (Engine::GameObject* links = root->Find("Content/Links")) links->SetActive(!PageURL("/privacy").empty());
-  bind("Content/BtnDelete", [this] { OnBtnDel(); });
-  bind("Content/AccountBody/ObjUnLogin/BtnLogin", [this] { OnBtnClickLogin(); });
-  bind("Content/AccountBody/ObjLogin/BtnUnLogin", [this] { OnBtnClickUnLogin(); });
-  bind("Content/AccountBody/Agreement/ObjUnAgree", [this] { OnBtnClickAgree(); });
-  bind("Content/AccountBody/Agreement/ObjAgree", [this] { OnBtnClickUnAgree(); });
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  bind.OnClick("Content/BtnClose", [this] { Close(); });
+  bind.OnClick("Content/Music/Switch", [this] { OnClickMusicSlider(); });
+  bind.OnClick("Content/Sound/Switch", [this] { OnClickSoundSlider(); });
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = "Content/Languages/Lang" + std::to_string(i);
+    bind.OnClick(path, [this, i] { OnClickLanguage(i); });
+    bind.Bind(languages_[i].image, path);
+    bind.Bind(languages_[i].label, path + "/Label");
+  }
+  bind.OnClick("Content/Links/BtnPrivacy", [] { OpenPage("/privacy"); });
+  bind.OnClick("Content/Links/BtnTerms", [] { OpenPage("/terms"); });
+  if (Engine::GameObject* links = bind.Get<Engine::GameObject>("Content/Links")) links->SetActive(!PageURL("/privacy").empty());
+  bind.OnClick("Content/BtnDelete", [this] { OnBtnDel(); });
+  bind.OnClick("Content/AccountBody/ObjUnLogin/BtnLogin", [this] { OnBtnClickLogin(); });
+  bind.OnClick("Content/AccountBody/ObjLogin/BtnUnLogin", [this] { OnBtnClickUnLogin(); });
+  bind.OnClick("Content/AccountBody/Agreement/ObjUnAgree", [this] { OnBtnClickAgree(); });
+  bind.OnClick("Content/AccountBody/Agreement/ObjAgree", [this] { OnBtnClickUnAgree(); });
+  bind.Bind(objUnLogin_, "Content/AccountBody/ObjUnLogin");
+  bind.Bind(objLogin_, "Content/AccountBody/ObjLogin");
+  bind.Bind(objUnAgree_, "Content/AccountBody/Agreement/ObjUnAgree");
+  bind.Bind(objAgree_, "Content/AccountBody/Agreement/ObjAgree");
+  for (std::size_t i = 0; i < std::size(kLabels); ++i) bind.Bind(labels_[i], kLabels[i].first);
+  for (auto [sw, path] : {std::pair{&music_, "Content/Music/Switch"}, std::pair{&sound_, "Content/Sound/Switch"}}) {
+    const std::string at = path;
+    bind.Bind(sw->fill, at + "/Fill");
+    bind.Bind(sw->knob, at + "/Knob");
+    bind.Bind(sw->label, at + "/Label");
+  }
   languageHandler_ = Framework::Localization::AddRefreshAllText([this] { Refresh(); });
   Refresh();
 }
@@ -136,24 +134,27 @@ void GameOptionDialog::OnDestroy() {
 }
 
 void GameOptionDialog::Refresh() {
-  Engine::GameObject* root = gameObject();
   GameModule* game = Game();
-  for (const auto& [path, key] : kLabels) SetText(root, path, T(key));
-  DrawAccount();
-  DrawSwitch(root, "Content/Music/Switch", !game || game->IsOpenMusic);
-  DrawSwitch(root, "Content/Sound/Switch", !game || game->IsOpenSound);
-  const Framework::LanguageEnum current = Framework::Localization::Language();
-  for (int i = 0; i < 3; ++i) {
-    Engine::GameObject* button = root->Find("Content/Languages/Lang" + std::to_string(i));
-    if (!button) continue;
-    const bool selected = LanguageSwitch::kLanguages[i] == current;
-    if (auto* image = button->GetComponent<UI::Image>()) {
-      image->SetSprite(selected ? "Atlas/Common/ButtonGreen" : "Atlas/Common/ButtonBlue");
-    }
-    // Each language names itself, so a player who cannot read the current one finds theirs.
-    static constexpr const char* kNames[3] = {"简体中文", "繁體中文", "English"};
-    SetText(button, "Label", kNames[i]);
+  for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+    if (labels_[i]) labels_[i]->text = T(kLabels[i].second);
   }
+  DrawAccount();
+  DrawSwitch(music_, !game || game->IsOpenMusic);
+  DrawSwitch(sound_, !game || game->IsOpenSound);
+  const Framework::LanguageEnum current = Framework::Localization::Language();
+  // Each language names itself, so a player who cannot read the current one finds theirs.
+  static constexpr const char* kNames[3] = {"简体中文", "繁體中文", "English"};
+  for (int i = 0; i < 3; ++i) {
+    const bool selected = LanguageSwitch::kLanguages[i] == current;
+    if (languages_[i].image) languages_[i].image->SetSprite(selected ? "Atlas/Common/ButtonGreen" : "Atlas/Common/ButtonBlue");
+    if (languages_[i].label) languages_[i].label->text = kNames[i];
+  }
+}
+
+void GameOptionDialog::DrawSwitch(const Switch& sw, bool on) {
+  if (sw.fill) sw.fill->SetActive(on);
+  if (sw.knob) sw.knob->anchoredPosition.x = on ? 44.0f : -44.0f;
+  if (sw.label) sw.label->text = T(on ? "UI_OPTION_ON" : "UI_OPTION_OFF");
 }
 
 void GameOptionDialog::OnClickMusicSlider() {
@@ -184,16 +185,15 @@ void GameOptionDialog::OnClickLanguage(int index) {
 }
 
 void GameOptionDialog::DrawAccount() {
-  Engine::GameObject* root = gameObject();
   GameModule* game = Game();
   const bool loggedIn = game && game->IsLoginState;
-  auto show = [root](const char* path, bool on) {
-    if (Engine::GameObject* object = root->Find(path)) object->SetActive(on);
+  auto show = [](Engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
   };
-  show("Content/AccountBody/ObjUnLogin", !loggedIn);
-  show("Content/AccountBody/ObjLogin", loggedIn);
-  show("Content/AccountBody/Agreement/ObjUnAgree", !LoginFlag);
-  show("Content/AccountBody/Agreement/ObjAgree", LoginFlag);
+  show(objUnLogin_, !loggedIn);
+  show(objLogin_, loggedIn);
+  show(objUnAgree_, !LoginFlag);
+  show(objAgree_, LoginFlag);
 }
 
 void GameOptionDialog::OnBtnClickAgree() {

@@ -12,7 +12,18 @@
 // it in the browser with an argument list, never through a shell). An install sets it; while it
 // is unset the two page buttons are hidden.
 
+#include <array>
+
 #include "framework/ui/dialog/UIDialog.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace UI {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace UI
 
 namespace GameClient {
 
@@ -21,6 +32,7 @@ class GameOptionDialog final : public UI::UIDialog {
   static constexpr const char* kTemplate = "UI/GameOptionDialog";
   static constexpr const char* kWebSiteKey = "WebSiteURL";
   static constexpr const char* kDefaultWebSite = "";
+  static constexpr std::size_t kLabelCount = 13;  // the fixed labels, each with its text key
 
   static GameOptionDialog* Show();
   static void RegisterType();
@@ -49,7 +61,26 @@ class GameOptionDialog final : public UI::UIDialog {
   bool LoginFlag = false;
 
  private:
+  // A switch's parts: the green fill and the label show "on", the knob slides to its side.
+  struct Switch {
+    Engine::GameObject* fill = nullptr;
+    UI::RectTransform* knob = nullptr;
+    UI::Text* label = nullptr;
+  };
+  struct LanguageButton {
+    UI::Image* image = nullptr;
+    UI::Text* label = nullptr;
+  };
+  static void DrawSwitch(const Switch& sw, bool on);
   void DrawAccount();
+
+  Switch music_, sound_;
+  std::array<LanguageButton, 3> languages_{};
+  std::array<UI::Text*, kLabelCount> labels_{};
+  Engine::GameObject* objUnLogin_ = nullptr;
+  Engine::GameObject* objLogin_ = nullptr;
+  Engine::GameObject* objUnAgree_ = nullptr;
+  Engine::GameObject* objAgree_ = nullptr;
   int languageHandler_ = 0;
 };
 

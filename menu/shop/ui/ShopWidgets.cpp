@@ -53,9 +53,7 @@ UI::Button* Btn(Engine::GameObject* parent, const std::string& name, const std::
   Placed(button->gameObject(), x, y, w, h);
   if (!icon.empty()) {
     Picture(button->gameObject(), "Icon", icon, 14, (h - 64) / 2, 64, 64);
-    if (Engine::GameObject* text = button->gameObject()->Find("Label")) {
-      Placed(text, 70, 0, w - 80, h);
-    }
+    if (Engine::GameObject* text = Find(button->gameObject(), "Label")) Placed(text, 70, 0, w - 80, h);
   }
   if (onClick) button->onClick.AddListener(std::move(onClick));
   return button;
@@ -108,9 +106,11 @@ Engine::GameObject* DialogPanel(Engine::GameObject* root, float w, float h, cons
 Engine::GameObject* Find(Engine::GameObject* root, std::string_view path) {
   if (!root || path.empty()) return nullptr;
   const std::size_t slash = path.find('/');
-  Engine::GameObject* first = UI::Binder(root, "shop").FindChild(path.substr(0, slash));
-  if (!first || slash == std::string_view::npos) return first;
-  return first->Find(path.substr(slash + 1));
+  UI::Binder bind(root, "shop");
+  Engine::GameObject* first = bind.FindChild(path.substr(0, slash));
+  Engine::GameObject* found = !first || slash == std::string_view::npos ? first : first->Find(path.substr(slash + 1));
+  if (!found) (void)bind.Get<Engine::GameObject>(path);  // logs the path and the parent
+  return found;
 }
 
 void SetText(Engine::GameObject* root, const std::string& path, const std::string& text) {

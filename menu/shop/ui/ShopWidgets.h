@@ -53,9 +53,9 @@ Engine::GameObject* RedDot(Engine::GameObject* parent);
 Engine::GameObject* DialogPanel(Engine::GameObject* root, float w, float h, const std::string& title,
                                 std::function<void()> onClose);
 // The object at `path` below `root`: its first name is searched depth first (the first match),
-// the rest is a path from there; nullptr when there is none.
+// the rest is a path from there; nullptr, logged with the path and the parent, when there is none.
 Engine::GameObject* Find(Engine::GameObject* root, std::string_view path);
-// Writes a text child found by path; nothing when it is missing.
+// Writes a text child found by path; nothing (but the log line) when it is missing.
 void SetText(Engine::GameObject* root, const std::string& path, const std::string& text);
 void Show(Engine::GameObject* root, const std::string& path, bool shown);
 

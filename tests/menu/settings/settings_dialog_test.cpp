@@ -45,17 +45,32 @@ class SettingsDialogTest : public Testing::HomeTest {
   static constexpr const char* kTicked = "Content/AccountBody/Agreement/ObjAgree";
 };
 
-TEST_F(SettingsDialogTest, TheMusicSwitchTurnsTheMusicOffAndTheDialogShowsItSoNextTime) {
+// Each switch turns its own sound off, and only its own; the dialog shows it so next time, and
+// a second press turns it on again.
+TEST_F(SettingsDialogTest, EachSwitchTurnsItsSoundOffAndTheDialogShowsItSoNextTime) {
+  struct Case {
+    const char* sw;
+    bool GameModule::*flag;
+    bool GameModule::*other;
+  };
   BootHome();
-  UI::Testing::ScreenDriver dialog = Open();
-  ASSERT_TRUE(Game().IsOpenMusic);
-  ASSERT_TRUE(dialog.Click("Content/Music/Switch"));
-  EXPECT_FALSE(Game().IsOpenMusic);
-  EXPECT_FALSE(dialog.Find("Content/Music/Switch/Fill")->ActiveSelf());
-  EXPECT_TRUE(Game().IsOpenSound) << "the other switch is untouched";
-  Close();
-  UI::Testing::ScreenDriver again = Open();
-  EXPECT_FALSE(again.Find("Content/Music/Switch/Fill")->ActiveSelf());
+  for (const Case& row : {Case{"Content/Music/Switch", &GameModule::IsOpenMusic, &GameModule::IsOpenSound},
+                          Case{"Content/Sound/Switch", &GameModule::IsOpenSound, &GameModule::IsOpenMusic}}) {
+    SCOPED_TRACE(row.sw);
+    UI::Testing::ScreenDriver dialog = Open();
+    ASSERT_TRUE(Game().*row.flag);
+    ASSERT_TRUE(dialog.Click(row.sw));
+    EXPECT_FALSE(Game().*row.flag);
+    EXPECT_FALSE(dialog.Find(std::string(row.sw) + "/Fill")->ActiveSelf());
+    EXPECT_TRUE(Game().*row.other) << "the other switch is untouched";
+    Close();
+    UI::Testing::ScreenDriver again = Open();
+    EXPECT_FALSE(again.Find(std::string(row.sw) + "/Fill")->ActiveSelf());
+    ASSERT_TRUE(again.Click(row.sw));
+    EXPECT_TRUE(Game().*row.flag);
+    EXPECT_TRUE(again.Find(std::string(row.sw) + "/Fill")->ActiveSelf());
+    Close();
+  }
 }
 
 TEST_F(SettingsDialogTest, PickingALanguageRedrawsTheDialogAndTheHomePage) {
