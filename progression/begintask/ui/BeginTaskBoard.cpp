@@ -12,6 +12,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
 #include "framework/ui/focus/FocusKeyItems.h"
@@ -104,7 +105,7 @@ void BeginTaskBoard::Awake() {
           UI::Text::Anchor::MiddleCenter);
     Engine::GameObject* got = Place(F::Element("ObjGet", box), 0, 30, 70, 70);
     F::AddImage(got, "Atlas/Home/Check")->raycastTarget = false;
-    RedPoint(box);
+    boxParts_[i] = {got, RedPoint(box)};
     boxes_[i] = box;
   }
   tip_ = Button(root, "ObjTips", "", F::kPanel, 0, 500, 700, kTipHeight, [this] { tip_->SetActive(false); });
@@ -115,15 +116,14 @@ void BeginTaskBoard::Awake() {
     days_[i] = Button(root, "Day_" + std::to_string(i + 1), T("UI_BEGINTASK_DAY", i + 1), F::kButtonBlue, x,
                       600, 140, 100, [this, i] { OnClickDay(i); });
     // "Day 7" on one line in every language, as large as the tab allows clear of its round ends.
-    Engine::GameObject* caption = days_[i]->Find("Label");
-    if (auto* label = caption ? caption->GetComponent<UI::Text>() : nullptr) {
+    if (auto* label = UI::Binder(days_[i], kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
       label->rectTransform().Stretch(kDayInset, 8, kDayInset, 8);
       label->wrap = false;
       auto* fit = label->gameObject()->AddComponent<UI::AutoWrapText>();
       fit->maxFontSize = kDayFont;
       fit->Refresh(label->text);
     }
-    RedPoint(days_[i]);
+    dayDots_[i] = RedPoint(days_[i]);
   }
   dayFill_ = Bar(root, "ImgDayProgress", 0, 720, 7 * kDayStep, 24);
   content_ = Place(F::Element("TransBeginTaskContent", root), 0, 780, kWidth, 1100);
@@ -146,7 +146,7 @@ void BeginTaskBoard::OnUIShow(const UI::UIArgs& args) {
   // Opens on the current day.
   module->currentClickDay = module->GetCurrentDay() - 1;
   for (int i = 0; i < BeginTaskModule::kDays; ++i) {
-    Engine::GameObject* dot = days_[i]->Find("RedPoint");
+    Engine::GameObject* dot = dayDots_[i];
     dayListeners_.emplace_back(i, module->DayNotifyMark[i].AddOnChange([this, i, dot](bool on) {
       BeginTaskModule* current = Module();
       SetShown(dot, on && current && i < current->GetCurrentDay());  // a locked day shows no dot
@@ -214,8 +214,8 @@ void BeginTaskBoard::RefreshBoxes() {
     auto* image = box->GetComponent<UI::Image>();
     image->SetSprite(claimed ? "Atlas/Home/BoxOpen" : "Atlas/Home/BoxClose");
     image->SetGrey(!reached);
-    SetShown(box->Find("ObjGet"), claimed);
-    SetShown(box->Find("RedPoint"), reached && !claimed);
+    SetShown(boxParts_[i].got, claimed);
+    SetShown(boxParts_[i].dot, reached && !claimed);
   }
 }
 

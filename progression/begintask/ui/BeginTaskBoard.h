@@ -74,6 +74,12 @@ class BeginTaskBoard final : public UI::SingleUiBehaviour<BeginTaskBoard> {
   Engine::GameObject* tipRewards_ = nullptr;  // "TransRewardTip": one cell per reward of the box
   std::array<Engine::GameObject*, 8> boxes_{};
   std::array<Engine::GameObject*, 7> days_{};
+  std::array<Engine::GameObject*, 7> dayDots_{};  // each day's red point
+  struct BoxParts {
+    Engine::GameObject* got = nullptr;  // the tick of a claimed box
+    Engine::GameObject* dot = nullptr;  // the red point of a box ready to claim
+  };
+  std::array<BoxParts, 8> boxParts_{};
   std::vector<std::pair<int, int>> dayListeners_;  // day index, listener id
   std::vector<TaskRow> rows_;
   int shownDay_ = 1;

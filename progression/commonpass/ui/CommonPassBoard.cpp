@@ -67,6 +67,7 @@ PassCell MakeCell(Engine::GameObject* row, const char* name, float x, std::funct
   cell.lock = Picture(cell.root, "ObjImgLock", "Atlas/Pass/Lock", 95, 50, 100, 100)->gameObject();
   // The tap area over the reward tells why it cannot be claimed.
   Engine::GameObject* tip = Box(cell.root, "BtnTip", -110, 5, 170, 180);
+  cell.tip = tip;
   tip->AddComponent<UI::EmptyGraphic>();
   tip->AddComponent<UI::Button>()->onClick.AddListener(std::move(onTip));
   return cell;
@@ -201,7 +202,7 @@ void CommonPassBoard::BuildRows() {
     row.gold.reward = RewardCell(row.gold.root, *data->GoldReward, 0.95f, false);
     Place(row.gold.reward, -110, 8, RewardItem::kWidth * 0.95f, RewardItem::kHeight * 0.95f);
     // The tap areas lie over the reward cells they explain.
-    for (PassCell* cell : {&row.common, &row.gold}) cell->root->Find("BtnTip")->SetAsLastSibling();
+    for (PassCell* cell : {&row.common, &row.gold}) cell->tip->SetAsLastSibling();
     row.black = F::Stretched("ObjImgBlack", row.root, 0);
     UI::Image* shade = F::AddImage(row.black, "Atlas/Common/White");
     shade->color = Engine::Color::Hex(0x000000, 90);

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/dialog/UIQueue.h"
 #include "framework/ui/focus/FocusKeyItems.h"
@@ -167,8 +168,8 @@ void CommonPassBuyGoldPassDialog::OnUIShow(const UI::UIArgs& args) {
   Client* client = Client::Ins();
   for (int tier = 0; tier < 2; ++tier) {
     product_[tier] = client && client->IAP ? client->IAP->PassProduct(tier) : nullptr;
-    if (Engine::GameObject* label = buttons_[tier]->Find("Label")) {
-      label->GetComponent<UI::Text>()->text = product_[tier] ? product_[tier]->LocalPrice() : T("UI_COMMON_PASS_NO_PRODUCT");
+    if (auto* label = UI::Binder(buttons_[tier], kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
+      label->text = product_[tier] ? product_[tier]->LocalPrice() : T("UI_COMMON_PASS_NO_PRODUCT");
     }
   }
   Update();

@@ -46,6 +46,7 @@ struct PassCell {
   Engine::GameObject* got = nullptr;
   Engine::GameObject* lock = nullptr;
   Engine::GameObject* reward = nullptr;
+  Engine::GameObject* tip = nullptr;  // the tap area over the reward, kept above it
 };
 
 struct PassRow {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/template/Template.h"
 #include "progression/task/ui/TaskWidgets.h"
 
 namespace GameClient::PassUI {
@@ -40,8 +41,10 @@ Engine::GameObject* Button(Engine::GameObject* parent, const std::string& name, 
                            std::function<void()> onClick, int fontSize) {
   UI::Button* button = F::MakeButton(parent, name, text, sprite, {w, h});
   Place(button->gameObject(), x, y, w, h);
-  if (Engine::GameObject* label = fontSize > 0 ? button->gameObject()->Find("Label") : nullptr) {
-    label->GetComponent<UI::Text>()->fontSize = fontSize;
+  if (fontSize > 0) {
+    if (auto* label = UI::Binder(button->gameObject(), name, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
+      label->fontSize = fontSize;
+    }
   }
   if (onClick) button->onClick.AddListener(std::move(onClick));
   return button->gameObject();
@@ -83,16 +86,15 @@ std::string ShortCount(int num) {
 Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward, float scale,
                                bool shortCount) {
   Engine::GameObject* cell = RewardItem::Create(parent, reward, scale);
+  UI::Binder bind(cell, "reward cell", UI::Binder::Lookup::Path);
   if (auto* box = dynamic_cast<const RewardBox*>(&reward)) {
     Client* client = Client::Ins();
     const RewardBoxData* row = client && client->Game ? client->Game->GetRewardBoxData(box->RewardBoxID) : nullptr;
-    if (Engine::GameObject* icon = cell->Find("Icon"); icon && row) {
-      icon->GetComponent<UI::Image>()->SetSprite(std::string("Atlas/Box/") + RewardBoxTypeName(row->Type));
-    }
+    if (auto* icon = bind.Get<UI::Image>("Icon"); icon && row) icon->SetSprite(std::string("Atlas/Box/") + RewardBoxTypeName(row->Type));
   }
-  if (Engine::GameObject* number = cell->Find("TxtNum")) {
+  if (auto* number = bind.Get<UI::Text>("TxtNum")) {
     const bool box = reward.Type == RewardType::RewardBox;
-    number->GetComponent<UI::Text>()->text =
+    number->text =
         box && reward.Num <= 1 ? "" : "x" + (shortCount ? ShortCount(reward.Num) : std::to_string(reward.Num));
   }
   return cell;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
@@ -102,8 +103,8 @@ void GrowthFundBoard::OnUIShow(const UI::UIArgs& args) {
   Client* client = Client::Ins();
   for (int i = 0; i < 2; ++i) {
     products_[i] = client && client->IAP ? FundModule::FundProduct(*client->IAP, i == 0) : nullptr;
-    if (Engine::GameObject* label = buy_[i]->Find("Label")) {
-      label->GetComponent<UI::Text>()->text = products_[i] ? products_[i]->LocalPrice() : T("UI_COMMON_PASS_NO_PRODUCT");
+    if (auto* label = UI::Binder(buy_[i], kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
+      label->text = products_[i] ? products_[i]->LocalPrice() : T("UI_COMMON_PASS_NO_PRODUCT");
     }
   }
   if (!listening_) {

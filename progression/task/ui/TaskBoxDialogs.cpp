@@ -48,6 +48,7 @@ void TaskBoxTipDialog::Awake() {
   Engine::GameObject* content = Panel(gameObject(), T(std::string("BOX_TITLE_") + RewardBoxTypeName(type_)), kHeight);
   Engine::GameObject* box = Place(F::Element("ObjBox", content), 0, 130, 320, 320);
   Engine::GameObject* glow = F::Stretched("ObjEff", box, -60);
+  glow_ = glow;
   F::AddImage(glow, "Atlas/RewardIcon/Glow")->raycastTarget = false;
   const std::string name = RewardBoxTypeName(type_);
   F::AddImage(F::Stretched("ImgBoxB", box), "Atlas/Box/" + name + "_B")->raycastTarget = false;
@@ -104,7 +105,7 @@ void TaskBoxTipDialog::InitUI() {
 
 void TaskBoxTipDialog::OnClickClose() {
   if (IsClosing()) return;
-  if (Engine::GameObject* glow = gameObject()->Find("Content/ObjBox/ObjEff")) glow->SetActive(false);
+  if (Engine::GameObject* glow = glow_.Get()) glow->SetActive(false);
   Close();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/rows/GameTypes.h"
+#include "engine/core/Handle.h"
 #include "framework/ui/dialog/UIDialog.h"
 
 namespace UI {
@@ -45,6 +46,7 @@ class TaskBoxTipDialog : public UI::UIDialog {
   bool goldFromFirstReward_;
   const RewardBoxData* rewardBoxData_ = nullptr;
   Engine::GameObject* lines_[LineCount] = {};
+  Engine::Handle<Engine::GameObject> glow_;  // the light behind the box, off while it closes
   UI::Text* amounts_[LineCount] = {};
 };
 

@@ -315,10 +315,10 @@ void TaskDialog::RefreshDaily() {
     txtDailyBox_->text = T("UI_TASK_DAILY_BOX", claims, TaskModule::kDailyBoxClaims);
     fillDailyBox_->fillAmount = std::min(1.0f, claims / static_cast<float>(TaskModule::kDailyBoxClaims));
   }
-  if (auto* dot = UI::Binder(dailyPage_, "task dialog").FindChild("BtnVideoBox/RedPoint")) {
+  if (auto* dot = UI::Binder(dailyPage_, kTemplate).Get<Engine::GameObject>("BtnVideoBox/RedPoint")) {
     dot->SetActive(tasks->VideoRewardBoxNotifyMark.IsNotify());
   }
-  if (auto* dot = UI::Binder(dailyPage_, "task dialog").FindChild("BtnDailyBox/RedPoint")) {
+  if (auto* dot = UI::Binder(dailyPage_, kTemplate).Get<Engine::GameObject>("BtnDailyBox/RedPoint")) {
     dot->SetActive(tasks->TaskRewardBoxNotifyMark.IsNotify());
   }
 }
