@@ -13,6 +13,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
@@ -41,13 +42,14 @@ Dialog* Overlay(const char* name, UI::UIArgs args) {
   return group ? group->GetScreen<Dialog>() : nullptr;
 }
 
-// Each button at its path below `root` runs `action` on `self` (earlier listeners dropped: a
-// pooled dialog is wired again every time it is shown).
+// Each button at its path below the dialog runs `action` on `self` (earlier listeners dropped: a
+// pooled dialog is wired again every time it is shown). A missing button is logged with the
+// dialog's template, the path and the parent.
 template <class Dialog>
 void Wire(Dialog* self, std::initializer_list<std::pair<const char*, void (Dialog::*)()>> buttons) {
+  UI::Binder bind(self->gameObject(), Dialog::kTemplate, UI::Binder::Lookup::Path);
   for (const auto& [path, action] : buttons) {
-    Engine::GameObject* object = self->gameObject()->Find(path);
-    auto* button = object ? object->GetComponent<UI::Button>() : nullptr;
+    auto* button = bind.template Get<UI::Button>(path);
     if (!button) continue;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([self, action = action] { (self->*action)(); });

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/template/Template.h"
 
 namespace Game {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 constexpr Engine::Vec2 kHandFromMarker{-200, -50};  // left of and above the recommended card
 
 UI::RectTransform* RectAt(GameBoard& board, const char* path) {
-  Engine::GameObject* object = board.gameObject()->Find(path);
-  return object ? object->GetComponent<UI::RectTransform>() : nullptr;
+  return UI::Binder(board.gameObject(), GameBoard::kTemplate, UI::Binder::Lookup::Path).Get<UI::RectTransform>(path);
 }
 
 Engine::Vec2 CentreOf(UI::RectTransform* rect) {
@@ -37,8 +37,9 @@ void BattleGuide::Show(GameBoard& board, int step, std::function<void()> done) {
     return;
   }
   Engine::GameObject* root = board.gameObject();
+  UI::Binder bind(root, GameBoard::kTemplate, UI::Binder::Lookup::Path);
   if (step == 7) {
-    if (Engine::GameObject* speed = root->Find("Battle/BtnSpeed")) speed->SetActive(true);
+    if (Engine::GameObject* speed = bind.Get<Engine::GameObject>("Battle/BtnSpeed")) speed->SetActive(true);
   }
   UI::UISystem::Get().UpdateLayout();  // the places below are read from the last layout pass
   GuideData data;
@@ -47,7 +48,7 @@ void BattleGuide::Show(GameBoard& board, int step, std::function<void()> done) {
     case 2: data = GuideData::Create2(RectAt(board, "Battle/GuideAnchors/GuideStep")); break;
     case 3: data = GuideData::Create3(); break;
     case 4: {
-      Engine::GameObject* cards = root->Find("Battle/SkillContent/Cards");
+      Engine::GameObject* cards = bind.Get<Engine::GameObject>("Battle/SkillContent/Cards");
       UI::RectTransform* marker = RectAt(board, "Battle/SkillContent/Cards/Good");
       if (!marker || !marker->gameObject()->ActiveInHierarchy()) marker = RectAt(board, "Battle/SkillContent/Cards/Card0");
       const Engine::Vec2 hand = CentreOf(marker) + kHandFromMarker;
@@ -55,8 +56,8 @@ void BattleGuide::Show(GameBoard& board, int step, std::function<void()> done) {
       break;
     }
     case 5: data = GuideData::Create5(RectAt(board, "Battle/Board/BossMask")); break;
-    case 6: data = GuideData::Create6(root->Find("Battle/DayContent")); break;
-    case 7: data = GuideData::Create7(root->Find("Battle/BtnSpeed"), RectAt(board, "Battle/GuideAnchors/GuideSpeed")); break;
+    case 6: data = GuideData::Create6(bind.Get<Engine::GameObject>("Battle/DayContent")); break;
+    case 7: data = GuideData::Create7(bind.Get<Engine::GameObject>("Battle/BtnSpeed"), RectAt(board, "Battle/GuideAnchors/GuideSpeed")); break;
     case 8: data = GuideData::Create8(RectAt(board, "Battle/Board/BossMask")); break;
     default:
       if (done) done();

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/localization/LocalizedUtil.h"
 
 namespace Game {
@@ -155,22 +156,23 @@ void GuideBoard::OnUIShow(const UI::UIArgs& args) {
   ins_ = this;
   clock_ = 0;
   dropped_ = false;
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  parts_.Bind(bind, {"TxtGoOn", "Tips/TxtTips", "ImgSpDsc", "Hand", "ArrowBig", "ArrowSmall", "HoleBlock", "Shades/Top", "Shades/Bottom", "Shades/Left", "Shades/Right", "Tips"});
 }
 
 void GuideBoard::OnUIShowArgs(GuideData data, Callback cb) {
   data_ = std::move(data);
   cb_ = std::move(cb);
-  Engine::GameObject* root = gameObject();
-  if (Engine::GameObject* goOn = root->Find("TxtGoOn")) goOn->SetActive(data_.isClickClose);
-  if (Engine::GameObject* text = root->Find("Tips/TxtTips")) text->GetComponent<UI::Text>()->text = data_.textTips;
-  if (Engine::GameObject* picture = root->Find("ImgSpDsc")) {
+  if (Engine::GameObject* goOn = parts_.Object("TxtGoOn")) goOn->SetActive(data_.isClickClose);
+  if (auto* text = parts_.Get<UI::Text>("Tips/TxtTips")) text->text = data_.textTips;
+  if (Engine::GameObject* picture = parts_.Object("ImgSpDsc")) {
     picture->SetActive(!data_.spDsc.empty() && picture->GetComponent<UI::Image>()->SetSprite(data_.spDsc));
   }
-  if (Engine::GameObject* hand = root->Find("Hand")) hand->SetActive(data_.guideHand != GuideHand::NONE);
-  if (Engine::GameObject* arrow = root->Find("ArrowBig")) arrow->SetActive(data_.guideArrow == GuideArrow::BIG);
-  if (Engine::GameObject* arrow = root->Find("ArrowSmall")) arrow->SetActive(data_.guideArrow == GuideArrow::SMALL);
+  if (Engine::GameObject* hand = parts_.Object("Hand")) hand->SetActive(data_.guideHand != GuideHand::NONE);
+  if (Engine::GameObject* arrow = parts_.Object("ArrowBig")) arrow->SetActive(data_.guideArrow == GuideArrow::BIG);
+  if (Engine::GameObject* arrow = parts_.Object("ArrowSmall")) arrow->SetActive(data_.guideArrow == GuideArrow::SMALL);
   // Taps close a tap step anywhere, its hole too; other steps leave the hole to the action.
-  if (Engine::GameObject* block = root->Find("HoleBlock")) block->SetActive(data_.isClickClose);
+  if (Engine::GameObject* block = parts_.Object("HoleBlock")) block->SetActive(data_.isClickClose);
   Layout();
 }
 
@@ -222,14 +224,14 @@ void GuideBoard::Layout() {
   const float y0 = cut.y - area.y;
   const float x1 = x0 + cut.w;
   const float y1 = y0 + cut.h;
-  SetCorner(root->Find("Shades/Top"), 0, 0, area.w, y0);
-  SetCorner(root->Find("Shades/Bottom"), 0, y1, area.w, area.h - y1);
-  SetCorner(root->Find("Shades/Left"), 0, y0, x0, y1 - y0);
-  SetCorner(root->Find("Shades/Right"), x1, y0, area.w - x1, y1 - y0);
-  SetCorner(root->Find("HoleBlock"), x0, y0, x1 - x0, y1 - y0);
+  SetCorner(parts_.Object("Shades/Top"), 0, 0, area.w, y0);
+  SetCorner(parts_.Object("Shades/Bottom"), 0, y1, area.w, area.h - y1);
+  SetCorner(parts_.Object("Shades/Left"), 0, y0, x0, y1 - y0);
+  SetCorner(parts_.Object("Shades/Right"), x1, y0, area.w - x1, y1 - y0);
+  SetCorner(parts_.Object("HoleBlock"), x0, y0, x1 - x0, y1 - y0);
 
   auto centred = [&](Engine::Vec2 world) { return Engine::Vec2{world.x - (area.x + area.w / 2), world.y - (area.y + area.h / 2)}; };
-  if (Engine::GameObject* tips = root->Find("Tips")) {
+  if (Engine::GameObject* tips = parts_.Object("Tips")) {
     // At its height, unless that covers the hole: then under it, or over it near the bottom.
     auto* rect = tips->GetComponent<UI::RectTransform>();
     const float half = rect->sizeDelta.y / 2;
@@ -242,10 +244,10 @@ void GuideBoard::Layout() {
     }
     rect->anchoredPosition = {0, y};
   }
-  if (Engine::GameObject* picture = root->Find("ImgSpDsc")) {
+  if (Engine::GameObject* picture = parts_.Object("ImgSpDsc")) {
     picture->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -data_.tipsY - kPictureGap};
   }
-  if (Engine::GameObject* hand = root->Find("Hand"); hand && hand->ActiveSelf()) {
+  if (Engine::GameObject* hand = parts_.Object("Hand"); hand && hand->ActiveSelf()) {
     hand->GetComponent<UI::RectTransform>()->anchoredPosition = centred(data_.guideHandPos);
     const bool small = data_.guideHand == GuideHand::SMALL;
     const float base = small ? kSmallHandScale : 1.0f;
@@ -255,7 +257,7 @@ void GuideBoard::Layout() {
   }
   const Engine::Vec2 holeCentre = centred({cut.x + cut.w / 2, cut.y + cut.h / 2});
   for (const auto& [name, gap, bounce] : {std::tuple{"ArrowBig", kBigArrowGap, true}, std::tuple{"ArrowSmall", kSmallArrowGap, false}}) {
-    Engine::GameObject* arrow = root->Find(name);
+    Engine::GameObject* arrow = parts_.Object(name);
     if (!arrow || !arrow->ActiveSelf()) continue;
     auto* rect = arrow->GetComponent<UI::RectTransform>();
     const float lift = bounce ? kArrowRise * Engine::EaseValue(Engine::Ease::InOutSine, std::fmod(clock_, kArrowBounce) / kArrowBounce) : 0;

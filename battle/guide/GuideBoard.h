@@ -22,6 +22,7 @@
 #include "battle/guide/GuideData.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIShowArgs.h"
 
@@ -65,6 +66,7 @@ class GuideBoard final : public UI::UIBehaviour, public UI::UIShowArgs<GuideData
 
   GuideData data_;
   Callback cb_;
+  UI::Parts parts_;  // the shades, the hole's block, the tip, the hand and the arrows
   float clock_ = 0;  // unscaled seconds shown
   bool dropped_ = false;
   static inline Engine::Handle<GuideBoard> ins_;

@@ -42,10 +42,7 @@ class PeekHandler final : public UI::PointerHandler {
 
 template <typename T>
 T* Part(Engine::GameObject* root, const std::string& path) {
-  Engine::GameObject* object = root ? root->Find(path) : nullptr;
-  T* part = object ? object->GetComponent<T>() : nullptr;
-  if (!part) Engine::Log::Error(SkillContent::kTemplate, ": missing part '", path, "'");
-  return part;
+  return UI::Binder(root, SkillContent::kTemplate, UI::Binder::Lookup::Path).Get<T>(path);
 }
 
 void Analytics(const std::string& id, std::optional<Framework::JObject> parameters = {}) {
@@ -112,15 +109,15 @@ void SkillContent::Bind() {
   Engine::GameObject* root = gameObject();
   canvasGroup_ = root->GetComponent<UI::CanvasGroup>();
   for (int i = 0; i < 3; ++i) {
-    items_[static_cast<size_t>(i)].Bind(root->Find("Cards/Card" + std::to_string(i)));
+    items_[static_cast<size_t>(i)].Bind(Part<Engine::GameObject>(root, "Cards/Card" + std::to_string(i)));
     if (UI::Button* b = items_[static_cast<size_t>(i)].button) b->onClick.AddListener([this, i] { OnSkillSelect(i); });
   }
-  trGood_ = root->Find("Cards/Good");
-  goBtnVideo_ = root->Find("BtnVideo");
+  trGood_ = Part<Engine::GameObject>(root, "Cards/Good");
+  goBtnVideo_ = Part<Engine::GameObject>(root, "BtnVideo");
   if (auto* video = Part<UI::Button>(root, "BtnVideo")) video->onClick.AddListener([this] { OnRefreshClick(); });
   if (auto* label = Part<UI::Text>(root, "BtnVideo/Label")) label->text = Framework::LocalizedUtil::T("UI_BATTLE_SKILL_REFRESH");
   if (auto* title = Part<UI::Text>(root, "TxtTitle")) title->text = Framework::LocalizedUtil::T("UI_BATTLE_CHOOSE_SKILL");
-  if (Engine::GameObject* eye = root->Find("BtnEye")) eye->AddComponent<PeekHandler>(*this);
+  if (Engine::GameObject* eye = Part<Engine::GameObject>(root, "BtnEye")) eye->AddComponent<PeekHandler>(*this);
 }
 
 void SkillContent::Show(Offer data, PoolType type, int level, int chapterId, bool isFullHp) {

@@ -55,7 +55,7 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
 
   UI::ScrollRect* scroll = UI::Factory::MakeScrollView(content, "SkillScroll", {900, 760});
   Place(scroll->gameObject(), {0, -40});
-  Engine::GameObject* grid = content->Find("SkillScroll/Viewport/Content");
+  Engine::GameObject* grid = scroll->content.Get()->gameObject();
   auto* layout = grid->AddComponent<UI::GridLayoutGroup>();
   layout->cellSize = {PauseSkillItem::kSize, PauseSkillItem::kSize};
   layout->spacing = {12, 12};
@@ -99,10 +99,12 @@ void GamePauseDialog::OnUIShow(const UI::UIArgs& args) {
   ins_ = this;
   continued_ = false;
   answered_ = false;
-  HideTips();
   if (auto* catcher = gameObject()->GetComponent<PressCatcher>()) catcher->onPress = [this] { HideTips(); };
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  parts_.Bind(bind, {"Content/SkillScroll/Viewport/Content", "ObjTips", "ObjTips/TxtTips"});
   DialogParts::Wire(this, {{"Content/BtnGoOn", &GamePauseDialog::OnBtnGoOnClick},
                            {"Content/BtnHome", &GamePauseDialog::OnBtnHome}});
+  HideTips();
 }
 
 void GamePauseDialog::OnUIShowArgs(std::function<void()> cb) {
@@ -111,7 +113,7 @@ void GamePauseDialog::OnUIShowArgs(std::function<void()> cb) {
 }
 
 void GamePauseDialog::BuildGrid() {
-  Engine::GameObject* grid = gameObject()->Find("Content/SkillScroll/Viewport/Content");
+  Engine::GameObject* grid = parts_.Object("Content/SkillScroll/Viewport/Content");
   if (!grid) return;
   for (int i = grid->ChildCount() - 1; i >= 0; --i) {  // a dialog shown again starts afresh
     Engine::GameObject* child = grid->GetChild(i);
@@ -152,8 +154,8 @@ void GamePauseDialog::OnUIClose() {
 }
 
 void GamePauseDialog::ShowTips(PauseSkillItem& item) {
-  Engine::GameObject* tips = gameObject()->Find("ObjTips");
-  Engine::GameObject* label = gameObject()->Find("ObjTips/TxtTips");
+  Engine::GameObject* tips = parts_.Object("ObjTips");
+  Engine::GameObject* label = parts_.Object("ObjTips/TxtTips");
   if (!tips || !label) return;
   auto* text = label->GetComponent<UI::Text>();
   text->text = item.GetTips();
@@ -170,11 +172,11 @@ void GamePauseDialog::ShowTips(PauseSkillItem& item) {
 }
 
 void GamePauseDialog::HideTips() {
-  if (Engine::GameObject* tips = gameObject()->Find("ObjTips")) tips->SetActive(false);
+  if (Engine::GameObject* tips = parts_.Object("ObjTips")) tips->SetActive(false);
 }
 
 bool GamePauseDialog::TipsShown() const {
-  Engine::GameObject* tips = gameObject()->Find("ObjTips");
+  Engine::GameObject* tips = parts_.Object("ObjTips");
   return tips && tips->ActiveSelf();
 }
 

@@ -15,6 +15,7 @@
 
 #include "battle/dialogs/pause/PauseSkillTips.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 #include "framework/ui/stack/UIShowArgs.h"
 
@@ -48,6 +49,7 @@ class GamePauseDialog final : public UI::UIDialog, public UI::UIShowArgs<std::fu
   void BuildGrid();
 
   std::function<void()> cb_;
+  UI::Parts parts_;  // the skill grid and the tip, bound at each showing
   PauseSkillTips::Owned owned_;
   std::vector<PauseSkillItem*> items_;
   int slots_ = 0;

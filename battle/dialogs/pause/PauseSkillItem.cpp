@@ -5,6 +5,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "units/skills/SkillText.h"
 
 namespace Game {
@@ -25,17 +26,14 @@ void PauseSkillItem::Show(const PauseSkillTips::Group& datas, const std::string&
   skillDatas_ = datas;
   owned_ = &owned;
   if (auto* bg = gameObject()->GetComponent<UI::Image>()) bg->SetSprite(background);
-  Engine::GameObject* icon = gameObject()->Find("ImgIcon");
+  UI::Binder bind(gameObject(), "pause skill cell", UI::Binder::Lookup::Path);
   const GameClient::SkillData* first = datas.empty() ? nullptr : datas.front();
-  if (icon) {
-    auto* image = icon->GetComponent<UI::Image>();
+  if (auto* image = bind.Get<UI::Image>("ImgIcon")) {
     // The medal of the screens outside the fight; a skill without one has no icon.
     const bool shown = first && image->SetSprite(Utils::GetSkillSprite(*first, false));
-    icon->SetActive(shown);
+    image->gameObject()->SetActive(shown);
   }
-  if (Engine::GameObject* count = gameObject()->Find("TxtCount")) {
-    count->GetComponent<UI::Text>()->text = datas.size() >= 2 ? std::to_string(datas.size()) : "";
-  }
+  if (auto* count = bind.Get<UI::Text>("TxtCount")) count->text = datas.size() >= 2 ? std::to_string(datas.size()) : "";
 }
 
 std::string PauseSkillItem::GetTips() const {

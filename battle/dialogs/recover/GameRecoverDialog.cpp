@@ -61,11 +61,12 @@ void GameRecoverDialog::OnUIShow(const UI::UIArgs& args) {
   DialogParts::Wire(this, {{"Content/BtnOk", &GameRecoverDialog::OnBtnOkClick},
                            {"Content/BtnClose", &GameRecoverDialog::Close}});
   GameClient::Client* client = GameClient::Client::Ins();
-  if (Engine::GameObject* chapter = gameObject()->Find("Content/TxtChapter"); chapter && client && client->Game) {
+  auto* chapter = UI::Binder(gameObject(), kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Content/TxtChapter");
+  if (chapter && client && client->Game) {
     const GameClient::GameModule& game = *client->Game;
     const int id = game.SaveGameData ? (*game.SaveGameData)["CurSelectChapterID"].OptInt(game.CurSelectChapterID)
                                      : game.CurSelectChapterID;
-    chapter->GetComponent<UI::Text>()->text = T("UI_CHAPTER_TITLE_" + std::to_string(id));
+    chapter->text = T("UI_CHAPTER_TITLE_" + std::to_string(id));
   }
 }
 

@@ -106,11 +106,20 @@ void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
   animFlag_ = false;
   closed_ = false;
   elapsed_ = 0;
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  bind.Bind(main_, "ObjMain");
+  bind.Bind(start_, "ObjMain/BtnStart");
+  bind.Bind(strip_, "ObjMain/TransSkillAreaMask/TransSkillPool");
+  bind.Bind(end_, "ObjCloseMask");
+  bind.Bind(title_, "ObjCloseMask/TransTitle");
+  bind.Bind(glow_, "ObjCloseMask/Eff");
+  bind.Bind(dsc_, "ObjCloseMask/ObjTxtSkill");
+  bind.Bind(get_, "ObjCloseMask/BtnGet");
   DialogParts::Wire(this, {{"ObjMain/BtnStart", &ReserveSkillBoard::OnClickBtnStart},
                            {"ObjCloseMask/BtnGet", &ReserveSkillBoard::OnClickClose}});
-  if (Engine::GameObject* end = gameObject()->Find("ObjCloseMask")) end->SetActive(false);
-  if (Engine::GameObject* main = gameObject()->Find("ObjMain")) main->SetActive(true);
-  if (Engine::GameObject* start = gameObject()->Find("ObjMain/BtnStart")) start->SetActive(true);
+  if (end_) end_->SetActive(false);
+  if (main_) main_->SetActive(true);
+  if (start_) start_->SetActive(true);
   step_ = SkillIcon::kSize + kSkillInterval;
 
   GameClient::Client* client = GameClient::Client::Ins();
@@ -131,8 +140,8 @@ void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
     game->ReserveSkillID = roll_.reserved;
     client->Save();
   }
-  if (Engine::GameObject* dsc = gameObject()->Find("ObjCloseMask/ObjTxtSkill")) {
-    dsc->GetComponent<UI::Text>()->text = Utils::GetSkillDsc(roll_.reserved);
+  if (dsc_) {
+    dsc_->GetComponent<UI::Text>()->text = Utils::GetSkillDsc(roll_.reserved);
   }
   BuildStrip();
 }
@@ -143,7 +152,7 @@ void ReserveSkillBoard::OnUIClose() {
 }
 
 void ReserveSkillBoard::BuildStrip() {
-  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  Engine::GameObject* strip = strip_;
   if (!strip) return;
   for (int i = strip->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(strip->GetChild(i));
   icons_.clear();
@@ -158,7 +167,7 @@ void ReserveSkillBoard::BuildStrip() {
 }
 
 void ReserveSkillBoard::ScaleIcons() {
-  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  Engine::GameObject* strip = strip_;
   if (!strip) return;
   const float offset = strip->GetComponent<UI::RectTransform>()->anchoredPosition.x;
   for (SkillIcon* icon : icons_) {
@@ -169,7 +178,7 @@ void ReserveSkillBoard::ScaleIcons() {
 }
 
 SkillIcon* ReserveSkillBoard::CentreIcon() const {
-  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  Engine::GameObject* strip = strip_;
   if (!strip || icons_.empty()) return nullptr;
   const float offset = strip->GetComponent<UI::RectTransform>()->anchoredPosition.x;
   SkillIcon* best = nullptr;
@@ -188,7 +197,7 @@ void ReserveSkillBoard::OnClickBtnStart() {
   if (rolling_ || animFlag_ || roll_.reserved == 0) return;
   rolling_ = true;
   elapsed_ = 0;
-  if (Engine::GameObject* start = gameObject()->Find("ObjMain/BtnStart")) start->SetActive(false);
+  if (start_) start_->SetActive(false);
   Play(UI::AudioManager::AudioPath_SkillGet_Move);
 }
 
@@ -205,7 +214,7 @@ void ReserveSkillBoard::Update() {
 // One frame of the roll's timeline, from `before` to `now` seconds after the press.
 void ReserveSkillBoard::StepRoll(float before, float now) {
   auto reached = [&](float at) { return before < at && now >= at; };
-  Engine::GameObject* strip = gameObject()->Find("ObjMain/TransSkillAreaMask/TransSkillPool");
+  Engine::GameObject* strip = strip_;
   SkillIcon* kept = icons_.size() > ReserveSkillRoll::kReservedAt ? icons_[ReserveSkillRoll::kReservedAt] : nullptr;
   if (!strip || !kept) return;
   Engine::GameObject* icon = kept->gameObject();
@@ -220,18 +229,18 @@ void ReserveSkillBoard::StepRoll(float before, float now) {
     const float t = now - kSlideTime;
     setScale(t < kPulseTime ? Lerp(1, kPulseScale, t / kPulseTime) : Lerp(kPulseScale, 1, (t - kPulseTime) / kPulseTime));
   }
-  Engine::GameObject* end = gameObject()->Find("ObjCloseMask");
-  Engine::GameObject* title = gameObject()->Find("ObjCloseMask/TransTitle");
-  Engine::GameObject* glow = gameObject()->Find("ObjCloseMask/Eff");
-  Engine::GameObject* dsc = gameObject()->Find("ObjCloseMask/ObjTxtSkill");
+  Engine::GameObject* end = end_;
+  Engine::GameObject* title = title_;
+  Engine::GameObject* glow = glow_;
+  Engine::GameObject* dsc = dsc_;
   if (reached(kLiftAt) && title && end) {
     end->SetActive(true);
     if (glow) glow->SetActive(false);
     if (dsc) dsc->SetActive(false);
-    if (Engine::GameObject* button = gameObject()->Find("ObjCloseMask/BtnGet")) button->SetActive(false);
+    if (get_) get_->SetActive(false);
     icon->SetParent(title, true);  // its place on screen kept
     setScale(0);
-    if (Engine::GameObject* main = gameObject()->Find("ObjMain")) main->SetActive(false);
+    if (main_) main_->SetActive(false);
   }
   auto* rect = icon->GetComponent<UI::RectTransform>();
   if (now >= kLiftAt && now < kSettleAt) {
@@ -250,7 +259,7 @@ void ReserveSkillBoard::StepRoll(float before, float now) {
   if (now >= kSettleAt && now < kShowAt) setScale(Lerp(kTitleScale, 1, (now - kSettleAt) / (kShowAt - kSettleAt)));
   if (reached(kShowAt)) {
     setScale(1);
-    if (Engine::GameObject* button = gameObject()->Find("ObjCloseMask/BtnGet")) button->SetActive(true);
+    if (get_) get_->SetActive(true);
   }
   if (now >= kShowAt) {
     SetAlpha(dsc, Lerp(0, 1, (now - kShowAt) / kTextFade));
@@ -260,15 +269,15 @@ void ReserveSkillBoard::StepRoll(float before, float now) {
 }
 
 void ReserveSkillBoard::ShowEnd(bool withSkill) {
-  if (Engine::GameObject* main = gameObject()->Find("ObjMain")) main->SetActive(false);
-  if (Engine::GameObject* end = gameObject()->Find("ObjCloseMask")) end->SetActive(true);
-  if (Engine::GameObject* glow = gameObject()->Find("ObjCloseMask/Eff")) glow->SetActive(withSkill);
-  if (Engine::GameObject* dsc = gameObject()->Find("ObjCloseMask/ObjTxtSkill")) {
-    dsc->SetActive(true);
-    SetAlpha(dsc, 1);
-    if (!withSkill) dsc->GetComponent<UI::Text>()->text = T("UI_RESERVE_NONE");
+  if (main_) main_->SetActive(false);
+  if (end_) end_->SetActive(true);
+  if (glow_) glow_->SetActive(withSkill);
+  if (dsc_) {
+    dsc_->SetActive(true);
+    SetAlpha(dsc_, 1);
+    if (!withSkill) dsc_->GetComponent<UI::Text>()->text = T("UI_RESERVE_NONE");
   }
-  if (Engine::GameObject* button = gameObject()->Find("ObjCloseMask/BtnGet")) button->SetActive(true);
+  if (get_) get_->SetActive(true);
   animFlag_ = true;
 }
 

@@ -59,6 +59,16 @@ class ReserveSkillBoard final : public UI::UIBehaviour {
   void StepRoll(float before, float now);
   void ShowEnd(bool withSkill);
 
+  // The parts, bound at every showing: the roll's page (its start button and the icon strip) and
+  // the end page (the title the kept icon flies into, its glow, text and button).
+  Engine::GameObject* main_ = nullptr;
+  Engine::GameObject* start_ = nullptr;
+  Engine::GameObject* strip_ = nullptr;
+  Engine::GameObject* end_ = nullptr;
+  Engine::GameObject* title_ = nullptr;
+  Engine::GameObject* glow_ = nullptr;
+  Engine::GameObject* dsc_ = nullptr;
+  Engine::GameObject* get_ = nullptr;
   ReserveSkillRoll roll_;
   std::vector<SkillIcon*> icons_;
   float step_ = 0;      // icon width + gap

@@ -9,6 +9,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "units/skills/SkillText.h"
 
 namespace Game {
@@ -31,11 +32,11 @@ void SkillIcon::Init(int skillID, bool isUnlock, int orderIndex) {
   const int rarity = row ? std::clamp(static_cast<int>(row->Rarity), 1, 3) : 1;
   bg->SetSprite("Atlas/SkillCard/Bg_" + std::to_string(isUnlock ? rarity : 1));
   bg->SetGrey(!isUnlock);
-  if (Engine::GameObject* level = gameObject()->Find("TxtUnLockLevel"); level && !isUnlock) level->SetActive(false);
-  Engine::GameObject* icon = gameObject()->Find("ImgIcon");
-  if (!icon) return;
-  auto* image = icon->GetComponent<UI::Image>();
-  icon->SetActive(row && image->SetSprite(Utils::GetSkillSprite(*row, false)));
+  UI::Binder bind(gameObject(), "skill icon", UI::Binder::Lookup::Path);
+  if (Engine::GameObject* level = bind.Get<Engine::GameObject>("TxtUnLockLevel"); level && !isUnlock) level->SetActive(false);
+  auto* image = bind.Get<UI::Image>("ImgIcon");
+  if (!image) return;
+  image->gameObject()->SetActive(row && image->SetSprite(Utils::GetSkillSprite(*row, false)));
   image->SetGrey(!isUnlock);
 }
 

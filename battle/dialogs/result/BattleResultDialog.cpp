@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/localization/LocalizedUtil.h"
 
 namespace Game {
@@ -31,11 +32,6 @@ using Framework::LocalizedUtil::T;
 using DialogParts::Label;
 using DialogParts::Place;
 using GameClient::RewardType;
-
-UI::Text* Find(Engine::GameObject* root, const char* path) {
-  Engine::GameObject* object = root ? root->Find(path) : nullptr;
-  return object ? object->GetComponent<UI::Text>() : nullptr;
-}
 
 // One reward cell, the shared kind; an amount raised by the extra reward is marked.
 void AddRewardCell(Engine::GameObject* parent, const GameClient::Reward& reward, bool raised) {
@@ -84,8 +80,9 @@ Engine::GameObject* BattleResultDialog::BuildContent(Engine::GameObject* root, b
   UI::Text* damage = Label(content, "TxtDamage", {250, 60}, {100, kDamageY}, 44, Engine::Palette::Gold);
   damage->outlineWidth = 3;
   damage->alignment = UI::Text::Anchor::MiddleLeft;
-  UI::Factory::MakeButton(content, "BtnDetails", T("UI_RESULT_DETAILS"), UI::Factory::kButtonBlue, {210, 80});
-  Place(content->Find("BtnDetails"), {340, kDamageY});
+  Place(UI::Factory::MakeButton(content, "BtnDetails", T("UI_RESULT_DETAILS"), UI::Factory::kButtonBlue, {210, 80})
+            ->gameObject(),
+        {340, kDamageY});
   // The damage rows take the place of the reward cells while they are shown.
   auto* details = Place(UI::Factory::Element("TransDetails", content, area), areaAt);
   UI::Factory::AddImage(details, UI::Factory::kPanel, UI::Image::Type::Sliced)->raycastTarget = false;
@@ -95,8 +92,9 @@ Engine::GameObject* BattleResultDialog::BuildContent(Engine::GameObject* root, b
   list->childAlignment = UI::ChildAlignment::MiddleCenter;
   details->SetActive(false);
 
-  UI::Factory::MakeButton(content, "BtnContinue", T("UI_RESULT_CONTINUE"), UI::Factory::kButtonGreen, {420, 130});
-  Place(content->Find("BtnContinue"), {victory ? 230.0f : 0.0f, kButtonsY});
+  Place(UI::Factory::MakeButton(content, "BtnContinue", T("UI_RESULT_CONTINUE"), UI::Factory::kButtonGreen, {420, 130})
+            ->gameObject(),
+        {victory ? 230.0f : 0.0f, kButtonsY});
   return content;
 }
 
@@ -106,11 +104,15 @@ void BattleResultDialog::Open(int chapter, bool isNewRecord, GameClient::RewardL
   rewardList_ = GameClient::GrantRewards(rewards);
   GameClient::PlayerModule::EventOnRefreshTopMenu.Trigger();
 
-  Engine::GameObject* root = gameObject();
-  if (UI::Text* name = Find(root, "Content/TxtLevelName")) name->text = T("UI_CHAPTER_TITLE_" + std::to_string(chapter));
-  if (Engine::GameObject* badge = root->Find("Content/ObjNewRecord")) badge->SetActive(isNewRecord_);
-  if (Engine::GameObject* button = root->Find("Content/BtnDetails")) {
-    if (auto* details = button->GetComponent<UI::Button>()) details->onClick.AddListener([this] { OnClickBtnDetail(); });
+  UI::Binder bind(gameObject(), UI::ObjectPath(gameObject()), UI::Binder::Lookup::Path);
+  parts_.Bind(bind, {"Content/TxtLevelName", "Content/ObjNewRecord", "Content/TransReward", "Content/TransDetails",
+                     "Content/TxtDamage", "Content/BtnDetails/Label", "Content/TxtSurviveDays"});
+  if (auto* name = parts_.Get<UI::Text>("Content/TxtLevelName")) name->text = T("UI_CHAPTER_TITLE_" + std::to_string(chapter));
+  parts_.SetActive("Content/ObjNewRecord", isNewRecord_);
+  // A dialog shown again keeps its objects: one listener, whatever came before.
+  if (auto* details = bind.Get<UI::Button>("Content/BtnDetails")) {
+    details->onClick.RemoveAllListeners();
+    details->onClick.AddListener([this] { OnClickBtnDetail(); });
   }
   InitRewardUI();
   InitDamageDetails();
@@ -135,7 +137,7 @@ void BattleResultDialog::ReportTasks(bool victory) {
 }
 
 void BattleResultDialog::InitRewardUI() {
-  Engine::GameObject* parent = gameObject()->Find("Content/TransReward");
+  Engine::GameObject* parent = parts_.Object("Content/TransReward");
   if (!parent) return;
   for (const GameClient::RewardPtr& reward : rewardList_) {
     const RewardType type = reward->Type;
@@ -148,14 +150,14 @@ void BattleResultDialog::InitRewardUI() {
 }
 
 void BattleResultDialog::InitDamageDetails() {
-  Engine::GameObject* parent = gameObject()->Find("Content/TransDetails");
+  Engine::GameObject* parent = parts_.Object("Content/TransDetails");
   GameManager* manager = GameManager::Ins();
   GameClient::Client* client = GameClient::Client::Ins();
   std::map<int, std::int64_t> totals;
   if (manager) totals = manager->Monsters().HarmByHero();
   double total = 0;
   for (const auto& [hero, harm] : totals) total += static_cast<double>(harm);
-  if (UI::Text* text = Find(gameObject(), "Content/TxtDamage")) text->text = GameClient::SUtility::Kit_FormatBigNum(total, 2);
+  if (UI::Text* text = parts_.Get<UI::Text>("Content/TxtDamage")) text->text = GameClient::SUtility::Kit_FormatBigNum(total, 2);
   if (!parent || !client || !client->Game) return;
   for (const auto& [slot, hero] : client->Game->BattleHeroData) {
     if (!hero) continue;
@@ -183,17 +185,17 @@ void BattleResultDialog::InitDamageDetails() {
 }
 
 bool BattleResultDialog::DetailsShown() const {
-  Engine::GameObject* details = gameObject()->Find("Content/TransDetails");
+  Engine::GameObject* details = parts_.Object("Content/TransDetails");
   return details && details->ActiveSelf();
 }
 
 void BattleResultDialog::OnClickBtnDetail() {
-  Engine::GameObject* details = gameObject()->Find("Content/TransDetails");
+  Engine::GameObject* details = parts_.Object("Content/TransDetails");
   if (!details) return;
   details->SetActive(!details->ActiveSelf());
-  if (Engine::GameObject* rewards = gameObject()->Find("Content/TransReward")) rewards->SetActive(!details->ActiveSelf());
-  if (Engine::GameObject* label = gameObject()->Find("Content/BtnDetails/Label")) {
-    if (auto* text = label->GetComponent<UI::Text>()) text->text = T(details->ActiveSelf() ? "UI_RESULT_HIDE" : "UI_RESULT_DETAILS");
+  if (Engine::GameObject* rewards = parts_.Object("Content/TransReward")) rewards->SetActive(!details->ActiveSelf());
+  if (auto* text = parts_.Get<UI::Text>("Content/BtnDetails/Label")) {
+    text->text = T(details->ActiveSelf() ? "UI_RESULT_HIDE" : "UI_RESULT_DETAILS");
   }
 }
 
@@ -207,7 +209,7 @@ void BattleResultDialog::ContinueToReserve() {
 }
 
 void BattleResultDialog::Update() {
-  UI::Text* days = Find(gameObject(), "Content/TxtSurviveDays");
+  UI::Text* days = parts_.Get<UI::Text>("Content/TxtSurviveDays");
   if (!days) return;
   if (countUp_ < 0) {
     days->text = std::to_string(surviveDays_);

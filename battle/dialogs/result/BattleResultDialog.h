@@ -13,6 +13,7 @@
 #include <map>
 
 #include "client/rewards/Reward.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 
 namespace Engine {
@@ -67,6 +68,7 @@ class BattleResultDialog : public UI::UIDialog {
   bool isExtraReward_ = false;
   GameClient::RewardList rewardList_;
   float countUp_ = -1;  // unscaled seconds since the count-up began; < 0 when none runs
+  UI::Parts parts_;     // bound at each opening
 };
 
 }  // namespace Game

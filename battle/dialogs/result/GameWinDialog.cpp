@@ -45,7 +45,8 @@ void GameWinDialog::OnUIShow(const UI::UIArgs& args) {
   ins_ = this;
   continued_ = false;
   boxRewards_.clear();
-  if (Engine::GameObject* box = gameObject()->Find("Content/BtnReward")) box->SetActive(true);
+  UI::Binder(gameObject(), kTemplate, UI::Binder::Lookup::Path).Bind(btnReward_, "Content/BtnReward");
+  if (btnReward_) btnReward_->SetActive(true);
 }
 
 void GameWinDialog::OnUIShowArgs(int curSelectChapterID, bool isNewRecord) {
@@ -89,7 +90,7 @@ void GameWinDialog::OnClickBtnGet() {
 void GameWinDialog::OnBoxVideoFinished() {
   if (!boxRewards_.empty()) return;
   StatEvent::Ad_Reward_Victory_Box_Finish.Trigger();
-  if (Engine::GameObject* box = gameObject()->Find("Content/BtnReward")) box->SetActive(false);
+  if (btnReward_) btnReward_->SetActive(false);
   GameClient::Client* client = GameClient::Client::Ins();
   const GameClient::RewardBoxData* row =
       client && client->Game ? client->Game->GetRewardBoxDataByType(GameClient::RewardBoxType::GameWin) : nullptr;

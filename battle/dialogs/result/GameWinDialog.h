@@ -32,6 +32,7 @@ class GameWinDialog final : public BattleResultDialog, public UI::UIShowArgs<int
   void OnBoxVideoFinished();
 
   int curSelectChapterID_ = 0;
+  Engine::GameObject* btnReward_ = nullptr;  // the video box, hidden once it is opened
   GameClient::RewardList boxRewards_;
   static inline Engine::Handle<GameWinDialog> ins_;
 };

@@ -87,11 +87,14 @@ void ReviveDialog::OnUIShow(const UI::UIArgs& args) {
   shown_ = 0;
   videoOutstanding_ = false;
   answered_ = false;
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  parts_.Bind(bind, {"Content/BtnBuy", "Content/BtnFree", "Content/BtnClose", "Content/ImgRing/TxtNum",
+                     "Content/ImgRing/ImgProgress"});
   DialogParts::Wire(this, {{"Content/BtnBuy", &ReviveDialog::OnClickBuy},
                            {"Content/BtnFree", &ReviveDialog::OnClickFree},
                            {"Content/BtnClose", &ReviveDialog::OnClickClose}});
   SetButtonsEnabled(true);
-  if (Engine::GameObject* close = gameObject()->Find("Content/BtnClose")) close->SetActive(false);
+  parts_.SetActive("Content/BtnClose", false);
   ShowNumber(10);
 }
 
@@ -107,22 +110,18 @@ void ReviveDialog::ShowNumber(int n) {
   if (UI::AudioManager* audio = UI::AudioManager::Ins(); audio && audio->SfxPlayer) {
     audio->SfxPlayer->Play(UI::AudioManager::AudioPath_CountDown);
   }
-  if (Engine::GameObject* object = gameObject()->Find("Content/ImgRing/TxtNum")) {
-    object->GetComponent<UI::Text>()->text = std::to_string(n);
-  }
-  if (n <= kGiveUpFrom) {
-    if (Engine::GameObject* close = gameObject()->Find("Content/BtnClose")) close->SetActive(true);
-  }
-  if (Engine::GameObject* ring = gameObject()->Find("Content/ImgRing/ImgProgress")) {
-    ring->GetComponent<UI::Image>()->color = n <= kLessFrom ? Engine::Palette::Ruby : Engine::Palette::Gold;
+  if (auto* number = parts_.Get<UI::Text>("Content/ImgRing/TxtNum")) number->text = std::to_string(n);
+  if (n <= kGiveUpFrom) parts_.SetActive("Content/BtnClose", true);
+  if (auto* ring = parts_.Get<UI::Image>("Content/ImgRing/ImgProgress")) {
+    ring->color = n <= kLessFrom ? Engine::Palette::Ruby : Engine::Palette::Gold;
   }
 }
 
 void ReviveDialog::Update() {
   if (answered_ || IsClosing() || videoOutstanding_) return;  // a video holds the countdown
   elapsed_ += Engine::Time::UnscaledDeltaTime();
-  if (Engine::GameObject* ring = gameObject()->Find("Content/ImgRing/ImgProgress")) {
-    ring->GetComponent<UI::Image>()->fillAmount = std::max(0.0f, 1.0f - elapsed_ / kCountdown);
+  if (auto* ring = parts_.Get<UI::Image>("Content/ImgRing/ImgProgress")) {
+    ring->fillAmount = std::max(0.0f, 1.0f - elapsed_ / kCountdown);
   }
   const int n = static_cast<int>(std::ceil(kCountdown - elapsed_ - 1e-4f));
   if (n <= 0) {
@@ -134,8 +133,7 @@ void ReviveDialog::Update() {
 
 void ReviveDialog::SetButtonsEnabled(bool enabled) {
   for (const char* path : {"Content/BtnBuy", "Content/BtnFree", "Content/BtnClose"}) {
-    Engine::GameObject* object = gameObject()->Find(path);
-    if (auto* button = object ? object->GetComponent<UI::Button>() : nullptr) button->SetInteractable(enabled);
+    if (auto* button = parts_.Get<UI::Button>(path)) button->SetInteractable(enabled);
   }
 }
 

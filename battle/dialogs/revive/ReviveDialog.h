@@ -11,6 +11,7 @@
 // from the seventh second left).
 
 #include "engine/core/Handle.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 #include "framework/ui/stack/UIShowArgs.h"
 
@@ -44,6 +45,8 @@ class ReviveDialog final : public UI::UIDialog, public UI::UIShowArgs<bool> {
   void ShowNumber(int n);
   void SetButtonsEnabled(bool enabled);
   void Revive(bool isFull);
+
+  UI::Parts parts_;  // the buttons and the countdown ring, bound at each showing
 
   float elapsed_ = 0;
   int shown_ = 0;
