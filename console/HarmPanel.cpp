@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/page/DayBarModel.h"
+#include "units/monsters/HeroHarmTable.h"
 #include "client/core/SUtility.h"
 
 namespace Console {

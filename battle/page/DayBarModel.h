@@ -1,14 +1,11 @@
 #pragma once
-// What the day bar, the boss warning and the damage table show, apart from their views.
+// What the day bar and the boss warning show, apart from their views.
 //
 // Day bar: five day cells around the new day c of a chapter of maxDay days and the slider's
 // move into the current cell. Boss warning: the lane texture (960 x 100 white pixels, opaque
-// strictly inside the lane's columns) and the marker's x. Damage table: damage per day and
-// hero, summed in 64 bits.
+// strictly inside the lane's columns) and the marker's x.
 
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace Game {
@@ -34,17 +31,5 @@ struct BossLane {
 BossLane BossLaneOf(int lane);
 // One row of the lane texture, 0xAARRGGBB per column (all rows are alike).
 std::vector<std::uint32_t> BossLaneRow(const BossLane& lane);
-
-class HeroHarmTable {
- public:
-  void AddHarm(int day, int heroId, std::int64_t harm);
-  // Each hero's sum over all days, heroes in the order they first hit.
-  std::vector<std::pair<int, std::int64_t>> GetHeroTotalHarm() const;
-  const std::map<int, std::vector<std::pair<int, std::int64_t>>>& ByDay() const { return byDay_; }
-
- private:
-  std::map<int, std::vector<std::pair<int, std::int64_t>>> byDay_;
-  std::vector<int> order_;
-};
 
 }  // namespace Game

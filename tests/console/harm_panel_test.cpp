@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/page/DayBarModel.h"
+#include "units/monsters/HeroHarmTable.h"
 #include "battle/page/GameManager.h"
 #include "client/core/Settings.h"
 #include "console/ConsoleWindows.h"

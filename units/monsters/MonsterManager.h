@@ -16,7 +16,7 @@
 #include "battle/board/model/BoardModel.h"
 #include "battle/board/model/BoardRandom.h"
 #include "battle/events/GameEvent.h"
-#include "battle/page/DayBarModel.h"
+#include "units/monsters/HeroHarmTable.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/BattlePorts.h"
 #include "battle/flow/WaveSchedule.h"
