@@ -12,7 +12,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/template/Template.h"
-#include "units/monsters/MonsterBlock.h"
 
 namespace Game {
 
@@ -193,13 +192,6 @@ BaseEffect* EffectManager::PlayBossAttack(EffectBossLine::BossAnchor boss, Board
     if (type == EffectType::BossWater) CreateEffect(EffectType::BossWaterEnd, targetPos);
   }
   return effect;
-}
-
-BaseEffect* EffectManager::PlayBossAttack(const MonsterBlock& boss, BoardVec2 targetPos, EffectType type) {
-  return PlayBossAttack([&boss]() -> std::optional<BoardVec2> {
-    if (!boss.IsActive()) return std::nullopt;
-    return boss.Position();
-  }, targetPos, type);
 }
 
 BaseEffect* EffectManager::PlayEffect(EffectType type, BoardVec2 pos, float t) {

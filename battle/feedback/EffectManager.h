@@ -31,7 +31,6 @@ class LineRenderer;
 namespace Game {
 
 class EffectManager;
-class MonsterBlock;
 
 enum class EffectType { Portal = 0, MonsterDeath, Bomb, Merge, PressDelete, BossFire, BossWater, BossWaterEnd, BossGas };
 const char* EffectTypeName(EffectType type);
@@ -119,7 +118,6 @@ class EffectManager {
   // A boss attack (BossFire, BossWater: its line from the boss to the target; BossWater also
   // leaves a BossWaterEnd at the target). Other types are only created at the origin.
   BaseEffect* PlayBossAttack(EffectBossLine::BossAnchor boss, BoardVec2 targetPos, EffectType type);
-  BaseEffect* PlayBossAttack(const MonsterBlock& boss, BoardVec2 targetPos, EffectType type);
   // CreateEffect with a life of `t` seconds of battle time in place of the type's own.
   BaseEffect* PlayEffect(EffectType type, BoardVec2 pos, float t);
   // Back to its type's pool; an effect this manager did not make is refused (logged).

@@ -1,5 +1,7 @@
 #include "units/monsters/PassiveEffects.h"
 
+#include <optional>
+
 #include "battle/board/model/BoardGrid.h"
 #include "battle/feedback/EffectManager.h"
 #include "battle/feedback/GameSoundManager.h"
@@ -9,15 +11,25 @@ namespace Game {
 
 using GameClient::MonsterPassiveSkillType;
 
+namespace {
+// Where the boss stands while its attack flies; nothing once it is gone.
+EffectBossLine::BossAnchor AnchorOf(const MonsterBlock& boss) {
+  return [&boss]() -> std::optional<BoardVec2> {
+    if (!boss.IsActive()) return std::nullopt;
+    return boss.Position();
+  };
+}
+}  // namespace
+
 void PlayPassiveEffect(EffectManager& effects, GameSoundManager* sounds, const MonsterBlock& monster,
                        MonsterPassiveSkillType type, CellPos target) {
   switch (type) {
     case MonsterPassiveSkillType::RemoveHero:
-      effects.PlayBossAttack(monster, BoardGrid::LocalPos(target), EffectType::BossFire);
+      effects.PlayBossAttack(AnchorOf(monster), BoardGrid::LocalPos(target), EffectType::BossFire);
       if (sounds) sounds->PlayAudio("SoundEffect/BossFire");
       return;
     case MonsterPassiveSkillType::TrappedHero:
-      effects.PlayBossAttack(monster, BoardGrid::LocalPos(target), EffectType::BossWater);
+      effects.PlayBossAttack(AnchorOf(monster), BoardGrid::LocalPos(target), EffectType::BossWater);
       if (sounds) sounds->PlayAudio("SoundEffect/BossWater");
       return;
     case MonsterPassiveSkillType::HeroSpeedDown: {
