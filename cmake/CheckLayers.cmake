@@ -1,33 +1,72 @@
-# Checks every #include "..." of the layer folders and of tests/<layer>/ against the layer graph:
-# a file may include its own layer and the layers below it, never one above. Run as
+# Checks every #include of the layer folders and of tests/<layer>/ against the layer graph: a
+# file may include its own layer and the layers below it, never one above. Run as
 #   cmake -DROOT=<tree> -DLAYERS=engine,framework,... [-DFOLDERS=units=battle,...] -P CheckLayers.cmake
-# LAYERS is bottom to top; FOLDERS maps folders that belong to another layer. Every offending
-# include is printed as "<file>:<line>: ..." and the script fails when there is one.
+# LAYERS is bottom to top. FOLDERS maps folders to layers: a top folder that belongs to another
+# layer ("console=console"), or a sub-folder ("battle/board=battle.core"). A top folder with
+# mapped sub-folders is split: each of its sub-folders is the layer it is mapped to, and one
+# that is mapped to none is a fault (a new folder says where it belongs). Quoted and
+# angle-bracket includes are read alike; a relative one ("../page/X.h") is resolved against the
+# including file first. Every offending include is printed as "<file>:<line>: ..." and the
+# script fails when there is one.
+cmake_minimum_required(VERSION 3.16)
 if(NOT ROOT OR NOT LAYERS)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DLAYERS=a,b,... [-DFOLDERS=f=layer,...] -P CheckLayers.cmake")
 endif()
 string(REPLACE "," ";" _layers "${LAYERS}")
 string(REPLACE "," ";" _folder_pairs "${FOLDERS}")
 
-# _rank_<folder>: the rank of the layer a top folder belongs to; _layer_<folder>: its name.
-set(_folders ${_layers})
+# _rank_<folder>: the rank of the layer a folder belongs to; _layer_<folder>: its name. A top
+# folder named like a layer is that layer unless it is split.
+set(_folders "")
+set(_split "")
 set(_rank 0)
 foreach(_layer IN LISTS _layers)
   set(_rank_${_layer} ${_rank})
   set(_layer_${_layer} ${_layer})
+  if(NOT _layer MATCHES "[./]")
+    list(APPEND _folders ${_layer})
+  endif()
   math(EXPR _rank "${_rank} + 1")
 endforeach()
 foreach(_pair IN LISTS _folder_pairs)
   string(REPLACE "=" ";" _pair "${_pair}")
   list(GET _pair 0 _folder)
   list(GET _pair 1 _layer)
+  if(NOT DEFINED _rank_${_layer})
+    message(FATAL_ERROR "FOLDERS maps ${_folder} to '${_layer}', which is not in LAYERS (${LAYERS})")
+  endif()
   set(_rank_${_folder} ${_rank_${_layer}})
   set(_layer_${_folder} ${_layer})
   list(APPEND _folders ${_folder})
+  if(_folder MATCHES "^([^/]+)/")
+    list(APPEND _split ${CMAKE_MATCH_1})
+  endif()
 endforeach()
+list(REMOVE_DUPLICATES _split)
+list(REMOVE_ITEM _folders ${_split})
 
 set(_faults 0)
 set(_checked 0)
+
+# folder_of(<out> <path>): the mapped folder a path ("battle/board/model/Board.h") lies in, or "".
+function(folder_of _out _path)
+  string(REGEX MATCH "^[^/]+" _top "${_path}")
+  if(_top IN_LIST _split)
+    string(REGEX MATCH "^[^/]+/[^/]+" _sub "${_path}")
+    if(_path MATCHES "^[^/]+/[^/]+/" AND DEFINED _rank_${_sub})
+      set(${_out} "${_sub}" PARENT_SCOPE)
+      return()
+    endif()
+    set(${_out} "" PARENT_SCOPE)
+    return()
+  endif()
+  if(_path MATCHES "/" AND DEFINED _rank_${_top})
+    set(${_out} "${_top}" PARENT_SCOPE)
+  else()
+    set(${_out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # check_tree(<folder> <prefix>): the files of ROOT/<prefix><folder>, owned by <folder>'s layer.
 macro(check_tree _owner _prefix)
   file(GLOB_RECURSE _files LIST_DIRECTORIES false
@@ -37,6 +76,7 @@ macro(check_tree _owner _prefix)
   foreach(_file IN LISTS _files)
     math(EXPR _checked "${_checked} + 1")
     file(RELATIVE_PATH _rel "${ROOT}" "${_file}")
+    get_filename_component(_dir "${_file}" DIRECTORY)
     file(READ "${_file}" _text)
     if(NOT _text MATCHES "#[ \t]*include")
       continue()
@@ -50,18 +90,30 @@ macro(check_tree _owner _prefix)
     set(_number 0)
     foreach(_line IN LISTS _lines)
       math(EXPR _number "${_number} + 1")
-      if(NOT _line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      if(NOT _line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
         continue()
       endif()
-      set(_include "${CMAKE_MATCH_1}")
-      string(REGEX REPLACE "^tests/" "" _target "${_include}")
-      string(REGEX MATCH "^[^/]+" _top "${_target}")
-      if(NOT _target MATCHES "/" OR NOT DEFINED _rank_${_top})
+      set(_target "${CMAKE_MATCH_2}")
+      if(CMAKE_MATCH_1 STREQUAL "<")
+        set(_include "<${_target}>")
+      else()
+        set(_include "\"${_target}\"")
+      endif()
+      if(_target MATCHES "^\\.\\.?/")
+        get_filename_component(_resolved "${_target}" ABSOLUTE BASE_DIR "${_dir}")
+        file(RELATIVE_PATH _target "${ROOT}" "${_resolved}")
+        if(_target MATCHES "^\\.\\./")
+          continue()  # outside the tree
+        endif()
+      endif()
+      string(REGEX REPLACE "^tests/" "" _target "${_target}")
+      folder_of(_to "${_target}")
+      if(NOT _to)
         continue()
       endif()
-      if(_rank_${_top} GREATER _rank_${_owner})
-        message("${_rel}:${_number}: layer ${_layer_${_owner}} includes \"${_include}\" of layer "
-                "${_layer_${_top}}, which is above it")
+      if(_rank_${_to} GREATER _rank_${_owner})
+        message("${_rel}:${_number}: layer ${_layer_${_owner}} includes ${_include} of layer "
+                "${_layer_${_to}}, which is above it")
         math(EXPR _faults "${_faults} + 1")
       endif()
     endforeach()
@@ -73,7 +125,25 @@ foreach(_folder IN LISTS _folders)
   check_tree(${_folder} "tests/")
 endforeach()
 
+# Every sub-folder of a split folder (and of its tests) belongs to a layer.
+foreach(_top IN LISTS _split)
+  foreach(_prefix "" "tests/")
+    file(GLOB _subs LIST_DIRECTORIES true "${ROOT}/${_prefix}${_top}/*")
+    foreach(_sub IN LISTS _subs)
+      if(NOT IS_DIRECTORY "${_sub}")
+        continue()
+      endif()
+      get_filename_component(_name "${_sub}" NAME)
+      if(NOT DEFINED _rank_${_top}/${_name})
+        message("${_prefix}${_top}/${_name}: the folder belongs to no layer; map it in FOLDERS "
+                "(cmake/Layers.cmake, docs/layers.md)")
+        math(EXPR _faults "${_faults} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(_faults GREATER 0)
-  message(FATAL_ERROR "${_faults} include(s) against the layer graph (${LAYERS}); see docs/layers.md")
+  message(FATAL_ERROR "${_faults} include(s) or folder(s) against the layer graph (${LAYERS}); see docs/layers.md")
 endif()
 message(STATUS "layer graph: ${_checked} files, every include goes down")

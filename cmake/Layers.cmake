@@ -1,9 +1,21 @@
 # The layers, bottom to top (docs/layers.md). A layer includes and links only layers below it;
-# the battle/ and units/ folders make one layer, "battle". game_layer() refuses a link that goes
-# up or sideways, and the ctest check "LayerGraph.includes" (cmake/CheckLayers.cmake) refuses
-# such an include.
+# the battle/ and units/ folders make one library, "battle". game_layer() refuses a link that
+# goes up or sideways, and the ctest check "LayerGraph.includes" (cmake/CheckLayers.cmake)
+# refuses such an include.
 set(GAME_LAYERS engine framework client platform battle progression menu console app)
-set(GAME_LAYER_FOLDERS "units=battle")  # folder=layer, for folders that are part of another layer
+# The include check holds the battle library's three floors apart like layers: the battle core
+# (board, flow, events, feedback) below the units below the battle page (the page, its dialogs,
+# the guide, the headless player, the development scenes).
+set(GAME_CHECK_LAYERS engine framework client platform battle.core battle.units battle.page progression menu
+    console app)
+# folder=layer, for folders whose name is not their layer's; every sub-folder of battle/ (and of
+# tests/battle/) is mapped.
+set(GAME_LAYER_FOLDERS
+    "units=battle.units"
+    "battle/board=battle.core" "battle/flow=battle.core" "battle/events=battle.core"
+    "battle/feedback=battle.core" "battle/support=battle.core"
+    "battle/page=battle.page" "battle/dialogs=battle.page" "battle/guide=battle.page"
+    "battle/autoplay=battle.page" "battle/dev=battle.page")
 
 # game_layer(NAME <layer> [DIRS <folders>...] [DEPS <targets>...])
 # Builds every .cpp below the given folders (relative to the project; default: the calling
@@ -45,7 +57,7 @@ endfunction()
 # game_layer_check_test(): the ctest check of every include against the graph, and the check's
 # own test on a fixture tree that holds upward includes.
 function(game_layer_check_test)
-  string(REPLACE ";" "," _layers "${GAME_LAYERS}")
+  string(REPLACE ";" "," _layers "${GAME_CHECK_LAYERS}")
   string(REPLACE ";" "," _folders "${GAME_LAYER_FOLDERS}")
   add_test(NAME LayerGraph.includes
     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLAYERS=${_layers}

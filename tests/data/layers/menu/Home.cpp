@@ -1,5 +1,5 @@
 #include "menu/Home.h"
-#include "battle/Board.h"
+#include "battle/board/Board.h"
 #include "units/Hero.h"
 #include "progression/task/TaskModule.h"
 #include "app/compose/GameSetup.h"

@@ -1,3 +1,4 @@
 #include "units/Hero.h"
-#include "battle/Board.h"
+#include "battle/board/Board.h"
 #include "progression/task/TaskModule.h"
+#include "../battle/page/DayBar.h"

@@ -1,3 +1,3 @@
-#include "battle/Board.h"
+#include "battle/board/Board.h"
 #include "units/Hero.h"
 #include "platform/native/NativeModule.h"

@@ -1,3 +1,3 @@
 #include "tests/client/Fixture.h"
-#include "tests/battle/BoardSupport.h"
+#include "tests/battle/board/BoardSupport.h"
 #include "menu/Home.h"

@@ -1,0 +1,4 @@
+#include "battle/flow/Flow.h"
+#include <battle/page/GameBoard.h>
+#include "battle/board/Board.h"
+#include <vector>

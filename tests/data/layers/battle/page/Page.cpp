@@ -1,0 +1,5 @@
+#include "battle/page/Page.h"
+#include "battle/dialogs/PauseDialog.h"
+#include "units/Hero.h"
+#include "battle/board/Board.h"
+#include "../flow/Flow.h"

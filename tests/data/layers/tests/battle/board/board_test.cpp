@@ -1,0 +1,3 @@
+#include "tests/battle/board/BoardSupport.h"
+#include "tests/battle/page/OpenPage.h"
+#include "battle/board/Board.h"
