@@ -50,7 +50,6 @@ void GameManager::OnDestroy() {
       client && client->Services.battleSave == static_cast<GameClient::BattleSaveProvider*>(this)) {
     client->Services.battleSave = nullptr;
   }
-  HeroBlock::heroProvider = {};
   Engine::Time::SetTimeScale(1);
 }
 
@@ -84,7 +83,7 @@ void GameManager::InstallHeroes() {
     if (auto hero = MakeGuidedHero(heroId, data, info ? info->Level() : 1, heroes_, targets, *heroBoard_)) return hero;
     return GetBaseHeroByID(heroId, data, info ? info->Level() : 1, heroes_, targets);
   });
-  HeroBlock::heroProvider.pop = [this](int heroId, HeroBlock& block) -> BlockHero* {
+  blocks_->heroProvider.pop = [this](int heroId, HeroBlock& block) -> BlockHero* {
     BaseHero* hero = heroes_.pool.Pop(heroId);
     if (hero) hero->position = [&block] { return BoardGrid::LocalPos(block.Cell()); };
     // The block's attack plays the hero's sound, one at a time per hero.
@@ -95,7 +94,7 @@ void GameManager::InstallHeroes() {
     }
     return hero;
   };
-  HeroBlock::heroProvider.push = [this](BlockHero* hero) { heroes_.pool.Push(static_cast<BaseHero*>(hero)); };
+  blocks_->heroProvider.push = [this](BlockHero* hero) { heroes_.pool.Push(static_cast<BaseHero*>(hero)); };
   heroes_.onHeroSkill = [this](int heroId, const GameClient::SkillData& data) {
     for (HeroBlock* block : blocks_->GetHeroBlocks(heroId, 0)) {
       if (auto* hero = static_cast<BaseHero*>(block->hero)) hero->RefreshSkill(data);

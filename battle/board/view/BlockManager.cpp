@@ -45,7 +45,13 @@ BlockManager::BlockManager(BoardRandom& random, BoardHost& host, std::function<i
   Bind();
 }
 
-BlockManager::~BlockManager() = default;
+// The blocks belong to the scene tree and may outlive the manager: they are told it is gone, so
+// none hands its hero back to a pool that went with it.
+BlockManager::~BlockManager() {
+  for (const Engine::Handle<HeroBlock>& made : made_) {
+    if (HeroBlock* block = made.Get()) block->blockMgr = nullptr;
+  }
+}
 
 HeroBlock* BlockManager::MakeBlock(Engine::GameObject* partner) {
   auto* obj = Engine::GameObject::Create("HeroBlock", partner);
@@ -70,6 +76,7 @@ HeroBlock* BlockManager::MakeBlock(Engine::GameObject* partner) {
   block->spineHero = spine;
   block->maxLevelStar = star;
   block->blockMgr = this;
+  made_.emplace_back(block);
   block->mapMgr = map_;
   block->isFighting = [this] { return isFighting && isFighting(); };
   return block;

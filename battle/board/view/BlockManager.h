@@ -41,6 +41,7 @@ class BlockManager {
   std::function<bool()> isCanBevel;           // diagonal drags allowed (a skill)
   std::function<bool()> isFighting;           // the fight phase
   std::function<void(CellPos, bool)> onPressEffect;  // a long press builds up (true) or ends (false)
+  HeroProvider heroProvider;  // the heroes of the blocks (set by the battle; empty in the dev scene)
 
   BlockManager(BoardRandom& random, BoardHost& host, std::function<int(int)> maxLevelOf = {});
   ~BlockManager();
@@ -89,6 +90,7 @@ class BlockManager {
   Engine::Handle<Engine::GameObject> root_;  // the blocks' parent: whose screen reads the keys
   BlockPool<HeroBlock> pool_;
   std::unordered_map<int, HeroBlock*> views_;  // by model uid; objects belong to the scene tree
+  std::vector<Engine::Handle<HeroBlock>> made_;  // every block made, to detach them at the end
 };
 
 }  // namespace Game

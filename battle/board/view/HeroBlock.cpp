@@ -1,13 +1,15 @@
 #include "battle/board/view/HeroBlock.h"
 
+#include "battle/board/view/BlockManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 
 namespace Game {
 
 void HeroBlock::OnInitCompleted() {
-  if (IsCoin() || hero || !heroProvider.pop) return;
-  hero = heroProvider.pop(ID, *this);
+  HeroProvider* provider = blockMgr ? &blockMgr->heroProvider : nullptr;
+  if (IsCoin() || hero || !provider || !provider->pop) return;
+  hero = provider->pop(ID, *this);
   if (hero) hero->OnAttack.Register({this, &HeroBlock::OnAttack});
 }
 
@@ -16,7 +18,7 @@ void HeroBlock::OnDisable() {
   speedRestores_.clear();  // its routines stop with it
   if (!hero) return;
   hero->OnAttack.Remove({this, &HeroBlock::OnAttack});
-  if (heroProvider.push) heroProvider.push(hero);
+  if (blockMgr && blockMgr->heroProvider.push) blockMgr->heroProvider.push(hero);
   hero = nullptr;
 }
 

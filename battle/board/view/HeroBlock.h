@@ -1,6 +1,6 @@
 #pragma once
 // A board block that may carry a hero's combat object. The combat object comes from the unit
-// layer through HeroBlock::heroProvider; without one the block is only a picture.
+// layer through its board manager's heroProvider; without one the block is only a picture.
 
 #include <functional>
 #include <vector>
@@ -30,8 +30,6 @@ struct HeroProvider {
 
 class HeroBlock : public MoveBlock {
  public:
-  static inline HeroProvider heroProvider;  // set by the battle; empty in the dev scene
-
   BlockHero* hero = nullptr;  // from the hero pool; not owned
   bool isTrapped = false;
   float t = 0;                // seconds since the last attack

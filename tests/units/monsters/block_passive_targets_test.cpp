@@ -43,16 +43,16 @@ struct BoardRig {
   std::unique_ptr<BlockPassiveTargets> targets;
 
   BoardRig() {
-    HeroBlock::heroProvider.pop = [this](int, HeroBlock&) -> BlockHero* {
-      heroes.push_back(std::make_unique<CountingHero>());
-      return heroes.back().get();
-    };
-    HeroBlock::heroProvider.push = [this](BlockHero*) { ++pushed; };
     auto* canvas = UI::Factory::RootCanvas("Canvas");
     auto* board = UI::Factory::Element("Board", canvas, {1480, 2220});
     auto* mapLayer = UI::Factory::Element("Map", board, {1480, 2220});
     auto* blockLayer = UI::Factory::Element("Blocks", board, {1480, 2220});
     blocks = std::make_unique<BlockManager>(random, host, Testing::MaxLevels());
+    blocks->heroProvider.pop = [this](int, HeroBlock&) -> BlockHero* {
+      heroes.push_back(std::make_unique<CountingHero>());
+      return heroes.back().get();
+    };
+    blocks->heroProvider.push = [this](BlockHero*) { ++pushed; };
     blocks->isFighting = [this] { return fighting; };
     map.Init(mapLayer, 10, 15, 1, &blocks->Model().Grid());
     blocks->Init(blockLayer, map, {200001, 200002, 200003, 200004});
@@ -65,7 +65,6 @@ struct BoardRig {
     targets = std::make_unique<BlockPassiveTargets>(*blocks);
     Frames(5);
   }
-  ~BoardRig() { HeroBlock::heroProvider = {}; }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       runtime.Step(1.0 / 60);
