@@ -19,6 +19,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/template/Parts.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/focus/FocusItemVariants.h"
 
 namespace Game {
 namespace {
@@ -80,6 +81,8 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
   goOn->outlineWidth = 3;
   goOn->text = Framework::LocalizedUtil::T("UI_GUIDE_TAP");
   root->AddComponent<TapCatcher>();
+  // The keys' way to go on: Enter taps a tap step (other steps leave the focus to their target).
+  root->AddComponent<Framework::FocusGuideItem>()->ForceFirstFocus = true;
   root->AddComponent<GuideBoard>();
   return root;
 }
@@ -173,6 +176,7 @@ void GuideBoard::OnUIShowArgs(GuideData data, Callback cb) {
   if (Engine::GameObject* arrow = parts_.Object("ArrowSmall")) arrow->SetActive(data_.guideArrow == GuideArrow::SMALL);
   // Taps close a tap step anywhere, its hole too; other steps leave the hole to the action.
   if (Engine::GameObject* block = parts_.Object("HoleBlock")) block->SetActive(data_.isClickClose);
+  if (auto* focus = gameObject()->GetComponent<Framework::FocusGuideItem>()) focus->SetIsActive(data_.isClickClose);
   Layout();
 }
 

@@ -11,9 +11,11 @@
 #include "battle/page/GameBoard.h"
 #include "battle/page/GameManager.h"
 #include "client/modules/GameModule.h"
+#include "framework/ui/focus/FocusManager.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "framework/ui/stack/UIStack.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
+#include "tests/engine/support/SdlEvents.h"
 
 namespace Game {
 namespace {
@@ -137,6 +139,27 @@ TEST_F(GuideQueueTest, AStepThatTeachesAnActionIgnoresTapsUntilTheActionClosesIt
   EXPECT_EQ(Open(), 0);
   EXPECT_TRUE(Client::Ins()->Game->CheckGuide(4));
   GuideBoard::Close();  // none open: nothing
+}
+
+// With the keys alone: Enter goes on from a tap step; a step that teaches an action leaves the
+// focus to what is under its hole, and Enter there does not end it.
+TEST_F(GuideQueueTest, EnterGoesOnFromATapStepAndLeavesAnActionStepToItsAction) {
+  Boot();
+  Framework::FocusManager::Ins().SetEnable(true);
+  auto enter = [&] { UI::Testing::TapKey(SDL_SCANCODE_RETURN, [&] { Frames(1); }); };
+  GuideBoard::Show(GuideData::Create3(), {});
+  Frames(4);
+  ASSERT_EQ(Framework::FocusManager::Ins().CurrentFocusItem(), GuideBoard::Ins()->gameObject());
+  enter();
+  Frames(2);
+  EXPECT_EQ(Open(), 0);
+  GuideBoard::Show(GuideData::Create4(nullptr, 300, 900), {});
+  Frames(4);
+  EXPECT_NE(Framework::FocusManager::Ins().CurrentFocusItem(), GuideBoard::Ins()->gameObject());
+  enter();
+  Frames(2);
+  EXPECT_EQ(Open(), 4);
+  Framework::FocusManager::Ins().SetEnable(false);
 }
 
 TEST_F(GuideQueueTest, TheStepsOfAClosedBattlePageNeverShowNorCallBack) {
