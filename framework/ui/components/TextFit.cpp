@@ -17,6 +17,15 @@ void AutoWrapText::OnEnable() {
   if (Text* text = textField.Get()) Refresh(text->text);
 }
 
+void FitCaptionOnOneLine(Text& caption, float inset, int maxFontSize) {
+  caption.rectTransform().Stretch(inset, 8, inset, 8);
+  caption.wrap = false;
+  auto* fit = caption.gameObject()->GetComponent<AutoWrapText>();
+  if (!fit) fit = caption.gameObject()->AddComponent<AutoWrapText>();
+  fit->maxFontSize = maxFontSize;
+  fit->Refresh(caption.text);
+}
+
 void AutoWrapText::Refresh(const std::string& value) {
   Text* text = textField.Get();
   if (text == nullptr) return;

@@ -40,6 +40,10 @@ class AutoWrapText : public Engine::Component {
   std::string fitted_;  // the text the font size was last chosen for
 };
 
+// Makes a button's caption one line inside `inset` units of the button's ends, as large as
+// `maxFontSize` and shrunk below it to fit; the caption stays fitted when its text changes.
+void FitCaptionOnOneLine(Text& caption, float inset, int maxFontSize);
+
 class AutoText : public Engine::Component {
  public:
   int minHeight = 0;

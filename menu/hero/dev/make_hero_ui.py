@@ -124,7 +124,8 @@ def hero_card():
             label("ObjTxtUnlock", at(0, 236, 236, 52), 28, DEEP, value="")]),
         node("ObjLock", stretch=[0, 0, 0, 0], active=False, children=[
             node("ImgLock", at(0, 80, 96, 96), [image("Atlas/HeroUI/Lock", aspect=True)]),
-            label("TxtUnlockGoal", at(0, 236, 236, 120), 26, DEEP, wrap=True, value="")]),
+            # Inside the card's inner panel, with room for two lines ("Clear chapter" / "10").
+            label("TxtUnlockGoal", at(0, 236, 196, 120), 26, DEEP, wrap=True, value="")]),
         node("ObjUnKnown", stretch=[0, 0, 0, 0], active=False, children=[
             node("ImgQuestion", at(0, 60, 128, 128), [image("Atlas/HeroUI/Question", aspect=True)])]),
         progress,
@@ -168,8 +169,11 @@ def hero_view():
                 section("ObjHeroLock", "UI_HERO_VIEW_LOCKED", "TransLockHero", False),
             ])])])
     return node("HeroView", stretch=[0, 0, 0, 0], comps=[{"type": "HeroView"}], children=[
-        # A tap on the background ends a swap selection.
-        node("Background", stretch=[0, 0, 0, 0], comps=[{"type": "EmptyGraphic"}, {"type": "Button", "transition": "None"}]),
+        # A tap on the background ends a swap selection. One sky behind the whole collection, so
+        # the home page's horizon never draws a line across the scrolling cards.
+        node("Background", stretch=[0, 0, 0, 0], comps=[
+            {"type": "Image", "sprite": "Atlas/Common/White", "color": "#7FD1FF"},
+            {"type": "Button", "transition": "None"}]),
         node("Header", at(0, 10, 880, 90), [image("Atlas/Common/PanelWood", sliced=True)], children=[
             label("TxtTitle", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -3],
                                "size": [0, -6]}, 46, LIGHT, outline=3, value="UI_MAIN_HERO_BATTLE_TEAM")]),

@@ -117,11 +117,7 @@ void BeginTaskBoard::Awake() {
                       600, 140, 100, [this, i] { OnClickDay(i); });
     // "Day 7" on one line in every language, as large as the tab allows clear of its round ends.
     if (auto* label = UI::Binder(days_[i], kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
-      label->rectTransform().Stretch(kDayInset, 8, kDayInset, 8);
-      label->wrap = false;
-      auto* fit = label->gameObject()->AddComponent<UI::AutoWrapText>();
-      fit->maxFontSize = kDayFont;
-      fit->Refresh(label->text);
+      UI::FitCaptionOnOneLine(*label, kDayInset, kDayFont);
     }
     dayDots_[i] = RedPoint(days_[i]);
   }

@@ -16,7 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/ui/components/TextFit.h"
 #include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/tips/CommonTip.h"
@@ -110,6 +113,12 @@ void CommonPassBoard::Awake() {
                       [] { OpenGoldPassPurchase(); });
   btnUnlockLevel_ = Button(header, "BtnUnlockLevel", T("UI_COMMON_PASS_BTN_BUY_LEVEL", CommonPassModule::kLevelCost),
                            F::kButtonBlue, 250, 320, 440, 110, [this] { OnClickUnlockLevel(); });
+  // Both captions on one line inside the pills' round ends.
+  for (Engine::GameObject* button : {btnActive_, btnUnlockLevel_}) {
+    if (auto* caption = UI::Binder(button, kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
+      UI::FitCaptionOnOneLine(*caption, 24, 44);
+    }
+  }
   Label(root, "TxtPassCommon", T("UI_COMMON_PASS_FREE"), 44, -260, 480, 400, 70, UI::Text::Anchor::MiddleCenter, kInk)
       ->bold = true;
   Label(root, "TxtPassGold", T("UI_COMMON_PASS_GOLD"), 44, 260, 480, 400, 70, UI::Text::Anchor::MiddleCenter,

@@ -142,4 +142,30 @@ inline float LargestEmptyBand(Engine::GameObject* panel, float rim = 24) {
   return std::max(largest, area.y + area.h - rim - reached);
 }
 
+// The pictures drawn before `viewport` (under it) that show an edge inside it: a background
+// that ends within a scroll view draws a line across what scrolls. A picture that holds the
+// whole viewport hides what was drawn before it.
+inline std::string SeamsBehind(Engine::GameObject* root, Engine::GameObject* viewport) {
+  if (!root || !viewport) return "no screen";
+  std::vector<Engine::GameObject*> shown;
+  ShownUnder(*root, shown);
+  const Engine::Rect view = viewport->GetComponent<UI::RectTransform>()->WorldRect();
+  std::vector<Engine::GameObject*> seams;
+  for (Engine::GameObject* object : shown) {
+    if (object == viewport || IsAncestor(*viewport, object)) break;  // the viewport's own drawing starts
+    auto* image = object->GetComponent<UI::Image>();
+    if (!image) continue;
+    const Engine::Rect rect = object->GetComponent<UI::RectTransform>()->WorldRect();
+    if (!Intersect(rect, view)) continue;
+    if (Holds(rect, view)) {
+      if (image->color.a == 255) seams.clear();
+      continue;
+    }
+    seams.push_back(object);
+  }
+  std::string out;
+  for (Engine::GameObject* seam : seams) out += PathOf(*seam, *root) + "; ";
+  return out;
+}
+
 }  // namespace UI::Testing

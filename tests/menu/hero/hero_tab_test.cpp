@@ -3,6 +3,10 @@
 #include "client/modules/HeroRules.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroPopups.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
+#include "tests/engine/support/ScreenLayout.h"
 #include "tests/menu/hero/HeroTabFixture.h"
 
 namespace GameClient::Testing {
@@ -147,6 +151,48 @@ TEST_F(HeroTabTest, TheUnlockedSectionAppearsWithItsFirstHeroAndTheLockedOneGoes
   EXPECT_TRUE(View().LockCards().empty());
   EXPECT_EQ(View().ShownDividingLines(), 1);  // six unlocked cards: two rows
 }
+
+}  // namespace
+}  // namespace GameClient::Testing
+
+namespace GameClient::Testing {
+namespace {
+
+// The tab in each language: the collection scrolls over one sky (no horizon of the home page
+// across the cards) and a locked card's goal sits inside its inner panel, whole.
+class HeroTabLayoutTest : public HeroTabTest, public ::testing::WithParamInterface<Framework::LanguageEnum> {};
+
+TEST_P(HeroTabLayoutTest, TheCollectionScrollsOverOneSkyAndLockedGoalsFitTheirCards) {
+  Framework::Localization::SetLanguage(GetParam());
+  Framework::LocalizedDict::Instance().UnLoad();
+  Framework::LString::Load_ScriptText();
+  OpenHeroTab();
+  Frames(2);
+  Engine::GameObject* viewport = View().gameObject()->Find("Scroll/Viewport");
+  ASSERT_NE(viewport, nullptr);
+  EXPECT_EQ(UI::Testing::SeamsBehind(MainBoard::Ins()->gameObject(), viewport), "");
+  constexpr float kFrame = 24;  // the card's frame around its inner panel
+  ASSERT_FALSE(View().LockCards().empty());
+  for (HeroCard* card : View().LockCards()) {
+    auto* goal = card->gameObject()->Find("ObjLock/TxtUnlockGoal")->GetComponent<UI::Text>();
+    SCOPED_TRACE(goal->text);
+    Engine::Rect inner = card->gameObject()->GetComponent<UI::RectTransform>()->WorldRect();
+    inner = {inner.x + kFrame, inner.y + kFrame, inner.w - 2 * kFrame, inner.h - 2 * kFrame};
+    EXPECT_TRUE(UI::Testing::Holds(inner, UI::Testing::InkRect(*goal)));
+    Engine::TextStyle style;
+    style.pixelSize = goal->fontSize;
+    style.bold = goal->bold;
+    style.wrapWidth = static_cast<int>(goal->rectTransform().Size().x);
+    EXPECT_LE(Engine::MeasureText(goal->text, style).height, goal->rectTransform().Size().y);
+  }
+  Framework::Localization::SetLanguage(Framework::LanguageEnum::en);
+  Framework::LocalizedDict::Instance().UnLoad();
+  Framework::LString::Load_ScriptText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeroTabLayoutTest,
+                         ::testing::Values(Framework::LanguageEnum::en, Framework::LanguageEnum::zh,
+                                           Framework::LanguageEnum::zht));
 
 }  // namespace
 }  // namespace GameClient::Testing

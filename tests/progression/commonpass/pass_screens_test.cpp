@@ -8,6 +8,9 @@
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "progression/commonpass/ui/PassScreens.h"
@@ -182,6 +185,35 @@ TEST_F(PassScreensTest, TheClaimAllListShowsTheSpecialBoxsRandomPiecesInTheirPoo
   }
   EXPECT_EQ(pools, 1);
   Screenshot("pass_claim_all_pool_cell");
+}
+
+// The header's two buttons read on one line in every language, in a readable size, and the
+// board's header shows its theme and a countdown in days.
+TEST_F(PassScreensTest, TheHeaderButtonsReadOnOneLineInEveryLanguage) {
+  BootMenu();
+  StartPass(3);
+  for (Framework::LanguageEnum lang :
+       {Framework::LanguageEnum::en, Framework::LanguageEnum::zh, Framework::LanguageEnum::zht}) {
+    Framework::Localization::SetLanguage(lang);
+    Framework::LocalizedDict::Instance().UnLoad();
+    Framework::LString::Load_ScriptText();
+    OpenBoard();
+    for (const char* button : {"Header/BtnActive", "Header/BtnUnlockLevel"}) {
+      const auto* label = Board().Find(std::string(button) + "/Label")->GetComponent<UI::Text>();
+      SCOPED_TRACE(Framework::LanguageName(lang) + " " + label->text);
+      EXPECT_FALSE(label->wrap);
+      EXPECT_LE(label->PreferredWidth(), label->rectTransform().Size().x + 0.5f);
+      EXPECT_GE(label->fontSize, 30) << "a button's caption, not fine print";
+    }
+    if (lang == Framework::LanguageEnum::en) {
+      EXPECT_EQ(Board().Find("Header/TxtTitle")->GetComponent<UI::Text>()->text.find("Ground"), std::string::npos);
+    }
+    UI::UIMod<ModMenu>::Ins()->Back(true);
+    Frames(20);
+  }
+  Framework::Localization::SetLanguage(Framework::LanguageEnum::en);
+  Framework::LocalizedDict::Instance().UnLoad();
+  Framework::LString::Load_ScriptText();
 }
 
 TEST_F(PassScreensTest, ALevelBoughtOnTheBoardCostsThirtyDiamonds) {
