@@ -23,7 +23,7 @@
 #include "framework/ui/focus/FocusScrollView.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "framework/ui/tips/CommonTip.h"
-#include "menu/hero/HeroCardFace.h"
+#include "client/ui/heroes/HeroCardFace.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroPopups.h"
 #include "menu/hero/HeroView.h"

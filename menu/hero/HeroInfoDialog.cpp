@@ -23,7 +23,7 @@
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "menu/hero/HeroCard.h"
 #include "menu/hero/HeroScreenKit.h"
-#include "menu/hero/HeroCardFace.h"
+#include "client/ui/heroes/HeroCardFace.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroView.h"
 #include "menu/home/MainBoard.h"

@@ -17,7 +17,7 @@
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "menu/hero/HeroCard.h"
 #include "menu/hero/HeroScreenKit.h"
-#include "menu/hero/HeroCardFace.h"
+#include "client/ui/heroes/HeroCardFace.h"
 
 namespace GameClient {
 

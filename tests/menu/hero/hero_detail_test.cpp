@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "menu/hero/HeroCardFace.h"
+#include "client/ui/heroes/HeroCardFace.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroPopups.h"

@@ -1,4 +1,4 @@
-#include "menu/hero/HeroCardFace.h"
+#include "client/ui/heroes/HeroCardFace.h"
 
 #include <cstdio>
 
