@@ -44,6 +44,7 @@ void InstallServices(Client& client) {
   services.homeEntries.Add(client.Fund);
   services.taskBanner = client.Task;
   services.heroPools = client.Shop;
+  services.rewardBoxes = client.Shop;
 }
 
 GameClient::ClientSetup GameClientSetup() {

@@ -116,11 +116,11 @@ bool AutoPlayer::AnswerHomeCover(Engine::GameObject* page, bool popupUp) {
   GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
   UI::UIGroupPtr top = menu ? menu->TopGroup() : nullptr;
   if (popupUp && top) {
-    // Any other popup is closed (or continued, for a reward's).
+    // Any other popup is closed (or continued, for a reward's, or opened, for a box's).
     for (const UI::UIItem& item : top->Items) {
       Engine::GameObject* object = item.Instance.Get();
       if (!object) continue;
-      for (const char* path : {kCloseButton, kContinueButton}) {
+      for (const char* path : {kCloseButton, kContinueButton, kBoxOpeningButton}) {
         if (ClickCentre(object->Find(path))) return true;
       }
       if (ClickCentre(FindByName(object, kCloseName))) return true;

@@ -43,6 +43,7 @@ class AutoPlayer final : public Engine::Component {
   // The home page's own popups and guide steps (the menu layer builds them).
   static constexpr const char* kCloseButton = "Content/BtnClose";
   static constexpr const char* kContinueButton = "Content/BtnContinue";
+  static constexpr const char* kBoxOpeningButton = "Content/ObjBtn";  // shown once the box is open
   static constexpr const char* kCloseName = "BtnClose";  // a full-page board's close button
   static constexpr const char* kHomeGuide = "HomeGuide";  // the guide's canvas; "Frame" is its hole
   static constexpr const char* kBattleTabButton = "BottomMenu/BtnBattle";

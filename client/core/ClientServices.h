@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "client/rewards/Reward.h"
 #include "client/rows/GameTypes.h"
 #include "framework/json/JToken.h"
 
@@ -162,6 +163,25 @@ class HeroPoolService {
   virtual void ShowHeroPool(RewardType heroPoolType) = 0;
 };
 
+// The reward-box opening and the shortage dialog of the shop, for the screens below the menu
+// layer (the battle's victory dialog, the task dialog, the season pass board); the shop answers.
+//
+//   RewardList granted = GrantRewards(row->Reward);                  // granted first
+//   if (RewardBoxService* boxes = client->Services.rewardBoxes) boxes->OpenRewardBox(row->Type, granted);
+class RewardBoxService {
+ public:
+  virtual ~RewardBoxService() = default;
+  // Shows the opening of a box of `boxType` whose rewards are already granted: `granted` joins
+  // GameModule::BoxRewardToShowList and the opening takes it from there. `ac` runs once when the
+  // opening has closed, or at once (and `granted` is dropped) when no opening can show.
+  virtual void OpenRewardBox(RewardBoxType boxType, const RewardList& granted, std::function<void()> ac = {}) = 0;
+  // Too few diamonds (`unenoughtDiamond`) or hero pieces (`puzzle`), else gold; its button leads
+  // to the shop.
+  virtual void ShowResourceLack(bool unenoughtDiamond, bool puzzle) = 0;
+  // The home board's hero cards after granted pieces were shown (the rewards popup's continue).
+  virtual void RefreshHomeCards() = 0;
+};
+
 struct ClientServices {
   AnalyticsService* analytics = nullptr;
   AdService* ads = nullptr;
@@ -172,6 +192,7 @@ struct ClientServices {
   HomeEntryList homeEntries;
   TaskBannerService* taskBanner = nullptr;
   HeroPoolService* heroPools = nullptr;
+  RewardBoxService* rewardBoxes = nullptr;
 };
 
 // The enciphered preferences the game module keeps outside the save ("IsNewPlayer",

@@ -28,7 +28,7 @@ namespace GameClient {
 
 class HeroInfo;
 
-class ShopModule final : public BaseModule, public HomeEntryProvider, public HeroPoolService {
+class ShopModule final : public BaseModule, public HomeEntryProvider, public HeroPoolService, public RewardBoxService {
  public:
   static constexpr int CAPCITY_DEILYFLAG = 6;      // the free cell and five hero-card offers
   static constexpr int CAPCITY_DEILYCOSTCARD = 5;  // hero-card offers a day
@@ -59,6 +59,11 @@ class ShopModule final : public BaseModule, public HomeEntryProvider, public Her
   std::vector<HomeEntry> HomeEntries() override;
   // The hero list of a random-piece pool, for the reward cells' info buttons (ui/ShopEntrance.cpp).
   void ShowHeroPool(RewardType heroPoolType) override;
+  // The box opening, the shortage dialog and the home board's cards, for the screens below the
+  // menu (ui/ShopEntrance.cpp).
+  void OpenRewardBox(RewardBoxType boxType, const RewardList& granted, std::function<void()> ac = {}) override;
+  void ShowResourceLack(bool unenoughtDiamond, bool puzzle) override;
+  void RefreshHomeCards() override;
 
   // ---- timed bundles (stamps: SUtility second stamps; `now` for tests)
   // Seconds left on bundle i; marks it run-out (IsCooldingFlag) when that is 0 or less.

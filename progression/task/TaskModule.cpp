@@ -310,9 +310,7 @@ RewardList OpenBox(RewardBoxType type) {
   if (!client || !client->Game) return {};
   const RewardBoxData* row = client->Game->GetRewardBoxDataByType(type);
   if (!row) return {};
-  RewardList granted = GrantRewards(row->Reward);
-  client->Game->BoxRewardToShowList.push_back(granted);
-  return granted;
+  return GrantRewards(row->Reward);
 }
 
 bool HasBox(RewardBoxType type) {

@@ -99,8 +99,8 @@ class TaskModule final : public Engine::Component,
   bool RerollDailyPlace(int place);
   // Claims a task of today's lists; a daily or daily pass claim counts toward the daily box.
   RewardList ClaimTask(int id);
-  // The boxes: granted and appended to GameModule::BoxRewardToShowList; empty (nothing
-  // spent) while the box is not ready or its RewardBox row is missing.
+  // The boxes: granted, the list to show in the box opening returned; empty (nothing spent)
+  // while the box is not ready or its RewardBox row is missing.
   RewardList OpenDailyBox();
   RewardList OpenVideoBox();
   void EnablePassTask();

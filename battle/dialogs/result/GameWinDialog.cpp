@@ -96,8 +96,8 @@ void GameWinDialog::OnBoxVideoFinished() {
       client && client->Game ? client->Game->GetRewardBoxDataByType(GameClient::RewardBoxType::GameWin) : nullptr;
   if (!row) return;
   boxRewards_ = GameClient::GrantRewards(row->Reward);
-  client->Game->BoxRewardToShowList.push_back(boxRewards_);
   GameClient::PlayerModule::EventOnRefreshTopMenu.Trigger();
+  if (GameClient::RewardBoxService* boxes = client->Services.rewardBoxes) boxes->OpenRewardBox(row->Type, boxRewards_);
 }
 
 void GameWinDialog::OnClickBtnContinue() {

@@ -106,9 +106,10 @@ void RegisterRewardBoxDialogs() {
   (void)registered;
 }
 
-void QueueBoxOpening(RewardBoxType type) {
+void QueueBoxOpening(RewardBoxType type, const RewardList& granted) {
   UI::UIQueue& queue = UI::UIQueue::Ins();
-  queue.InQueue({UI::QueueEnumType::OpenRewardBox, [type](UI::UIQueueItem::Done done) { RewardBoxDialog::Show(type, done); }});
+  queue.InQueue({UI::QueueEnumType::OpenRewardBox,
+                 [type, granted](UI::UIQueueItem::Done done) { RewardBoxDialog::Show(type, granted, done); }});
   if (!queue.IsProcessing) queue.Trigger();
 }
 
@@ -180,20 +181,27 @@ void RewardBoxBuyDialog::OnBtnBuyClick() {
   }
   Close();
   if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
-  client->Game->BoxRewardToShowList.push_back(opened.rewards);
-  QueueBoxOpening(BoxRules::Terms(box_)->type);
+  QueueBoxOpening(BoxRules::Terms(box_)->type, opened.rewards);
 }
 
 // ---- opening -----------------------------------------------------------------------------------
 
-RewardBoxDialog* RewardBoxDialog::Show(RewardBoxType boxType, std::function<void()> ac) {
+RewardBoxDialog* RewardBoxDialog::Show(RewardBoxType boxType, const RewardList& granted, std::function<void()> ac) {
+  GameModule* game = C() ? C()->Game : nullptr;
+  if (game) game->BoxRewardToShowList.push_back(granted);
   RewardBoxDialog* dialog = Open<RewardBoxDialog>();
   if (!dialog) {
+    if (game) game->BoxRewardToShowList.pop_back();  // nobody will show it: it does not wait for the next opening
     if (ac) ac();
     return nullptr;
   }
   Engine::Time::SetTimeScale(1.0f);  // a battle may have left the clock paused or sped up
   dialog->UIQueueCallBack = std::move(ac);
+  dialog->rewards_.clear();
+  if (game && !game->BoxRewardToShowList.empty()) {
+    dialog->rewards_ = std::move(game->BoxRewardToShowList.front());
+    game->BoxRewardToShowList.erase(game->BoxRewardToShowList.begin());
+  }
   dialog->Init(boxType);
   return dialog;
 }
@@ -222,6 +230,7 @@ void RewardBoxDialog::Init(RewardBoxType type) {
   ShopUi::SetText(root, "TxtBoxName", T("BOX_TITLE_" + name));
   ShopUi::Find(root, "ImgBox_B")->GetComponent<UI::Image>()->SetSprite("Atlas/Box/" + name + "_B");
   ShopUi::Find(root, "ImgBox_T")->GetComponent<UI::Image>()->SetSprite("Atlas/Box/" + name + "_T");
+  ShopUi::Show(root, "Content", true);
   ShopUi::Show(root, "ObjTxtTitle", false);
   ShopUi::Show(root, "ObjBtn", false);
   ShopUi::Show(root, "Light", true);
@@ -256,15 +265,14 @@ void RewardBoxDialog::Update() {
 void RewardBoxDialog::OnClickClose() {
   if (finished_ || IsClosing()) return;
   finished_ = true;
-  GameModule* game = C() ? C()->Game : nullptr;
-  if (!game || game->BoxRewardToShowList.empty()) {
-    Close();  // nothing waits: the page goes and calls back once
+  if (rewards_.empty()) {
+    Close();  // nothing to show: the page goes and calls back once
     return;
   }
-  RewardList list = std::move(game->BoxRewardToShowList.front());
-  game->BoxRewardToShowList.erase(game->BoxRewardToShowList.begin());
+  // The popup takes the opened box's place over the backdrop (two continue buttons would show).
+  ShopUi::Show(gameObject(), "Content", false);
   Engine::Handle<RewardBoxDialog> self(this);
-  RewardGetDialog::Show(list, [self] {
+  RewardGetDialog::Show(rewards_, [self] {
     if (RewardBoxDialog* page = self.Get()) page->Close();
   });
 }

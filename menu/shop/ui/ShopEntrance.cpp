@@ -1,7 +1,10 @@
 // ShopModule's ways into the shop's screens: the battle tab's growth-bundle button, shown while
-// the bundle is on offer, and the hero-pool dialog behind every random-piece cell.
+// the bundle is on offer, the hero-pool dialog behind every random-piece cell, and the box
+// opening and shortage dialog that the task, pass and battle screens open.
+#include "menu/home/MainBoard.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ui/GrowPackDialog.h"
+#include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
 
 namespace GameClient {
@@ -19,5 +22,15 @@ std::vector<HomeEntry> ShopModule::HomeEntries() {
 }
 
 void ShopModule::ShowHeroPool(RewardType heroPoolType) { HeroCommonCardDialog::Show(heroPoolType); }
+
+void ShopModule::OpenRewardBox(RewardBoxType boxType, const RewardList& granted, std::function<void()> ac) {
+  RewardBoxDialog::Show(boxType, granted, std::move(ac));
+}
+
+void ShopModule::ShowResourceLack(bool unenoughtDiamond, bool puzzle) { ResourceLackDialog::Show(unenoughtDiamond, puzzle); }
+
+void ShopModule::RefreshHomeCards() {
+  if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
+}
 
 }  // namespace GameClient

@@ -5,6 +5,8 @@
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
 #include "client/modules/BagModule.h"
+#include "client/modules/GameModule.h"
+#include "client/rows/RewardBoxData.h"
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "client/ui/rewards/RewardItem.h"
@@ -34,10 +36,26 @@ using namespace PassUI;
 namespace F = UI::Factory;
 
 constexpr float kWidth = 1080, kRowWidth = 1000, kBarWidth = 560;
+constexpr float kScrollTop = 560, kScrollHeight = 1340, kSpecialHeight = 220;
 
 CommonPassModule* Pass() {
   Client* client = Client::Ins();
   return client ? client->CommonPass : nullptr;
+}
+
+RewardBoxService* Boxes() {
+  Client* client = Client::Ins();
+  return client ? client->Services.rewardBoxes : nullptr;
+}
+
+// Too few diamonds for a level: the shop's shortage dialog (a tip where no shop answers).
+bool EnoughDiamondsForALevel() {
+  Client* client = Client::Ins();
+  BagItemInfo* diamonds = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Diamond) : nullptr;
+  if (diamonds && diamonds->Amount >= CommonPassModule::kLevelCost) return true;
+  if (RewardBoxService* boxes = Boxes()) boxes->ShowResourceLack(true, false);
+  else UI::CommonTip::Show(T("UI_COMMON_PASS_TIP_NO_DIAMOND"));
+  return false;
 }
 
 // Back to the home page (the stack's home group), or one step when there is none.
@@ -123,8 +141,12 @@ void CommonPassBoard::Awake() {
       ->bold = true;
   Label(root, "TxtPassGold", T("UI_COMMON_PASS_GOLD"), 44, 260, 480, 400, 70, UI::Text::Anchor::MiddleCenter,
         Engine::Color::Hex(0xB8860B))->bold = true;
-  scroll_ = Scroll(root, "ScrollReward", 0, 560, kRowWidth + 40, 1110);
-  special_ = Box(root, "ObjSpecialRewardBoxProgress", 0, 1680, kRowWidth, 220);
+  scroll_ = Scroll(root, "ScrollReward", 0, kScrollTop, kRowWidth + 40, kScrollHeight);
+  // The bottom of the list's view: the special box's glow shows only once the box is scrolled
+  // above it.
+  transPos_ = Box(root, "TransPos", 0, kScrollTop + kScrollHeight, 10, 0);
+  // The special box is the list's last entry, after the rows, once every level is reached.
+  special_ = Box(scroll_->content->gameObject(), "ObjSpecialRewardBoxProgress", 0, 0, kRowWidth, kSpecialHeight);
   F::AddImage(special_, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
   specialGlow_ = Picture(special_, "ObjEff", "Atlas/RewardIcon/Glow", -380, 0, 220, 220)->gameObject();
   Engine::GameObject* box = Box(special_, "BtnSpecialRewardBox", -380, 20, 180, 180);
@@ -178,7 +200,7 @@ void CommonPassBoard::InitUI() {
     const int target = pass->IsCanGetReward() ? pass->GetFirstCanGetRewardLevelID() : pass->CurPassLevel;
     const int count = static_cast<int>(rows_.size());
     if (target >= 1 && target <= count) {
-      const float range = std::max(1.0f, count * kRowHeight - 1110);
+      const float range = std::max(1.0f, scroll_->content->sizeDelta.y - kScrollHeight);
       scroll_->SetVerticalNormalizedPosition(std::clamp((target - 1) * kRowHeight / range, 0.0f, 1.0f));
     }
   }
@@ -219,7 +241,10 @@ void CommonPassBoard::BuildRows() {
     rows_.push_back(row);
     y += kRowHeight;
   }
-  scroll_->content->sizeDelta.y = y;
+  Place(special_, 0, y, kRowWidth, kSpecialHeight);
+  special_->SetAsLastSibling();
+  rowsHeight_ = y;
+  scroll_->content->sizeDelta.y = y + (pass->IsPassCompleted() ? kSpecialHeight : 0);
   for (PassRow& row : rows_) RefreshRow(row);
 }
 
@@ -255,9 +280,19 @@ void CommonPassBoard::RefreshHeader() {
   btnActive_->SetActive(!pass->IsGoldPassUnlocked);
   btnUnlockLevel_->SetActive(pass->CanBuyLevel());
   special_->SetActive(completed);
+  scroll_->content->sizeDelta.y = rowsHeight_ + (completed ? kSpecialHeight : 0);
   specialFill_->fillAmount = std::min(pass->GetSpecialRewardBoxProgress(), 1.0f);
   txtSpecial_->text = pass->GetSpecialRewardBoxProgressStr();
-  specialGlow_->SetActive(pass->IsSpecialRewardBoxCanOpen());
+  RefreshBoxEff();
+}
+
+void CommonPassBoard::RefreshBoxEff() {
+  CommonPassModule* pass = Pass();
+  Engine::GameObject* box = special_->Find("BtnSpecialRewardBox");
+  const bool inView = box && box->GetComponent<UI::RectTransform>()->WorldRect().Center().y <=
+                                 transPos_->GetComponent<UI::RectTransform>()->WorldRect().y;
+  const bool shown = pass && special_->ActiveSelf() && pass->IsSpecialRewardBoxCanOpen() && inView;
+  if (specialGlow_->ActiveSelf() != shown) specialGlow_->SetActive(shown);
 }
 
 void CommonPassBoard::RefreshPass(ClientEvent&, const EventArgs&) {
@@ -266,6 +301,7 @@ void CommonPassBoard::RefreshPass(ClientEvent&, const EventArgs&) {
 }
 
 void CommonPassBoard::Update() {
+  RefreshBoxEff();
   const double now = Engine::Time::UnscaledTime();
   if (now < nextCountDownAt_) return;
   nextCountDownAt_ = now + 1.0;
@@ -284,8 +320,18 @@ void CommonPassBoard::RefreshCountDownTime() {
 void CommonPassBoard::OnClickGet(int levelId, bool gold) {
   CommonPassModule* pass = Pass();
   if (!pass) return;
+  CommonPassLevelInfo* info = pass->GetCommonPassLevelInfo(levelId);
+  if (!info) return;
+  const auto* box = dynamic_cast<const RewardBox*>((gold ? info->Data->GoldReward : info->Data->CommonReward).get());
   const RewardList shown = pass->ClaimLevelReward(levelId, gold);  // refreshes the rows
-  if (!shown.empty()) RewardGetDialog::Show(shown);
+  if (shown.empty()) return;
+  Client* client = Client::Ins();
+  const RewardBoxData* row = box && client->Game ? client->Game->GetRewardBoxData(box->RewardBoxID) : nullptr;
+  if (!row) {
+    RewardGetDialog::Show(shown);
+  } else if (RewardBoxService* boxes = Boxes()) {
+    boxes->OpenRewardBox(row->Type, shown);
+  }
 }
 
 void CommonPassBoard::OnClickRewardTip(int levelId, bool gold) {
@@ -313,13 +359,7 @@ void CommonPassBoard::OnClickRewardTip(int levelId, bool gold) {
 }
 
 void CommonPassBoard::OnClickUnlockLevel() {
-  Client* client = Client::Ins();
-  BagItemInfo* diamonds = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Diamond) : nullptr;
-  if (!diamonds || diamonds->Amount < CommonPassModule::kLevelCost) {
-    UI::CommonTip::Show(T("UI_COMMON_PASS_TIP_NO_DIAMOND"));
-    return;
-  }
-  CommonPassUnLockLevelDialog::Show();
+  if (EnoughDiamondsForALevel()) CommonPassUnLockLevelDialog::Show();
 }
 
 void CommonPassBoard::OnClickSpecialRewardBox() {
@@ -331,7 +371,8 @@ void CommonPassBoard::OnClickSpecialRewardBox() {
     return;
   }
   const RewardList shown = pass->OpenSpecialBox();
-  if (!shown.empty()) RewardGetDialog::Show(shown);
+  // The pass's chest opens as the golden advanced box.
+  if (RewardBoxService* boxes = Boxes(); boxes && !shown.empty()) boxes->OpenRewardBox(RewardBoxType::CommonGoldAdvanced, shown);
 }
 
 // ---- one level for diamonds
@@ -361,8 +402,8 @@ void CommonPassUnLockLevelDialog::OnClickBuy() {
   if (IsClosing()) return;
   Close();  // before anything is spent
   CommonPassModule* pass = Pass();
-  if (!pass) return;
-  if (!pass->BuyOneLevel()) UI::CommonTip::Show(T("UI_COMMON_PASS_TIP_NO_DIAMOND"));
+  if (!pass || !EnoughDiamondsForALevel()) return;
+  pass->BuyOneLevel();
 }
 
 }  // namespace GameClient

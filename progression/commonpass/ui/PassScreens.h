@@ -78,6 +78,9 @@ class CommonPassBoard final : public UI::SingleUiBehaviour<CommonPassBoard> {
   void OnClickRewardTip(int levelId, bool gold);
   void OnClickUnlockLevel();
   void OnClickSpecialRewardBox();
+  // The special box's glow, each frame: shown while a box can be opened and the box is
+  // scrolled into view (above the marker at the bottom of the list).
+  void RefreshBoxEff();
   const std::vector<PassRow>& Rows() const { return rows_; }
 
   std::function<void()> UIQueueCallBack;
@@ -100,6 +103,8 @@ class CommonPassBoard final : public UI::SingleUiBehaviour<CommonPassBoard> {
   UI::Image* specialFill_ = nullptr;
   UI::Text* txtSpecial_ = nullptr;
   Engine::GameObject* specialGlow_ = nullptr;
+  Engine::GameObject* transPos_ = nullptr;
+  float rowsHeight_ = 0;
   std::vector<PassRow> rows_;
   double nextCountDownAt_ = 0;
   bool listening_ = false;

@@ -46,8 +46,17 @@ TaskModule* Tasks() {
   return client ? client->Task : nullptr;
 }
 
-// The box's picture on the left of its button, over its progress.
-void BoxPicture(Engine::GameObject* button, const std::string& sprite) {
+// The box's picture on the left of its button, over its progress, with its glow behind it
+// (hidden until the box can be opened); returns the glow.
+Engine::GameObject* BoxPicture(Engine::GameObject* button, const std::string& sprite, const std::string& glowName) {
+  Engine::GameObject* glow = F::Element(glowName, button, {170, 170});
+  auto* glowRect = glow->GetComponent<UI::RectTransform>();
+  glowRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  glowRect->anchoredPosition = {20, 0};  // centred on the picture
+  UI::Image* light = F::AddImage(glow, "Atlas/RewardIcon/Glow");
+  light->preserveAspect = true;
+  light->raycastTarget = false;
+  glow->SetActive(false);
   Engine::GameObject* picture = F::Element("ImgBox", button, {110, 110});
   auto* rect = picture->GetComponent<UI::RectTransform>();
   rect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -55,6 +64,26 @@ void BoxPicture(Engine::GameObject* button, const std::string& sprite) {
   UI::Image* image = F::AddImage(picture, sprite);
   image->preserveAspect = true;
   image->raycastTarget = false;
+  return glow;
+}
+
+// A box's glow, each frame: hidden while its box lies above the marker (scrolled out of the
+// list's top), else shown again once the box can be opened.
+void RuleGlow(Engine::GameObject* glow, float markerY, bool ready) {
+  Engine::GameObject* box = glow ? glow->Parent()->Find("ImgBox") : nullptr;
+  if (!box) return;
+  if (box->GetComponent<UI::RectTransform>()->WorldRect().Center().y < markerY) {
+    if (glow->ActiveSelf()) glow->SetActive(false);
+  } else if (!glow->ActiveSelf() && ready) {
+    glow->SetActive(true);
+  }
+}
+
+// The box opening shows what a box granted (already in the bag).
+void OpenBox(RewardBoxType type, const RewardList& granted) {
+  Client* client = Client::Ins();
+  RewardBoxService* boxes = client ? client->Services.rewardBoxes : nullptr;
+  if (boxes && !granted.empty()) boxes->OpenRewardBox(type, granted);
 }
 
 // What was granted (already in the bag), in the shared rewards popup.
@@ -160,8 +189,11 @@ void TaskDialog::Awake() {
   Engine::GameObject* content = F::Element("Content", gameObject(), {kWidth, kHeight});
   F::AddImage(content, F::kPanel, UI::Image::Type::Sliced);
   Label(content, "TxtTitle", T("UI_TASK_TITLE"), 60, 0, 24, 600, 80, UI::Text::Anchor::MiddleCenter)->bold = true;
-  Button(content, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 70, 20, 100, 100, [this] { Close(); })
-      ->AddComponent<Framework::FocusCancelItem>();
+  Button(content, "BtnClose", "X", F::kButtonRed, kWidth / 2 - 70, 20, 100, 100, [this] {
+    videoGlow_->SetActive(false);
+    dailyGlow_->SetActive(false);
+    Close();
+  })->AddComponent<Framework::FocusCancelItem>();
   Engine::GameObject* tabDaily = Button(content, "BtnDaily", T("UI_TASK_TAB_DAILY"), F::kButtonYellow,
                                         -230, 130, 420, 100, [this] { ShowTab(true); });
   Engine::GameObject* tabChallenge = Button(content, "BtnChallenge", T("UI_TASK_TAB_CHALLENGE"),
@@ -172,18 +204,20 @@ void TaskDialog::Awake() {
   challengePage_ = Place(F::Element("Challenge", content), 0, 250, kWidth, kHeight - 330);
   Engine::GameObject* videoBox = Button(dailyPage_, "BtnVideoBox", "", F::kButtonYellow, -230, 0, 420, 130,
                                         [this] { OnVideoBox(); });
-  BoxPicture(videoBox, "Atlas/Box/ADS");
+  videoGlow_ = BoxPicture(videoBox, "Atlas/Box/ADS", "TransADSEff");
   Button(videoBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { VideoRewardBoxTipDialog::Show(); });
   txtVideoBox_ = Label(videoBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillVideoBox_ = Bar(videoBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(videoBox);
   Engine::GameObject* dailyBox = Button(dailyPage_, "BtnDailyBox", "", F::kButtonGreen, 230, 0, 420, 130,
                                         [this] { OnDailyBox(); });
-  BoxPicture(dailyBox, "Atlas/Box/Task");
+  dailyGlow_ = BoxPicture(dailyBox, "Atlas/Box/Task", "TransTaskEff");
   Button(dailyBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { TaskRewardBoxDialog::Show(); });
   txtDailyBox_ = Label(dailyBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillDailyBox_ = Bar(dailyBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(dailyBox);
+  // The top of the daily list: a box glow above it is hidden.
+  transPos_ = Place(F::Element("TransPos", content), 0, 250, 10, 0);
   txtCountDown_ = Label(content, "TxtCountDown", "", 32, 0, kHeight - 74, 800, 50,
                         UI::Text::Anchor::MiddleCenter);
   Button(content, "BtnCountDownTip", "?", F::kButtonBlue, 430, kHeight - 80, 64, 64, [] { TaskPromptDialog::Show(); });
@@ -238,6 +272,8 @@ void TaskDialog::OnUIShow(const UI::UIArgs& args) {
     markListeners_.emplace_back(&tasks->ChallengeTaskNotifyMark, tasks->ChallengeTaskNotifyMark.AddOnChange(
         [this](bool on) { if (challengeDot_) challengeDot_->SetActive(on); }));
   }
+  videoGlow_->SetActive(false);
+  dailyGlow_->SetActive(false);
   ShowTab(true);
   RefreshChallenge();
   nextCountDownAt_ = 0;
@@ -253,6 +289,12 @@ void TaskDialog::OnUIClose() {
 }
 
 void TaskDialog::Update() {
+  if (TaskModule* tasks = Tasks()) {
+    const float markerY = transPos_->GetComponent<UI::RectTransform>()->WorldRect().y;
+    RuleGlow(videoGlow_, markerY, dailyShown_ && tasks->WatchVideoTimes >= TaskModule::kVideoBoxVideos);
+    RuleGlow(dailyGlow_, markerY, dailyShown_ && !tasks->IsDailyTaskRewardBoxGot &&
+                                      tasks->DailyTaskCompleteCount >= TaskModule::kDailyBoxClaims);
+  }
   const double now = Engine::Time::UnscaledTime();
   if (now < nextCountDownAt_) return;
   nextCountDownAt_ = now + 1.0;
@@ -307,11 +349,14 @@ void TaskDialog::RefreshDaily() {
   const int videos = tasks->WatchVideoTimes;
   txtVideoBox_->text = T("UI_TASK_VIDEO_BOX", videos, TaskModule::kVideoBoxVideos);
   fillVideoBox_->fillAmount = std::min(1.0f, videos / static_cast<float>(TaskModule::kVideoBoxVideos));
+  videoGlow_->SetActive(videos >= TaskModule::kVideoBoxVideos);
   if (tasks->IsDailyTaskRewardBoxGot) {
     txtDailyBox_->text = T("UI_TASK_BOX_GOT");
     fillDailyBox_->fillAmount = 1;
+    dailyGlow_->SetActive(false);
   } else {
     const int claims = tasks->DailyTaskCompleteCount;
+    dailyGlow_->SetActive(claims >= TaskModule::kDailyBoxClaims);
     txtDailyBox_->text = T("UI_TASK_DAILY_BOX", claims, TaskModule::kDailyBoxClaims);
     fillDailyBox_->fillAmount = std::min(1.0f, claims / static_cast<float>(TaskModule::kDailyBoxClaims));
   }
@@ -387,8 +432,9 @@ void TaskDialog::OnVideoBox() {
     VideoRewardBoxTipDialog::Show();  // what it holds
     return;
   }
-  ShowGranted(tasks->OpenVideoBox());
+  const RewardList granted = tasks->OpenVideoBox();
   RefreshDaily();
+  OpenBox(RewardBoxType::ADS, granted);
 }
 
 void TaskDialog::OnDailyBox() {
@@ -399,8 +445,9 @@ void TaskDialog::OnDailyBox() {
     TaskRewardBoxDialog::Show();  // what it holds
     return;
   }
-  ShowGranted(tasks->OpenDailyBox());
+  const RewardList granted = tasks->OpenDailyBox();
   RefreshDaily();
+  OpenBox(RewardBoxType::Task, granted);
 }
 
 // ---- the banner

@@ -83,6 +83,9 @@ class TaskDialog final : public UI::UIDialog {
 
   inline static TaskDialog* ins_ = nullptr;
   Engine::GameObject* dailyPage_ = nullptr;
+  Engine::GameObject* videoGlow_ = nullptr;  // "TransADSEff"
+  Engine::GameObject* dailyGlow_ = nullptr;  // "TransTaskEff"
+  Engine::GameObject* transPos_ = nullptr;   // the list's top: a glow above it is hidden
   Engine::GameObject* challengePage_ = nullptr;
   UI::Text* txtVideoBox_ = nullptr;
   UI::Image* fillVideoBox_ = nullptr;

@@ -88,6 +88,29 @@ class RecordingHeroPools final : public HeroPoolService {
   std::vector<RewardType> shown;
 };
 
+// The box opening and the shortage dialog of the menu: records what was asked. `Install` puts
+// it in the booted client's slot until it goes.
+class RecordingRewardBoxes final : public RewardBoxService {
+ public:
+  struct Opening {
+    RewardBoxType type;
+    RewardList granted;
+  };
+  ~RecordingRewardBoxes() override {
+    if (Client* client = Client::Ins(); client && client->Services.rewardBoxes == this) client->Services.rewardBoxes = nullptr;
+  }
+  void Install() { Client::Ins()->Services.rewardBoxes = this; }
+  void OpenRewardBox(RewardBoxType boxType, const RewardList& granted, std::function<void()> ac) override {
+    openings.push_back({boxType, granted});
+    if (ac) ac();
+  }
+  void ShowResourceLack(bool unenoughtDiamond, bool puzzle) override { shortages.emplace_back(unenoughtDiamond, puzzle); }
+  void RefreshHomeCards() override { ++cardRefreshes; }
+  std::vector<Opening> openings;
+  std::vector<std::pair<bool, bool>> shortages;  // (diamonds, pieces)
+  int cardRefreshes = 0;
+};
+
 // The enciphered preferences, in memory.
 using MemoryPrefs = MemoryPreferenceStore;
 

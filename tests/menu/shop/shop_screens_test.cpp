@@ -75,23 +75,24 @@ TEST_F(ShopScreensTest, ABoxOpeningIsDrawnAndTwoQueuedOpeningsShowOneAfterTheOth
   // A second box bought before the first opening's turn (as a battle's box would be queued).
   const BoxRules::Opening second = BoxRules::Open(*Client::Ins()->Shop, Game(), Bag(), 0);
   ASSERT_EQ(second.paid, BoxRules::Payment::Key);
-  Game().BoxRewardToShowList.push_back(second.rewards);
-  QueueBoxOpening(RewardBoxType::ShopSmall);
+  QueueBoxOpening(RewardBoxType::ShopSmall, second.rewards);
   EXPECT_EQ(Amount(ItemType::KeyBronze), 0);
-  EXPECT_EQ(Game().BoxRewardToShowList.size(), 2u) << "both granted, both waiting to be shown";
   Frames(40);
-  ASSERT_NE(Top<RewardBoxDialog>(), nullptr) << "the first opening";
+  auto* first = Top<RewardBoxDialog>();
+  ASSERT_NE(first, nullptr) << "the first opening";
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty()) << "each opening takes its list when it opens";
   Frames(50);
   Screenshot("box_opening");
   Frames(60);  // 1.7 s: its list shows
   auto* popup = Top<RewardGetDialog>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(Game().BoxRewardToShowList.size(), 1u);
+  EXPECT_NE(popup->Rewards(), second.rewards) << "the first box's own list";
   ASSERT_TRUE(UI::Testing::ScreenDriver(popup->gameObject()).Click("Content/BtnContinue"));
   Frames(60);
   ASSERT_NE(Top<RewardBoxDialog>(), nullptr) << "the second opening follows the first";
   Frames(120);
   ASSERT_NE(Top<RewardGetDialog>(), nullptr);
+  EXPECT_EQ(Top<RewardGetDialog>()->Rewards(), second.rewards);
   EXPECT_TRUE(Game().BoxRewardToShowList.empty());
   ASSERT_TRUE(UI::Testing::ScreenDriver(Top<RewardGetDialog>()->gameObject()).Click("Content/BtnContinue"));
   Frames(60);
@@ -120,7 +121,7 @@ TEST_F(ShopScreensTest, ThePaidPassTrackIsOfferedWhileThePassRunsAndItsGoldTrack
 TEST_F(ShopScreensTest, AnOpeningWithNothingToShowOrClosedTwiceCallsBackOnce) {
   BootShop(BagSave(0, 0));
   int calls = 0;
-  RewardBoxDialog* page = RewardBoxDialog::Show(RewardBoxType::GameWin, [&] { ++calls; });
+  RewardBoxDialog* page = RewardBoxDialog::Show(RewardBoxType::GameWin, {}, [&] { ++calls; });
   ASSERT_NE(page, nullptr);
   page->OnClickClose();
   page->OnClickClose();

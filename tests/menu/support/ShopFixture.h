@@ -19,6 +19,7 @@ class ShopFixture : public PlatformFixture {
   void AddUpperModules(Client& client) override {
     client.AddModule(client.Shop);
     client.Services.homeEntries.Add(client.Shop);
+    client.Services.rewardBoxes = client.Shop;  // as the game's composition installs it
     client.AddModule(client.CommonPass);
     client.AddModule(std::make_unique<StandInModule>("TaskModule", "ModTask"));
     client.AddModule(std::make_unique<StandInModule>("BeginTaskModule", "ModBeginTask"));

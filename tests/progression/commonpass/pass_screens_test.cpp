@@ -7,6 +7,7 @@
 #include "client/ui/rewards/HeroRandomItem.h"
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
@@ -45,6 +46,12 @@ class PassScreensTest : public ScreenFixture<PurchaseFixture> {
   std::string Toast() {
     UI::CommonTip* tip = UI::CommonTip::Ins();
     return tip && tip->Content ? tip->Content->text : std::string();
+  }
+  // The special box is the list's last entry.
+  static constexpr const char* kSpecialBox = "ScrollReward/Viewport/Content/ObjSpecialRewardBoxProgress";
+  void ScrollToTheSpecialBox() {
+    Board().Find("ScrollReward")->GetComponent<UI::ScrollRect>()->SetVerticalNormalizedPosition(1);
+    Frames(2);
   }
   bool Claimed(int level, bool gold) {
     CommonPassLevelInfo* info = Pass().GetCommonPassLevelInfo(Pass().CurPassTheme, level);
@@ -150,7 +157,8 @@ TEST_F(PassScreensTest, TheSpecialBoxBeforeItsThousandPointsShowsThePassChestAsA
   StartPass(Pass().GetMaxLevel());
   Pass().SpecialRewardBoxPoint = 350;
   OpenBoard();
-  ASSERT_TRUE(Board().Click("ObjSpecialRewardBoxProgress/BtnSpecialRewardBox"));
+  ScrollToTheSpecialBox();
+  ASSERT_TRUE(Board().Click(kSpecialBox + std::string("/BtnSpecialRewardBox")));
   Frames(30);
   RewardBoxShowDialog* preview = Top<RewardBoxShowDialog>();
   ASSERT_NE(preview, nullptr);
@@ -231,10 +239,13 @@ TEST_F(PassScreensTest, ALevelBoughtOnTheBoardCostsThirtyDiamonds) {
   Frames(40);
   EXPECT_EQ(Pass().CurPassLevel, 4);
   EXPECT_EQ(Amount(ItemType::Diamond), 15);
-  // Fifteen diamonds are not enough: only a tip, no dialog.
+  // Fifteen diamonds are not enough: the diamond shortage dialog, no confirmation.
+  RecordingRewardBoxes shop;
+  shop.Install();
   ASSERT_TRUE(Board().Click("Header/BtnUnlockLevel"));
   Frames(5);
   EXPECT_EQ(Top<CommonPassUnLockLevelDialog>(), nullptr);
+  EXPECT_EQ(shop.shortages, (std::vector<std::pair<bool, bool>>{{true, false}}));
   EXPECT_EQ(Pass().CurPassLevel, 4);
 }
 
@@ -346,6 +357,40 @@ TEST_F(PassScreensTest, ALockedPassTaskOffersTheGoldPass) {
   ASSERT_TRUE(dialog.Click(lock));
   Frames(40);
   EXPECT_NE(Top<CommonPassBuyGoldPassDialog>(), nullptr);
+}
+
+// The special box's glow shows while a box can be opened and the box is scrolled into the
+// list's view; opening it hands the chest's contents to the box opening as the golden box.
+TEST_F(PassScreensTest, TheSpecialBoxGlowsWhileItCanOpenAndIsInViewAndOpensAsTheGoldenBox) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  RecordingRewardBoxes boxes;
+  boxes.Install();
+  StartPass(Pass().GetMaxLevel());
+  Pass().SpecialRewardBoxPoint = 1250;
+  OpenBoard();
+  auto* scroll = Board().Find("ScrollReward")->GetComponent<UI::ScrollRect>();
+  Engine::GameObject* glow = Board().Find(kSpecialBox + std::string("/ObjEff"));
+  ASSERT_NE(glow, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);  // level 1 at the top: the box lies below the view
+  Frames(2);
+  EXPECT_FALSE(glow->ActiveSelf());
+  ScrollToTheSpecialBox();
+  EXPECT_TRUE(glow->ActiveSelf());
+  Screenshot("pass_special_box_glow");
+  Pass().SpecialRewardBoxPoint = 999;
+  Frames(2);
+  EXPECT_FALSE(glow->ActiveSelf()) << "no box to open";
+  Pass().SpecialRewardBoxPoint = 1250;
+  Frames(2);
+  ASSERT_TRUE(Board().Click(kSpecialBox + std::string("/BtnSpecialRewardBox")));
+  Frames(2);
+  ASSERT_EQ(boxes.openings.size(), 1u);
+  EXPECT_EQ(boxes.openings[0].type, RewardBoxType::CommonGoldAdvanced);
+  EXPECT_GE(boxes.openings[0].granted.size(), 3u) << "diamonds, a key and the mixed pieces";
+  EXPECT_EQ(Pass().SpecialRewardBoxPoint, 250);
+  EXPECT_FALSE(glow->ActiveSelf());
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty());
 }
 
 }  // namespace

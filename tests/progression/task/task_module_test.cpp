@@ -122,9 +122,8 @@ TEST_F(TaskModuleTest, DailyBoxAtFiveClaimsAndVideoBoxAtTenKeepTheSurplus) {
   EXPECT_FALSE(tasks.TaskRewardBoxNotifyMark.IsNotify());
   EXPECT_EQ(tasks.ClaimTask(daily[4]->ID).size(), 2u);
   EXPECT_TRUE(tasks.TaskRewardBoxNotifyMark.IsNotify());
-  const std::size_t shownBefore = Game().BoxRewardToShowList.size();
   EXPECT_FALSE(tasks.OpenDailyBox().empty());
-  EXPECT_EQ(Game().BoxRewardToShowList.size(), shownBefore + 1);
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty()) << "the opening that shows the list appends it";
   EXPECT_EQ(tasks.DailyTaskCompleteCount, 0);
   EXPECT_TRUE(tasks.IsDailyTaskRewardBoxGot);
   EXPECT_FALSE(tasks.TaskRewardBoxNotifyMark.IsNotify());

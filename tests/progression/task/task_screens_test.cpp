@@ -17,6 +17,7 @@
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
@@ -205,6 +206,57 @@ TEST_F(TaskScreensTest, ABoxNotReadyShowsWhatItHoldsAndAClaimShowsItsRewards) {
   auto* popup = UI::UIMod<ModMenu>::Ins()->TopGroup()->GetScreen<RewardGetDialog>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Rewards().size(), 2u);
+}
+
+// The two box glows: shown while their box can be opened, out while the box lies above the top
+// of the list (scrolled out) and back when it returns; an opened box hands what it granted to
+// the box opening, and its glow goes out.
+TEST_F(TaskScreensTest, TheBoxGlowsShowWhileABoxCanOpenAndAnOpenedBoxGoesToTheBoxOpening) {
+  ASSERT_TRUE(StartApp());
+  BootMenu();
+  RecordingRewardBoxes boxes;
+  boxes.Install();
+  TaskModule& tasks = Tasks();
+  tasks.DailyTaskCompleteCount = TaskModule::kDailyBoxClaims;
+  tasks.WatchVideoTimes = 12;
+  ASSERT_TRUE(OpenEntry("BtnTask"));
+  Frames(40);
+  UI::Testing::ScreenDriver screen(TaskDialog::Ins()->gameObject());
+  Engine::GameObject* videoGlow = screen.Find("Content/Daily/BtnVideoBox/TransADSEff");
+  Engine::GameObject* dailyGlow = screen.Find("Content/Daily/BtnDailyBox/TransTaskEff");
+  ASSERT_TRUE(videoGlow && dailyGlow);
+  EXPECT_TRUE(videoGlow->ActiveSelf());
+  EXPECT_TRUE(dailyGlow->ActiveSelf());
+  Screenshot("task_box_glows");
+
+  auto* list = screen.Find("Content/Daily")->GetComponent<UI::RectTransform>();
+  list->anchoredPosition.y -= 200;  // as a scroll would carry the boxes above the list's top
+  Frames(2);
+  EXPECT_FALSE(videoGlow->ActiveSelf());
+  EXPECT_FALSE(dailyGlow->ActiveSelf());
+  list->anchoredPosition.y += 200;
+  Frames(2);
+  EXPECT_TRUE(videoGlow->ActiveSelf());
+  EXPECT_TRUE(dailyGlow->ActiveSelf());
+
+  ASSERT_TRUE(screen.Click("Content/Daily/BtnDailyBox"));
+  Frames(2);
+  ASSERT_EQ(boxes.openings.size(), 1u);
+  EXPECT_EQ(boxes.openings[0].type, RewardBoxType::Task);
+  EXPECT_EQ(boxes.openings[0].granted.size(), 3u) << "the Task box's gold, diamonds and pieces";
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty()) << "the opening appends what it shows";
+  EXPECT_EQ(UI::UIMod<ModMenu>::Ins()->TopGroup()->GetScreen<RewardGetDialog>(), nullptr) << "the box opening shows the rewards, not the dialog";
+  EXPECT_FALSE(dailyGlow->ActiveSelf());
+  tasks.DailyTaskCompleteCount = TaskModule::kDailyBoxClaims;  // five more claims the same day
+  Frames(2);
+  EXPECT_FALSE(dailyGlow->ActiveSelf()) << "the day's box is claimed";
+
+  ASSERT_TRUE(screen.Click("Content/Daily/BtnVideoBox"));
+  Frames(2);
+  ASSERT_EQ(boxes.openings.size(), 2u);
+  EXPECT_EQ(boxes.openings[1].type, RewardBoxType::ADS);
+  EXPECT_EQ(tasks.WatchVideoTimes, 2);
+  EXPECT_FALSE(videoGlow->ActiveSelf());
 }
 
 }  // namespace

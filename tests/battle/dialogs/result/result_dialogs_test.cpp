@@ -45,12 +45,17 @@ TEST_F(ResultDialogsTest, AVictoryGrantsOnceAndItsBoxOnceEvenForASecondTapOrALat
   ASSERT_GE(dialog->Rewards().size(), 3u);
   EXPECT_EQ(dialog->Rewards()[0]->Num, 200);
 
+  GameClient::Testing::RecordingRewardBoxes boxes;
+  boxes.Install();
   UI::Testing::ScreenDriver screen(dialog->gameObject());
   ASSERT_TRUE(screen.Click("Content/BtnReward"));
   ASSERT_TRUE(screen.Click("Content/BtnReward"));  // a second tap while the video plays
   ASSERT_EQ(videos.pending.size(), 2u);
   videos.FinishAll();
   EXPECT_EQ(Gold(), gold + 160 + 300) << "the box row's gold, once";
+  ASSERT_EQ(boxes.openings.size(), 1u) << "the box opening shows the victory box";
+  EXPECT_EQ(boxes.openings[0].type, GameClient::RewardBoxType::GameWin);
+  EXPECT_EQ(boxes.openings[0].granted, dialog->BoxRewards());
   EXPECT_EQ(events.Count("Ad_Reward_Victory_Box_Finish"), 1);
   EXPECT_FALSE(dialog->gameObject()->Find("Content/BtnReward")->ActiveSelf());
 
