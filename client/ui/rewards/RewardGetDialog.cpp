@@ -1,10 +1,15 @@
 #include "client/ui/rewards/RewardGetDialog.h"
 
+#include <algorithm>
+
 #include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
+#include "client/ui/rewards/RewardHeroPuzzleGet.h"
 #include "client/ui/rewards/RewardItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/template/Template.h"
@@ -22,6 +27,11 @@ using Framework::LocalizedUtil::T;
 bool IsSingleKind(RewardType type) {
   const int value = static_cast<int>(type);
   return (value >= 1 && value <= 5) || type == RewardType::Stamina;
+}
+
+bool IsHeroCard(RewardType type) {
+  const int value = static_cast<int>(type);
+  return value >= 30 && value <= 34;
 }
 
 bool IsShown(RewardType type) {
@@ -110,11 +120,54 @@ void RewardGetDialog::Build() {
   }
   Engine::GameObject* parent = layout == Layout::Rows ? rows : scrollContent;
   if (!parent) return;
+  clippedEffects_.clear();
+  bool cards = false;
   for (const RewardPtr& reward : rewards_) {
-    if (reward && IsShown(reward->Type)) RewardItem::Create(parent, *reward);
+    if (!reward || !IsShown(reward->Type)) continue;
+    if (!IsHeroCard(reward->Type)) {
+      RewardItem::Create(parent, *reward);
+      continue;
+    }
+    // Pieces are granted resolved to one hero: anything else is the caller's mistake.
+    const auto* hero = dynamic_cast<const RewardHero*>(reward.get());
+    RewardHeroPuzzleGet* card = hero ? RewardHeroPuzzleGet::Create(parent, *hero) : nullptr;
+    if (!card) continue;
+    cards = true;
+    if (layout == Layout::Scroll) {
+      clippedEffects_.emplace_back(card->ObjEff, card->ObjEff && card->ObjEff->ActiveSelf());
+      clippedEffects_.emplace_back(card->ObjEffComplete, card->ObjEffComplete && card->ObjEffComplete->ActiveSelf());
+    }
+  }
+  // A row holding hero cards is as tall as a card.
+  if (auto* grid = cards ? parent->GetComponent<UI::GridLayoutGroup>() : nullptr) {
+    grid->cellSize.y = std::max(grid->cellSize.y, RewardHeroPuzzleGet::kHeight);
+  }
+  ClipEffects();
+}
+
+void RewardGetDialog::Update() { ClipEffects(); }
+
+void RewardGetDialog::ClipEffects() {
+  if (clippedEffects_.empty()) return;
+  Engine::GameObject* top = gameObject()->Find("Content/TransPosT");
+  Engine::GameObject* bottom = gameObject()->Find("Content/TransPosB");
+  if (!top || !bottom) return;
+  const float from = top->GetComponent<UI::RectTransform>()->WorldRect().y;
+  const float to = bottom->GetComponent<UI::RectTransform>()->WorldRect().y;
+  for (auto& [effect, wanted] : clippedEffects_) {
+    if (!effect) continue;
+    // Measured at the effect's holder: a hidden object is not laid out.
+    const float y = effect->Parent()->GetComponent<UI::RectTransform>()->WorldRect().Center().y;
+    const bool shown = wanted && y >= from && y <= to;
+    if (effect->ActiveSelf() != shown) effect->SetActive(shown);
   }
 }
 
-void RewardGetDialog::OnClickContinue() { Close(); }
+void RewardGetDialog::OnClickContinue() {
+  if (IsClosing()) return;
+  Client* client = Client::Ins();
+  if (RewardBoxService* boxes = client ? client->Services.rewardBoxes : nullptr) boxes->RefreshHomeCards();
+  Close();
+}
 
 }  // namespace GameClient
