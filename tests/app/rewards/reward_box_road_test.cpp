@@ -7,7 +7,9 @@
 #include <map>
 
 #include "app/compose/GameSetup.h"
+#include "battle/autoplay/AutoPlayer.h"
 #include "battle/dialogs/result/GameWinDialog.h"
+#include "battle/page/GameBoard.h"
 #include "client/modules/HeroInfo.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/DateTimeExt.h"
 #include "menu/settings/LanguageSwitch.h"
+#include "menu/shop/BoxRules.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "progression/commonpass/CommonPassModule.h"
@@ -206,6 +209,33 @@ TEST_F(RewardBoxRoadTest, TooFewDiamondsForAPassLevelOpenTheShopsShortageDialogO
   }
   EXPECT_EQ(Amount(ItemType::Diamond), 12) << "nothing spent";
   EXPECT_EQ(Client::Ins()->CommonPass->CurPassLevel, 3);
+}
+
+// The headless player answers a box opening over the home page as any other popup: the opening,
+// then its rewards popup, and its run goes on from the home page.
+TEST_F(RewardBoxRoadTest, TheHeadlessPlayerAnswersABoxOpeningOverTheHomePage) {
+  ASSERT_TRUE(StartApp());
+  BootShop(BagSave(0, 0, 1));
+  const BoxRules::Opening opened = BoxRules::Open(*Client::Ins()->Shop, Game(), Bag(), 0);
+  ASSERT_FALSE(opened.rewards.empty());
+  Client::Ins()->Services.rewardBoxes->OpenRewardBox(RewardBoxType::ShopSmall, opened.rewards);
+  Frames(2);
+  ASSERT_NE(Top<RewardBoxDialog>(), nullptr);
+  Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
+  auto* player = holder->AddComponent<Game::AutoPlayer>();
+  player->out = nullptr;
+  player->quitWhenDone = false;
+  bool popupSeen = false;
+  for (int i = 0; i < 600 && TopScreen() != MainBoard::Ins()->gameObject() && !Game::GameBoard::Ins(); ++i) {
+    Frames(1);
+    popupSeen = popupSeen || Top<RewardGetDialog>() != nullptr;
+  }
+  EXPECT_TRUE(popupSeen);
+  EXPECT_TRUE(TopScreen() == MainBoard::Ins()->gameObject() || Game::GameBoard::Ins()) << "the player is stuck on a popup";
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty());
+  EXPECT_FALSE(player->Done());
+  Engine::GameObject::Destroy(holder);
+  Frames(1);
 }
 
 }  // namespace

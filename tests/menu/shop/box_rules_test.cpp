@@ -134,5 +134,17 @@ TEST_F(BoxOpenTest, WithoutRareHeroesABigBoxAtLevelFiveGivesThePieceOfTheFirstRa
   }
 }
 
+// Without a menu stack (a run without screens) the box opening cannot show: the list it was
+// handed does not wait for the next opening, and the caller's callback still runs once.
+TEST_F(BoxOpenTest, AnOpeningWithoutScreensKeepsNoListAndCallsBackOnce) {
+  BootWith("{" + BagSave(0, 0, 1) + "}");
+  const BoxRules::Opening opened = BoxRules::Open(Shop(), Game(), Bag(), 0);
+  ASSERT_FALSE(opened.rewards.empty());
+  int calls = 0;
+  Client::Ins()->Services.rewardBoxes->OpenRewardBox(RewardBoxType::ShopSmall, opened.rewards, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Game().BoxRewardToShowList.empty());
+}
+
 }  // namespace
 }  // namespace GameClient
