@@ -505,13 +505,17 @@ void TaskCompleteTip::Update() {
     const float c1 = 1.70158f, c3 = c1 + 1;
     return 1 + c3 * (t - 1) * (t - 1) * (t - 1) + c1 * (t - 1) * (t - 1);
   };
-  const float rest = 170;  // below the top bar
+  // Below the top bar; over a battle's result (whose ribbon is at the top) it rises from the
+  // bottom edge instead and rests under the result's panel.
+  const bool overResult = Game::GameBoard::Ins() != nullptr;
+  const float rest = overResult ? kResultRest : 170;
+  const float away = overResult ? kDrop : -kDrop;
   float y = rest;
   if (elapsed_ < kIn) {
-    y = rest - kDrop * (1 - backOut(elapsed_ / kIn));
+    y = rest + away * (1 - backOut(elapsed_ / kIn));
   } else if (elapsed_ > kIn + kRest) {
     const float t = std::min(1.0f, (elapsed_ - kIn - kRest) / kOut);
-    y = rest - kDrop * t * t * t;
+    y = rest + away * t * t * t;
   }
   Place(row_.root, 0, y, kRowWidth, kRowHeight);
   auto* group = row_.root->GetComponent<UI::CanvasGroup>();

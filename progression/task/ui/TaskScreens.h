@@ -107,6 +107,7 @@ class TaskCompleteTip final : public UI::UIBehaviour {
   static constexpr const char* kTemplate = "UI/TaskCompleteTip";
   static constexpr float kIn = 0.5f, kRest = 1.0f, kOut = 0.5f, kFadeAt = 1.8f, kLength = 2.0f;
   static constexpr float kDrop = 500.0f;
+  static constexpr float kResultRest = 1690.0f;  // the banner's top over a result: under its panel
 
   // Announces every queued task (a run already playing takes them too).
   static void ShowQueue();

@@ -13,6 +13,7 @@
 
 #include "battle/page/GameBoard.h"
 #include "battle/dialogs/pause/GamePauseDialog.h"
+#include "battle/dialogs/result/GameFailDialog.h"
 #include "client/boot/ModMenu.h"
 #include "client/boot/MenuScene.h"
 #include "engine/app/App.h"
@@ -164,6 +165,18 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   EXPECT_EQ(TaskCompleteTip::Ins()->ShownTaskId(), 1003);
   EXPECT_FALSE(Tasks().GetDailyTaskInfo(1003)->IsNeedShowComplete);
   Screenshot("task_banner");
+  // Never over the result's panel or its ribbon, from its first frame to its last.
+  Engine::GameObject* result = Game::GameFailDialog::Ins() ? Game::GameFailDialog::Ins()->gameObject() : nullptr;
+  ASSERT_NE(result, nullptr);
+  for (int frame = 0; frame < 150 && TaskCompleteTip::Ins()->IsAnim(); frame += 5) {
+    const Engine::Rect banner =
+        TaskCompleteTip::Ins()->gameObject()->Find("Task_1003")->GetComponent<UI::RectTransform>()->WorldRect();
+    for (const char* part : {"Content", "Content/Banner"}) {
+      const Engine::Rect covered = result->Find(part)->GetComponent<UI::RectTransform>()->WorldRect();
+      EXPECT_FALSE(UI::Testing::Intersect(banner, covered)) << part << " at frame " << frame;
+    }
+    Frames(5);
+  }
   Frames(150);  // 2 s
   EXPECT_FALSE(TaskCompleteTip::Ins()->IsAnim());
   EXPECT_TRUE(Tasks().GetCompletedTask().empty());
