@@ -1,5 +1,7 @@
 // The hero tab through the real input routing: its sections and orders, the swap into a full
 // set of slots, the drag out of a slot, the summon and the unlock of a locked hero.
+#include <ostream>
+
 #include "client/modules/HeroRules.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroPopups.h"
@@ -8,6 +10,11 @@
 #include "framework/localization/LocalizedDict.h"
 #include "tests/engine/support/ScreenLayout.h"
 #include "tests/menu/hero/HeroTabFixture.h"
+
+namespace Framework {
+// The language's name in the cases' descriptions.
+static void PrintTo(LanguageEnum lang, std::ostream* out) { *out << LanguageName(lang); }
+}  // namespace Framework
 
 namespace GameClient::Testing {
 namespace {
@@ -192,7 +199,8 @@ TEST_P(HeroTabLayoutTest, TheCollectionScrollsOverOneSkyAndLockedGoalsFitTheirCa
 
 INSTANTIATE_TEST_SUITE_P(Languages, HeroTabLayoutTest,
                          ::testing::Values(Framework::LanguageEnum::en, Framework::LanguageEnum::zh,
-                                           Framework::LanguageEnum::zht));
+                                           Framework::LanguageEnum::zht),
+                         [](const auto& info) { return std::string(Framework::LanguageName(info.param)); });
 
 }  // namespace
 }  // namespace GameClient::Testing

@@ -4,6 +4,8 @@
 // rather than being drawn over them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "battle/dialogs/result/GameFailDialog.h"
@@ -16,6 +18,11 @@
 #include "tests/battle/dialogs/BattleDialogFixture.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/engine/support/ScreenLayout.h"
+
+namespace Framework {
+// The language's name in the cases' descriptions.
+static void PrintTo(LanguageEnum lang, std::ostream* out) { *out << LanguageName(lang); }
+}  // namespace Framework
 
 namespace Game {
 namespace {
@@ -74,7 +81,8 @@ TEST_P(ResultLayoutTest, BothResultsFitTheirPanelWithNothingOverTheirTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultLayoutTest,
-                         ::testing::Values(LanguageEnum::en, LanguageEnum::zh, LanguageEnum::zht));
+                         ::testing::Values(LanguageEnum::en, LanguageEnum::zh, LanguageEnum::zht),
+                         [](const auto& info) { return std::string(Framework::LanguageName(info.param)); });
 
 }  // namespace
 }  // namespace Game
