@@ -1,7 +1,9 @@
 #include "client/data/GameDataValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "client/data/ValidatorContext.h"
 #include "client/rows/TaskData.h"
@@ -76,6 +78,20 @@ void CheckBoxes(Context& c) {
   }
 }
 
+// The days of one chapter without a Level row.
+struct MissingDays {
+  int count = 0;
+  int first = 0;
+  std::string firstRow;
+
+  void Add(int day, const std::string& row) {
+    if (count++ == 0) {
+      first = day;
+      firstRow = row;
+    }
+  }
+};
+
 void CheckChapters(Context& c) {
   const int count = c.game.ChapterCount();
   if (count == 0) c.Fault("Chapter", "", "ChapterID", "there are no chapters");
@@ -86,11 +102,17 @@ void CheckChapters(Context& c) {
       c.Fault("Chapter", row, "ChapterID", "ids must run from 1 to " + Id(count) + " without gaps");
       continue;
     }
-    if (id == 1 && (chapter->GoalDay1 != 10 || chapter->GoalDay2 != 20 || chapter->GoalDay3 != 0)) {
-      c.Fault("Chapter", row, "GoalDay1", "chapter 1 has the goals 10 and 20");
-    }
-    if (id > 1 && (chapter->GoalDay1 != 10 || chapter->GoalDay2 != 20 || chapter->GoalDay3 != 30)) {
-      c.Fault("Chapter", row, "GoalDay1", "later chapters have the goals 10, 20 and 30");
+    // The goals fix the chapter's length: a mistyped goal is one fault, and the days walked
+    // below stop at the length the goals should give (a goal of 31000030 walks 30 days).
+    const int days = id == 1 ? 20 : 30;
+    const std::tuple<const char*, int, int> goals[] = {{"GoalDay1", chapter->GoalDay1, 10},
+                                                        {"GoalDay2", chapter->GoalDay2, 20},
+                                                        {"GoalDay3", chapter->GoalDay3, id == 1 ? 0 : 30}};
+    for (const auto& [column, value, expected] : goals) {
+      if (value == expected) continue;
+      c.Fault("Chapter", row, column, id == 1 ? "chapter 1 has the goals 10 and 20"
+                                              : "later chapters have the goals 10, 20 and 30");
+      break;
     }
     if (chapter->TotalDay <= 0 || chapter->TotalDay % 10 != 0) {
       c.Fault("Chapter", row, "GoalDay2", "the total days must be a multiple of 10 (boss days)");
@@ -102,13 +124,15 @@ void CheckChapters(Context& c) {
     if (chapter->HasThreeGoals() && chapter->GoalReward3.empty()) {
       c.Fault("Chapter", row, "GoalReward3", "the third goal has no reward");
     }
-    // Every day of the chapter has its Level row with every multiplier written.
-    for (int day = 1; day <= chapter->TotalDay; ++day) {
+    // Every day of the chapter has its Level row with every multiplier written; days without
+    // a row are one fault naming the first of them and their count.
+    MissingDays missing;
+    for (int day = 1; day <= std::min(chapter->TotalDay, days); ++day) {
       const std::string key = LevelData::LevelKey(id, day);
       const LevelData* level = c.game.GetLevelDataByID(key);
       const std::string levelRow = "level " + key;
       if (!level) {
-        c.Fault("Level", levelRow, "LevelID", "day " + Id(day) + " of chapter " + Id(id) + " has no row");
+        missing.Add(day, levelRow);
         continue;
       }
       const std::pair<const char*, float> multipliers[] = {
@@ -134,6 +158,12 @@ void CheckChapters(Context& c) {
           }
         }
       }
+    }
+    if (missing.count == 1) {
+      c.Fault("Level", missing.firstRow, "LevelID", "day " + Id(missing.first) + " of chapter " + Id(id) + " has no row");
+    } else if (missing.count > 1) {
+      c.Fault("Level", missing.firstRow, "LevelID", Id(missing.count) + " days of chapter " + Id(id) +
+                                                        " have no row, the first is day " + Id(missing.first));
     }
   }
 }

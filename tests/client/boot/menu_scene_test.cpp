@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/tips/Black.h"
+#include "framework/ui/tips/CommonTip.h"
 #include "framework/ui/tips/WaitTip.h"
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
@@ -97,6 +98,34 @@ TEST_F(MenuSceneTest, MalformedTableRowStopsStartUpNamingTableAndRow) {
   runtime.NotifyPause(true);
   runtime.NotifyQuit();
   EXPECT_EQ(SaveWrites(), 0u);
+}
+
+// A mistyped goal day (31000030 for 30) once kept start-up in the validator for minutes,
+// logging an error for each of 31 million days: start-up ends at once with one error line.
+TEST_F(MenuSceneTest, AMistypedGoalDayIsOneErrorAndStartUpGoesOn) {
+  setup.data = Testing::WithCell("Chapter", 2, "GoalDay3", 31000030);
+  BootMenu();
+  ASSERT_TRUE(Client::IsInited());
+  EXPECT_EQ(log.Count("[数据]"), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("chapter 3, column GoalDay3")) << log.Text();
+}
+
+// A save that keeps failing is told once as a toast giving the reason in words; the path and
+// the process id of the temporary file stay in the log.
+TEST_F(MenuSceneTest, TheSaveFailureToastGivesTheReasonInWords) {
+  BootMenu();
+  ASSERT_TRUE(Client::IsInited());
+  store->failWrites = true;
+  store->failReason = "cannot write /home/p/.local/share/MergeDefence/Save/SaveData.tmp-4242: No space left on device";
+  Client::Ins()->NewSave();
+  runtime.StepFrames(6 * 60, kFrame);  // its retry fails too
+  ASSERT_NE(UI::CommonTip::Ins(), nullptr);
+  ASSERT_NE(UI::CommonTip::Ins()->Content, nullptr);
+  const std::string& shown = UI::CommonTip::Ins()->Content->text;
+  EXPECT_NE(shown.find("No space left on device"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("4242"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("/home"), std::string::npos) << shown;
+  EXPECT_TRUE(log.Contains("SaveData.tmp-4242: No space left on device"));
 }
 
 TEST_F(MenuSceneTest, PauseAndQuitAfterStartUpWriteTheSave) {

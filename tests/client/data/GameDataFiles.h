@@ -25,4 +25,18 @@ inline std::string AuthoredDataText() { return ReadText(SourceResource("Data.jso
 
 inline void LoadAuthoredData(Framework::JsonLiteDB& db) { db.Load(AuthoredDataText()); }
 
+// The authored "Data" text with one cell (table, row index, column name) replaced.
+inline std::string WithCell(const std::string& table, int row, const std::string& column,
+                            const Framework::JToken& value) {
+  Framework::JObject data = Framework::JObject::OptParse(AuthoredDataText());
+  Framework::JObject t = data[table].AsObject();
+  int col = -1;
+  const Framework::JArray columns = t["Columes"].AsArray();
+  for (int i = 0; i < columns.Count(); ++i) {
+    if (columns[i].AsString() == column) col = i;
+  }
+  t["Values"].AsArray()[row].AsArray().Set(col, value);
+  return data.ToString();
+}
+
 }  // namespace GameClient::Testing

@@ -12,6 +12,7 @@
 #include "client/data/GameDataValidator.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/ItemModule.h"
+#include "engine/core/Log.h"
 #include "framework/json/JsonReader.h"
 #include "tests/client/data/GameDataFiles.h"
 
@@ -124,19 +125,7 @@ TEST(AuthoredData, SkillTextsTakeAnArgumentExactlyWhenTheyAreGivenOne) {
   }
 }
 
-// A copy of the authored data with one cell replaced.
-std::string WithCell(const std::string& table, int row, const std::string& column,
-                     const Framework::JToken& value) {
-  Framework::JObject data = Framework::JObject::OptParse(Testing::AuthoredDataText());
-  Framework::JObject t = data[table].AsObject();
-  int col = -1;
-  const Framework::JArray columns = t["Columes"].AsArray();
-  for (int i = 0; i < columns.Count(); ++i) {
-    if (columns[i].AsString() == column) col = i;
-  }
-  t["Values"].AsArray()[row].AsArray().Set(col, value);
-  return data.ToString();
-}
+using Testing::WithCell;
 
 struct FaultCase {
   std::string table;
@@ -208,6 +197,28 @@ TEST(DataValidator, MissingLevelRowAndUnknownBoxReferenceAreReported) {
   const std::string text = Describe(faults);
   EXPECT_NE(text.find("table Level, level 20030"), std::string::npos) << text;
   EXPECT_NE(text.find("table CommonPass, row 0, column Reward: box 999"), std::string::npos) << text;
+}
+
+// A mistyped goal (31000030 for 30) once made the validator log a fault for each of 31 million
+// days; it is one fault now, and days without rows are one fault with their count.
+TEST(DataValidator, ARepeatedFaultIsReportedOnceWithItsCount) {
+  {
+    Framework::JsonLiteDB db;
+    db.Load(WithCell("Chapter", 2, "GoalDay3", 31000030));
+    Engine::Log::Capture log;
+    EXPECT_FALSE(GameDataValidator::LogFaults(db));
+    EXPECT_EQ(log.Count("\n"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("table Chapter, chapter 3, column GoalDay3: later chapters")) << log.Text();
+  }
+  Framework::JObject data = Framework::JObject::OptParse(Testing::AuthoredDataText());
+  Framework::JArray levels = data["Level"]["Values"].AsArray();
+  for (int i = 0; i < 5; ++i) levels.RemoveAt(levels.Count() - 1);  // days 26..30 of chapter 20
+  Framework::JsonLiteDB db;
+  db.Load(data.ToString());
+  const std::vector<DataFault> faults = GameDataValidator::Validate(db);
+  ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+  EXPECT_EQ(faults[0].ToString(),
+            "table Level, level 20026, column LevelID: 5 days of chapter 20 have no row, the first is day 26");
 }
 
 }  // namespace
