@@ -8,6 +8,7 @@
 // Arguments are streamed one after another with operator<<. Logging is main-thread only in
 // spirit but is guarded by a mutex, so a worker thread (the stand-in host) may log too.
 
+#include <cstddef>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -20,14 +21,22 @@ enum class Level { Debug, Info, Warning, Error };
 // Writes one finished line. Prefer the typed helpers below.
 void Write(Level level, std::string_view message);
 
+// The log file's default size limit: a file grown past it keeps only its last half.
+inline constexpr std::size_t kFileLimitBytes = 8u << 20;
+
 // Opens (appends to) the log file; lines before this call reach only stderr and the sinks.
-bool OpenFile(const std::string& path);
+// A file at or past `limitBytes` (at opening, or as lines are written) is cut to its last
+// `limitBytes / 2` bytes from a line's start, so a long life of play keeps the latest lines.
+bool OpenFile(const std::string& path, std::size_t limitBytes = kFileLimitBytes);
 void CloseFile();
 
 // Lines below this level are dropped (default: Info; Debug with --verbose).
 void SetMinimumLevel(Level level);
 // stderr output can be silenced (tests keep it on unless noisy).
 void SetConsoleEnabled(bool enabled);
+// stderr shows only lines at or above this level too (default: every line kept; the game
+// shows a terminal warnings and errors unless --verbose). The file and the sinks keep all.
+void SetConsoleMinimumLevel(Level level);
 
 using Sink = std::function<void(Level, std::string_view)>;
 // Adds a sink that sees every line; returns an id for RemoveSink.
