@@ -43,6 +43,10 @@ class JsonReader {
   // Nesting deeper than this is refused (JsonException), so that no input can exhaust the stack
   // of the recursive tree operations.
   static constexpr int kMaxDepth = 512;
+  // A parsed tree holding more values than this (collections, members and elements together)
+  // is refused (JsonException): 60 MB of "[]," would otherwise take gigabytes. The game's
+  // largest text, the "Data" tables, holds about 11,000.
+  static constexpr std::size_t kMaxValues = std::size_t{1} << 20;
 
   // The text must outlive the reader.
   explicit JsonReader(std::string_view text) noexcept : text_(text) {}

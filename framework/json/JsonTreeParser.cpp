@@ -31,6 +31,9 @@ class ValueStack {
   JToken* At(std::size_t i) noexcept { return data_ + i; }
   template <typename... Args>
   void Push(Args&&... args) {
+    if (++pushed_ > JsonReader::kMaxValues) {
+      throw JsonException("Input holds more than " + std::to_string(JsonReader::kMaxValues) + " values");
+    }
     if (size_ == capacity_) Grow(capacity_ * 2);
     new (data_ + size_) JToken(std::forward<Args>(args)...);
     ++size_;
@@ -50,6 +53,7 @@ class ValueStack {
   JToken* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t pushed_ = 0;  // every value of the parse so far (a closed collection counts once)
 };
 
 bool HasRepeat(const std::string_view* names, std::size_t count) noexcept {

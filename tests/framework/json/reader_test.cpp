@@ -185,6 +185,25 @@ TEST(JsonReaderGrammar, NestingDepthIsBounded) {
   EXPECT_THROW(JToken::Parse(tooDeep), JsonException);
 }
 
+// A flat answer of empty arrays, each "[]," three bytes: the tree's size is bounded by its
+// count of values, not by the answer's size cap.
+TEST(JsonReaderGrammar, TheCountOfValuesIsBounded) {
+  auto arrays = [](std::size_t count) {
+    std::string text = "[";
+    text.reserve(count * 3 + 2);
+    for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "[]" : ",[]";
+    return text + "]";
+  };
+  EXPECT_EQ(JToken::Parse(arrays(JsonReader::kMaxValues)).AsArray().Count(),
+            static_cast<int>(JsonReader::kMaxValues));
+  try {
+    JToken::Parse(arrays(JsonReader::kMaxValues + 1));
+    ADD_FAILURE() << "a tree beyond the budget was built";
+  } catch (const JsonException& error) {
+    EXPECT_NE(std::string(error.what()).find("more than 1048576 values"), std::string::npos) << error.what();
+  }
+}
+
 TEST(JsonReaderFiles, ReadsTheSampleTableDocument) {
   std::ifstream in(std::string(GAME_TEST_DATA) + "/json/tables.json");
   ASSERT_TRUE(in) << "tests/data/json/tables.json";
