@@ -13,7 +13,7 @@ shift || true
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 all=(json_reader_fuzzer save_store_fuzzer patch_index_fuzzer backend_answer_fuzzer
      save_modules_fuzzer template_fuzzer skeleton_fuzzer settings_fuzzer tables_fuzzer
-     command_line_fuzzer)
+     command_line_fuzzer svg_size_fuzzer)
 if [[ $# -gt 0 ]]; then targets=("$@"); else targets=("${all[@]}"); fi
 if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

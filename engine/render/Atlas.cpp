@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +85,26 @@ SurfacePtr RasterizeSprite(const fs::path& file, const std::string& nameForLog,
   return page;
 }
 
+// The pixels `size` takes at `pixelsPerUnit`, each side within the per-file cap (0 for a
+// size that does not read).
+double DeclaredPixels(SvgSize size, float pixelsPerUnit) {
+  if (!(size.width > 0 && size.height > 0)) return 0;
+  const double side = kMaxSvgSide;
+  return std::min(side, std::ceil(static_cast<double>(size.width) * pixelsPerUnit)) *
+         std::min(side, std::ceil(static_cast<double>(size.height) * pixelsPerUnit));
+}
+
+// The scale of both sides that brings `pixels` within `budget` (1 when it is within).
+float FitToBudget(double pixels, double budget) {
+  if (!(pixels > budget)) return 1.0f;
+  return static_cast<float>(std::sqrt(budget / pixels));
+}
+
+double& LoosePicturePixels() {
+  static double pixels = 0;
+  return pixels;
+}
+
 float& PixelsPerUnitSetting() {
   static float value = 1.0f;
   return value;
@@ -125,7 +146,23 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& path, float pixelsPerUnit)
   }
   std::sort(files.begin(), files.end());
 
+  // The declared sizes first: an atlas past its budget is rasterised at one smaller density.
+  std::vector<SvgSize> sizes;
+  double declared = 0;
   for (const fs::path& file : files) {
+    sizes.push_back(ReadSvgSize(ReadRootTag(file)));
+    declared += DeclaredPixels(sizes.back(), pixelsPerUnit);
+  }
+  const float density = pixelsPerUnit * FitToBudget(declared, Atlas::kPixelBudget);
+  if (density < pixelsPerUnit) {
+    Log::Warning("Atlas ", path, ": its ", files.size(), " pictures declare ",
+                 static_cast<long long>(declared), " pixels, more than its budget of ",
+                 static_cast<long long>(Atlas::kPixelBudget), "; rasterised at ",
+                 density / pixelsPerUnit, " of their size");
+  }
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path& file = files[i];
     auto sprite = std::make_shared<Sprite>();
     ParseSliceSuffix(file.stem().string(), sprite->name, sprite->border);
     if (atlas->sprites_.count(sprite->name)) {
@@ -133,12 +170,12 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& path, float pixelsPerUnit)
       continue;
     }
     const std::string nameForLog = path + "/" + file.filename().string();
-    const SvgSize size = ReadSvgSize(ReadRootTag(file));
+    const SvgSize size = sizes[i];
     if (size.width <= 0 || size.height <= 0) {
       Log::Error("Atlas ", path, ": ", file.filename().string(), " has no width/height");
       continue;
     }
-    const SvgPixels pixels = PixelSizeFor(size, pixelsPerUnit, nameForLog);
+    const SvgPixels pixels = PixelSizeFor(size, density, nameForLog);
     sprite->atlasPath = path;
     sprite->rect = {kPadding, kPadding, pixels.width, pixels.height};
     sprite->page = std::make_shared<Texture>(
@@ -199,7 +236,19 @@ std::shared_ptr<Texture> Sprites::LoadTexture(const std::string& path) {
   std::shared_ptr<Texture> texture;
   if (std::string svgFile = FindResourceFile(path, ".svg"); !svgFile.empty()) {
     const SvgSize size = ReadSvgSize(ReadRootTag(svgFile));
-    const SvgPixels box = PixelSizeFor(size, PixelsPerUnitSetting(), svgFile);
+    const float wanted = PixelsPerUnitSetting();
+    // The picture takes at most what is left of the budget.
+    const double left = std::max(1.0, Sprites::kPictureBudget - LoosePicturePixels());
+    const float density = wanted * FitToBudget(DeclaredPixels(size, wanted), left);
+    static bool warned = false;
+    if (density < wanted && !warned) {
+      warned = true;
+      Log::Warning("Texture ", path, ": the loose pictures would take more than ",
+                   static_cast<long long>(Sprites::kPictureBudget),
+                   " pixels; it and any later ones past the budget are rasterised smaller");
+    }
+    const SvgPixels box = PixelSizeFor(size, density, svgFile);
+    LoosePicturePixels() += static_cast<double>(box.width) * box.height;
     texture = std::make_shared<Texture>(box.width, box.height, [svgFile, path, box] {
       return RasterizeSvg(ReadWhole(svgFile), box.width, box.height, path);
     });
@@ -215,6 +264,7 @@ std::shared_ptr<Texture> Sprites::LoadTexture(const std::string& path) {
 void Sprites::Clear() {
   Cache().clear();
   TextureCache().clear();
+  LoosePicturePixels() = 0;
 }
 
 }  // namespace Engine

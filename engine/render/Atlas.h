@@ -22,6 +22,11 @@ namespace Engine {
 
 class Atlas {
  public:
+  // Pixels one atlas's sprites may take together at their density (128 MB of ARGB; the largest
+  // authored atlas, the chapter pictures, takes 10 million). An atlas declaring more (sizes
+  // mistyped, or arriving with an update) is rasterised smaller as a whole, with one warning.
+  static constexpr double kPixelBudget = 32.0 * 1024 * 1024;
+
   // Loads folder `path` (no extension, e.g. "Atlas/Common") at `pixelsPerUnit` texels per
   // reference unit. A missing folder gives an empty atlas and logs an error.
   static std::shared_ptr<Atlas> Load(const std::string& path, float pixelsPerUnit);
@@ -40,6 +45,10 @@ class Atlas {
 // The process-wide atlas cache.
 class Sprites {
  public:
+  // Pixels the loose pictures of LoadTexture may take together; a picture that would pass it
+  // is rasterised smaller to fit what is left (one warning for the run).
+  static constexpr double kPictureBudget = 32.0 * 1024 * 1024;
+
   // Texels per reference unit for atlases loaded from now on (the canvas scale, default 1).
   // Changing it drops the cache so that art is rasterised again at the new density.
   static void SetPixelsPerUnit(float pixelsPerUnit);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberCast.h"
 
 namespace Engine {
 namespace {
@@ -25,7 +26,7 @@ bool ReadNumber(std::string_view text, size_t& at, std::string_view allowed, flo
   while (at < text.size() && allowed.find(text[at]) != std::string_view::npos) ++at;
   if (at == start) return false;
   out = std::strtof(std::string(text.substr(start, at - start)).c_str(), nullptr);
-  return true;
+  return std::isfinite(out);  // a fifty-digit width is no size
 }
 
 // The quoted value of attribute `name` at `at` (just after the name): `= "` or `= '`, then
@@ -102,16 +103,18 @@ SvgSize ReadSvgSize(const std::string& svgText) {
 SvgPixels PixelSizeFor(SvgSize size, float pixelsPerUnit, const std::string& nameForLog) {
   SvgPixels pixels;
   pixels.pixelsPerUnit = pixelsPerUnit;
-  const float longest = std::max(size.width, size.height) * pixelsPerUnit;
-  if (!(longest <= static_cast<float>(kMaxSvgSide))) {  // also catches infinities
-    pixels.pixelsPerUnit = static_cast<float>(kMaxSvgSide) / std::max(size.width, size.height);
+  // Sizes come from files: an infinite or NaN side is no side (1 px), never a conversion of
+  // NaN or infinity to int.
+  const double width = std::isfinite(size.width) ? std::max(0.0f, size.width) : 0.0;
+  const double height = std::isfinite(size.height) ? std::max(0.0f, size.height) : 0.0;
+  const double longest = std::max(width, height) * pixelsPerUnit;
+  if (!(longest <= static_cast<double>(kMaxSvgSide))) {  // also catches infinities
+    pixels.pixelsPerUnit = static_cast<float>(kMaxSvgSide / std::max(width, height));
     Log::Warning("SVG ", nameForLog, " declares ", size.width, "x", size.height,
                  "; rasterised at most ", kMaxSvgSide, " px a side");
   }
-  pixels.width = std::clamp(static_cast<int>(std::ceil(size.width * pixels.pixelsPerUnit)), 1,
-                            kMaxSvgSide);
-  pixels.height = std::clamp(static_cast<int>(std::ceil(size.height * pixels.pixelsPerUnit)), 1,
-                             kMaxSvgSide);
+  pixels.width = ClampedCast<int>(std::ceil(width * pixels.pixelsPerUnit), 1, kMaxSvgSide, 1);
+  pixels.height = ClampedCast<int>(std::ceil(height * pixels.pixelsPerUnit), 1, kMaxSvgSide, 1);
   return pixels;
 }
 

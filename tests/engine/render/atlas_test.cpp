@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/DrawContext.h"
@@ -44,6 +51,8 @@ TEST(SvgRasterizer, ReadsTheRootSizeOnlyFromPlainNumbersOfTheRootTag) {
       {R"(<svg viewBox="0 0 10">)", 0, 0},                                // three numbers
       {R"(<svg width="10"><rect height="10"/></svg>)", 10, 0},            // child tags do not count
       {R"(<?xml version="1.0"?><svg xmlns="x" width="7" height="9">)", 7, 9},
+      // A width beyond any float is no width (it once reached an int as NaN).
+      {R"(<svg width="12345678901234567890123456789012345678901234567890" height="64">)", 0, 64},
   };
   for (const Case& c : cases) {
     const Engine::SvgSize size = Engine::ReadSvgSize(c.text);
@@ -70,6 +79,16 @@ TEST(SvgRasterizer, CapsADeclaredSizeAtTheLongestSideAndNamesTheFile) {
   EXPECT_EQ(dense.width, Engine::kMaxSvgSide);
   EXPECT_EQ(dense.height, 1);
   EXPECT_TRUE(capture.Contains("Atlas/Big/Dense.svg"));
+
+  // Sizes no reader gives still make a box of whole pixels.
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Engine::SvgSize odd : {Engine::SvgSize{inf, 64}, Engine::SvgSize{NAN, NAN}, Engine::SvgSize{-5, 0}}) {
+    const Engine::SvgPixels pixels = Engine::PixelSizeFor(odd, 1, "Atlas/Odd/Odd.svg");
+    EXPECT_GE(pixels.width, 1);
+    EXPECT_LE(pixels.width, Engine::kMaxSvgSide);
+    EXPECT_GE(pixels.height, 1);
+    EXPECT_LE(pixels.height, Engine::kMaxSvgSide);
+  }
 }
 
 uint32_t TexelAt(const SDL_Surface& surface, int x, int y) {
@@ -181,6 +200,69 @@ TEST(Atlas, RasterisesASpriteWhenFirstDrawnAndKeepsItsPixelsOnlyWhenRead) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(canvas);
+}
+
+// A resource root of its own holding pictures that each declare `side` x `side`.
+struct HugePictures : ::testing::Test {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("atlas_budget_" + std::to_string(::getpid()));
+  std::vector<std::filesystem::path> savedRoots = Engine::Paths::ResourceRoots();
+
+  void SetUp() override { Engine::Paths::PrependResourceRoot(root); }
+  void TearDown() override {
+    Engine::Sprites::Clear();
+    Engine::Paths::SetResourceRoots(savedRoots);
+    std::filesystem::remove_all(root);
+  }
+  void Write(const std::string& file, int side) {
+    std::filesystem::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\""
+                               << side << "\"><rect width=\"" << side << "\" height=\"" << side
+                               << "\" fill=\"#3070C0\"/></svg>";
+  }
+};
+
+// Twenty-three pictures of 8192 x 8192 (each within the per-file cap) once took 4 GB to draw.
+TEST_F(HugePictures, AnAtlasPastItsPixelBudgetIsRasterisedSmallerWithOneWarning) {
+  for (int i = 0; i < 23; ++i) Write("Atlas/Huge/Picture" + std::to_string(i) + ".svg", Engine::kMaxSvgSide);
+  Engine::Log::Capture capture;
+  auto atlas = Engine::Atlas::Load("Atlas/Huge", 1.0f);
+  ASSERT_EQ(atlas->SpriteNames().size(), 23u);
+  double pixels = 0;
+  for (const std::string& name : atlas->SpriteNames()) {
+    const auto sprite = atlas->GetSprite(name);
+    pixels += static_cast<double>(sprite->rect.w) * sprite->rect.h;
+    EXPECT_EQ(sprite->width, Engine::kMaxSvgSide) << "the sprite keeps its size in units";
+    EXPECT_LT(sprite->pixelsPerUnit, 0.25f);
+  }
+  // Within the budget but for the sides rounded up to whole pixels.
+  EXPECT_LE(pixels, 1.01 * Engine::Atlas::kPixelBudget);
+  EXPECT_GT(pixels, 0.95 * Engine::Atlas::kPixelBudget);
+  EXPECT_EQ(capture.Count("Atlas/Huge"), 1) << capture.Text();
+  EXPECT_TRUE(capture.Contains("more than its budget")) << capture.Text();
+
+  // One picture, drawn, is the smaller one.
+  const auto first = atlas->GetSprite("Picture0");
+  SDL_Surface* drawn = first->page->Surface();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->w, first->rect.w + 4);
+
+  // The authored atlases stay within it.
+  capture.Clear();
+  Engine::Atlas::Load("Atlas/Chapter", 1.0f);
+  EXPECT_FALSE(capture.Contains("budget")) << capture.Text();
+}
+
+TEST_F(HugePictures, LoosePicturesPastTheirBudgetAreRasterisedSmallerWithOneWarning) {
+  for (int i = 0; i < 3; ++i) Write("Textures/Loose" + std::to_string(i) + ".svg", Engine::kMaxSvgSide);
+  Engine::Log::Capture capture;
+  double pixels = 0;
+  for (int i = 0; i < 3; ++i) {
+    const auto texture = Engine::Sprites::LoadTexture("Textures/Loose" + std::to_string(i));
+    ASSERT_NE(texture, nullptr);
+    pixels += static_cast<double>(texture->Width()) * texture->Height();
+  }
+  EXPECT_LE(pixels, Engine::Sprites::kPictureBudget + 3 * 2 * Engine::kMaxSvgSide);
+  EXPECT_EQ(capture.Count("rasterised smaller"), 1) << capture.Text();
 }
 
 TEST(Atlas, MissingSpritesAndFoldersAreLoggedByName) {
