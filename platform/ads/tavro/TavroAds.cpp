@@ -11,6 +11,7 @@
 #include "client/core/Client.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 #include "framework/http/HttpManager.h"
 #include "framework/qr/QRGenerator.h"
@@ -33,11 +34,25 @@ JToken Required(const JObject& ad, const char* member, bool (JToken::*isKind)() 
   return value;
 }
 
-std::shared_ptr<Engine::Texture> DecodePicture(const std::string& bytes) {
-  if (bytes.empty()) return nullptr;
+// The picture, or null with `error` saying why. Its size is read from its header first: the
+// decoder would allocate whatever a small file declares.
+std::shared_ptr<Engine::Texture> DecodePicture(const std::string& bytes, std::string& error) {
+  const std::optional<Engine::PictureSize> size = Engine::DeclaredPictureSize(bytes);
+  if (!size || size->width == 0 || size->height == 0) {
+    error = "not a picture";
+    return nullptr;
+  }
+  if (size->Pixels() > TavroAdInfo::kMaxPicturePixels) {
+    error = "the picture declares " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+            " pixels, more than " + std::to_string(TavroAdInfo::kMaxPicturePixels);
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Engine::SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
-  if (!surface) return nullptr;
+  if (!surface) {
+    error = "not a picture";
+    return nullptr;
+  }
   return std::make_shared<Engine::Texture>(std::move(surface));
 }
 
@@ -139,14 +154,16 @@ void TavroAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
 }
 
 bool TavroAdInfo::SetPic(const std::string& bytes, const std::string& error) {
-  std::shared_ptr<Engine::Texture> picture = error.empty() ? DecodePicture(bytes) : nullptr;
+  std::string refused = error;
+  std::shared_ptr<Engine::Texture> picture = refused.empty() ? DecodePicture(bytes, refused) : nullptr;
   if (!picture) {
-    Engine::Log::Error("Download Texture Fail! Error:", error.empty() ? "not a picture" : error);
+    Engine::Log::Error("Download Texture Fail! Error:", refused);
     return false;
   }
   ADTexture = std::move(picture);
   MergeQRCode();
   const std::filesystem::path file = CacheFile();
+  if (Engine::Paths::RefusesWrite(file)) return true;  // shown, not kept
   std::error_code failure;
   std::filesystem::create_directories(file.parent_path(), failure);
   std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

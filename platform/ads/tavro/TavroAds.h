@@ -14,6 +14,7 @@
 // kMaxCachedPictures files.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,8 @@ enum class TavroAdType : int { Install = 1, View = 2 };
 class TavroAdInfo : public std::enable_shared_from_this<TavroAdInfo> {
  public:
   static constexpr std::size_t kMaxPictureBytes = 4u << 20;
+  // The pixels a picture may declare (64 MB decoded); a larger one is refused before decoding.
+  static constexpr std::uint64_t kMaxPicturePixels = 4096u * 4096u;
   static constexpr std::size_t kMaxCachedPictures = 8;
 
   // Throws std::runtime_error when "id", "type", "url" or "img" is missing or of another kind.
@@ -47,7 +50,8 @@ class TavroAdInfo : public std::enable_shared_from_this<TavroAdInfo> {
   // runs (at once when a picture is held or there is no address).
   void LoadADTextureAysnc(std::function<void()> onDone);
   // Takes a loaded picture: keeps it, makes the QR code and writes the cache file. Bytes that
-  // are no picture are logged ("Download Texture Fail! Error:") and change nothing.
+  // are no picture, or whose header declares more than kMaxPicturePixels, are logged
+  // ("Download Texture Fail! Error:") and change nothing.
   bool SetPic(const std::string& bytes, const std::string& error);
   void MergeQRCode();
   std::filesystem::path CacheFile() const;

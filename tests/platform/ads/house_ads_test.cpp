@@ -205,6 +205,12 @@ TEST_F(HouseAdsTest, PicturesComeOnlyFromWebAddressesAndTheCacheStaysSmall) {
   EXPECT_EQ(local->ADTexture, nullptr);
   EXPECT_TRUE(log.Contains("Download Texture Fail! Error:not an http(s) address"));
   EXPECT_FALSE(local->SetPic("not a picture", ""));
+  // 1.5 MB whose header declares 20000 x 20000 (1.6 GB decoded): refused before decoding.
+  const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29) +
+                           std::string(1500000, '\0');
+  EXPECT_FALSE(local->SetPic(huge, ""));
+  EXPECT_TRUE(log.Contains("Download Texture Fail! Error:the picture declares 20000x20000 pixels")) << log.Text();
+  EXPECT_EQ(local->ADTexture, nullptr);
 
   const std::filesystem::path folder = Engine::Paths::DataDir() / "ADImages";
   std::filesystem::create_directories(folder);
