@@ -68,9 +68,7 @@ void ResManager::Reset() {
   asyncLoadingQueue_.clear();
   pendingLoads_.clear();
   readyReads_.clear();
-  pendingReads_.clear();
   pendingScenes_.clear();
-  fetchOptions_ = {};
 }
 
 void ResManager::SetResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
@@ -281,14 +279,6 @@ void ResManager::Update() {
 
   std::vector<std::pair<WebRead, ReadCallback>> ready;
   ready.swap(readyReads_);
-  for (size_t i = 0; i < pendingReads_.size();) {
-    if (pendingReads_[i].result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      ready.emplace_back(pendingReads_[i].result.get(), std::move(pendingReads_[i].onDone));
-      pendingReads_.erase(pendingReads_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
   for (auto& [read, cb] : ready) {
     if (cb) cb(read);
   }
@@ -318,59 +308,6 @@ WebRead ResManager::LoadStreamingAsset(const std::string& path) {
 void ResManager::LoadStreamingAssetAsync(const std::string& path, ReadCallback onDone) {
   ResourceSystem::EnsureInstalled();
   readyReads_.emplace_back(LoadStreamingAsset(path), std::move(onDone));
-}
-
-std::string ResManager::CacheFilePath(const std::string& dir, const std::string& url) {
-  std::string path = dir;
-  if (!path.empty() && path.back() != '/') path.push_back('/');
-  return path + Digest::Sha256Hex(url);
-}
-
-WebRead ResManager::LoadAsset(const std::string& dir, const std::string& url) {
-  const std::string cache = CacheFilePath(dir, url);
-  std::error_code ec;
-  if (fs::is_regular_file(cache, ec)) {
-    WebRead read = ReadLocalFile(cache);
-    read.url = url;
-    return read;
-  }
-  WebRead read = FetchWeb(url, fetchOptions_);
-  if (!read.Ok()) Engine::Log::Warning("[资源]下载失败: ", url, " ", read.error);
-  return read;
-}
-
-void ResManager::LoadAssetAsync(const std::string& dir, const std::string& url,
-                                ReadCallback onDone) {
-  ResourceSystem::EnsureInstalled();
-  const std::string cache = CacheFilePath(dir, url);
-  std::error_code ec;
-  if (fs::is_regular_file(cache, ec) || !IsWebAddress(url)) {
-    readyReads_.emplace_back(LoadAsset(dir, url), std::move(onDone));
-    return;
-  }
-  const WebFetchOptions options = fetchOptions_;
-  pendingReads_.push_back(
-      {std::async(std::launch::async, [url, options] { return FetchWeb(url, options); }),
-       std::move(onDone)});
-}
-
-bool ResManager::SaveAsset(const std::string& dir, const std::string& url, const WebRead& read) {
-  if (!read.Ok()) return false;  // never cache a failed read as if it were the file
-  const std::string cache = CacheFilePath(dir, url);
-  std::error_code ec;
-  if (fs::is_regular_file(cache, ec)) return true;
-  fs::create_directories(fs::path(cache).parent_path(), ec);
-  if (ec) return false;
-  std::ofstream out(cache, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(read.bytes.data(), static_cast<std::streamsize>(read.bytes.size()));
-  return static_cast<bool>(out);
-}
-
-bool ResManager::RemoveAsset(const std::string& dir, const std::string& url) {
-  std::error_code ec;
-  fs::remove(CacheFilePath(dir, url), ec);
-  return !ec;
 }
 
 }  // namespace Framework

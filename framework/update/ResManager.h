@@ -6,7 +6,6 @@
 //   ResManager: set-up                   roots, download folder, updating switch, patch index
 //   ResManager: loading                  Load, LoadAsync (coalesced per path), ReqFile
 //   ResManager: streaming assets         package files by name ("language.txt")
-//   ResManager: web-file cache           LoadAsset, SaveAsset, RemoveAsset (house-ad pictures)
 //
 // A resource path has no extension ("UI/MainBoard"); the file on disk carries one. Paths are
 // checked before any file is touched: empty paths, absolute paths, back slashes, drive or
@@ -21,7 +20,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,7 +75,7 @@ class ResManager {
   void ReadDownloadDir();
   // Scene change: cached replacements are dropped.
   void OnSceneChanged();
-  // Delivers finished asynchronous loads and web reads; called once per frame by
+  // Delivers finished asynchronous loads and streaming reads; called once per frame by
   // ResourceSystem (tests call it by hand).
   void Update();
   // Forgets all state and settings (tests).
@@ -105,18 +103,6 @@ class ResManager {
   WebRead LoadStreamingAsset(const std::string& path);
   void LoadStreamingAssetAsync(const std::string& path, ReadCallback onDone);
 
-  // --- Web-file cache ---
-  // `dir` + the SHA-256 hex of the url.
-  static std::string CacheFilePath(const std::string& dir, const std::string& url);
-  // The cached file when present, else the web (http/https only, with a time-out).
-  WebRead LoadAsset(const std::string& dir, const std::string& url);
-  // The fetch runs on a worker thread; onDone is called from Update().
-  void LoadAssetAsync(const std::string& dir, const std::string& url, ReadCallback onDone);
-  // Stores a successful read unless already cached; false on a failed read or file error.
-  bool SaveAsset(const std::string& dir, const std::string& url, const WebRead& read);
-  bool RemoveAsset(const std::string& dir, const std::string& url);
-  void SetFetchOptions(const WebFetchOptions& options) { fetchOptions_ = options; }
-
  private:
   ResManager();
   std::optional<std::string> FindBuiltIn(const std::string& path, std::string_view ext) const;
@@ -126,10 +112,6 @@ class ResManager {
   struct PendingLoad {
     std::string path;
     std::string extension;
-  };
-  struct PendingRead {
-    std::future<WebRead> result;
-    ReadCallback onDone;
   };
 
   std::vector<std::string> roots_;
@@ -142,9 +124,7 @@ class ResManager {
   std::map<std::string, std::vector<LoadCallback>> asyncLoadingQueue_;
   std::deque<PendingLoad> pendingLoads_;
   std::vector<std::pair<WebRead, ReadCallback>> readyReads_;
-  std::vector<PendingRead> pendingReads_;
   std::vector<std::pair<std::string, std::function<void(bool)>>> pendingScenes_;
-  WebFetchOptions fetchOptions_;
 };
 
 }  // namespace Framework

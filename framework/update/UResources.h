@@ -30,18 +30,4 @@ inline WebRead LoadStreamingAsset(const std::string& path) {
 inline void LoadStreamingAssetAsync(const std::string& path, ResManager::ReadCallback onDone) {
   ResManager::Ins().LoadStreamingAssetAsync(path, std::move(onDone));
 }
-inline WebRead LoadAsset(const std::string& dir, const std::string& url) {
-  return ResManager::Ins().LoadAsset(dir, url);
-}
-inline void LoadAssetAsync(const std::string& dir, const std::string& url,
-                           ResManager::ReadCallback onDone) {
-  ResManager::Ins().LoadAssetAsync(dir, url, std::move(onDone));
-}
-inline bool SaveAsset(const std::string& dir, const std::string& url, const WebRead& read) {
-  return ResManager::Ins().SaveAsset(dir, url, read);
-}
-inline bool RemoveAsset(const std::string& dir, const std::string& url) {
-  return ResManager::Ins().RemoveAsset(dir, url);
-}
-
 }  // namespace Framework::UResources

@@ -1,12 +1,9 @@
 // Resource loading: built-in files, downloaded replacements (only with updating on and only
 // when the verified patch index lists them), path refusal, coalesced asynchronous loads,
-// streaming assets and the web-file cache.
+// and streaming assets.
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -165,56 +162,6 @@ TEST_F(ResManagerTest, FrameLoopAnswersAsyncLoadsAndSceneLoadsDropTheCache) {
   Engine::SceneManager::LoadScene("ResManagerTestScene");
   runtime.StepFrames(2, 0.016);
   EXPECT_NE(UResources::Load("UI/MainBoard"), answered);  // read again after the scene change
-}
-
-TEST_F(ResManagerTest, WebCacheRefusesNonWebAddressesAndNamesFilesByDigest) {
-  const std::string dir = (root_ / "webcache").string();
-  const std::string local = "file://" + (root_ / "res/language.txt").string();
-  WebRead refused = UResources::LoadAsset(dir, local);
-  EXPECT_FALSE(refused.Ok());
-  EXPECT_TRUE(refused.bytes.empty());
-  EXPECT_FALSE(UResources::SaveAsset(dir, local, refused));  // failures are not cached
-
-  const std::string url = "https://ads.example.invalid/banner.png";
-  const std::string cache = ResManager::CacheFilePath(dir, url);
-  EXPECT_EQ(fs::path(cache).filename().string(), Digest::Sha256Hex(url));
-  EXPECT_EQ(Digest::Sha256Hex(url).size(), 64u);
-  WebRead picture;
-  picture.url = url;
-  picture.bytes = "PNG";
-  EXPECT_TRUE(UResources::SaveAsset(dir, url, picture));
-  WebRead cached = UResources::LoadAsset(dir, url);  // from the file: no network needed
-  EXPECT_TRUE(cached.Ok());
-  EXPECT_EQ(cached.bytes, "PNG");
-  bool called = false;
-  UResources::LoadAssetAsync(dir, url, [&](const WebRead& r) { called = r.bytes == "PNG"; });
-  ResManager::Ins().Update();
-  EXPECT_TRUE(called);
-  EXPECT_TRUE(UResources::RemoveAsset(dir, url));
-  EXPECT_FALSE(fs::exists(cache));
-}
-
-TEST(WebReadTest, FetchGivesUpAfterTheTimeOut) {
-  // A server that accepts the connection and never answers.
-  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(server, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-  ASSERT_EQ(::listen(server, 4), 0);
-  socklen_t length = sizeof(addr);
-  ::getsockname(server, reinterpret_cast<sockaddr*>(&addr), &length);
-  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x";
-  WebFetchOptions options;
-  options.connectTimeoutSeconds = 1;
-  options.totalTimeoutSeconds = 1;
-  const WebRead read = FetchWeb(url, options);
-  ::close(server);
-  EXPECT_FALSE(read.Ok());
-  EXPECT_TRUE(read.bytes.empty());
-  EXPECT_FALSE(IsWebAddress("ftp://example.com/a"));
-  EXPECT_TRUE(IsWebAddress("HTTPS://example.com/a"));
 }
 
 }  // namespace
