@@ -3,11 +3,13 @@
 // Index: setup | life cycle | start-up | saving | frames and notices
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "client/rows/RowCells.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/json/JException.h"
@@ -28,7 +30,11 @@ namespace {
 Client* gIns = nullptr;
 constexpr const char* kSaveFile = "SaveData";
 
-void ShowSaveFailure(const std::string& reason) {
+// The player is told the reason in words ("No space left on device"), the last part of the
+// logged error; the log keeps the file's path and the process id of its temporary.
+void ShowSaveFailure(const std::string& error) {
+  const std::size_t at = error.rfind(": ");
+  const std::string reason = at == std::string::npos ? error : error.substr(at + 2);
   UI::CommonTip::Show(Framework::LocalizedUtil::T("UI_SAVE_FAILED", reason));
 }
 
@@ -220,7 +226,7 @@ void Client::RunInits() {
     currentDone_ = false;
     const std::uint64_t ticket = ++ticket_;
     const int index = current_;
-    currentStartedAt_ = Engine::Time::UnscaledTime();
+    currentStartedAt_ = ModuleClock();
     BaseModule* module = modList_[index];
     Engine::Handle<Client> self(this);
     if (setup_.stepObserver) setup_.stepObserver(module->Name(), "Init");
@@ -339,8 +345,17 @@ void Client::NewSave() {
     failedWrites_ = 0;
   } catch (...) {
     exception = std::current_exception();
-    lastError_ = Describe(exception);
-    Engine::Log::Error("[Save Data] ", lastError_);
+    // A failure that repeats (a full disk, a read-only folder) is an error once; its retries
+    // go to the log file alone.
+    const std::string error = Describe(exception);
+    const bool repeated = (failedWrites_ > 0 && error == lastError_) ||
+                          !Engine::Paths::DataDirUnwritable().empty();  // told at start
+    lastError_ = error;
+    if (repeated) {
+      Engine::Log::Info("[Save Data] still not written: ", lastError_);
+    } else {
+      Engine::Log::Error("[Save Data] ", lastError_);
+    }
     OnSaveFailed();
   }
   dirty_ = false;
@@ -401,10 +416,15 @@ void Client::EndOfFrame() {
 
 // ---- frames and notices ------------------------------------------------------------------------
 
+double Client::ModuleClock() const {
+  if (setup_.moduleClock) return setup_.moduleClock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void Client::Update() {
   if (stage_ == Stage::WaitingFrame && Engine::Time::FrameCount() > startFrame_) BeginStartUp();
   if (stage_ == Stage::Initialising && !currentDone_ &&
-      Engine::Time::UnscaledTime() - currentStartedAt_ > setup_.moduleTimeoutSeconds) {
+      ModuleClock() - currentStartedAt_ > setup_.moduleTimeoutSeconds) {
     Engine::Log::Warning("[客户端]", modList_[current_]->Name(), " did not call back within ",
                          setup_.moduleTimeoutSeconds, " s; going on without it");
     currentDone_ = true;

@@ -16,7 +16,7 @@
 // into a JsonLiteDB, reads "SaveData" (or "{}"), and initialises the modules strictly one after
 // another; then every Ready runs in module order, "[客户端]初始化完成" is logged, Inited
 // becomes true and the completion callback runs. A module that does not call back within the
-// setup's moduleTimeoutSeconds (unscaled time) is logged and skipped; an exception from Init or
+// setup's moduleTimeoutSeconds (on its moduleClock, the wall clock by default) is logged and skipped; an exception from Init or
 // Ready is logged with the module's name and start-up goes on, except a RowError (a malformed table
 // row) from Init: like a malformed "Data", it stops start-up with FatalError() set (naming the
 // table and row), no further Init or Ready runs, nothing is saved, and the callback runs once
@@ -84,7 +84,11 @@ struct ClientSetup {
   std::function<void()> restart;           // replaces the scene reload of RestartGame
   // Told the module name and "Init" / "Ready" just before each call (tests, diagnostics).
   std::function<void(const std::string& module, const char* step)> stepObserver;
-  double moduleTimeoutSeconds = 12.0;      // unscaled seconds a module may take to call back
+  double moduleTimeoutSeconds = 12.0;      // seconds of `moduleClock` a module may take to call back
+  // The clock of the module time-out, in seconds; empty: the wall clock, since a host answers
+  // in real time however fast frames pass (headless frames count 1/60 s each, and on a busy
+  // machine 720 of them pass in milliseconds). Tests give a clock they drive.
+  std::function<double()> moduleClock;
 };
 
 class Client final : public Engine::Component {
@@ -203,6 +207,7 @@ class Client final : public Engine::Component {
   void ClearPendingSaves();
   void KeepUnclaimedMembers();
   void OnSaveFailed();
+  double ModuleClock() const;
   void Fail(const std::string& message);
 
   ClientSetup setup_;

@@ -51,6 +51,7 @@ class ClientTest : public ::testing::Test {
       steps.push_back(std::string(step) + ":" + module);
     };
     setup.restart = [this] { ++restarts; };
+    setup.moduleClock = [] { return Engine::Time::UnscaledTime(); };  // the frames the test steps
   }
 
   void TearDown() override {

@@ -97,6 +97,23 @@ TEST_F(ClientFaultTest, ModuleThatNeverCallsBackTimesOutAndStartUpGoesOn) {
   EXPECT_EQ(completions, 1);
 }
 
+// The time-out runs on its own clock (the wall clock in the game): frames passing fast, as on a
+// busy machine, do not end a module's wait, and its answer is kept.
+TEST_F(ClientFaultTest, FramesPassingFastDoNotEndAModulesWait) {
+  double now = 0;
+  setup.moduleClock = [&now] { return now; };
+  Use({{"Slow", Mode::Never, ""}, {"After", Mode::CallBack, ""}});
+  Client* client = Boot(3);
+  runtime.StepFrames(2000, kFrame);  // 33 s of frames, no time on the clock
+  EXPECT_FALSE(client->Inited);
+  EXPECT_FALSE(log.Contains("did not call back"));
+  probes[0]->CallBackLate();
+  runtime.StepFrames(3, kFrame);
+  EXPECT_TRUE(client->Inited);
+  EXPECT_EQ(probes[1]->inits, 1);
+  EXPECT_FALSE(log.Contains("ignored")) << log.Text();
+}
+
 TEST_F(ClientFaultTest, ExceptionsInInitAndReadyAreLoggedWithTheModuleName) {
   Use({{"Broken", Mode::ThrowInInit, ""},
        {"Grumpy", Mode::ThrowInReady, ""},
@@ -170,6 +187,7 @@ TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
   Use({{"Good", Mode::CallBack, "ModGood"}});
   Client* client = Boot();
   store->failWrites = true;
+  store->failReason = "cannot write /home/p/.local/share/MergeDefence/Save/SaveData.tmp-4242: No space left on device";
   int called = 0;
   client->Save([&] { ++called; });
   runtime.Step(kFrame);
@@ -180,8 +198,8 @@ TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
 
   runtime.StepFrames(6 * 60, kFrame);  // the retry, unasked, fails too
   EXPECT_EQ(client->FailedSaveWrites(), 2);
-  EXPECT_EQ(log.Count("saving keeps failing; the player is told: \"SaveData\" cannot be "
-                      "written: No space left on device"), 1);
+  EXPECT_EQ(log.Count("saving keeps failing; the player is told: \"SaveData\" cannot be written: "
+                      "cannot write /home/p/.local/share/MergeDefence/Save/SaveData.tmp-4242: No space left on device"), 1);
   EXPECT_TRUE(log.Contains("toast"));  // no tip stack in this test: the toast is logged lost
 
   runtime.StepFrames(11 * 60, kFrame);
