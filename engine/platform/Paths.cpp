@@ -18,6 +18,7 @@ struct PathState {
   fs::path executableDir;
   std::vector<fs::path> roots;
   bool rootsReady = false;
+  std::string unwritable;  // why the data folder may not be written, "" when it may
 };
 
 PathState& State() {
@@ -118,6 +119,24 @@ const fs::path& Paths::DataDir() {
 }
 
 fs::path Paths::LogFile() { return DataDir() / "game.log"; }
+
+void Paths::SetDataDirUnwritable(std::string reason) { State().unwritable = std::move(reason); }
+
+const std::string& Paths::DataDirUnwritable() { return State().unwritable; }
+
+bool Paths::RefusesWrite(const fs::path& file) {
+  const PathState& s = State();
+  if (s.unwritable.empty()) return false;
+  std::error_code ec;
+  const fs::path normal = fs::absolute(file, ec).lexically_normal();
+  fs::path folder = fs::absolute(s.dataDir, ec).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // "dir/" ends in an empty name
+  auto f = normal.begin();
+  for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+    if (f == normal.end() || *d != *f) return false;
+  }
+  return true;
+}
 
 fs::path Paths::SourceResourceDir() { return GAME_SOURCE_RESOURCES; }
 

@@ -42,6 +42,13 @@ class Paths {
   // The data folder, configured or default (created on first use).
   static const std::filesystem::path& DataDir();
   static std::filesystem::path LogFile();
+  // Why the data folder may not be written ("" when it may): set at start when the folder is
+  // read-only or cannot hold its lock. The game then plays without saving; the file writers
+  // (AtomicFile, the logs, the caches) write nothing into the folder.
+  static void SetDataDirUnwritable(std::string reason);
+  static const std::string& DataDirUnwritable();
+  // True when `file` lies in the data folder and the folder may not be written.
+  static bool RefusesWrite(const std::filesystem::path& file);
   // A file in the data folder; `name` follows the resource-path rules (refused: empty path).
   static std::filesystem::path DataFile(std::string_view name);
 

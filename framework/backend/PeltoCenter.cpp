@@ -35,7 +35,7 @@ std::string NewGuid() {
 
 void WriteJson(const fs::path& file, const JObject& json) {
   std::string error;
-  if (!AtomicFile::Write(file, json.ToString(), false, &error)) {
+  if (!AtomicFile::Write(file, json.ToString(), false, &error) && !Engine::Paths::RefusesWrite(file)) {
     Engine::Log::Error("[PeltoCenter] cannot write ", file.filename().string(), ": ", error);
   }
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "framework/storage/AtomicFile.h"
 
 namespace Framework {
@@ -82,7 +83,9 @@ void PeltoEventLog::Add(const JObject& event, bool uploading, std::int64_t now) 
       return;
     }
     pendingList_.Add(event);
-    std::ofstream(PendingPath(), std::ios::binary | std::ios::app) << event.ToString() << '\n';
+    if (!Engine::Paths::RefusesWrite(PendingPath())) {
+      std::ofstream(PendingPath(), std::ios::binary | std::ios::app) << event.ToString() << '\n';
+    }
     return;
   }
   RotateWhenFull(now);
@@ -158,7 +161,8 @@ void PeltoEventLog::ChooseNewFile(std::int64_t now) {
 
 void PeltoEventLog::WriteCurrent() {
   std::string error;
-  if (!AtomicFile::Write(FilePath(current_), logList_.ToString(), false, &error)) {
+  if (!AtomicFile::Write(FilePath(current_), logList_.ToString(), false, &error) &&
+      !Engine::Paths::RefusesWrite(FilePath(current_))) {
     Engine::Log::Error("[PeltoCenter] cannot write the event log: ", error);
   }
 }

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 
 namespace Framework::AtomicFile {
 
@@ -118,6 +119,10 @@ void RenewBackup(const fs::path& path) {
 }  // namespace
 
 bool Write(const fs::path& path, std::string_view bytes, bool keepBackup, std::string* error) {
+  if (Engine::Paths::RefusesWrite(path)) {
+    SetError(error, Engine::Paths::DataDirUnwritable());
+    return false;
+  }
   std::error_code ec;
   fs::path folder = path.parent_path();
   if (!folder.empty()) {

@@ -161,7 +161,10 @@ bool CacheFile::SaveBytes(std::string_view file, std::string_view bytes, std::st
   }
   std::string reason;
   if (!AtomicFile::Write(PathOf(file), bytes, true, &reason)) {
-    Engine::Log::Error("[存储]save ", file, " (", bytes.size(), " bytes) failed: ", reason);
+    // A data folder that may not be written was told once at start; the caller has the reason.
+    if (!Engine::Paths::RefusesWrite(PathOf(file))) {
+      Engine::Log::Error("[存储]save ", file, " (", bytes.size(), " bytes) failed: ", reason);
+    }
     if (error) *error = std::move(reason);
     return false;
   }

@@ -47,7 +47,7 @@ bool HeldHere(const LockState& state, const fs::path& folder) {
 
 }  // namespace
 
-bool DataFolderLock::Acquire(const fs::path& dataDir, std::string* holder) {
+bool DataFolderLock::Acquire(const fs::path& dataDir, std::string* holder, bool* unwritable) {
   LockState& state = State();
   std::lock_guard guard(state.mutex);
   const fs::path folder = Normal(dataDir);
@@ -59,7 +59,9 @@ bool DataFolderLock::Acquire(const fs::path& dataDir, std::string* holder) {
   const fs::path file = folder / kFileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    if (holder) *holder = "cannot open " + file.string() + ": " + std::strerror(errno);
+    const int failure = errno;
+    if (holder) *holder = failure == EISDIR ? std::string(kFileName) + " is a folder" : std::strerror(failure);
+    if (unwritable) *unwritable = true;
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

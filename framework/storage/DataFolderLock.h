@@ -17,8 +17,10 @@ class DataFolderLock {
 
   // Takes the lock of `dataDir` (releasing one held on another folder). False when another
   // process holds it (`holder` then names it, "process 1234", when the file tells) or the lock
-  // file cannot be made (`holder` then gives the reason).
-  static bool Acquire(const std::filesystem::path& dataDir, std::string* holder = nullptr);
+  // file cannot be made: `holder` then gives the reason in words ("Read-only file system",
+  // ".lock is a folder") and `unwritable` is set.
+  static bool Acquire(const std::filesystem::path& dataDir, std::string* holder = nullptr,
+                      bool* unwritable = nullptr);
   // This process holds the lock of `dataDir`.
   static bool IsHeld(const std::filesystem::path& dataDir);
   static void Release();

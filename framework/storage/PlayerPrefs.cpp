@@ -36,7 +36,8 @@ void Persist(PrefsState& state) {
     return;
   }
   std::string error;
-  if (!AtomicFile::Write(state.file, state.values.ToString(), true, &error)) {
+  if (!AtomicFile::Write(state.file, state.values.ToString(), true, &error) &&
+      !Engine::Paths::RefusesWrite(state.file)) {  // an unwritable data folder keeps them in memory
     Engine::Log::Error("[设置]cannot write ", state.file.filename().string(), ": ", error);
   }
 }

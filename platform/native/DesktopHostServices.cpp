@@ -69,6 +69,7 @@ std::string Quoted(const std::string& text) {
 }
 
 void AppendLine(const std::filesystem::path& path, const std::string& line) {
+  if (Engine::Paths::RefusesWrite(path)) return;  // a data folder that may not be written
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   std::ofstream out(path, std::ios::app);
@@ -393,7 +394,9 @@ void DesktopHost::FileOperation(const std::string& op, const std::vector<HostVal
   const std::filesystem::path data = Engine::Paths::DataDir();
   std::error_code error;
   bool ok = false;
-  if (photo) {
+  if (op != "checkCloudArchive" && Engine::Paths::RefusesWrite(data)) {
+    ok = false;  // a data folder that may not be written keeps what it holds
+  } else if (photo) {
     std::filesystem::create_directories(data / "Photos", error);
     std::ofstream out(data / "Photos" / name, std::ios::binary);
     if (args.size() > 2) {
