@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   const Uint64 started = SDL_GetPerformanceCounter();
   const Engine::CommandLine line = Engine::CommandLine::Parse(argc, argv);
   if (!line.error.empty()) {
-    std::fprintf(stderr, "game: %s\n%s", line.error.c_str(), Engine::CommandLine::Usage());
+    std::fprintf(stderr, "game: %s (try --help)\n", line.error.c_str());
     return 2;
   }
   if (line.help) {
@@ -61,7 +61,23 @@ int main(int argc, char** argv) {
     ListScenes(stdout);
     return 0;
   }
-  if (line.verbose) Engine::Log::SetMinimumLevel(Engine::Log::Level::Debug);
+  // A terminal shows what needs the player's eye; game.log keeps every line.
+  if (line.verbose) {
+    Engine::Log::SetMinimumLevel(Engine::Log::Level::Debug);
+  } else {
+    Engine::Log::SetConsoleMinimumLevel(Engine::Log::Level::Warning);
+  }
+  // What can stop the run is checked before the data folder, its log and lock are made.
+  const std::string scene = line.scene.empty() ? kBootScene : line.scene;
+  if (!Engine::SceneRegistry::Contains(scene)) {
+    std::fprintf(stderr, "game: no scene named '%s' (try --help)\n", scene.c_str());
+    return 2;
+  }
+  Engine::AppConfig config;
+  config.headless = line.headless;
+  Engine::App app(config);
+  if (!app.Init()) return 1;
+
   // The headless player keeps its battles out of the player's own save unless told where to
   // play: a fresh folder for each run, gone when it ends (so one seed always plays alike).
   std::filesystem::path scratch;
@@ -71,17 +87,25 @@ int main(int argc, char** argv) {
   }
   const ScratchRemoval removal{scratch};
   if (!Engine::Paths::Configure(scratch.empty() ? line.dataDir : scratch.string(), argc > 0 ? argv[0] : "")) return 1;
-  if (!Engine::Log::OpenFile(Engine::Paths::LogFile().string())) {
+  const std::string dataDir = Engine::Paths::DataDir().string();
+  // One writer per data folder: a second copy would overwrite the first one's saves. A folder
+  // that cannot hold the lock (read-only) is played without saving.
+  std::string holder;
+  bool unwritable = false;
+  if (!Framework::DataFolderLock::Acquire(Engine::Paths::DataDir(), &holder, &unwritable)) {
+    if (!unwritable) {
+      std::fprintf(stderr, "game: another copy of the game is running with the data folder %s (%s)\n",
+                   dataDir.c_str(), holder.c_str());
+      return 3;
+    }
+    Engine::Paths::SetDataDirUnwritable("the data folder " + dataDir + " is not writable: " + holder);
+  }
+  if (Engine::Paths::DataDirUnwritable().empty() && !Engine::Log::OpenFile(Engine::Paths::LogFile().string())) {
     Engine::Log::Warning("the log file ", Engine::Paths::LogFile().string(), " could not be opened");
   }
-  Engine::Log::Info("game starting; data folder ", Engine::Paths::DataDir().string());
-  // One writer per data folder: a second copy would overwrite the first one's saves.
-  if (std::string holder; !Framework::DataFolderLock::Acquire(Engine::Paths::DataDir(), &holder)) {
-    Engine::Log::Error("another copy of the game is running with the data folder ",
-                       Engine::Paths::DataDir().string(), " (", holder, "); this one exits");
-    std::fprintf(stderr, "game: another copy of the game is running with the data folder %s (%s)\n",
-                 Engine::Paths::DataDir().string().c_str(), holder.c_str());
-    return 3;
+  Engine::Log::Info("game starting; data folder ", dataDir);
+  if (!Engine::Paths::DataDirUnwritable().empty()) {
+    Engine::Log::Warning(Engine::Paths::DataDirUnwritable(), "; the game plays without saving");
   }
   if (line.seed) Engine::Random::Shared().Seed(*line.seed);
   Console::DebugConsole::SetRequested(line.debugConsole);
@@ -91,17 +115,6 @@ int main(int argc, char** argv) {
   }
   Engine::Log::Info("random seed ", Engine::Random::Shared().SeedValue());
 
-  const std::string scene = line.scene.empty() ? kBootScene : line.scene;
-  if (!Engine::SceneRegistry::Contains(scene)) {
-    Engine::Log::Error("no scene named '", scene, "'");
-    ListScenes(stderr);
-    return 2;
-  }
-
-  Engine::AppConfig config;
-  config.headless = line.headless;
-  Engine::App app(config);
-  if (!app.Init()) return 1;
   if (line.accountServer > 0) {
     // The stand-in service speaks plain http on loopback; every other address stays https.
     const std::string url = "http://127.0.0.1:" + std::to_string(line.accountServer);
@@ -117,10 +130,11 @@ int main(int argc, char** argv) {
   // The headless player draws only the frame of a screenshot.
   if (line.autoplay && line.headless) app.GetRuntime().SetDrawEnabled(false);
   Engine::SceneManager::LoadScene(scene);
+  Game::AutoPlayer* autoplay = nullptr;
   if (line.autoplay) {
     Engine::GameObject* player = Engine::GameObject::Create("AutoPlayer");
     Engine::GameObject::DontDestroyOnLoad(player);
-    auto* autoplay = player->AddComponent<Game::AutoPlayer>();
+    autoplay = player->AddComponent<Game::AutoPlayer>();
     autoplay->chapter = line.chapter;
     autoplay->heroLevel = line.heroLevel;
     autoplay->heroes = line.heroes;
@@ -156,6 +170,7 @@ int main(int argc, char** argv) {
   } else {
     status = app.Run(line.frames);
   }
+  if (autoplay && autoplay->ExitStatus() != 0) status = autoplay->ExitStatus();
   if (!line.screenshot.empty() && line.headless) {
     if (!app.GetRuntime().DrawEnabled()) {
       app.GetRuntime().SetDrawEnabled(true);

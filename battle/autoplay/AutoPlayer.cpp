@@ -51,6 +51,9 @@ bool ClickCentre(Engine::GameObject* object) {
   return true;
 }
 
+// The day the summary names: a won chapter's flow stands one past its last day.
+int ShownDay(const BattleFlow& flow) { return std::min(flow.CurDay(), std::max(1, flow.TotalDay())); }
+
 }  // namespace
 
 void AutoPlayer::StartCounting() {
@@ -81,7 +84,18 @@ void AutoPlayer::PrepareProfile() {
     }
   }
   const int last = static_cast<int>(game->ChapterCount());
-  if (chapter > game->CurMaxChapterID() && chapter <= last) {
+  if (chapter > last) {
+    // No battle to play: the run ends as a command-line error does.
+    std::fprintf(stderr, "game: --chapter %d: there are %d chapters\n", chapter, last);
+    Engine::Log::Info("autoplay: --chapter ", chapter, ": there are ", last, " chapters");  // the terminal has its line
+    exitStatus_ = 2;
+    done_ = true;
+    if (quitWhenDone) {
+      if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->RequestQuit();
+    }
+    return;
+  }
+  if (chapter > game->CurMaxChapterID()) {
     game->CompletedChapterCount = chapter - 1;
     game->CurSelectChapterID = chapter;
     GameClient::GameModule::EventOnUpdateMaxChapter.Trigger();  // the battle tab follows
@@ -141,6 +155,7 @@ void AutoPlayer::PressOnHome() {
   GameClient::ModMenu* menu = GameClient::ModMenu::Ins();
   if (!menu || started_) return;
   if (!prepared_ && menu->HomeGroup()) PrepareProfile();
+  if (done_) return;
   menu->firstLaunchBattle = false;
   UI::UIGroupPtr home = menu->HomeGroup();
   UI::UIGroupPtr top = menu->TopGroup();
@@ -324,7 +339,7 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
     BattleFlow& flow = board.Manager()->Flow();
     char line[256];
     std::snprintf(line, sizeof line, "chapter %d %s, day %d/%d, hp %d/%d, merges %d", flow.ChapterId(),
-                  ResultWord(flow.Outcome()), flow.CurDay(), flow.TotalDay(), flow.Hp(), flow.MaxHp(),
+                  ResultWord(flow.Outcome()), ShownDay(flow), flow.TotalDay(), flow.Hp(), flow.MaxHp(),
                   board.Manager()->Merges());
     result_ = line;
     resultFrames_ = 0;
@@ -361,7 +376,7 @@ void AutoPlayer::Finish(const std::string& result) {
   } else if (manager) {
     BattleFlow& flow = manager->Flow();
     std::snprintf(line, sizeof line, "autoplay: chapter %d %s, day %d/%d, hp %d/%d, merges %d, frames %lld, simulated %.1f s",
-                  flow.ChapterId(), result.c_str(), flow.CurDay(), flow.TotalDay(), flow.Hp(), flow.MaxHp(),
+                  flow.ChapterId(), result.c_str(), ShownDay(flow), flow.TotalDay(), flow.Hp(), flow.MaxHp(),
                   manager->Merges(), frames, simulated);
   } else {
     std::snprintf(line, sizeof line, "autoplay: %s, frames %lld, simulated %.1f s", result.c_str(), frames, simulated);

@@ -13,7 +13,7 @@
 // rewards granted), rolls and confirms the kept skill when the roll opens, and once the battle page has closed it writes one summary line and asks
 // the game to quit:
 //
-//   autoplay: chapter 1 won (victory), day 21/20, hp 930/1000, merges 214, frames 48213,
+//   autoplay: chapter 1 won (victory), day 20/20, hp 930/1000, merges 214, frames 48213,
 //   simulated 803.6 s, wall 2.9 s (277x)
 //
 // Frames and seconds count from the press of the battle button. Everything but the wall seconds
@@ -63,6 +63,8 @@ class AutoPlayer final : public Engine::Component {
   void Update() override;
 
   bool Done() const { return done_; }
+  // The process's exit status the run asks for: 2 when --chapter names no chapter, else 0.
+  int ExitStatus() const { return exitStatus_; }
   const std::string& Summary() const { return summary_; }
   // The summary without the wall-clock part (what two runs of one seed share).
   std::string SeededSummary() const;
@@ -94,6 +96,7 @@ class AutoPlayer final : public Engine::Component {
   bool started_ = false;
   bool prepared_ = false;
   bool done_ = false;
+  int exitStatus_ = 0;
   std::int64_t firstFrame_ = 0;
   double simulatedStart_ = 0;
   std::chrono::steady_clock::time_point wallStart_;
