@@ -4,8 +4,9 @@
 #   scripts/setup.sh --test    that, plus the test and benchmark toolchain
 #   scripts/setup.sh --check   [--test] installs nothing: lists what is missing, fails if any is
 # As root it runs apt-get itself; otherwise through sudo when sudo can be used here (a terminal
-# to ask for the password, or no password needed). Without either it prints the missing packages
-# and the one command to run as root, and fails.
+# to ask for the password, or no password needed). Without either, or when the install fails
+# (a wrong password three times, no sudo rights), it prints the missing packages and the one
+# command to run as root, and fails.
 set -euo pipefail
 
 # One package a line, so that additions merge cleanly.
@@ -62,21 +63,37 @@ if [ "$check_only" -eq 1 ]; then
   exit 1
 fi
 
+# The missing packages and the one command that installs them, on stderr; $1 says why the
+# script did not install them itself.
+explain() {
+  {
+    echo "Missing packages: ${missing[*]}"
+    echo "$1. As root, run:"
+    echo "  apt-get update && ${install[*]}"
+  } >&2
+}
+
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   # sudo without a terminal cannot ask for a password; only a password-free sudo serves then.
-  if command -v sudo >/dev/null 2>&1 && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    explain "They need root to install, and sudo is not available here"
+    exit 1
+  elif sudo -n true 2>/dev/null || [ -t 0 ]; then
     as_root=(sudo)
   else
-    {
-      echo "Missing packages: ${missing[*]}"
-      echo "They need root to install, and sudo is not available here. As root, run:"
-      echo "  apt-get update && ${install[*]}"
-    } >&2
+    explain "They need root to install, and sudo cannot be used here without a password"
     exit 1
   fi
 fi
 
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -q
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -q; then
+  if [ ${#as_root[@]} -gt 0 ]; then
+    explain "The install through sudo failed (no password given, or no sudo rights here)"
+  else
+    explain "The install failed"
+  fi
+  exit 1
+fi

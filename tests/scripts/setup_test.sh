@@ -11,6 +11,7 @@ failures=0
 
 bin="$work/bin"
 mkdir -p "$bin"
+script_tool="$(command -v script)"  # util-linux: a terminal for the terminal case
 for tool in bash env grep cat; do
   ln -s "$(command -v "$tool")" "$bin/$tool"
 done
@@ -40,6 +41,14 @@ cat >"$work/sudo-without-password" <<'EOF'
 echo "sudo $*" >>"$FAKE_LOG"
 "$@"
 EOF
+# A sudo that asks on the terminal and is refused: three wrong passwords, or no rights.
+cat >"$work/sudo-refusing" <<'EOF'
+#!/usr/bin/env bash
+[ "$1" = "-n" ] && { echo "sudo: a password is required" >&2; exit 1; }
+echo "sudo $*" >>"$FAKE_LOG"
+echo "sudo: 3 incorrect password attempts" >&2
+exit 1
+EOF
 chmod +x "$bin"/* "$work"/sudo-*
 
 # Every package the script knows, read from its lists (one a line between "NAME=(" and ")",
@@ -47,8 +56,9 @@ chmod +x "$bin"/* "$work"/sudo-*
 all_packages="$(sed -n '/^[a-z_]*packages=($/,/^)$/{/=($/d;/^)$/d;s/#.*//;s/^ *//;s/ *$//;/^$/d;p}' "$setup")"
 test_only="libgtest-dev"
 
-# run NAME UID SUDO INSTALLED... -- ARGS...: runs the script with stdin not a terminal; leaves
-# its exit code in $status, its output in $out and what apt-get and sudo saw in $log.
+# run NAME UID SUDO INSTALLED... -- ARGS...: runs the script with stdin not a terminal (with
+# TERMINAL=1: on a terminal of its own, through script(1)); leaves its exit code in $status,
+# its output in $out and what apt-get and sudo saw in $log.
 run() {
   local name="$1" uid="$2" sudo_kind="$3"
   shift 3
@@ -60,9 +70,16 @@ run() {
   touch "$work/log"
   [ "$sudo_kind" != none ] && ln -s "$work/sudo-$sudo_kind" "$bin/sudo"
   printf '%s\n' "${installed[@]}" >"$work/installed"
-  out="$(FAKE_INSTALLED="$work/installed" FAKE_UID="$uid" FAKE_LOG="$work/log" PATH="$bin" \
-    bash "$setup" "$@" </dev/null 2>&1)"
-  status=$?
+  if [ "${TERMINAL:-0}" = 1 ]; then
+    out="$(FAKE_INSTALLED="$work/installed" FAKE_UID="$uid" FAKE_LOG="$work/log" PATH="$bin" \
+      SHELL="$bin/bash" "$script_tool" -qec "bash $setup $*" /dev/null </dev/null 2>&1)"
+    status=$?
+    out="${out//$'\r'/}"
+  else
+    out="$(FAKE_INSTALLED="$work/installed" FAKE_UID="$uid" FAKE_LOG="$work/log" PATH="$bin" \
+      bash "$setup" "$@" </dev/null 2>&1)"
+    status=$?
+  fi
   log="$(cat "$work/log")"
 }
 fail() {
@@ -89,11 +106,22 @@ expect_out "Missing packages: cmake"
 expect_out "apt-get update && apt-get install -y --no-install-recommends cmake"
 expect_no_log
 
-# A sudo that would ask for a password, with no terminal to ask on: the same answer.
+# A sudo that would ask for a password, with no terminal to ask on: the same answer, and why.
 run "sudo needs a password" 1000 with-password $(everything_but cmake) --
 expect_status 1
 expect_out "apt-get install -y --no-install-recommends cmake"
+expect_out "sudo cannot be used here without a password"
 expect_no_log
+
+# On a terminal sudo asks; refused, the script still says what is missing and what to run.
+TERMINAL=1 run "terminal, sudo refused" 1000 refusing $(everything_but cmake) --
+expect_status 1
+expect_out "sudo: 3 incorrect password attempts"
+expect_out "Missing packages: cmake"
+expect_out "The install through sudo failed"
+expect_out "apt-get update && apt-get install -y --no-install-recommends cmake"
+expect_log "sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q"
+[ "$(grep -c '^sudo' <<<"$log")" -eq 1 ] || fail "sudo was asked more than once"
 
 # A password-free sudo installs through sudo; root installs directly. Only the missing one.
 run "password-free sudo" 1000 without-password $(everything_but cmake) --
