@@ -13,6 +13,11 @@ endif()
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
   $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic>)
+# CI builds with WARNINGS_AS_ERRORS=ON (.ci/run): the project's code stays free of warnings.
+option(WARNINGS_AS_ERRORS "Make every warning of the project's code an error" OFF)
+if(WARNINGS_AS_ERRORS)
+  target_compile_options(project_warnings INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+endif()
 
 add_library(project_options INTERFACE)
 target_include_directories(project_options INTERFACE "${PROJECT_SOURCE_DIR}")

@@ -14,9 +14,10 @@ if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
   localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" 2>/dev/null || true
 fi
 export LOCPATH="$build/locale"
-# The slow unwinder: the leak checker's suppressions (tests/sanitizer/lsan.supp) match library
-# frames that the fast one never reaches through system libraries built without frame pointers.
-export ASAN_OPTIONS="fast_unwind_on_malloc=0:malloc_context_size=40:detect_stack_use_after_return=0"
+# The fast unwinder (the default): with the slow one every allocation unwinds through the
+# system libraries and the TLS, account and window tests run past their own waits; with the
+# default options the leak suppressions (tests/sanitizer/lsan.supp) still hold for every test.
+export ASAN_OPTIONS="detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The test binaries get the leak suppressions from ctest; the game and the scripts that the
 # smoke tests start get them from here.

@@ -56,7 +56,9 @@ void InputState::BeginFrame() {
 bool InputState::Captured(const SDL_Event& event) {
   if (captures_.empty()) return false;
   auto captures = captures_;  // a capture may subscribe or unsubscribe
-  for (auto& [id, capture] : captures) {
+  for (auto& entry : captures) {
+    const int id = entry.first;  // a lambda may not capture a structured binding (C++20, clang 14)
+    auto& capture = entry.second;
     bool taken = false;
     Guarded([&] { taken = capture(event); }, [&] { return "event capture " + std::to_string(id); });
     if (taken) return true;

@@ -109,7 +109,9 @@ TEST_F(BagModuleTest, StoredAmountsAreCheckedOnTheWayIn) {
              "}}}");
     EXPECT_EQ(Bag().AcquireItemInfo(ItemType::Diamond)->Amount, c.expected);
     EXPECT_EQ(Gold().Amount, 100);  // the neighbour is untouched
-    if (*c.logLine) EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
+    if (*c.logLine) {
+      EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
+    }
     Client::Ins()->Destroy();
     runtime.StepFrames(1, kFrame);
   }

@@ -161,8 +161,12 @@ TEST_F(StandInVideoTest, OnlyAVideoWatchedToTheEndRewardsAndEveryOtherOutcomeSay
     Watch();
     WaitFor([&] { return rewarded > 0; }, 30);
     EXPECT_EQ(rewarded, c.rewarded);
-    if (c.tip) EXPECT_TRUE(log.Contains(Framework::LocalizedUtil::T(c.tip)));
-    if (c.mode == HostAnswerMode::Fail) EXPECT_EQ(Ads().IsLastShowRewardAds, wasTimeSet);
+    if (c.tip) {
+      EXPECT_TRUE(log.Contains(Framework::LocalizedUtil::T(c.tip)));
+    }
+    if (c.mode == HostAnswerMode::Fail) {
+      EXPECT_EQ(Ads().IsLastShowRewardAds, wasTimeSet);
+    }
     Client::Ins()->Destroy();
     runtime.Step(kFrame);
   }

@@ -96,7 +96,9 @@ TEST_F(TaskModuleTest, ClaimGrantsOnceCountsTowardTheDailyBoxAndIsSaved) {
   const int goldBefore = Gold();
   const RewardList granted = tasks.ClaimTask(row.ID);
   ASSERT_EQ(granted.size(), 2u);
-  if (row.Reward1->Type == RewardType::Gold) EXPECT_EQ(Gold(), goldBefore + row.Reward1->Num);
+  if (row.Reward1->Type == RewardType::Gold) {
+    EXPECT_EQ(Gold(), goldBefore + row.Reward1->Num);
+  }
   EXPECT_EQ(info->State(), TaskState::Rewarded);
   EXPECT_TRUE(tasks.ClaimTask(row.ID).empty()) << "claimed once";
   EXPECT_EQ(tasks.DailyTaskCompleteCount, 1);

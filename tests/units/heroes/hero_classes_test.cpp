@@ -210,7 +210,9 @@ TEST(HeroBullWarrior, ItExecutesAtTheThresholdAndHitsStunnedMonstersHarder) {
     m.LoseLife(cut, 1);
     rig.As<HeroBullWarrior>().OnAttackMonster(&m);
     EXPECT_EQ(m.Hp() <= 0, c.executed) << c.hpLeft;
-    if (!c.executed) EXPECT_EQ(m.Hp(), c.hpLeft - 10);
+    if (!c.executed) {
+      EXPECT_EQ(m.Hp(), c.hpLeft - 10);
+    }
   }
   HeroRig rig(200002);
   rig.SkillParams(4, {1.0f});  // +100 % against stunned monsters

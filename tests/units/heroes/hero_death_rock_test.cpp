@@ -89,7 +89,9 @@ TEST(HeroDeathRock, EachColourAddsItsEffectToTheHitAndTheNoteGoes) {
     note->SetPosition(m.Position().x, m.Position().y);  // where it touched the monster
     rock.OnTriggerMonster(&m, note);
     EXPECT_EQ(rig.Lost(m), c.lost) << static_cast<int>(c.type);
-    if (c.extra != BuffType::Burn) EXPECT_TRUE(m.ContainsBuff(c.extra)) << static_cast<int>(c.type);
+    if (c.extra != BuffType::Burn) {
+      EXPECT_TRUE(m.ContainsBuff(c.extra)) << static_cast<int>(c.type);
+    }
     EXPECT_FALSE(note->IsShown());
   }
 }

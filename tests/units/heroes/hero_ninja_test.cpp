@@ -155,7 +155,6 @@ constexpr const char* kCloneBoard =
 TEST(HeroNinja, AShadowCloneStandsOnTheLevelOneBlockAboveThrowsAndLeavesFourDarts) {
   NinjaRig rig;
   ASSERT_TRUE(TextBoard::Load(rig.board, kCloneBoard));
-  HeroNinja& ninja = rig.Ninja();
   rig.Take(4);  // its darts at the end
   MonsterBlock& left = rig.MonsterAt({3, 9});
   rig.MonsterAt({8, 9});

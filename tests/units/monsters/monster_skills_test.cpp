@@ -246,7 +246,9 @@ TEST(MonsterSummon, CycleSummonersCallByTheirTypeAndArea) {
         EXPECT_TRUE(m->Cell().x >= 3 && m->Cell().x <= 8) << "column by its own birth area";
       }
     }
-    if (c.type == SummonerType::CycleCurPos) EXPECT_EQ(rig.Called().front()->BirthRow(), walkingTo.y);
+    if (c.type == SummonerType::CycleCurPos) {
+      EXPECT_EQ(rig.Called().front()->BirthRow(), walkingTo.y);
+    }
     EXPECT_GT(caller.Cell().y, 3) << "it walked meanwhile";
   }
 }

@@ -39,8 +39,11 @@ TEST(BattleEffects, HurtFlashGlowsAtTheEdgesAndLeavesTheMiddleClear) {
     EXPECT_GT(alpha(i, 340), alpha(i, 260)) << i;
     EXPECT_GT(alpha(340, i), alpha(260, i)) << i;
     // ...and the part the 9-slice stretches over the board is empty.
-    for (int j = kBorder + 2; j < 360 - kBorder - 2; j += 4)
-      if (i >= kBorder + 2 && i < 360 - kBorder - 2) EXPECT_EQ(alpha(i, j), 0) << i << "," << j;
+    for (int j = kBorder + 2; j < 360 - kBorder - 2; j += 4) {
+      if (i >= kBorder + 2 && i < 360 - kBorder - 2) {
+        EXPECT_EQ(alpha(i, j), 0) << i << "," << j;
+      }
+    }
   }
   SDL_UnlockSurface(surface.get());
 }
