@@ -102,7 +102,9 @@ TEST(Monster, PathsFollowTheRowsRules) {
     MonsterBlock& m = *rig.manager->CurMonsters().back();
     rig.Step(0.02f);
     ASSERT_FALSE(m.Path().empty());
-    if (c.first.x != 0) EXPECT_EQ(m.Path().front().x, c.first.x);
+    if (c.first.x != 0) {
+      EXPECT_EQ(m.Path().front().x, c.first.x);
+    }
     EXPECT_EQ(m.Path().front().y, c.first.y) << "path kind " << static_cast<int>(c.path) << " from row " << c.y;
     EXPECT_EQ(m.Path().back().y, 15);
     for (CellPos p : m.Path()) EXPECT_LE(p.y, 15);
