@@ -155,6 +155,7 @@ constexpr const char* kCloneBoard =
 TEST(HeroNinja, AShadowCloneStandsOnTheLevelOneBlockAboveThrowsAndLeavesFourDarts) {
   NinjaRig rig;
   ASSERT_TRUE(TextBoard::Load(rig.board, kCloneBoard));
+  rig.Ninja();  // the Ninja on its cell, its fight begun
   rig.Take(4);  // its darts at the end
   MonsterBlock& left = rig.MonsterAt({3, 9});
   rig.MonsterAt({8, 9});
