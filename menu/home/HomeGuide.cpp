@@ -22,6 +22,7 @@ Engine::Handle<HomeGuide> gShown;
 
 constexpr Engine::Color kDim = Engine::Color::Hex(0x000000, 150);
 constexpr float kMargin = 12;  // around the control
+constexpr float kTipWidth = 900, kTipHeight = 170, kTipInset = 36;  // the tip panel; its text inside the rim
 
 GameModule* Game() {
   Client* client = Client::Ins();
@@ -71,9 +72,10 @@ bool HomeGuide::Run(int step, Engine::GameObject* target, std::function<void()> 
   UI::Image* frame = UI::Factory::AddImage(guide->frame_, "Atlas/Home/GuideFrame", UI::Image::Type::Sliced);
   frame->raycastTarget = step == kTapAnywhereStep;  // the hole itself is the control, or the mask
   if (step == kTapAnywhereStep) guide->frame_->AddComponent<UI::Button>()->onClick.AddListener(finish);
-  guide->tip_ = UI::Factory::Element("Tip", canvas, {900, 120});
+  guide->tip_ = UI::Factory::Element("Tip", canvas, {kTipWidth, kTipHeight});
   UI::Factory::AddImage(guide->tip_, UI::Factory::kPanelWood, UI::Image::Type::Sliced)->raycastTarget = false;
-  UI::Text* tip = UI::Factory::AddText(UI::Factory::Stretched("TxtTip", guide->tip_, 20),
+  // Two lines of the tip inside the panel's wood, clear of its rim.
+  UI::Text* tip = UI::Factory::AddText(UI::Factory::Stretched("TxtTip", guide->tip_, kTipInset),
                                        Framework::LocalizedUtil::T("UI_GUIDE_STEP_" + std::to_string(step)), 40,
                                        Engine::Palette::TextLight);
   tip->outlineWidth = 3;
@@ -99,7 +101,8 @@ void HomeGuide::Place() {
   PlaceRect(frame_, hole);
   // The tip sits on the roomier side of the control.
   const bool above = hole.y > size.y / 2;
-  PlaceRect(tip_, {(size.x - 900) / 2, above ? hole.y - 160 : hole.y + hole.h + 40, 900, 120});
+  PlaceRect(tip_, {(size.x - kTipWidth) / 2, above ? hole.y - kTipHeight - 40 : hole.y + hole.h + 40, kTipWidth,
+                   kTipHeight});
 }
 
 void HomeGuide::Finish() {

@@ -10,6 +10,7 @@
 #include "menu/home/BottomMenu.h"
 #include "menu/home/HomeGuide.h"
 #include "menu/home/SystemUnlockDialog.h"
+#include "tests/engine/support/ScreenLayout.h"
 #include "tests/menu/support/HomeTestFixture.h"
 
 namespace GameClient {
@@ -86,6 +87,17 @@ TEST_F(HomePopupsTest, TheGuideLeadsToTheHeroTabThenItsDetails) {
   EXPECT_EQ(MainBoard::Ins()->SelectedTab(), BottomMenu::Hero);
   ASSERT_NE(HomeGuide::Ins(), nullptr);
   EXPECT_EQ(HomeGuide::Ins()->Step(), 12);
+  // The tip's lines inside its panel's rim, "Tap to go on" on a line of its own.
+  UI::UISystem::Get().UpdateLayout();
+  const auto* tip = Guide().Find("Tip/TxtTip")->GetComponent<UI::Text>();
+  Engine::Rect panel = Guide().Find("Tip")->GetComponent<UI::RectTransform>()->WorldRect();
+  panel = {panel.x + 24, panel.y + 24, panel.w - 48, panel.h - 48};
+  EXPECT_TRUE(UI::Testing::Holds(panel, UI::Testing::InkRect(*tip))) << tip->text;
+  Engine::TextStyle style;
+  style.pixelSize = tip->fontSize;
+  style.wrapWidth = static_cast<int>(tip->rectTransform().Size().x);
+  EXPECT_LE(Engine::MeasureText(tip->text, style).height, tip->rectTransform().Size().y) << tip->text;
+  EXPECT_EQ(tip->text.substr(tip->text.rfind('\n') + 1), "Tap to go on");
   ASSERT_TRUE(Guide().Click("Mask0"));  // step 12 closes on any tap
   Frames(30);
   EXPECT_TRUE(Game().CheckGuide(12));
