@@ -65,11 +65,15 @@ def label(name, rect, size, color=INK, **kw):
     return node(name, rect, [text(size, color, **kw)])
 
 
-def button(name, rect, colour, caption_size=34, caption="", active=True, extra_children=(), grey=False):
+def button(name, rect, colour, caption_size=34, caption="", active=True, extra_children=(), grey=False,
+           cancel=False):
     look = image(f"Atlas/Common/Button{colour}", raycast=True, sliced=True)
     if grey:
         look["grey"] = True  # the look of a button that cannot do its job yet (it still answers)
-    return node(name, rect, [look, {"type": "Button"}],
+    comps = [look, {"type": "Button"}]
+    if cancel:
+        comps.append({"type": "FocusCancelItem"})  # Escape and the pad's B press it
+    return node(name, rect, comps,
                 [node("Label", stretch=[10, 4, 10, 12], comps=[text(caption_size, LIGHT, outline=2, value=caption)]),
                  *extra_children], active=active)
 
@@ -202,8 +206,10 @@ def title_ribbon(name="TxtCardName", w=700):
 
 
 def close_button():
+    # The dialog's back: Escape and the pad's B press it (the focus layer's cancel item).
     return node("BtnClose", at(-12, -12, 100, 100, (1, 0), (1, 0)),
-                [image("Atlas/Common/ButtonRed", raycast=True, sliced=True), {"type": "Button"}],
+                [image("Atlas/Common/ButtonRed", raycast=True, sliced=True), {"type": "Button"},
+                 {"type": "FocusCancelItem"}],
                 [label("Label", stretch_rect(), 56, LIGHT, outline=3, value="X")])
 
 
@@ -298,7 +304,7 @@ def hero_level_up_dialog():
                     label("Label", at(0, 0, 300, 40, (0, 0), (0, 0)), 30, "#D99E1C", align="MiddleLeft",
                           value="UI_HERO_LEVELUP_NEW_SKILL")]),
                 label("TxtDetails", at(170, 60, 620, 170, (0, 0), (0, 0)), 32, INK, align="UpperLeft", wrap=True, bold=False)])]),
-        button("BtnClose", at(0, 1020, 360, 120), "Green", 44, caption="UI_HERO_LEVELUP_OK"),
+        button("BtnClose", at(0, 1020, 360, 120), "Green", 44, caption="UI_HERO_LEVELUP_OK", cancel=True),
     ])
     return node("HeroLevelUpDialog", stretch=[0, 0, 0, 0], comps=[{"type": "HeroLevelUpDialog"}], children=[
         content])
@@ -313,7 +319,7 @@ def hero_summon_dialog():
         label("TxtCardName", at(0, 560, 780, 70), 52, INK),
         node("Details", at(0, 640, 780, 220), [image("Atlas/Common/ListItem", sliced=True)], children=[
             label("TxtCardDetails", stretch_rect_pad(20), 32, INK, align="UpperLeft", wrap=True, bold=False)]),
-        button("BtnClose", at(0, 890, 360, 120), "Green", 44, caption="UI_HERO_SUMMON_OK"),
+        button("BtnClose", at(0, 890, 360, 120), "Green", 44, caption="UI_HERO_SUMMON_OK", cancel=True),
     ])
     return node("HeroSummonDialog", stretch=[0, 0, 0, 0], comps=[{"type": "HeroSummonDialog"}], children=[
         content])
@@ -325,7 +331,7 @@ def hero_unlock_dialog():
         node("TransCards", at(0, 110, 820, 960), [
             {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
              "childControlWidth": False, "childControlHeight": False}]),
-        button("BtnClose", at(0, 1090, 360, 120), "Green", 44, caption="UI_HERO_UNLOCK_OK"),
+        button("BtnClose", at(0, 1090, 360, 120), "Green", 44, caption="UI_HERO_UNLOCK_OK", cancel=True),
     ])
     return node("HeroUnlockDialog", stretch=[0, 0, 0, 0], comps=[{"type": "HeroUnlockDialog"}], children=[
         content])
