@@ -6,16 +6,18 @@
 //
 //   ./scripts/bench.sh --benchmark_filter=Boot
 //
-// Peak memory is the child's peak resident set (getrusage of the finished process), MiB.
+// Peak memory is the child's own peak resident set, MiB, as run_measured (next to this
+// benchmark) reports it: every run is started through it, so that the benchmark's own peak,
+// which a child started straight from here would carry over, is not read as the game's.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -37,9 +39,12 @@ fs::path NextToBenchmark(const char* name) {
   return fs::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-// Starts `args`, times it to its first stdout line starting with "home frame", waits for the
-// end and reads its peak memory. Its stderr (the game's log) goes to /dev/null.
-RunResult Run(const std::vector<std::string>& args) {
+// Starts `args` through run_measured, times it to its first stdout line starting with
+// "home frame", waits for the end and reads its peak memory (run_measured's last line). Its
+// stderr (the game's log) goes to /dev/null.
+RunResult Run(const std::vector<std::string>& program) {
+  std::vector<std::string> args = {NextToBenchmark("run_measured").string()};
+  args.insert(args.end(), program.begin(), program.end());
   RunResult result;
   int out[2];
   if (pipe(out) != 0) return result;
@@ -68,15 +73,16 @@ RunResult Run(const std::vector<std::string>& args) {
     marked = text.find("home frame") != std::string::npos && text.find('\n') != std::string::npos;
   }
   const auto marker = std::chrono::steady_clock::now();
-  while (read(out[0], buffer, sizeof buffer) > 0) {
-  }
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
   close(out[0]);
   int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  result.ok = marked && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  waitpid(pid, &status, 0);
+  const std::size_t peak = text.rfind("peak memory ");
+  long kib = 0;
+  if (peak != std::string::npos) kib = std::strtol(text.c_str() + peak + 12, nullptr, 10);
+  result.ok = marked && kib > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   result.msToMarker = std::chrono::duration<double, std::milli>(marker - start).count();
-  result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  result.peakMiB = static_cast<double>(kib) / 1024.0;
   return result;
 }
 

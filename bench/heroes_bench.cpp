@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "battle/flow/BattleFlow.h"
 #include "client/modules/GameModule.h"
 #include "engine/physics/OverlapWorld.h"
+#include "engine/platform/Paths.h"
 #include "framework/tabledb/JsonLiteDB.h"
 #include "units/arms/ArmsManager.h"
 #include "units/heroes/GuidedHeroes.h"
@@ -52,20 +54,15 @@ struct BenchBoard final : HeroBoard, PassiveTargets {
   void ChangeHeroSpeed(CellPos, float, float) override { ++acts; }
 };
 
-// The source tree's table resource: next to the benchmark's folder (the build folder) or below
-// the working folder.
+// The table resource the game itself reads ("Data" among the resource roots), found from any
+// working folder.
 std::string AuthoredData() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  for (const std::filesystem::path& path :
-       {exe.parent_path().parent_path() / "resources" / "Data.json", std::filesystem::path("resources/Data.json")}) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  return "{}";
+  const std::optional<std::filesystem::path> path = Engine::Paths::ResolveResource("Data", {".json"});
+  std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
+  if (!in) return "{}";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The ten heroes on the play area at grade 5 (letters A..J are 200001..200010), level-1
@@ -86,9 +83,14 @@ struct PeakDay : Bench::BossDayField {
   std::vector<std::unique_ptr<ArmsManager>> arms;
   std::vector<std::unique_ptr<BaseHero>> fighters;
 
+  bool ready = false;  // the authored tables were found
+
   PeakDay() {
+    const std::string data = AuthoredData();
+    if (data == "{}") return;
+    ready = true;
     Framework::JsonLiteDB db;
-    db.Load(AuthoredData());
+    db.Load(data);
     game.LoadTables(db);
     monster.passiveSkills = {{MonsterPassiveSkillType::HeroSpeedDown, {1.0f, 0.1f, 0.5f}},
                              {MonsterPassiveSkillType::TrappedHero, {1.5f}},
@@ -135,6 +137,10 @@ struct PeakDay : Bench::BossDayField {
 
 void BM_BattleTenHeroesPeakFrame(benchmark::State& state) {
   PeakDay day;
+  if (!day.ready) {
+    state.SkipWithError("the table resource \"Data\" was not found among the resource roots");
+    return;
+  }
   const int acts = day.heroBoard.acts;
   for (auto _ : state) day.Frame();
   std::size_t weapons = 0;

@@ -41,16 +41,6 @@ const char* ResultWord(BattleOutcome outcome) {
   }
 }
 
-// Clicks the centre of a shown widget through the UI's own routing.
-bool ClickCentre(Engine::GameObject* object) {
-  auto* rect = object && object->ActiveInHierarchy() ? object->GetComponent<UI::RectTransform>() : nullptr;
-  if (!rect) return false;
-  UI::UISystem::Get().UpdateLayout();
-  const Engine::Rect area = rect->WorldRect();
-  UI::UISystem::Get().Events().Click({area.x + area.w / 2, area.y + area.h / 2});
-  return true;
-}
-
 // The day the summary names: a won chapter's flow stands one past its last day.
 int ShownDay(const BattleFlow& flow) { return std::min(flow.CurDay(), std::max(1, flow.TotalDay())); }
 
@@ -64,7 +54,7 @@ void AutoPlayer::StartCounting() {
 
 bool AutoPlayer::PressButton(const char* path) {
   GameBoard* board = GameBoard::Ins();
-  return ClickCentre(board ? board->gameObject()->Find(path) : nullptr);
+  return UI::ClickCentre(board ? board->gameObject()->Find(path) : nullptr);
 }
 
 void AutoPlayer::PrepareProfile() {
@@ -135,19 +125,19 @@ bool AutoPlayer::AnswerHomeCover(Engine::GameObject* page, bool popupUp) {
       Engine::GameObject* object = item.Instance.Get();
       if (!object) continue;
       for (const char* path : {kCloseButton, kContinueButton, kBoxOpeningButton}) {
-        if (ClickCentre(object->Find(path))) return true;
+        if (UI::ClickCentre(object->Find(path))) return true;
       }
-      if (ClickCentre(FindByName(object, kCloseName))) return true;
+      if (UI::ClickCentre(FindByName(object, kCloseName))) return true;
     }
     return true;
   }
   if (guideUp) {
     // The control in the guide's hole (or, for the tap-anywhere step, the hole itself).
-    ClickCentre(hole);
+    UI::ClickCentre(hole);
     return true;
   }
   // A guide step led to another tab: back to the battle tab.
-  ClickCentre(page->Find(kBattleTabButton));
+  UI::ClickCentre(page->Find(kBattleTabButton));
   return true;
 }
 
@@ -165,7 +155,7 @@ void AutoPlayer::PressOnHome() {
     // A saved unfinished battle: the home page offers it first.
     for (const UI::UIItem& item : top->Items) {
       Engine::GameObject* object = item.Instance.Get();
-      if (object && ClickCentre(object->Find(kResumeButton))) {
+      if (object && UI::ClickCentre(object->Find(kResumeButton))) {
         StartCounting();
         started_ = GameBoard::Ins() != nullptr;
         if (started_) return;
@@ -181,11 +171,11 @@ void AutoPlayer::PressOnHome() {
   GameClient::Client* client = GameClient::Client::Ins();
   const int newest = client && client->Game ? client->Game->CurMaxChapterID() : 1;
   for (int i = chapter > 0 ? newest - chapter : 0; i > 0; --i) {
-    if (!ClickCentre(tab->Find("BtnPreChapter"))) break;
+    if (!UI::ClickCentre(tab->Find("BtnPreChapter"))) break;
   }
   if (seed) Engine::Random::Shared().Seed(*seed);
   StartCounting();
-  if (!ClickCentre(tab->Find("BtnStart"))) {
+  if (!UI::ClickCentre(tab->Find("BtnStart"))) {
     Finish("no battle button");
     return;
   }
@@ -197,7 +187,7 @@ bool AutoPlayer::AnswerHostScreen() {
   // The stand-in host's own screens (--host-answer ask) cover the game: a player confirms the
   // store sheet and watches a video to its end, pressing nothing under it meanwhile.
   if (Engine::GameObject* store = Engine::GameObject::FindInScene(GameClient::StandIn::kStoreScreen)) {
-    ClickCentre(store->Find("Panel/BtnBuy"));
+    UI::ClickCentre(store->Find("Panel/BtnBuy"));
     return true;
   }
   return Engine::GameObject::FindInScene(GameClient::StandIn::kVideoScreen) != nullptr;
@@ -243,7 +233,7 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
     // Paused by a stray press: back to the battle once the dialog has popped in.
     if (++pauseFrames_ >= kDialogFrames) {
       pauseFrames_ = 0;
-      ClickCentre(pause->gameObject()->Find("Content/BtnGoOn"));
+      UI::ClickCentre(pause->gameObject()->Find("Content/BtnGoOn"));
     }
     return;
   }
@@ -251,7 +241,7 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
     // A tip read for a moment, then tapped away; a step that teaches an action waits for it.
     if (++guideFrames_ >= kDialogFrames) {
       guideFrames_ = 0;
-      ClickCentre(guide->gameObject());
+      UI::ClickCentre(guide->gameObject());
     }
     return;
   }
@@ -331,7 +321,7 @@ void AutoPlayer::TakeRevive() {
   GameClient::BagItemInfo* diamonds =
       client && client->Bag ? client->Bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
   const bool canPay = diamonds && diamonds->Amount >= ReviveDialog::kDiamondCost;
-  ClickCentre(dialog->gameObject()->Find(canPay ? "Content/BtnBuy" : "Content/BtnFree"));
+  UI::ClickCentre(dialog->gameObject()->Find(canPay ? "Content/BtnBuy" : "Content/BtnFree"));
 }
 
 void AutoPlayer::LeaveResult(GameBoard& board) {
@@ -347,7 +337,7 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
   if (ReserveSkillBoard* reserve = ReserveSkillBoard::Ins()) {
     // The kept skill's roll: start it, then confirm once the button shows.
     Engine::GameObject* get = reserve->gameObject()->Find("ObjCloseMask/BtnGet");
-    if (!(get && get->ActiveInHierarchy() && ClickCentre(get))) ClickCentre(reserve->gameObject()->Find("ObjMain/BtnStart"));
+    if (!(get && get->ActiveInHierarchy() && UI::ClickCentre(get))) UI::ClickCentre(reserve->gameObject()->Find("ObjMain/BtnStart"));
     return;
   }
   BattleResultDialog* dialog = GameWinDialog::Ins();
@@ -358,7 +348,7 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
     return;
   }
   if (continued_ || ++resultFrames_ < kDialogFrames) return;
-  continued_ = ClickCentre(dialog->gameObject()->Find("Content/BtnContinue"));
+  continued_ = UI::ClickCentre(dialog->gameObject()->Find("Content/BtnContinue"));
 }
 
 std::string AutoPlayer::SeededSummary() const { return seeded_; }

@@ -13,11 +13,12 @@
 // rewards granted), rolls and confirms the kept skill when the roll opens, and once the battle page has closed it writes one summary line and asks
 // the game to quit:
 //
-//   autoplay: chapter 1 won (victory), day 20/20, hp 930/1000, merges 214, frames 48213,
-//   simulated 803.6 s, wall 2.9 s (277x)
+//   autoplay: chapter 1 won (victory), day 20/20, hp 2800/2800, merges 239, frames 38551,
+//   simulated 642.5 s, wall W s (Nx)
 //
 // Frames and seconds count from the press of the battle button. Everything but the wall seconds
-// and the speed-up follows from the seed.
+// and the speed-up (simulated seconds per wall second, which depends on the machine and its
+// load) follows from the seed.
 
 #include <chrono>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace UI {
@@ -231,6 +232,16 @@ void EventSystem::ProcessEngineInput() {
     if (code < static_cast<int>(input.keysPressed.size()) && input.keysPressed[code]) KeyDown(key);
   }
   if (!input.textInput.empty()) TextInput(input.textInput);
+}
+
+bool ClickCentre(Engine::GameObject* object) {
+  auto* rect = object && object->ActiveInHierarchy() ? object->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return false;
+  UISystem& ui = UISystem::Get();
+  ui.UpdateLayout();
+  const Engine::Rect area = rect->WorldRect();
+  ui.Events().Click({area.x + area.w / 2, area.y + area.h / 2});
+  return true;
 }
 
 }  // namespace UI

@@ -108,4 +108,9 @@ class EventSystem {
 void SendToHandlers(Engine::GameObject* object, ReceiverKind kind,
                     const std::function<void(PointerHandler&)>& hook);
 
+// Clicks the centre of a shown object's rectangle through the routing of the current UI, after
+// a layout pass (what a player's tap on it does; whatever is drawn over the centre takes the
+// click). False, and nothing clicked, when the object is missing, hidden or has no rectangle.
+bool ClickCentre(Engine::GameObject* object);
+
 }  // namespace UI
