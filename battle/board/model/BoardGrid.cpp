@@ -52,7 +52,6 @@ CellPos BoardGrid::Locate(int uid) const {
   return {};
 }
 
-std::string BoardGrid::Key(CellPos p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
 std::vector<CellPos> BoardGrid::CellsBottomUp() const {
   std::vector<CellPos> out;

@@ -70,8 +70,6 @@ class BoardGrid {
   static BoardVec2 LocalPos(CellPos p) {
     return {kCellSize * static_cast<float>(p.x) - 814.0f, 1184.0f - kCellSize * static_cast<float>(p.y)};
   }
-  // "x,y": the cell's key.
-  static std::string Key(CellPos p);
 
   // Play-area cells in the board's order: rows from the bottom row up, columns left to right.
   std::vector<CellPos> CellsBottomUp() const;

@@ -1,5 +1,7 @@
 #include "battle/board/view/MapManager.h"
 
+#include <algorithm>
+
 #include "battle/board/model/BoardGrid.h"
 #include "battle/board/model/BoardResourcePaths.h"
 #include "battle/board/view/MapBlock.h"
@@ -16,7 +18,7 @@ void MapManager::Init(Engine::GameObject* mapRootTr, int xCount, int yCount, int
   XMaxCount = xCount;
   YMaxCount = yCount;
   grid_ = grid;
-  mapData.clear();
+  mapData.assign(static_cast<std::size_t>(std::max(0, XMaxCount * YMaxCount)), nullptr);
   InitSprite(chapter);
   const float w = (width + spaceX) * static_cast<float>(XMaxCount) - spaceX;
   const float h = (height + spaceY) * static_cast<float>(YMaxCount) - spaceY;
@@ -41,15 +43,10 @@ void MapManager::Init(Engine::GameObject* mapRootTr, int xCount, int yCount, int
       obj->transform().SetLocalPosition({lx, -ly});
       cell->SetPos(x, y);
       cell->UpdateBg();
-      mapData[BoardGrid::Key({x, y})] = cell;
+      mapData[static_cast<std::size_t>(CellIndex(x, y))] = cell;
     }
   }
   if (auto* rootRect = mapRootTr->GetComponent<UI::RectTransform>()) rootRect->sizeDelta = {w + border, h + border};
-}
-
-MapBlock* MapManager::GetMapBlack(int x, int y) const {
-  auto it = mapData.find(BoardGrid::Key({x, y}));
-  return it == mapData.end() ? nullptr : it->second;
 }
 
 void MapManager::InitSprite(int chapter) {
