@@ -25,7 +25,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "platform/native/desktop/StandInScreens.h"
@@ -195,6 +194,12 @@ bool AutoPlayer::AnswerHostScreen() {
 
 void AutoPlayer::Update() {
   if (done_) return;
+  // A drag is tested against the last frame's layout pass, as a finger meets what the last
+  // frame showed; in a fight the player only presses buttons (laid out afresh as they are
+  // pressed), so the frames of a fight, undrawn, skip the pass.
+  const GameBoard* shown = GameBoard::Ins();
+  const BattlePhase phase = shown && shown->Manager() ? shown->Manager()->Flow().Phase() : BattlePhase::Step;
+  if (phase != BattlePhase::Fighting && phase != BattlePhase::FightStart) UI::UISystem::Get().RequestLayout();
   if (started_ && Engine::Time::FrameCount() - firstFrame_ > kMaxFrames) {
     Finish("stopped after too many frames");
     return;

@@ -68,6 +68,9 @@ class RectTransform : public Engine::Component {
   Vec2 ComputeLocalPosition() const;
   // Layout pass only: adopt outside moves of the Transform, then place it.
   void ApplyLayout();
+  // Whether a layout pass has placed this element: until then the pass places it by its
+  // anchored position, afterwards it takes moves of the Transform into it.
+  bool LaidOut() const { return hasWritten_; }
 
   // The RectTransform of the parent object, or null.
   RectTransform* ParentRect() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/app/App.h"
 #include "engine/app/Runtime.h"
@@ -25,11 +26,16 @@ UISystem::UISystem(Engine::Runtime& runtime)
     if (Engine::App::Current()) events_->ProcessEngineInput();
   });
   layoutHook_ = Engine::PhaseHook(Engine::FramePhase::Layout, [this] {
+    if (!runtime_.DrawEnabled() && !std::exchange(layoutRequested_, false)) {
+      layoutPending_ = true;
+      return;
+    }
+    layoutRequested_ = false;
     UpdateLayout();
     // Whatever would be drawn under a picture covering the screen is painted over: the App
     // need not clear the canvas first.
     Engine::App* app = Engine::App::Current();
-    if (autoDraw_ && app && app->Renderer() && CoveringEntry()) app->SkipNextClear();
+    if (autoDraw_ && runtime_.DrawEnabled() && app && app->Renderer() && CoveringEntry()) app->SkipNextClear();
   });
   drawHook_ = Engine::PhaseHook(
       Engine::FramePhase::Draw,
@@ -102,6 +108,7 @@ Engine::Rect Intersect(const Engine::Rect& a, const Engine::Rect& b) {
 }  // namespace
 
 void UISystem::UpdateLayout() {
+  layoutPending_ = false;
   drawList_.clear();
   walkSequence_ = 0;
   std::vector<Canvas*> roots;
@@ -210,6 +217,7 @@ std::optional<std::size_t> UISystem::CoveringEntry() const {
 }
 
 void UISystem::Draw(Engine::DrawContext& context) {
+  EnsureLayout();
   drawnLastFrame_ = 0;
   bool clipActive = false;
   Engine::Rect activeClip{};
@@ -252,6 +260,7 @@ bool UISystem::EntryHits(const DrawEntry& entry, Engine::Vec2 p) const {
 }
 
 Graphic* UISystem::Raycast(Engine::Vec2 worldPoint) const {
+  EnsureLayout();
   for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
     if (EntryHits(*it, worldPoint)) return it->graphic;
   }
@@ -259,6 +268,7 @@ Graphic* UISystem::Raycast(Engine::Vec2 worldPoint) const {
 }
 
 std::vector<Graphic*> UISystem::RaycastAll(Engine::Vec2 worldPoint) const {
+  EnsureLayout();
   std::vector<Graphic*> hits;
   for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
     if (EntryHits(*it, worldPoint)) hits.push_back(it->graphic);
@@ -267,6 +277,7 @@ std::vector<Graphic*> UISystem::RaycastAll(Engine::Vec2 worldPoint) const {
 }
 
 bool UISystem::IsInteractable(const Graphic* graphic) const {
+  EnsureLayout();
   for (const DrawEntry& entry : drawList_) {
     if (entry.graphic == graphic) return entry.interactable;
   }

@@ -9,6 +9,12 @@
 // paints the whole screen opaquely (nothing under it could show). Logic and tests read
 // rectangles after UpdateLayout without drawing anything.
 //
+// A frame that is not drawn (the Runtime's drawing off: the headless player) skips the pass
+// unless RequestLayout asked for it during the frame; whatever reads the results of a skipped
+// pass (a hit test, the drawing list) runs it first, so a frame nobody looks at costs no
+// layout. A reader that tests hits against the last pass, as a player tests what the last
+// frame showed, asks for the pass in the frame before.
+//
 //   auto& ui = UI::UISystem::Get();    // created on first use, lives with the Runtime
 //   ui.UpdateLayout();                 // or let Runtime::Step run the Layout phase
 //   ui.Draw(context);                  // tests with their own renderer
@@ -72,7 +78,14 @@ class UISystem {
   // Draw every frame in the Draw phase (on by default; tests drawing by hand turn it off).
   void SetAutoDraw(bool on) { autoDraw_ = on; }
 
-  const std::vector<DrawEntry>& DrawList() const { return drawList_; }
+  const std::vector<DrawEntry>& DrawList() const {
+    EnsureLayout();
+    return drawList_;
+  }
+  // Whether the last frame's layout pass was skipped and nothing has asked for it since.
+  bool LayoutPending() const { return layoutPending_; }
+  // This frame's layout pass runs even when the frame is not drawn.
+  void RequestLayout() { layoutRequested_ = true; }
   // Topmost raycast-target graphic at `worldPoint` that no mask or canvas group hides from
   // hits, or null. Uses the last layout pass.
   Graphic* Raycast(Engine::Vec2 worldPoint) const;
@@ -95,6 +108,10 @@ class UISystem {
             int batchIndex);
   void FitContent(Engine::GameObject& object);
   bool EntryHits(const DrawEntry& entry, Engine::Vec2 worldPoint) const;
+  // Runs the skipped layout pass before its results are read (a cache refresh: const).
+  void EnsureLayout() const {
+    if (layoutPending_) const_cast<UISystem*>(this)->UpdateLayout();
+  }
   // The last entry painting the whole screen opaquely (nothing under it can show), if any.
   std::optional<std::size_t> CoveringEntry() const;
 
@@ -112,6 +129,8 @@ class UISystem {
   long long walkSequence_ = 0;
   int drawnLastFrame_ = 0;
   bool autoDraw_ = true;
+  bool layoutPending_ = false;
+  bool layoutRequested_ = false;
 };
 
 }  // namespace UI

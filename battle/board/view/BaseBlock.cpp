@@ -45,8 +45,7 @@ void BaseBlock::SetLocalPos(float x, float y, float) {
   // The layout pass places an element by its anchored position until it has laid it out
   // once, and afterwards takes moves of the Transform into it; so the anchored position is
   // set only before the first pass.
-  if (!rectLaidOut)
-    if (auto* rect = gameObject()->GetComponent<UI::RectTransform>()) rect->anchoredPosition = {x, y};
+  if (auto* rect = gameObject()->GetComponent<UI::RectTransform>(); rect && !rect->LaidOut()) rect->anchoredPosition = {x, y};
   transform().SetLocalPosition({x, y});
 }
 

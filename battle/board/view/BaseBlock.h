@@ -22,7 +22,6 @@ class BaseBlock : public Engine::Component {
   int PosX = 0;  // column 1..10
   int PosY = 0;  // row 1..15
   MapManager* mapMgr = nullptr;  // the grid this object stands on (not owned)
-  bool rectLaidOut = false;      // the UI layout pass has placed this object once
 
   virtual void LoseLife() {}
   // "Hero_<id>_<lv>" from the atlas "Atlas/Game".

@@ -226,8 +226,6 @@ void BlockManager::Sync() {
 }
 
 void BlockManager::Update() {
-  // Blocks shown before this frame have been through a layout pass.
-  for (auto& [uid, b] : views_) b->rectLaidOut = true;
   // The test aid reads the key only while the battle page has the keyboard (no dialog over it,
   // no text field typing).
   Engine::GameObject* root = root_.Get();
