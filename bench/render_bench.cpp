@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -98,5 +99,36 @@ void BM_Render_RotatedPart_CachedImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Render_RotatedPart_CachedImage)->Name("Render/RotatedPart/CachedImage")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A dialog's translucent backdrop over the whole canvas (black at alpha 160): the renderer's
+// blended fill, against a copy of a strip of the colour (no texel alpha) drawn with that
+// alpha, strip after strip, one texel for one pixel.
+void Backdrop(benchmark::State& state, bool strips) {
+  Canvas canvas;
+  SDL_Texture* strip = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 1080, 64);
+  std::vector<Uint32> black(1080 * 64, 0);
+  SDL_UpdateTexture(strip, nullptr, black.data(), 1080 * 4);
+  SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(strip, 160);
+  for (auto _ : state) {
+    if (strips) {
+      for (int y = 0; y < 1920; y += 64) {
+        const SDL_Rect dst{0, y, 1080, 64};
+        SDL_RenderCopy(canvas.renderer, strip, nullptr, &dst);
+      }
+    } else {
+      SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 160);
+      SDL_RenderFillRect(canvas.renderer, nullptr);
+    }
+    SDL_RenderFlush(canvas.renderer);
+  }
+  SDL_DestroyTexture(strip);
+}
+BENCHMARK_CAPTURE(Backdrop, BlendedFill, false)->Name("Render/Backdrop/BlendedFill")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Backdrop, StripCopies, true)->Name("Render/Backdrop/StripCopies")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -60,6 +60,7 @@ DrawContext::~DrawContext() {
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (!RendererAlive()) return;
   partImages_.Clear(true);
+  translucentFill_.Clear(true);
   for (auto& [serial, entry] : uploaded_) SDL_DestroyTexture(entry.texture);
 }
 
@@ -67,6 +68,7 @@ bool DrawContext::RendererAlive() {
   if (!alive_ || alive_()) return true;
   uploaded_.clear();  // freed with the renderer
   partImages_.Clear(false);
+  translucentFill_.Clear(false);
   return false;
 }
 
@@ -250,7 +252,7 @@ void DrawContext::FillRect(const SDL_FRect& rect, const Color& color) {
   ++stats_.drawCalls;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   if (color.a < 255) {
-    SDL_RenderFillRectF(renderer_, &rect);
+    if (!translucentFill_.Draw(renderer_, rect, color)) SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
   // Opaque: a plain store, no per-pixel blend (the same pixels at full alpha).

@@ -17,6 +17,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/render/PartImageCache.h"
+#include "engine/render/TranslucentFill.h"
 
 namespace Engine {
 
@@ -83,6 +84,7 @@ class DrawContext {
   std::function<bool()> alive_;
   std::unordered_map<uint64_t, Uploaded> uploaded_;
   PartImageCache partImages_;
+  TranslucentFill translucentFill_;
   std::vector<std::optional<SDL_Rect>> clipStack_;
   std::optional<SDL_Rect> clip_;
   Stats stats_;
