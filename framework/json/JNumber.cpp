@@ -90,6 +90,17 @@ void AppendNumber(std::string& out, T value, int precision, bool json) {
     return;
   }
   std::size_t start = out.size();
+  // The shortest text that reads back, when it has few enough digits, is what rounding to
+  // `precision` digits gives: the value lies within half a binary unit of it, less than half
+  // a unit of the precision's last digit (for floats only when the first digit is below 8), so
+  // the round trip below needs no check. Subnormal values keep the checked way.
+  const Decimal shortest = ToDecimal(value, 0);
+  const bool normal = value == 0 || std::fabs(value) >= std::numeric_limits<T>::min();
+  if (normal && shortest.count <= precision && (std::is_same_v<T, double> || shortest.digits[0] < '8')) {
+    AppendGeneral(out, shortest, precision);
+    if (json && out.find_first_of(".E", start) == std::string::npos) out.append(".0");
+    return;
+  }
   AppendGeneral(out, ToDecimal(value, precision), precision);
   T back{};
   auto result = std::from_chars(out.data() + start, out.data() + out.size(), back);

@@ -2,6 +2,7 @@
 // Number text of the JSON layer, free of the process locale: the reader's number typing, the
 // writer's number forms and the text parsing of the Opt readers.
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,13 @@ namespace Framework::JNumber {
 // float); non-finite values then give "null", since JSON has no text for them.
 void AppendFloat(std::string& out, float value, bool json);
 void AppendDouble(std::string& out, double value, bool json);
+// Decimal digits of an integer, '-' first when negative.
+template <typename T>
+void AppendInteger(std::string& out, T value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
 std::string FloatText(float value);  // "2.5", "100", "1E+20", "NaN", "Infinity"
 std::string DoubleText(double value);
 

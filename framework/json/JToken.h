@@ -292,6 +292,9 @@ class JToken {
   // `shortKind` is ShortString or None (for a JNone's name).
   void SetText(Kind shortKind, std::string_view text);
   std::string_view TextOf() const noexcept;  // text of a string or the name of a JNone
+  // Appends the compact JSON text (what a JsonWriter writes, without its checks: a tree is
+  // always well formed).
+  void AppendCompact(std::string& out) const;
   bool HasHeap() const noexcept {
     return rep_.v.kind == Kind::LongString || rep_.v.kind == Kind::NoneLongName ||
            rep_.v.kind == Kind::Object || rep_.v.kind == Kind::Array;

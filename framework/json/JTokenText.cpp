@@ -45,6 +45,45 @@ void JToken::Write(JsonWriter& writer) const {
   }
 }
 
+void JToken::AppendCompact(std::string& out) const {
+  switch (rep_.v.kind) {
+    case Kind::None:
+    case Kind::NoneLongName:
+    case Kind::Null: out.append("null"); break;
+    case Kind::Bool: out.append(rep_.v.payload.b ? "true" : "false"); break;
+    case Kind::Int: JNumber::AppendInteger(out, rep_.v.payload.i); break;
+    case Kind::Long: JNumber::AppendInteger(out, rep_.v.payload.l); break;
+    case Kind::Float: JNumber::AppendFloat(out, rep_.v.payload.f, true); break;
+    case Kind::Double: JNumber::AppendDouble(out, rep_.v.payload.d, true); break;
+    case Kind::ShortString:
+    case Kind::LongString: JsonWriter::AppendQuoted(out, TextOf()); break;
+    case Kind::Object: {
+      out.push_back('{');
+      bool first = true;
+      for (const JMember& member : ObjectRep()->members) {
+        if (!first) out.push_back(',');
+        first = false;
+        JsonWriter::AppendQuoted(out, member.Name);
+        out.push_back(':');
+        member.Value.AppendCompact(out);
+      }
+      out.push_back('}');
+      break;
+    }
+    case Kind::Array: {
+      out.push_back('[');
+      bool first = true;
+      for (const JToken& item : ArrayRep()->items) {
+        if (!first) out.push_back(',');
+        first = false;
+        item.AppendCompact(out);
+      }
+      out.push_back(']');
+      break;
+    }
+  }
+}
+
 std::string JToken::ToString() const {
   switch (rep_.v.kind) {
     case Kind::None:
@@ -61,8 +100,7 @@ std::string JToken::ToString() const {
     case Kind::Array: break;
   }
   std::string text;
-  JsonWriter writer(text);
-  Write(writer);
+  AppendCompact(text);
   return text;
 }
 

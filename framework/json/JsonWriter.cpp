@@ -233,23 +233,14 @@ void JsonWriter::Write(bool value) {
   WriteScalar([&](std::string& out) { out.append(value ? "true" : "false"); });
 }
 
-namespace {
-template <typename T>
-void AppendInteger(std::string& out, T value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-}  // namespace
-
 void JsonWriter::Write(int32_t value) {
-  WriteScalar([&](std::string& out) { AppendInteger(out, value); });
+  WriteScalar([&](std::string& out) { JNumber::AppendInteger(out, value); });
 }
 void JsonWriter::Write(int64_t value) {
-  WriteScalar([&](std::string& out) { AppendInteger(out, value); });
+  WriteScalar([&](std::string& out) { JNumber::AppendInteger(out, value); });
 }
 void JsonWriter::Write(uint64_t value) {
-  WriteScalar([&](std::string& out) { AppendInteger(out, value); });
+  WriteScalar([&](std::string& out) { JNumber::AppendInteger(out, value); });
 }
 void JsonWriter::Write(float value) {
   WriteScalar([&](std::string& out) { JNumber::AppendFloat(out, value, true); });
