@@ -124,7 +124,9 @@ int main(int argc, char** argv) {
     policy.allowLoopbackHttp = true;
     Framework::HttpManager::Ins().SetPolicy(policy);
   }
-  Framework::FocusManager::Ins().SetEnable(true);  // arrows, Enter: the keyboard plays too
+  // Arrows, Enter: the keyboard plays too; the headless player has no keyboard (and its frames
+  // need not find focusable widgets).
+  Framework::FocusManager::Ins().SetEnable(!(line.autoplay && line.headless));
   // The screens the client opens by name.
   Game::GameBoard::Register();
   // The headless player draws only the frame of a screenshot.
