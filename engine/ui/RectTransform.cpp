@@ -52,6 +52,8 @@ Rect RectTransform::LocalRect() const {
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
+  // A frame that was not drawn skipped its layout pass: the corners are read after it.
+  if (UISystem* ui = UISystem::Find(); ui && ui->LayoutPending()) ui->UpdateLayout();
   Rect r = LocalRect();
   const Engine::Affine2& m = transform().LocalToWorld();
   return {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/app/App.h"
@@ -17,6 +18,11 @@
 #include "engine/ui/RectTransform.h"
 
 namespace UI {
+namespace {
+
+std::uint64_t gAskingRuntime = 0;  // the serial of the Runtime whose UI lays out when asked
+
+}  // namespace
 
 // ---- 1. service and hooks -----------------------------------------------------------------
 
@@ -26,7 +32,11 @@ UISystem::UISystem(Engine::Runtime& runtime)
     if (Engine::App::Current()) events_->ProcessEngineInput();
   });
   layoutHook_ = Engine::PhaseHook(Engine::FramePhase::Layout, [this] {
-    if (!runtime_.DrawEnabled() && !std::exchange(layoutRequested_, false)) {
+    // A Runtime whose reader asks for its passes (RequestLayout: the headless player) lays out
+    // its undrawn frames only when asked; any other lays out every frame, drawn or not (screen
+    // tests read sizes that the pass fits between frames they leave undrawn).
+    if (layoutRequested_) gAskingRuntime = runtime_.Serial();
+    if (!runtime_.DrawEnabled() && gAskingRuntime == runtime_.Serial() && !std::exchange(layoutRequested_, false)) {
       layoutPending_ = true;
       return;
     }
