@@ -10,11 +10,11 @@ std::string Where(const std::string& table) { return "table \"" + table + "\""; 
 
 JsonLiteDB::Table::Table(const std::string& name, const JObject& table) {
   const JToken columes = table["Columes"];
-  if (!columes.IsArray()) throw JException(Where(name) + ": \"Columes\" is missing or not an array");
+  if (!columes.IsArray()) throw JInvalidTypeException(Where(name) + ": \"Columes\" is missing or not an array");
   columeNames_.reserve(static_cast<std::size_t>(columes.Count()));
   for (int index = 0; index < columes.Count(); ++index) {
     if (!columes[index].IsString()) {
-      throw JException(Where(name) + ": column " + std::to_string(index) + " is not a text");
+      throw JInvalidTypeException(Where(name) + ": column " + std::to_string(index) + " is not a text");
     }
     std::string colume = columes[index].AsString();
     if (!columes_.emplace(colume, index).second) {
@@ -23,11 +23,11 @@ JsonLiteDB::Table::Table(const std::string& name, const JObject& table) {
     columeNames_.push_back(std::move(colume));
   }
   const JToken rows = table["Values"];
-  if (!rows.IsArray()) throw JException(Where(name) + ": \"Values\" is missing or not an array");
+  if (!rows.IsArray()) throw JInvalidTypeException(Where(name) + ": \"Values\" is missing or not an array");
   values_.reserve(static_cast<std::size_t>(rows.Count()));
   for (int index = 0; index < rows.Count(); ++index) {
     if (!rows[index].IsArray()) {
-      throw JException(Where(name) + " row " + std::to_string(index) + " is not an array of cells");
+      throw JInvalidTypeException(Where(name) + " row " + std::to_string(index) + " is not an array of cells");
     }
     values_.push_back(rows[index].AsArray());
   }
@@ -54,7 +54,7 @@ void JsonLiteDB::Load(const JObject& json) {
   Reset();
   try {
     for (const JMember& member : json) {
-      if (!member.Value.IsObject()) throw JException(Where(member.Name) + " is not an object");
+      if (!member.Value.IsObject()) throw JInvalidTypeException(Where(member.Name) + " is not an object");
       JObject table = member.Value.AsObject();
       auto [it, added] = tables_.try_emplace(member.Name, member.Name, table);
       if (!added) it->second = Table(member.Name, table);  // cannot come from one object

@@ -30,9 +30,9 @@ class JsonLiteDB {
 
   class Table {
    public:
-    // Throws JException naming table `name` (and the column or row) when "Columes" or "Values"
-    // is missing or not an array, a column name is not a text, a column repeats or a row is not
-    // an array.
+    // Throws JInvalidTypeException naming table `name` (and the column or row) when "Columes"
+    // or "Values" is missing or not an array, a column name is not a text (a number, say) or a
+    // row is not an array; a repeated column throws a plain JException.
     Table(const std::string& name, const JObject& table);
 
     int RowsCount() const noexcept { return static_cast<int>(values_.size()); }

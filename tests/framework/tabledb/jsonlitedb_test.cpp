@@ -61,20 +61,25 @@ TEST(JsonLiteDB, RowsShareTheLoadedTree) {
   EXPECT_EQ(db["Hero"]->GetValue(0, 1).AsString(), "changed");
 }
 
+// A cell of the wrong type is a type error (JInvalidTypeException); a repeated column is not.
 TEST(JsonLiteDB, MalformedTablesThrowAndLeaveTheDatabaseEmpty) {
   struct Case {
     const char* text;
     const char* message;
+    bool typeError;
   };
   const Case cases[] = {
-      {R"({"T": 5})", "table \"T\" is not an object"},
-      {R"({"T": {"Values": []}})", "table \"T\": \"Columes\" is missing or not an array"},
-      {R"({"T": {"Columes": ["A"]}})", "table \"T\": \"Values\" is missing or not an array"},
-      {R"({"T": {"Columes": ["A", 1], "Values": []}})", "table \"T\": column 1 is not a text"},
+      {R"({"T": 5})", "table \"T\" is not an object", true},
+      {R"({"T": {"Values": []}})", "table \"T\": \"Columes\" is missing or not an array", true},
+      {R"({"T": {"Columes": ["A"]}})", "table \"T\": \"Values\" is missing or not an array", true},
+      {R"({"T": {"Columes": ["A", 1], "Values": []}})", "table \"T\": column 1 is not a text", true},
+      {R"({"T": {"Columes": ["A", null], "Values": []}})", "table \"T\": column 1 is not a text",
+       true},
       {R"({"T": {"Columes": ["A"], "Values": [[1], 1]}})",
-       "table \"T\" row 1 is not an array of cells"},
-      {R"({"T": {"Columes": ["A", "A"], "Values": []}})", "Duplicate column \"A\" in table \"T\""},
-      {R"([1])", "Try to do AsObject() on Array token! (name=\"\")"},
+       "table \"T\" row 1 is not an array of cells", true},
+      {R"({"T": {"Columes": ["A", "A"], "Values": []}})", "Duplicate column \"A\" in table \"T\"",
+       false},
+      {R"([1])", "Try to do AsObject() on Array token! (name=\"\")", true},
   };
   for (const Case& c : cases) {
     JsonLiteDB db;
@@ -84,6 +89,7 @@ TEST(JsonLiteDB, MalformedTablesThrowAndLeaveTheDatabaseEmpty) {
       ADD_FAILURE() << c.text << " loaded";
     } catch (const JException& e) {
       EXPECT_STREQ(e.what(), c.message) << c.text;
+      EXPECT_EQ(dynamic_cast<const JInvalidTypeException*>(&e) != nullptr, c.typeError) << c.text;
     }
     EXPECT_FALSE(db.Inited()) << c.text;
     EXPECT_EQ(db["Hero"], nullptr) << c.text;
