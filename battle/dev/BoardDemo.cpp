@@ -152,8 +152,8 @@ void Build() {
 
   auto* driverObject = Engine::GameObject::Create("BoardDriver", canvas);
   auto* driver = driverObject->AddComponent<BoardDriver>();
-  driver->host.sound = driverObject->AddComponent<UI::AudioPlayer>(Engine::AudioKind::Effect,
-                                                                  UI::AudioManager::kSfxVolumeKey);
+  driver->host.sound = driverObject->AddComponent<UI::AudioPlayer>(
+      Engine::AudioKind::Effect, UI::AudioManager::kSfxVolumeKey, 1.0f, UI::VolumeKey::Follow);
   driver->blocks = std::make_unique<BlockManager>(driver->random, driver->host, MaxLevelByRarity);
   driver->host.board = driver->blocks.get();
   driver->map.Init(mapLayer, 10, 15, kChapter, &driver->blocks->Model().Grid());

@@ -19,25 +19,34 @@ std::multiset<std::string>& KeysInUse() {
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(Engine::AudioKind kind, std::string key, float defaultVolume)
+AudioPlayer::AudioPlayer(Engine::AudioKind kind, std::string key, float defaultVolume, VolumeKey use)
     : saveKey(std::move(key)),
       defalutVol(defaultVolume),
+      use_(use),
       _source(std::make_unique<Engine::AudioSource>(kind)) {}
 
 AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::Awake() {
-  if (KeysInUse().count(saveKey) > 0)
-    Engine::Log::Warning("AudioPlayer ", DebugName(), ": volume key \"", saveKey,
-                         "\" is already used by another player; they will change each other");
-  KeysInUse().insert(saveKey);
+  if (use_ == VolumeKey::Own) {
+    if (KeysInUse().count(saveKey) > 0)
+      Engine::Log::Warning("AudioPlayer ", DebugName(), ": volume key \"", saveKey,
+                           "\" is already used by another player; they will change each other");
+    KeysInUse().insert(saveKey);
+  }
+  ReadVolume();
+}
+
+void AudioPlayer::ReadVolume() {
   _vol = std::clamp(Framework::PlayerPrefs::GetFloat(saveKey, defalutVol), 0.0f, 1.0f);
   _source->SetVolume(_vol);
 }
 
 void AudioPlayer::OnDestroy() {
   auto& keys = KeysInUse();
-  if (auto found = keys.find(saveKey); found != keys.end()) keys.erase(found);
+  if (use_ == VolumeKey::Own) {
+    if (auto found = keys.find(saveKey); found != keys.end()) keys.erase(found);
+  }
   _source->Stop();
 }
 
@@ -52,6 +61,7 @@ void AudioPlayer::SetVol(float volume) {
 void AudioPlayer::Play(std::string_view clipPath) { Play(Engine::AudioClip::Load(clipPath)); }
 
 void AudioPlayer::Play(std::shared_ptr<Engine::AudioClip> clip) {
+  if (use_ == VolumeKey::Follow) ReadVolume();  // the owner may have changed it since
   if (!clip || _vol <= 0.0f) return;
   _source->Play(std::move(clip));
 }

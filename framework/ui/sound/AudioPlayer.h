@@ -7,7 +7,9 @@
 //
 // Play does nothing while the volume is 0 (the clip is still loaded). A music player
 // cross-fades from the old track to the new one; effects overlap. Each player of a scene
-// needs its own key: two players on one key would switch each other (logged).
+// needs its own key: two players on one key would switch each other (logged). A player made
+// to follow a key another player owns (VolumeKey::Follow: the battle's sound sources follow
+// the effects volume) reads the stored volume at each play and is not reported.
 
 #include <memory>
 #include <string>
@@ -22,10 +24,16 @@ class AudioClip;
 
 namespace UI {
 
+enum class VolumeKey {
+  Own,     // the player keeps the volume stored under its key
+  Follow,  // the key belongs to another player; this one plays at the stored volume
+};
+
 class AudioPlayer : public Engine::Component {
  public:
   explicit AudioPlayer(Engine::AudioKind kind = Engine::AudioKind::Effect,
-                       std::string key = "Vol", float defaultVolume = 1.0f);
+                       std::string key = "Vol", float defaultVolume = 1.0f,
+                       VolumeKey use = VolumeKey::Own);
   ~AudioPlayer() override;
 
   std::string saveKey;
@@ -43,6 +51,9 @@ class AudioPlayer : public Engine::Component {
   void OnDestroy() override;
 
  private:
+  void ReadVolume();
+
+  VolumeKey use_;
   float _vol = 1.0f;
   std::unique_ptr<Engine::AudioSource> _source;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "framework/ui/components/InputExtras.h"
 #include "framework/ui/sound/AudioManager.h"
 #include "tests/engine/support/ScratchFolder.h"
 
@@ -39,6 +40,7 @@ TEST_F(AudioManagerTest, EveryClipPathOfTheGameResolvesToASynthesisedClip) {
       AudioManager::AudioPath_SkillGet_Move, AudioManager::AudioPath_OpenBox,
       AudioManager::AudioPath_CountDown,  AudioManager::AudioPath_GameFail,
       AudioManager::AudioPath_HeroUp,     AudioManager::AudioPath_UnLockNew,
+      UI::SettingToggle::kClickSound,
       "SoundEffect/Merge3", "SoundEffect/Merge4", "SoundEffect/Merge5", "SoundEffect/Move",
       "SoundEffect/Bgm", "Music/Main", "Music/Game",
       // The battle's clips, named by path in its sound calls.
@@ -123,6 +125,28 @@ TEST_F(AudioManagerTest, TwoPlayersOnOneKeyAreReported) {
   root->AddComponent<UI::AudioPlayer>(Engine::AudioKind::Music);
   root->AddComponent<UI::AudioPlayer>(Engine::AudioKind::Effect);
   EXPECT_TRUE(capture.Contains("volume key \"Vol\" is already used by another player"));
+}
+
+// The battle's sound sources follow the effects volume: none of them is reported, and each
+// plays at the volume stored when it plays.
+TEST_F(AudioManagerTest, PlayersThatFollowAKeyAreNotReportedAndPlayAtItsVolume) {
+  Engine::Runtime runtime;
+  Engine::Log::Capture capture;
+  AudioManager* audio = AudioManager::Create(nullptr);
+  auto* root = Engine::GameObject::Create("Sources");
+  std::vector<UI::AudioPlayer*> sources;
+  for (int i = 0; i < 6; ++i) {
+    sources.push_back(root->AddComponent<UI::AudioPlayer>(Engine::AudioKind::Effect, AudioManager::kSfxVolumeKey,
+                                                          1.0f, UI::VolumeKey::Follow));
+  }
+  EXPECT_FALSE(capture.Contains("already used")) << capture.Text();
+  audio->SfxPlayer->SetVol(0.25f);
+  sources[3]->Play(AudioManager::AudioPath_OpenBox);
+  EXPECT_FLOAT_EQ(sources[3]->Vol(), 0.25f);
+  EXPECT_FLOAT_EQ(Framework::PlayerPrefs::GetFloat(AudioManager::kSfxVolumeKey, -1), 0.25f);
+  root->AddComponent<UI::AudioPlayer>(Engine::AudioKind::Effect, AudioManager::kSfxVolumeKey);
+  EXPECT_EQ(capture.Count("already used"), 1) << "a second owner of the key still is";
+  sources[3]->Source().Stop();
 }
 
 TEST_F(AudioManagerTest, VideoAdMutesMusicOnlyWhenItWasOn) {
