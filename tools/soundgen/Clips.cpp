@@ -1,4 +1,4 @@
-// The short effects: button press, skill pick-up, box opening, count-down tick, defeat,
+// The short effects: button press, settings switch, skill pick-up, box opening, count-down tick, defeat,
 // level-up fanfare, the three merge chimes and the board's move swish.
 #include "tools/soundgen/Clips.h"
 
@@ -23,6 +23,26 @@ void Pop(Buffer& out, double start, double freq, float amp) {
 Buffer ButtonDown() {
   Buffer out;
   Pop(out, 0, N("A5"), 0.8f);
+  return out;
+}
+
+// A settings switch: a dry two-part tick, lighter and higher than the button's pop.
+Buffer ToggleClick() {
+  Buffer out;
+  ToneSpec tick;
+  tick.duration = 0.06;
+  tick.freq = 2400;
+  tick.freqEnd = 1800;
+  tick.wave = Wave::Triangle;
+  tick.amp = 0.55f;
+  tick.env = {0.001, 0.015, 0.015};
+  Tone(out, tick);
+  Noise(out, 0.0, 0.02, 0.2f, 7000, 5000, {0.001, 0.005, 0.01});
+  tick.start = 0.035;
+  tick.freq = 1600;
+  tick.freqEnd = 1300;
+  tick.amp = 0.35f;
+  Tone(out, tick);
   return out;
 }
 
@@ -142,7 +162,8 @@ Buffer Move() {
 
 std::vector<Clip> EffectClips() {
   std::vector<Clip> clips = {
-      {"Audio/btndown", ButtonDown()},       {"Audio/SkillGetKeep", SkillGetKeep()},
+      {"Audio/btndown", ButtonDown()},       {"Audio/Click_1", ToggleClick()},
+      {"Audio/SkillGetKeep", SkillGetKeep()},
       {"Audio/SkillGetMove", SkillGetMove()}, {"Audio/OpenBox", OpenBox()},
       {"Audio/CountDown", CountDown()},       {"Audio/GameFail", GameFail()},
       {"Audio/HeroUp", HeroUp()},             {"SoundEffect/Merge3", Merge(3)},

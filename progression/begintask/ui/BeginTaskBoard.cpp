@@ -16,6 +16,8 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
 #include "framework/ui/focus/FocusKeyItems.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/sound/AutoAudioBtn.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -248,6 +250,7 @@ void BeginTaskBoard::RefreshTasks() {
 
 void BeginTaskBoard::OnClickDay(int index) {
   BeginTaskModule* module = Module();
+  UI::PlaySfx(UI::AudioManager::AudioPath_Btn);  // a locked tab clicks too
   if (tip_) tip_->SetActive(false);
   if (!module || index + 1 > module->GetCurrentDay()) return;  // not open yet
   module->currentClickDay = index;

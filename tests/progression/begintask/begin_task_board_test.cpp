@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/rewards/RewardGetDialog.h"
+#include "engine/audio/AudioClip.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/sound/AudioManager.h"
+#include "framework/ui/sound/AudioPlayer.h"
 #include "progression/begintask/ui/BeginTaskBoard.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/progression/ProgressionScreensFixture.h"
@@ -122,11 +125,19 @@ TEST_F(BeginTaskBoardTest, DayTabsFollowTheDayAndTheWeeksEndClosesTheBoard) {
   EXPECT_EQ(textOf("TxtTime"), "Ends in 4d 23h 59m");
   EXPECT_EQ(textOf("TxtProgressNum"), "Points: " + std::to_string(begin.GetProgressScout()));
   EXPECT_NE(screen.Find(RowPath(begin.GetGoalDayBeginTaskInfo(3)[0]->ID())), nullptr);
+  // Every tab clicks with the button sound, a locked one too.
+  UI::AudioPlayer* sfx = UI::AudioManager::Ins()->SfxPlayer;
+  auto lastClip = [sfx] { return sfx->Source().Clip() ? sfx->Source().Clip()->Name() : ""; };
+  sfx->Play(UI::AudioManager::AudioPath_OpenBox);
+  ASSERT_EQ(lastClip(), UI::AudioManager::AudioPath_OpenBox);
   ASSERT_TRUE(screen.Click("Day_5"));  // locked: nothing changes
   EXPECT_EQ(board->ShownDay(), 3);
   EXPECT_FALSE(screen.Find("Day_5/RedPoint")->ActiveSelf());
+  EXPECT_EQ(lastClip(), UI::AudioManager::AudioPath_Btn);
+  sfx->Play(UI::AudioManager::AudioPath_OpenBox);
   ASSERT_TRUE(screen.Click("Day_1"));
   EXPECT_EQ(board->ShownDay(), 1);
+  EXPECT_EQ(lastClip(), UI::AudioManager::AudioPath_Btn);
   EXPECT_TRUE(screen.Find(RowPath(day1[0]->ID()) + "/BtnGet")->ActiveSelf());
 
   // The next newcomer day sends the page home; the end of the week closes it and the entry.
