@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/dialogs/DialogParts.h"
+#include "battle/guide/GuideHandPointer.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/app/Runtime.h"
@@ -30,7 +31,6 @@ constexpr Engine::Color kShade{0, 0, 0, 190};
 constexpr float kPictureGap = 250;     // the picture stands this far above the tip
 constexpr float kBigArrowGap = 50;     // under the hole
 constexpr float kSmallArrowGap = 20;
-constexpr float kSmallHandScale = 0.6f;
 constexpr float kTipGap = 40;          // between a moved tip and the hole
 
 class TapCatcher final : public UI::PointerHandler {
@@ -74,9 +74,7 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
   text->raycastTarget = false;
   UI::Factory::AddImage(UI::Factory::Element("ArrowBig", root, {120, 120}), "Atlas/Guide/ArrowBig")->raycastTarget = false;
   UI::Factory::AddImage(UI::Factory::Element("ArrowSmall", root, {80, 80}), "Atlas/Guide/ArrowSmall")->raycastTarget = false;
-  auto* hand = UI::Factory::Element("Hand", root, {170, 170});
-  hand->GetComponent<UI::RectTransform>()->pivot = {0.3f, 0.08f};  // the fingertip
-  UI::Factory::AddImage(hand, "Atlas/Guide/Hand")->raycastTarget = false;
+  GuideHandPointer::Create(root);
   UI::Text* goOn = Label(root, "TxtGoOn", {800, 70}, {0, 760}, 40, Engine::Palette::TextLight);
   goOn->outlineWidth = 3;
   goOn->text = Framework::LocalizedUtil::T("UI_GUIDE_TAP");
@@ -90,12 +88,6 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
 GameClient::GameModule* Game() {
   GameClient::Client* client = GameClient::Client::Ins();
   return client ? client->Game : nullptr;
-}
-
-// Back and forth between 0 and 1 over `period` seconds each way.
-float PingPong(float t, float period) {
-  const float phase = std::fmod(t / period, 2.0f);
-  return Engine::EaseValue(Engine::Ease::InOutSine, phase <= 1 ? phase : 2 - phase);
 }
 
 Engine::Routine ShowNextLater() {
@@ -253,11 +245,7 @@ void GuideBoard::Layout() {
   }
   if (Engine::GameObject* hand = parts_.Object("Hand"); hand && hand->ActiveSelf()) {
     hand->GetComponent<UI::RectTransform>()->anchoredPosition = centred(data_.guideHandPos);
-    const bool small = data_.guideHand == GuideHand::SMALL;
-    const float base = small ? kSmallHandScale : 1.0f;
-    const float low = small ? 0.4f : 0.8f;
-    const float scale = base + (low - base) * PingPong(clock_, kHandPulse);
-    hand->transform().SetLocalScale({scale, scale});
+    GuideHandPointer::Pulse(hand, data_.guideHand, clock_);
   }
   const Engine::Vec2 holeCentre = centred({cut.x + cut.w / 2, cut.y + cut.h / 2});
   for (const auto& [name, gap, bounce] : {std::tuple{"ArrowBig", kBigArrowGap, true}, std::tuple{"ArrowSmall", kSmallArrowGap, false}}) {

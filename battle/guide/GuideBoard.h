@@ -32,7 +32,6 @@ class GuideBoard final : public UI::UIBehaviour, public UI::UIShowArgs<GuideData
  public:
   using Callback = std::function<void()>;
   static constexpr const char* kTemplate = "UI/GuideBoard";
-  static constexpr float kHandPulse = 0.8f;   // unscaled seconds each way
   static constexpr float kArrowBounce = 0.5f;  // seconds each way
   static constexpr float kArrowRise = 10;
 
