@@ -96,4 +96,14 @@ GuideData GuideData::GuideClickHero(Engine::GameObject* target, UI::RectTransfor
 
 GuideData GuideData::GuideHeroDetail(UI::RectTransform* maskInfo) { return WithHole(Step(12, kTipHigh, true), maskInfo); }
 
+GuideData GuideData::ForHomeStep(int step, Engine::GameObject* target) {
+  switch (step) {
+    case 9: return GuideOutGame(target);
+    case 10: return GuideBeginTask(target);
+    case 11: return GuideClickHero(target, nullptr);
+    case 12: return GuideHeroDetail(nullptr);
+    default: return {};
+  }
+}
+
 }  // namespace Game

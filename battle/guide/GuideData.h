@@ -50,6 +50,8 @@ struct GuideData {
   static GuideData GuideBeginTask(Engine::GameObject* target);
   static GuideData GuideClickHero(Engine::GameObject* target, UI::RectTransform* maskInfo);
   static GuideData GuideHeroDetail(UI::RectTransform* maskInfo);
+  // The home page's step `step` (9 to 12) around `target`; ID 0 for any other step.
+  static GuideData ForHomeStep(int step, Engine::GameObject* target);
 };
 
 }  // namespace Game

@@ -1,10 +1,12 @@
 #include "menu/home/HomeGuide.h"
 
+#include "battle/guide/GuideHandPointer.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +84,12 @@ bool HomeGuide::Run(int step, Engine::GameObject* target, std::function<void()> 
   if (step != kTapAnywhereStep) {
     if (auto* button = target->GetComponent<UI::Button>()) button->onClick.AddListener(finish);
   }
+  guide->handSize_ = Game::GuideData::ForHomeStep(step, target).guideHand;
+  if (guide->handSize_ != Game::GuideHand::NONE) {
+    guide->hand_ = Game::GuideHandPointer::Create(canvas);
+    auto* rect = guide->hand_->GetComponent<UI::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+  }
   guide->Place();
   Engine::Log::Info("[主页]guide step ", step, " shows");
   return true;
@@ -103,6 +111,11 @@ void HomeGuide::Place() {
   const bool above = hole.y > size.y / 2;
   PlaceRect(tip_, {(size.x - kTipWidth) / 2, above ? hole.y - kTipHeight - 40 : hole.y + hole.h + 40, kTipWidth,
                    kTipHeight});
+  if (hand_) {
+    // The fingertip on the control's centre.
+    hand_->GetComponent<UI::RectTransform>()->anchoredPosition = {hole.x + hole.w / 2, hole.y + hole.h / 2};
+    Game::GuideHandPointer::Pulse(hand_, handSize_, clock_);
+  }
 }
 
 void HomeGuide::Finish() {
@@ -110,7 +123,7 @@ void HomeGuide::Finish() {
   finished_ = true;
   if (GameModule* game = Game()) game->FinishGuide(step_);
   if (Client* client = Client::Ins()) client->Save();
-  for (Engine::GameObject* part : {blockers_[0], blockers_[1], blockers_[2], blockers_[3], frame_, tip_}) {
+  for (Engine::GameObject* part : {blockers_[0], blockers_[1], blockers_[2], blockers_[3], frame_, tip_, hand_}) {
     if (part) part->SetActive(false);
   }
   Engine::Log::Info("[主页]guide step ", step_, " finished");
@@ -118,6 +131,7 @@ void HomeGuide::Finish() {
 
 void HomeGuide::Update() {
   if (!finished_) {
+    clock_ += Engine::Time::UnscaledDeltaTime();
     Place();
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The home page's guide steps: 9 (the idle rewards button), 10 (the newcomer tasks button),
 // 11 (the hero tab) and 12 (the hero tab's details). The page is dimmed around one control,
-// which stays free to press, with a tip above or below it; pressing it finishes the step (step
-// 12: a tap anywhere). The popup queue goes on once the home page is on top again, so a dialog
+// which stays free to press, with a tip above or below it and, on the steps that point (9 to
+// 11), the small pulsing hand on it; pressing it finishes the step (step 12: a tap anywhere). The popup queue goes on once the home page is on top again, so a dialog
 // the press opened is answered first.
 //
 //   queue.InQueue({UI::QueueEnumType::GuideHero, [target](auto done) { HomeGuide::Run(11, target, done); }});
@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "battle/guide/GuideData.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
@@ -48,6 +49,9 @@ class HomeGuide final : public Engine::Component {
   Engine::GameObject* blockers_[4] = {nullptr, nullptr, nullptr, nullptr};
   Engine::GameObject* frame_ = nullptr;
   Engine::GameObject* tip_ = nullptr;
+  Engine::GameObject* hand_ = nullptr;  // none on a step that does not point
+  Game::GuideHand handSize_ = Game::GuideHand::NONE;
+  float clock_ = 0;                     // unscaled seconds shown, for the hand's pulse
   std::function<void()> done_;
 };
 

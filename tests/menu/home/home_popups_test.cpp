@@ -5,7 +5,9 @@
 
 #include "client/ui/rewards/LevelUpDialog.h"
 #include "framework/ui/dialog/UIQueue.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "menu/home/BottomMenu.h"
 #include "menu/home/HomeGuide.h"
@@ -103,6 +105,40 @@ TEST_F(HomePopupsTest, TheGuideLeadsToTheHeroTabThenItsDetails) {
   EXPECT_TRUE(Game().CheckGuide(12));
   EXPECT_EQ(HomeGuide::Ins(), nullptr);
   EXPECT_FALSE(UI::UIQueue::Ins().IsProcessing);
+}
+
+// The steps that point at a control (9 to 11) put the small pulsing hand on it, and the control
+// stays free to press through it; the tap-anywhere step 12 has none.
+TEST_F(HomePopupsTest, ThePointingStepsShowTheSmallHandOnTheirControl) {
+  SaveWithGuides("1, 9, 10, 11, 12");
+  BootHome();
+  ASSERT_EQ(HomeGuide::Ins(), nullptr);
+  Engine::GameObject* target = MainBoard::Ins()->GuideTarget(11);
+  ASSERT_NE(target, nullptr);
+  for (const auto& [step, hand] : {std::pair{9, true}, std::pair{10, true}, std::pair{11, true}, std::pair{12, false}}) {
+    SCOPED_TRACE(step);
+    Game().ResetGuide(step);
+    ASSERT_TRUE(HomeGuide::Run(step, target, [] {}));
+    Frames(20);
+    Engine::GameObject* shown = HomeGuide::Ins()->gameObject()->Find("Hand");
+    EXPECT_EQ(shown != nullptr && shown->ActiveInHierarchy(), hand);
+    if (hand && shown) {
+      UI::UISystem::Get().UpdateLayout();
+      const auto* rect = shown->GetComponent<UI::RectTransform>();
+      const Engine::Rect area = rect->WorldRect();
+      const Engine::Vec2 at{area.x + rect->pivot.x * area.w, area.y + rect->pivot.y * area.h};  // the fingertip
+      const Engine::Vec2 centre = UI::Testing::ScreenDriver::Centre(target);
+      EXPECT_NEAR(at.x, centre.x, 1.0f);
+      EXPECT_NEAR(at.y, centre.y, 1.0f);
+      const float scale = shown->transform().LocalScale().x;
+      EXPECT_GE(scale, 0.4f - 1e-4f);
+      EXPECT_LE(scale, 0.6f + 1e-4f) << "the small hand";
+      EXPECT_TRUE(UI::Testing::ScreenDriver::Reachable(target)) << "the hand takes no hits";
+    }
+    HomeGuide::Ins()->Finish();
+    Frames(10);
+    ASSERT_EQ(HomeGuide::Ins(), nullptr);
+  }
 }
 
 TEST_F(HomePopupsTest, AGuideStepFinishedBeforeItsTurnShowsNothingAndTheQueueGoesOn) {
