@@ -169,18 +169,22 @@ void BattleFlow::OnFightTransitionDone() {
   view_.OnFightBegan();
   Recover();
   if (monsters_) monsters_->StartAttack(curDay_);
-  auto teach = [this](int step) {
-    Pause();
-    view_.ShowGuide(step, [this] {
-      if (!isOver_) Recover();
-    });
-  };
-  if (curDay_ == kSpeedGuideDay && !view_.IsGuideDone(7)) teach(7);
-  if (!view_.IsGuideDone(5)) {
-    clock_.Wait(this, kMonsterGuideDelay, [this, teach] {
-      if (phase_ == BattlePhase::Fighting) teach(5);
-    });
-  }
+  if (curDay_ == kSpeedGuideDay && !view_.IsGuideDone(7)) Teach(7);
+}
+
+void BattleFlow::Teach(int step) {
+  Pause();
+  view_.ShowGuide(step, [this] {
+    if (!isOver_) Recover();
+  });
+}
+
+void BattleFlow::OnFirstWaveSent() {
+  if (phase_ != BattlePhase::Fighting || view_.IsGuideDone(5)) return;
+  const int fight = fightsStarted;
+  clock_.Wait(this, kMonsterGuideDelay, [this, fight] {
+    if (phase_ == BattlePhase::Fighting && fight == fightsStarted) Teach(5);
+  });
 }
 
 void BattleFlow::OnMoveStep(int moveStep) {

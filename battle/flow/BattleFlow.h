@@ -109,6 +109,9 @@ class BattleFlow final : public BoardHost {
   void OnMoveStep(int moveStep) override;
   // The monsters report the last wave gone.
   void OnAttackFinish();
+  // The monsters report the fight's first wave sent: the monster step of the tutorial comes
+  // kMonsterGuideDelay of battle time later, with the wave on the field.
+  void OnFirstWaveSent();
   void SetCurDay(int day);  // clamped to 1 .. TotalDay + 1
 
   BattlePhase Phase() const { return phase_; }
@@ -195,6 +198,8 @@ class BattleFlow final : public BoardHost {
  private:
   void StartFighting();
   void OnFightTransitionDone();
+  // Pauses the battle for a tutorial step; its close resumes it (unless the battle is over).
+  void Teach(int step);
   void DayEndRecovery();
   void CarryHero();
   void OpenOffer(SkillOffer offer);

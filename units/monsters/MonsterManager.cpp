@@ -107,6 +107,7 @@ void MonsterManager::SpawnWave(int wave) {
     OnSpawned.Trigger(*m);
   }
   Engine::Log::Debug("第", waves_.Spawned(), "波");
+  if (wave == 0) flow_.OnFirstWaveSent();
 }
 
 void MonsterManager::CallMonster(int monsterId, int x, int y, float t) {

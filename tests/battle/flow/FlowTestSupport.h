@@ -27,6 +27,14 @@ struct RecordingView : BattleView {
   void ShowFail(bool) override { ++fails; }
   void ShowWin(bool) override { ++wins; }
   void OnCastleHit() override { ++castleHits; }
+  // Tutorial steps: every step is done unless a test says otherwise; an open step closes at once.
+  bool guidesDone = true;
+  std::vector<int> guides;  // steps shown, in order
+  bool IsGuideDone(int) const override { return guidesDone; }
+  void ShowGuide(int step, std::function<void()> done) override {
+    if (!guidesDone) guides.push_back(step);
+    if (done) done();
+  }
 };
 
 struct RecordingRecords : BattleRecords {

@@ -3,6 +3,8 @@
 // and the battle clock's time scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "tests/battle/flow/FlowTestSupport.h"
 
@@ -125,6 +127,28 @@ TEST(BattleFlow, NoHeroOfferWithoutABarNorOnABossDay) {
   boss.flow.AddExp(500);
   EXPECT_EQ(boss.flow.CurExp(), 0) << "boss-day experience is lost";
   EXPECT_EQ(boss.flow.PendingOffers(), 0u);
+}
+
+// The monster step of the tutorial waits for the first wave: half a second of battle time after
+// it is sent, never from the fight's start alone, and once.
+TEST(BattleFlow, TheMonsterStepComesHalfASecondAfterTheFirstWaveIsSent) {
+  FlowRig rig;
+  rig.view.guidesDone = false;
+  rig.Start();
+  rig.EnterFight();
+  ASSERT_EQ(rig.flow.Phase(), BattlePhase::Fighting);
+  auto shownFive = [&] { return std::count(rig.view.guides.begin(), rig.view.guides.end(), 5); };
+  rig.Run(2);
+  EXPECT_EQ(shownFive(), 0) << "no wave yet";
+  rig.flow.OnFirstWaveSent();
+  rig.Run(0.3f);  // frames at the fight's time scale (1.3): 0.39 s of battle time
+  EXPECT_EQ(shownFive(), 0);
+  rig.Run(0.1f);
+  EXPECT_EQ(shownFive(), 1);
+  rig.flow.OnAttackFinish();
+  rig.flow.OnFirstWaveSent();  // outside a fight: nothing
+  rig.Run(1);
+  EXPECT_EQ(shownFive(), 1);
 }
 
 TEST(BattleFlow, TheFightStartsOnlyFromTheStepPhaseAndOnlyOnce) {

@@ -37,10 +37,13 @@ class TutorialTest : public Testing::BattleDialogTest {
     std::vector<int> shown;
     for (int i = 0; i < frames && !player->Done(); ++i) {
       Frames(1);
+      const GameBoard* board = GameBoard::Ins();
       if (const GuideBoard* guide = GuideBoard::Ins(); guide && (shown.empty() || shown.back() != guide->ID())) {
         shown.push_back(guide->ID());
+        if (guide->ID() == 5 && board && board->Manager()) {
+          monstersAtStep5 = board->Manager()->Monsters().curMonsterCount();
+        }
       }
-      const GameBoard* board = GameBoard::Ins();
       if (board && board->IsSpeedShown() && speedShownAfter < 0) speedShownAfter = static_cast<int>(shown.size());
       if (board && board->Manager() && board->Manager()->Flow().Speed() == 2 && fastAfter < 0) {
         fastAfter = static_cast<int>(shown.size());
@@ -53,6 +56,7 @@ class TutorialTest : public Testing::BattleDialogTest {
   std::string summary;
   int speedShownAfter = -1;  // how many steps had opened when the speed button first showed
   int fastAfter = -1;        // ... and when the battle first ran at speed 2
+  int monstersAtStep5 = -1;  // monsters on the field when the monster step opened
 };
 
 TEST_F(TutorialTest, AFirstBattleTeachesStepsOneToEightOnceAndALaterBattleNone) {
@@ -62,6 +66,7 @@ TEST_F(TutorialTest, AFirstBattleTeachesStepsOneToEightOnceAndALaterBattleNone) 
   const std::set<int> steps(shown.begin(), shown.end());
   EXPECT_EQ(steps, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(shown.size(), 8u) << "each step once";
+  EXPECT_GT(monstersAtStep5, 0) << "the monster step shows the first wave on the field";
   const auto step7 = std::find(shown.begin(), shown.end(), 7);
   ASSERT_NE(step7, shown.end());
   EXPECT_EQ(speedShownAfter, step7 - shown.begin() + 1) << "the speed button shows with the step that teaches it";
