@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "battle/page/ArmsLayers.h"
 #include "battle/board/model/BoardResourcePaths.h"
 #include "battle/board/view/BoardSpace.h"
@@ -392,6 +394,9 @@ void GameBoard::UpdateHp(int hp, int maxHp) {
 
 // The bar moves to the new value in real time (a running move is dropped, not finished).
 void GameBoard::UpdateExp(int exp, int maxExp) {
+  // A bar that filled waits full for its skill offer ("EXP 40/40", not "EXP 41/40"); the
+  // remainder shows once a skill is taken.
+  if (maxExp > 0) exp = std::min(exp, maxExp);
   SetFitted(txtExp_, T("UI_BATTLE_EXP", exp, maxExp));
   if (!expSlider_) return;
   if (expTween_) expTween_->Kill();
@@ -428,7 +433,8 @@ void GameBoard::HideFighting(bool isRevive) {
       }
     }
   });
-  if (manager_) {
+  // A revive ends the fight, not the day: the fallen day is fought again and logged once, at its end.
+  if (manager_ && !isRevive) {
     const BattleFlow& flow = manager_->Flow();
     Engine::Log::Info("[战斗]day ", flow.CurDay(), " over: castle ", flow.Hp(), "/", flow.MaxHp(), ", kills ",
                       manager_->Monsters().kills, ", heroes on the board ", manager_->Blocks().GetAllHeroBlocks().size());

@@ -16,6 +16,7 @@
 #include "units/heroes/GuidedHeroes.h"
 #include "units/heroes/HeroBatman.h"
 #include "units/heroes/HeroFactory.h"
+#include "units/skills/SkillText.h"
 #include "units/monsters/PassiveEffects.h"
 
 namespace Game {
@@ -96,6 +97,7 @@ void GameManager::InstallHeroes() {
   };
   blocks_->heroProvider.push = [this](BlockHero* hero) { heroes_.pool.Push(static_cast<BaseHero*>(hero)); };
   heroes_.onHeroSkill = [this](int heroId, const GameClient::SkillData& data) {
+    ShowSkillTip(Utils::GetHeroSkillDsc(data, heroes_.GetUnlockedSkillCount(heroId, data.SkillID)));
     for (HeroBlock* block : blocks_->GetHeroBlocks(heroId, 0)) {
       if (auto* hero = static_cast<BaseHero*>(block->hero)) hero->RefreshSkill(data);
     }
@@ -155,7 +157,7 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   blocks_->Init(layers.blocks, map_, heroIds, blockInfo);
   passiveTargets_ = std::make_unique<BlockPassiveTargets>(*blocks_);
   monsters_->Init(&blocks_->Model(), passiveTargets_.get());
-  InitSkills(view);
+  InitSkills();
   heroBoard_->SetSkills(skills_.get());
   InitFeedback(layers);
   heroBoard_->SetSounds(sounds_.get());
@@ -271,7 +273,11 @@ void GameManager::InitEffects(const BattleLayers& layers) {
                                 }});
 }
 
-void GameManager::InitSkills(BattleView& view) {
+void GameManager::ShowSkillTip(const std::string& text) {
+  if (view_ && (!skills_ || !skills_->IsRecovering())) view_->ShowTips(text);
+}
+
+void GameManager::InitSkills() {
   SkillTargets targets;
   targets.flow = flow_.get();
   targets.heroes = &heroes_;
@@ -279,9 +285,7 @@ void GameManager::InitSkills(BattleView& view) {
   targets.monsterExpUp = &monsters_->expUp;
   targets.monsterSpeedDown = &monsters_->speedDown;
   targets.random = &random_;
-  targets.showTips = [this, &view](const std::string& text) {
-    if (!skills_ || !skills_->IsRecovering()) view.ShowTips(text);
-  };
+  targets.showTips = [this](const std::string& text) { ShowSkillTip(text); };
   skillControl_ = std::make_unique<SkillControl>(std::move(targets));
   skills_ = std::make_unique<SkillManager>(random_);
   std::vector<int> heroIds(heroes_.HeroID().begin(), heroes_.HeroID().end());

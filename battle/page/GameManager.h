@@ -93,7 +93,9 @@ class GameManager final : public Engine::Component,
   std::optional<Game::BattleSave> ReadPendingSave();
   void InstallHeroes();
   void CallBats();  // a castle hit with the bat skill owned: every Batman block of level 2+
-  void InitSkills(BattleView& view);
+  void InitSkills();
+  // The tip banner for a skill taken; a saved battle's replayed picks show none.
+  void ShowSkillTip(const std::string& text);
   void InitFeedback(const BattleLayers& layers);
   void InitEffects(const BattleLayers& layers);
 

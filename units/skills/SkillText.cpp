@@ -34,14 +34,7 @@ std::string HeroElementName(int heroId) { return T("UI_HERO_BASE_ELEMENTS__" + s
 
 std::string GetSkillDsc(const SkillData& data) {
   const int type = data.SkillType;
-  if (type > kHeroSkillTypeFloor) {
-    const std::string key = "UI_HERO_SKILL_INTRO_ID_" + std::to_string(data.SkillID);
-    switch (data.Accumulate) {
-      case SkillAccumulateType::Integer: return T(key, Num(data.P(0)));
-      case SkillAccumulateType::Percentage: return T(key, Num(static_cast<double>(data.P(0)) * 100.0));
-      default: return T(key);
-    }
-  }
+  if (type > kHeroSkillTypeFloor) return GetHeroSkillDsc(data, 1);
   if (type <= 0 || type >= 18) return "";
   const std::string key = "UI_COMMON_SKILL_INTRO_TYPE_" + std::to_string(type);
   switch (type) {
@@ -50,6 +43,16 @@ std::string GetSkillDsc(const SkillData& data) {
     case 12: return T(key, HeroElementName(HeroOf(data)), HeroName(HeroOf(data)));
     case 13: case 14: case 15: return T(key);
     default: return T(key, Num(data.P(0)));
+  }
+}
+
+std::string GetHeroSkillDsc(const SkillData& data, int count) {
+  const std::string key = "UI_HERO_SKILL_INTRO_ID_" + std::to_string(data.SkillID);
+  const double total = static_cast<double>(data.P(0)) * count;
+  switch (data.Accumulate) {
+    case SkillAccumulateType::Integer: return T(key, Num(total));
+    case SkillAccumulateType::Percentage: return T(key, Num(total * 100.0));
+    default: return T(key);
   }
 }
 

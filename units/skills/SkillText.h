@@ -15,6 +15,9 @@ int RoundEven(double value);
 
 // The localised description of a skill row ("" for types without a text).
 std::string GetSkillDsc(const GameClient::SkillData& data);
+// A hero skill's tip once taken `count` times: "UI_HERO_SKILL_INTRO_ID_<id>" with the running
+// total (a Percentage skill with P0 0.1 reads 10, 20, 30 on its first three picks).
+std::string GetHeroSkillDsc(const GameClient::SkillData& data, int count);
 // The same by id, through the open client's game module ("" without a row).
 std::string GetSkillDsc(int skillId);
 

@@ -27,6 +27,8 @@ void FitCaptionOnOneLine(Text& caption, float inset, int maxFontSize) {
 }
 
 void AutoWrapText::Refresh(const std::string& value) {
+  // On an object not yet woken (inactive since it was made) the text still takes the value.
+  if (!textField) textField = gameObject()->GetComponent<Text>();
   Text* text = textField.Get();
   if (text == nullptr) return;
   const Engine::Vec2 box = text->rectTransform().Size();

@@ -3,6 +3,7 @@
 // the boss warning and the monster introductions. Buttons are pressed through the UI routing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "battle/autoplay/AutoPlayer.h"
@@ -16,6 +17,8 @@
 #include "battle/page/MonsterIllustrate.h"
 #include "battle/page/MonsterLayer.h"
 #include "battle/page/SkillContent.h"
+#include "units/heroes/HeroManager.h"
+#include "units/skills/SkillManager.h"
 #include "client/modules/GameModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "framework/localization/LString.h"
+#include "framework/localization/LocalizedDict.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/sound/AudioPlayer.h"
@@ -151,6 +155,38 @@ TEST_F(BattleStageTest, TheCastleFallsInRealTimeAndLaterOffersShowNothing) {
   EXPECT_FALSE(Part("FailExplosion")->ActiveSelf());
 }
 
+// A hero skill taken shows its own tip, with the running total of its picks, in place of the
+// banner's last common-skill text.
+TEST_F(BattleStageTest, TakingAHeroSkillShowsItsTipWithTheRunningTotal) {
+  StartBattle();
+  GameManager& manager = *Board().Manager();
+  const GameClient::SkillData* skill = nullptr;
+  for (int id = 100000; id < 100200 && !skill; ++id) {
+    const GameClient::SkillData* row = Client::Ins()->Game->GetSkillByID(id);
+    if (row && row->Accumulate == GameClient::SkillAccumulateType::Percentage && row->MaxLevel >= 3 &&
+        std::abs(row->P(0) - 0.1f) < 1e-6f && manager.Heroes().IsBattleHero(row->SkillType)) {
+      skill = row;
+    }
+  }
+  ASSERT_NE(skill, nullptr) << "a hero skill of 10% a pick for one of the battle's heroes";
+  Framework::LocalizedDict::Instance().Set("UI_HERO_SKILL_INTRO_ID_" + std::to_string(skill->SkillID), "hero +{0}%");
+  auto* tips = Part("Tips/TxtTips")->GetComponent<UI::Text>();
+  Board().ShowTips("common skill");
+  for (const char* text : {"hero +10%", "hero +20%", "hero +30%"}) {
+    manager.Skills().AddSkill(*skill, false);
+    EXPECT_EQ(tips->text, text);
+  }
+}
+
+// The battle's sound sources follow the effects volume by design: nothing warns of it.
+TEST_F(BattleStageTest, TheSoundSourcesOfABattleWarnOfNoSharedVolume) {
+  Engine::Log::Capture log;
+  StartBattle();
+  SpendSteps(BattlePhase::Fighting);
+  Seconds(3);
+  EXPECT_EQ(log.Count("volume key"), 0) << log.Text();
+}
+
 TEST_F(BattleStageTest, TheSpeedButtonTogglesOneTwoOneAndItsMarkFollows) {
   StartBattle();
   EXPECT_EQ(Board().ShownSpeed(), 1);
@@ -191,6 +227,19 @@ TEST_F(BattleStageTest, TheHudShowsTheStepsAndBarsOfTheCastleAndTheExperience) {
   Flow().AddExp(5);  // a new value drops the running move and heads for the new one
   Seconds(0.35);
   EXPECT_FLOAT_EQ(exp->Value(), 25.0f);
+
+  // Past the top the bar waits full for its offer; the remainder shows once a skill is taken.
+  Framework::LocalizedDict::Instance().Set("UI_BATTLE_EXP", "EXP {0}/{1}");
+  auto* expText = Part("Hud/ExpSlider/TxtExp")->GetComponent<UI::Text>();
+  const int max = Flow().MaxExp();
+  Flow().AddExp(max - 25 + 1);
+  ASSERT_NE(Flow().CurrentOffer(), nullptr);
+  Seconds(0.35);
+  EXPECT_EQ(expText->text, "EXP " + std::to_string(max) + "/" + std::to_string(max));
+  EXPECT_FLOAT_EQ(exp->Value(), static_cast<float>(max));
+  Flow().ChooseOffer(-1);
+  Seconds(0.35);
+  EXPECT_EQ(expText->text, "EXP 1/" + std::to_string(max));
 }
 
 // The widest day, hit points and experience of each language stay on one line in their boxes

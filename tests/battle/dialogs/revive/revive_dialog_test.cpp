@@ -6,6 +6,7 @@
 #include "battle/dialogs/revive/ReviveDialog.h"
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
 
@@ -31,11 +32,13 @@ class ReviveDialogTest : public Testing::BattleDialogTest {
 TEST_F(ReviveDialogTest, DiamondsReviveWithFullHitPointsAndASecondFallLosesForGood) {
   StartBattle();
   Diamonds().SetAmount(45);
+  Engine::Log::Capture log;
   ASSERT_NE(Fall(6), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::ReviveOffered);
   EXPECT_FALSE(ReviveDialog::Ins()->gameObject()->Find("Content/BtnClose")->ActiveSelf()) << "no give-up at first";
   ASSERT_TRUE(Screen().Click("Content/BtnBuy"));
   Frames(40);
+  EXPECT_EQ(log.Count("day 6 over"), 0) << "day 6 is fought again after the revive: " << log.Text();
   EXPECT_EQ(ReviveDialog::Ins(), nullptr);
   EXPECT_EQ(Diamonds().Amount, 15);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::None);
