@@ -26,7 +26,7 @@ std::unique_ptr<BaseHero> GetBaseHeroByID(int heroId, const GameClient::HeroData
     case HeroPharaoh::kId: return Make<HeroPharaoh>(data, collectionLevel, heroes, targets);
     case HeroBoxer::kId: return Make<HeroBoxer>(data, collectionLevel, heroes, targets);
     case HeroBatman::kId: return Make<HeroBatman>(data, collectionLevel, heroes, targets);
-    default: return std::make_unique<BaseHero>(heroId, data, collectionLevel, heroes, targets);
+    default: return nullptr;  // a Hero row without a class of its own fights with no combat object
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The combat object of a hero id: the hero's own class where it has one, else the base with
-// its plain hit. Each class starts with its own values (the Archer one arrow, looking up).
+// The combat object of a hero id: the hero's own class, or none for an id without one (its
+// blocks merge and move but never attack). Each class starts with its own values (the Archer
+// one arrow, looking up). The board-guided heroes come from MakeGuidedHero.
 
 #include <memory>
 

@@ -361,5 +361,20 @@ TEST(HeroFight, EachHeroAloneClearsAFirstChapterWave) {
   }
 }
 
+// A Hero row whose id has no class gets no combat object (not a plain-hit stand-in), so its
+// blocks never attack; the pool then has none to give either.
+TEST(HeroFactory, AHeroIdWithoutAClassGetsNoCombatObject) {
+  HeroManager heroes;
+  heroes.Init({});
+  GameClient::HeroData row;
+  row.ID = 200099;
+  row.allAttack = {10};
+  row.intervals = 1;
+  EXPECT_EQ(GetBaseHeroByID(row.ID, &row, 1, heroes, HeroTargets{}), nullptr);
+  HeroPool pool;
+  pool.SetFactory([&](int id) { return GetBaseHeroByID(id, &row, 1, heroes, HeroTargets{}); });
+  EXPECT_EQ(pool.Pop(row.ID), nullptr);
+}
+
 }  // namespace
 }  // namespace Game
