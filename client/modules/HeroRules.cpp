@@ -23,7 +23,9 @@ int SummonNeed(const GameModule& game, HeroRarity rarity) {
 
 HeroLevelUpRes NextLevelCost(const std::map<int, HeroLevelUpRes>& table, int level) {
   if (table.empty()) return {};
-  const int key = std::clamp(level + 1, table.begin()->first, table.rbegin()->first);
+  // At the top level there is no next row: the level's own step (from level - 1) is shown.
+  const int next = level >= HeroInfo::MAX_LEVEL ? level - 1 : level + 1;
+  const int key = std::clamp(next, table.begin()->first, table.rbegin()->first);
   auto it = table.lower_bound(key);  // a gap in the table reads the next entry
   return it == table.end() ? table.rbegin()->second : it->second;
 }

@@ -28,8 +28,9 @@ int StartLevel(HeroRarity rarity);
 int SummonNeed(const GameModule& game, HeroRarity rarity);
 
 // What the level after `level` costs, from a rarity's table (target level -> gold, pieces):
-// the entry of level + 1, but at least the table's first key and at most its last (a hero at
-// level 15 reads the entry of 15, which is shown and never paid). {0, 0} for an empty table.
+// the entry of level + 1, but at least the table's first key and at most its last. A hero at
+// the top level (15) reads the entry of 14, which is only shown, never paid. {0, 0} for an
+// empty table.
 HeroLevelUpRes NextLevelCost(const std::map<int, HeroLevelUpRes>& table, int level);
 // The same from the hero's own rarity and level.
 HeroLevelUpRes NextLevelCost(const HeroInfo& hero);

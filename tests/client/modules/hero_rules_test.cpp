@@ -20,12 +20,12 @@ TEST(HeroRules, NextLevelCostByRarityAndLevel) {
   };
   const Case cases[] = {
       {HeroRarity::Common, 1, 100, 5},       {HeroRarity::Common, 8, 16500, 1000},
-      {HeroRarity::Common, 14, 90000, 6500}, {HeroRarity::Common, 15, 90000, 6500},
+      {HeroRarity::Common, 14, 90000, 6500}, {HeroRarity::Common, 15, 75000, 5250},  // the top level: row 14
       {HeroRarity::UnCommon, 3, 500, 5},     {HeroRarity::UnCommon, 4, 1000, 10},
       {HeroRarity::UnCommon, 1, 500, 5},  // below the start level: the table's first entry
-      {HeroRarity::UnCommon, 14, 100000, 2000},
+      {HeroRarity::UnCommon, 14, 100000, 2000}, {HeroRarity::UnCommon, 15, 82500, 1600},
       {HeroRarity::Rare, 5, 5000, 5},        {HeroRarity::Rare, 2, 5000, 5},
-      {HeroRarity::Rare, 14, 150000, 300},   {HeroRarity::Rare, 15, 150000, 300},
+      {HeroRarity::Rare, 14, 150000, 300},   {HeroRarity::Rare, 15, 120000, 225},
   };
   for (const Case& c : cases) {
     const HeroLevelUpRes cost = HeroRules::NextLevelCost(DefaultHeroLevelUpRes(c.rarity), c.level);
