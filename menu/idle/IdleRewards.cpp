@@ -55,4 +55,8 @@ bool IdleRewards::CheckClock(GameModule& game) {
   return true;
 }
 
+std::string IdleRewards::CellAmountText(int amount) {
+  return amount > 1000 ? std::to_string(amount / 1000) + "k" : std::to_string(amount);
+}
+
 }  // namespace GameClient

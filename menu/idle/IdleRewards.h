@@ -10,6 +10,7 @@
 // same counts come out everywhere (8 at chapter 8 over 16 hours gives 20 pieces, not 19).
 
 #include <cstdint>
+#include <string>
 
 namespace GameClient {
 
@@ -30,6 +31,9 @@ struct IdleRewards {
   // Gold (and experience) an hour of idle time pays at `chapter`.
   static int HourlyRate(int chapter) { return 3 * chapter + 30; }
   static IdleAmounts Compute(int chapter, int units);
+  // A reward cell's count: "440", and above 1000 the thousands truncated with a "k"
+  // ("1440" is "1k").
+  static std::string CellAmountText(int amount);
 
   // The idle clock as the game found it: a start time in the future (the clock was set back
   // after it started) restarts it now, so idle time never counts below 0 nor jumps ahead.

@@ -203,7 +203,9 @@ void OutGameDialog::Redraw() {
   if (Engine::GameObject* cells = parts_.Object("Content/Rewards")) {
     for (int i = cells->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(cells->GetChild(i));
     // The piece cells' info buttons list the heroes of the common and the uncommon pool.
-    for (const RewardPtr& reward : ShowList(shown_)) RewardItem::CreateCell(cells, *reward);
+    for (const RewardPtr& reward : ShowList(shown_)) {
+      RewardItem::SetAmountText(RewardItem::CreateCell(cells, *reward), IdleRewards::CellAmountText(reward->Num));
+    }
   }
   parts_.SetActive("Content/TxtEmpty", ShowList(shown_).empty());
   SetText(parts_, "Content/TxtEmpty", T("OUTGAME_UI_EMPTY"));

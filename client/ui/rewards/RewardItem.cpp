@@ -45,6 +45,12 @@ std::string RewardItem::IconSprite(const Reward& reward) {
 
 std::string RewardItem::AmountText(const Reward& reward) { return "x" + std::to_string(reward.Num); }
 
+void RewardItem::SetAmountText(Engine::GameObject* cell, const std::string& text) {
+  if (Engine::GameObject* label = cell ? cell->Find("TxtNum") : nullptr) {
+    if (auto* count = label->GetComponent<UI::Text>()) count->text = text;
+  }
+}
+
 Engine::GameObject* RewardItem::Create(Engine::GameObject* parent, const Reward& reward, float scale) {
   Engine::GameObject* cell = UI::Factory::Element("RewardItem", parent, {kWidth * scale, kHeight * scale});
   UI::Factory::AddImage(UI::Factory::Stretched("Frame", cell, 0), "Atlas/Common/ListItem", UI::Image::Type::Sliced);

@@ -30,6 +30,8 @@ struct RewardItem {
   static int HeroIdOf(const Reward& reward);
   static std::string IconSprite(const Reward& reward);
   static std::string AmountText(const Reward& reward);
+  // Rewrites the count of a cell made by Create or CreateCell (a list with its own number form).
+  static void SetAmountText(Engine::GameObject* cell, const std::string& text);
 };
 
 }  // namespace GameClient

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/rewards/RewardGetDialog.h"
+#include "engine/ui/Text.h"
 #include "menu/home/MainView.h"
 #include "menu/idle/OutGameDialog.h"
 #include "tests/menu/support/HomeTestFixture.h"
@@ -66,6 +67,31 @@ TEST_F(IdleDialogTest, ThePieceCellsInfoButtonAsksForTheCommonPoolsHeroes) {
   ASSERT_TRUE(Dialog(dialog).Click("Content/Rewards/HeroRandomItem/BtnTip"));
   EXPECT_EQ(pools.shown, std::vector<RewardType>{RewardType::HeroPuzzleRandomC});
   EXPECT_EQ(TopScreen(), dialog->gameObject()) << "the button asks; it claims nothing";
+}
+
+// Counts above 1000 keep their thousands with a "k"; the gold and experience cells at chapter 20
+// after sixteen hours hold 1440 each.
+TEST_F(IdleDialogTest, CellCountsAboveAThousandAreWrittenInThousands) {
+  const std::pair<int, const char*> cases[] = {{0, "0"}, {6, "6"}, {999, "999"}, {1000, "1000"},
+                                               {1001, "1k"}, {1440, "1k"}, {2999, "2k"}, {15000, "15k"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(IdleRewards::CellAmountText(amount), text) << amount;
+
+  BootHome();
+  Game().CompletedChapterCount = 19;
+  Game().UnLockOutGame = true;
+  Game().BeginTimes = IdleRewards::Now() - 16 * 3600;
+  OutGameDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->Shown().gold, 1440);
+  Engine::GameObject* cells = Dialog(dialog).Find("Content/Rewards");
+  ASSERT_NE(cells, nullptr);
+  std::vector<std::string> counts;
+  for (int i = 0; i < cells->ChildCount(); ++i) {
+    counts.push_back(cells->GetChild(i)->Find("TxtNum")->GetComponent<UI::Text>()->text);
+  }
+  ASSERT_GE(counts.size(), 2u);
+  EXPECT_EQ(counts[0], "1k");
+  EXPECT_EQ(counts[1], "1k");
 }
 
 TEST_F(IdleDialogTest, AClaimPaysOnceRestartsTheClockAndShowsThePopupOnTheHomePage) {
