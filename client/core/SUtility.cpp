@@ -140,7 +140,7 @@ std::string SUtility::Kit_FormatCountdown(std::int64_t left, bool rich) {
   using Framework::LocalizedUtil::T;
   left = std::max<std::int64_t>(0, left);
   auto number = [rich](std::int64_t n) {
-    return rich ? "<color=#D98200>" + std::to_string(n) + "</color>" : std::to_string(n);
+    return rich ? "<color=yellow>" + std::to_string(n) + "</color>" : std::to_string(n);
   };
   const std::int64_t hours = left / 3600 % 24, minutes = left % 3600 / 60;
   if (left > 86399) {

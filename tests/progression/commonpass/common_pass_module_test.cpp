@@ -156,8 +156,8 @@ TEST_F(CommonPassTest, CountdownShowsDaysFromADayOnAndSecondsBelowIt) {
   };
   for (const auto& [left, text] : cases) EXPECT_EQ(SUtility::Kit_FormatCountdown(left), text) << left;
   EXPECT_EQ(SUtility::Kit_FormatCountdown(86399, true),
-            "<color=#D98200>23</color>" + h + " <color=#D98200>59</color>" + m +
-                " <color=#D98200>59</color>" + s);
+            "<color=yellow>23</color>" + h + " <color=yellow>59</color>" + m +
+                " <color=yellow>59</color>" + s);
 }
 
 TEST_F(CommonPassTest, AnEndedPassWaitsForItsDialogOnlyWhileSomethingIsLeftToClaim) {
