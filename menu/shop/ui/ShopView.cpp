@@ -180,10 +180,7 @@ void ShopView::CheckPromotionEmpty() {
 }
 
 void ShopView::Update() {
-  ShopModule* shop = Shop();
-  if (!shop) return;
-  RefreshBundles();
-  if (txtDailyTime_) txtDailyTime_->text = SUtility::Kit_FormatHMS(static_cast<float>(SUtility::GetRemainTimeToTomorrow()));
+  // A jump scrolls the pages alone: it does not wait on the shop's state.
   if (pendingJump_ != Jump::None && --jumpFrames_ <= 0) {
     const Jump where = pendingJump_;
     pendingJump_ = Jump::None;
@@ -194,6 +191,9 @@ void ShopView::Update() {
       case Jump::None: break;
     }
   }
+  if (!Shop()) return;
+  RefreshBundles();
+  if (txtDailyTime_) txtDailyTime_->text = SUtility::Kit_FormatHMS(static_cast<float>(SUtility::GetRemainTimeToTomorrow()));
 }
 
 void ShopView::JumpTo(Jump where, int frames) {
@@ -212,9 +212,10 @@ void ShopView::MoveToDiamond() {
   if (diamondSection_) basicScroll_->ScrollTo(*diamondSection_->GetComponent<UI::RectTransform>());
 }
 
+// The gold packs close the basic page: its bottom (1 is the bottom of a scroll view here).
 void ShopView::MoveToGold() {
   OnBtnBasicClick();
-  basicScroll_->SetVerticalNormalizedPosition(0);
+  basicScroll_->SetVerticalNormalizedPosition(1);
 }
 
 void ShopView::BuyProduct(IAPProduct* product, const std::string& clickEvent, const std::string& finishEvent,

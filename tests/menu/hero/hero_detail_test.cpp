@@ -9,8 +9,10 @@
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroPopups.h"
+#include "menu/home/MainBoard.h"
 #include "menu/home/MainView.h"
 #include "menu/shop/ui/ShopDialogs.h"
+#include "menu/shop/ui/ShopView.h"
 #include "tests/client/modules/GameClientFixture.h"
 #include "tests/menu/hero/HeroTabFixture.h"
 
@@ -126,6 +128,29 @@ TEST_F(HeroDetailTest, GoldThatGoesWhileTheDetailIsOpenIsCheckedAgainAtThePress)
   EXPECT_EQ(Hero(200005).PuzzleCount(), 5);
   EXPECT_EQ(Gold(), 100);
   ExpectShortage(true);
+}
+
+// A level-up refused for gold leads through the shortage dialog's shop button to the gold packs,
+// in sight on the shop's basic page.
+TEST_F(HeroDetailTest, TheShortageDialogsShopButtonLandsOnTheGoldPacks) {
+  OpenHeroTab();
+  HeroInfoDialog* dialog = OpenDetail(200005);
+  ASSERT_NE(dialog, nullptr);
+  SetGold(100);
+  ASSERT_TRUE(Screen(dialog->gameObject()).Click("Content/RectContent2/ObjBtnCanUp"));
+  ExpectShortage(true);
+  Frames(30);  // pops in
+  ASSERT_TRUE(Screen(TopScreen()).Click("BtnShop"));
+  Frames(10);
+  EXPECT_EQ(TopScreen(), MainBoard::Ins()->gameObject());
+  EXPECT_EQ(MainBoard::Ins()->SelectedTab(), 0);
+  ASSERT_NE(ShopView::Ins(), nullptr);
+  UI::Testing::ScreenDriver shop(ShopView::Ins()->gameObject());
+  for (int cell = 0; cell < 3; ++cell) {
+    EXPECT_TRUE(UI::Testing::ScreenDriver::Reachable(
+        shop.Find("BasicGoods/SRBasicGoods/Viewport/Content/Gold/Gold" + std::to_string(cell) + "/Btn")))
+        << "gold pack " << cell << " in sight";
+  }
 }
 
 TEST_F(HeroDetailTest, TheSkillsOfALevelledHeroShowWhichAreUnlockedAndTheirLevels) {
