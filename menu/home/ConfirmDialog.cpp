@@ -5,6 +5,8 @@
 #include "client/boot/ModMenu.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -40,6 +42,10 @@ ConfirmDialog* ConfirmDialog::Show(const Texts& texts, Callback callback) {
   for (const auto& [label, key] : labels) {
     if (label) label->text = T(*key);
   }
+  if (texts.destructive) {
+    if (dialog->imgYes_) dialog->imgYes_->SetSprite(UI::Factory::kButtonRed);
+    if (dialog->imgNo_) dialog->imgNo_->SetSprite(UI::Factory::kButtonBlue);
+  }
   return dialog;
 }
 
@@ -57,6 +63,8 @@ void ConfirmDialog::Awake() {
   bind.Bind(txtBody_, "Content/TxtBody");
   bind.Bind(txtYes_, "Content/BtnYes/Label");
   bind.Bind(txtNo_, "Content/BtnNo/Label");
+  bind.Bind(imgYes_, kYesButton);
+  bind.Bind(imgNo_, kNoButton);
 }
 
 void ConfirmDialog::OnLeftStack() {

@@ -12,6 +12,7 @@
 #include "framework/ui/dialog/UIDialog.h"
 
 namespace UI {
+class Image;
 class Text;
 }
 
@@ -26,6 +27,9 @@ class ConfirmDialog final : public UI::UIDialog {
   enum class Answer { Yes, No, Dismissed };
   struct Texts {
     std::string title, body, yes, no;  // text keys
+    // Yes cannot be undone (deleting the account): it takes the warning colour and No the
+    // neutral one, in place of the usual green yes and red no.
+    bool destructive = false;
   };
   using Callback = std::function<void(Answer)>;
 
@@ -43,6 +47,8 @@ class ConfirmDialog final : public UI::UIDialog {
   UI::Text* txtBody_ = nullptr;
   UI::Text* txtYes_ = nullptr;
   UI::Text* txtNo_ = nullptr;
+  UI::Image* imgYes_ = nullptr;  // the buttons' pictures: the destructive form repaints them
+  UI::Image* imgNo_ = nullptr;
   void Reply(Answer answer);
 
   Callback callback_;

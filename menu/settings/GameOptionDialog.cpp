@@ -231,7 +231,8 @@ void GameOptionDialog::OnPrivacy() { OpenPage("/privacy"); }
 void GameOptionDialog::OnTerms() { OpenPage("/terms"); }
 
 void GameOptionDialog::OnBtnDel() {
-  ConfirmDialog::Show({"UI_OPTION_DELETE_TITLE", "UI_OPTION_DELETE_BODY", "UI_OPTION_DELETE_YES", "UI_COMMON_CANCEL"},
+  ConfirmDialog::Show({"UI_OPTION_DELETE_TITLE", "UI_OPTION_DELETE_BODY", "UI_OPTION_DELETE_YES", "UI_COMMON_CANCEL",
+                       /*destructive=*/true},
                       [](ConfirmDialog::Answer answer) {
                         if (answer != ConfirmDialog::Answer::Yes) return;
                         Client* client = Client::Ins();

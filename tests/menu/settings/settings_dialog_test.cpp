@@ -8,6 +8,8 @@
 #include "client/core/Settings.h"
 #include "framework/json/JToken.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "menu/home/ConfirmDialog.h"
 #include "menu/settings/GameOptionControllArrow.h"
 #include "menu/settings/GameOptionDialog.h"
@@ -191,6 +193,9 @@ TEST_F(SettingsDialogTest, DeletingTheAccountAsksFirstThenClearsEverythingAndRes
   runtime.StepFrames(30, kFrame);
   UI::Testing::ScreenDriver confirm(TopScreen());
   ASSERT_NE(TopScreen()->GetComponent<ConfirmDialog>(), nullptr);
+  // The choice that cannot be undone wears the warning colour; Cancel the neutral one.
+  EXPECT_EQ(confirm.Find(ConfirmDialog::kYesButton)->GetComponent<UI::Image>()->sprite->name, "ButtonRed");
+  EXPECT_EQ(confirm.Find(ConfirmDialog::kNoButton)->GetComponent<UI::Image>()->sprite->name, "ButtonBlue");
   ASSERT_TRUE(confirm.Click(ConfirmDialog::kNoButton));
   runtime.StepFrames(30, kFrame);
   EXPECT_EQ(restarts, 0) << "no answer, no deletion";
