@@ -3,6 +3,11 @@
 #include <ostream>
 
 #include "client/modules/HeroRules.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroPopups.h"
 #include "framework/localization/LString.h"
@@ -41,6 +46,34 @@ TEST_F(HeroTabTest, TheTabShowsTheSlotsThenUsableThenCollectingThenLockedHeroes)
   EXPECT_TRUE(Card(200005)->IsCanLevelUp());
   EXPECT_EQ(View().ShownDividingLines(), 0);
   Screenshot("hero_tab");
+}
+
+// The level-up button of a card says what it costs: the gold icon, then the amount beside it,
+// the longest amounts still on one line clear of the icon.
+TEST_F(HeroTabTest, TheLevelUpButtonShowsItsGoldCostWithTheGoldIcon) {
+  OpenHeroTab(kCollection, true);
+  ASSERT_TRUE(Tap(200005));
+  Frames(10);
+  UI::Testing::ScreenDriver card(Card(200005)->gameObject());
+  ASSERT_TRUE(card.Find("Buttons/ObjLevelUp")->ActiveInHierarchy());
+  Engine::GameObject* icon = card.Find("Buttons/ObjLevelUp/ImgGold");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->ActiveInHierarchy());
+  EXPECT_EQ(icon->GetComponent<UI::Image>()->sprite->name, "Gold");
+  auto* cost = card.Find("Buttons/ObjLevelUp/TxtLevelUpCostGold")->GetComponent<UI::Text>();
+  EXPECT_EQ(cost->text, "500");
+  Screenshot("hero_level_up_button");
+  for (const char* amount : {"500", "16.5K", "150K"}) {
+    cost->text = amount;
+    Frames(1);
+    UI::UISystem::Get().UpdateLayout();
+    const Engine::Rect box = cost->rectTransform().WorldRect();
+    EXPECT_GE(box.x, icon->GetComponent<UI::RectTransform>()->WorldRect().x +
+                         icon->GetComponent<UI::RectTransform>()->WorldRect().w)
+        << "the amount starts right of the icon";
+    EXPECT_LE(cost->PreferredWidth(), cost->rectTransform().Size().x) << amount;  // the card's own units
+    EXPECT_GE(cost->fontSize, 20) << amount;
+  }
 }
 
 TEST_F(HeroTabTest, UseWithFourSlotsTakenShakesTheSlotsAndTheTappedSlotSwapsIn) {
