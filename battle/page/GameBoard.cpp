@@ -89,6 +89,7 @@ void GameBoard::Awake() {
   bind.Bind(content_, "Battle");
   bind.Bind(scenery_, "Battle/Background");
   bind.Bind(trGame_, "Battle/Board");
+  bind.Bind(hud_, "Battle/Hud");
   bind.Bind(imgBg_, "Battle/Board/BoardBg");
   bind.Bind(mapLayer_, "Battle/Board/MapLayer");
   bind.Bind(blockLayer_, "Battle/Board/MoveBlockLayer");
@@ -242,10 +243,7 @@ bool GameBoard::StartBattle() {
   RiseBoard(layers.blocks);
   monsterLayer_->Bind(manager_->Monsters());
   manager_->Monsters().OnFirstAppear.Register({this, [this](int id, bool isBoss) { PushMonsterTips(id, isBoss); }});
-  manager_->Blocks().Model().OnRowAdded.Register({this, [this](int minY) {
-                                                    BlockManager::FitBoardPicture(imgBg_->gameObject(), minY);
-                                                    if (bossMask_) bossMask_->AddHeight(BoardGrid::kCellSize);
-                                                  }});
+  manager_->Blocks().Model().OnRowAdded.Register({this, [this](int minY) { OnBoardRowAdded(minY); }});
   BindArmsLayers(*armsLayer_, manager_->Arms(), manager_->Monsters());
   ShowSpeed(manager_->Flow().Speed());
   const int chapter = manager_->Flow().ChapterId();

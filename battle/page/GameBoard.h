@@ -41,6 +41,7 @@ class Binder;
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Slider;
 class Text;
 }
@@ -64,6 +65,8 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   static constexpr float kSwordTime = 1.0f;
   static constexpr float kFightExitTime = 0.5f;  // the zoom back in
   static constexpr float kBoardFightScale = 0.7f;
+  static constexpr float kHudClearance = 12;      // between the display and the board's picture
+  static constexpr float kRowFitTime = 0.25f;     // real seconds of the shrink as a row is added
   static constexpr float kSceneryStepScale = 1.5f;  // the chapter picture outside the fight
   static constexpr float kHurtTime = 0.5f;          // real seconds of the castle-hurt flash
   static constexpr float kFailBoomDelay = 0.6f;     // real seconds until the castle falls
@@ -145,6 +148,11 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   void ResetView();
   // The chapter picture and the board group to their fight (or step) scales.
   void Zoom(bool fight, float seconds, bool unscaled, std::function<void()> done);
+  // The board group's scale outside the fight: 1, or less once added rows would reach under
+  // the heads-up display (the group shrinks towards its bottom edge, above the castle).
+  float StepBoardScale() const;
+  // A row was added: the picture grows, and outside the fight the board group takes its scale.
+  void OnBoardRowAdded(int minY);
   // The blocks rise into place at the start (the flow's timings), touches masked meanwhile.
   void RiseBoard(Engine::GameObject* blocks);
   void PlayMusic(const std::string& path);
@@ -180,6 +188,7 @@ class GameBoard final : public UI::SingleUiBehaviour<GameBoard>, public BattleVi
   Engine::GameObject* resultPanel_ = nullptr;
   Engine::GameObject* shade_ = nullptr;
   Engine::GameObject* trGame_ = nullptr;  // the board group
+  UI::RectTransform* hud_ = nullptr;      // the heads-up display along the top
   UI::Image* imgBg_ = nullptr;            // the board's picture, grown with each added row
   UI::Image* castle_ = nullptr;
   UI::Image* scenery_ = nullptr;          // the chapter picture, zoomed in outside the fight

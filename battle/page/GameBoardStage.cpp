@@ -4,7 +4,12 @@
 // real one (they play while the battle is paused).
 #include "battle/page/GameBoard.h"
 
+#include <algorithm>
+
+#include "battle/board/model/BoardGrid.h"
+#include "battle/board/view/BlockManager.h"
 #include "battle/board/view/MapController.h"
+#include "battle/page/BossMask.h"
 #include "battle/page/GameManager.h"
 #include "battle/page/SkillContent.h"
 #include "engine/scene/GameObject.h"
@@ -55,8 +60,32 @@ int GameBoard::ShownSpeed() const {
   return 0;
 }
 
+float GameBoard::StepBoardScale() const {
+  auto* board = trGame_ ? trGame_->GetComponent<UI::RectTransform>() : nullptr;
+  auto* picture = imgBg_ ? imgBg_->gameObject()->GetComponent<UI::RectTransform>() : nullptr;
+  auto* page = board ? board->gameObject()->Parent()->GetComponent<UI::RectTransform>() : nullptr;
+  if (!board || !picture || !page || !hud_) return 1.0f;
+  // In the board group's units from its bottom edge (the pivot the scale keeps in place): up
+  // to the picture's top, and the room up to the display's bottom edge on the page.
+  const float toPictureTop = board->sizeDelta.y * board->pivot.y - board->sizeDelta.y / 2 -
+                             (picture->anchoredPosition.y - picture->sizeDelta.y / 2);
+  const float pivotOnPage = page->Size().y / 2 + board->anchoredPosition.y;
+  const float room = pivotOnPage - hud_->sizeDelta.y - kHudClearance;
+  if (toPictureTop <= 0 || room >= toPictureTop) return 1.0f;
+  return std::max(kBoardFightScale, room / toPictureTop);
+}
+
+void GameBoard::OnBoardRowAdded(int minY) {
+  BlockManager::FitBoardPicture(imgBg_->gameObject(), minY);
+  if (bossMask_) bossMask_->AddHeight(BoardGrid::kCellSize);
+  if (!trGame_ || !manager_) return;
+  const BattlePhase phase = manager_->Flow().Phase();
+  if (phase == BattlePhase::FightStart || phase == BattlePhase::Fighting) return;  // the fight's end zooms to it
+  Engine::Tweens::Scale(trGame_, StepBoardScale(), kRowFitTime)->SetUnscaled(true);
+}
+
 void GameBoard::Zoom(bool fight, float seconds, bool unscaled, std::function<void()> done) {
-  const float board = fight ? kBoardFightScale : 1.0f;
+  const float board = fight ? kBoardFightScale : StepBoardScale();
   const float scenery = fight ? 1.0f : kSceneryStepScale;
   if (scenery_) Engine::Tweens::Scale(scenery_->gameObject(), scenery, seconds)->SetUnscaled(unscaled);
   if (!trGame_) {
