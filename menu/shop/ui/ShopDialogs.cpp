@@ -8,6 +8,7 @@
 #include "client/modules/GameModule.h"
 #include "client/modules/HeroInfo.h"
 #include "client/modules/PlayerModule.h"
+#include "client/ui/rewards/HeroRandomItem.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "client/utility/Utility.h"
 #include "engine/scene/GameObject.h"
@@ -200,6 +201,8 @@ std::vector<int> HeroCommonCardDialog::ListedHeroes(RewardType heroPoolType) {
 
 void HeroCommonCardDialog::Awake() {
   Engine::GameObject* content = ShopUi::DialogPanel(gameObject(), 960, 1200, "", [this] { Close(); });
+  TypeBG = F::AddImage(ShopUi::Box(content, "TypeBG", 24, 94, 912, 1080), SpType[0], UI::Image::Type::Sliced);
+  TypeBG->raycastTarget = false;
   Engine::GameObject* cards = ShopUi::Box(content, "TransCards", 40, 110, 880, 1040);
   auto* grid = cards->AddComponent<UI::GridLayoutGroup>();
   grid->cellSize = {200, 270};
@@ -215,6 +218,7 @@ void HeroCommonCardDialog::OnUIShowArgs(int heroPoolType) {
                     : type == RewardType::HeroPuzzleRandomR ? "HeroCommonCardDialog_Content_Title_Epic"
                                                             : nullptr;
   ShopUi::SetText(gameObject(), "Content/Ribbon/TxtTitle", key ? T(key) : std::string());
+  if (TypeBG) TypeBG->SetSprite(SpType[static_cast<std::size_t>(HeroRandomItem::PoolIndex(type))]);
   Engine::GameObject* cards = ShopUi::Find(gameObject(), "TransCards");
   GameModule* game = C() ? C()->Game : nullptr;
   if (!cards || !game) return;

@@ -9,10 +9,17 @@
 // Their buttons act through ShopActions (limits checked there); a video's late answer after a
 // dialog closed grants and shows its popup, and closes only its own dialog.
 
+#include <array>
+#include <string>
+
 #include "client/core/ClientEvent.h"
 #include "client/rows/GameTypes.h"
 #include "framework/ui/dialog/UIDialog.h"
 #include "framework/ui/stack/UIShowArgs.h"
+
+namespace UI {
+class Image;
+}
 
 namespace GameClient {
 
@@ -50,6 +57,12 @@ class HeroCommonCardDialog final : public UI::UIDialog, public UI::UIShowArgs<in
   static std::vector<int> ListedHeroes(RewardType heroPoolType);
   void Awake() override;
   void OnUIShowArgs(int heroPoolType) override;
+
+  // The pools' backgrounds behind the cards, in the order of HeroRandomItem::PoolIndex: Common,
+  // UnCommon, Rare, and Common-or-UnCommon.
+  std::array<std::string, 4> SpType = {"Atlas/HeroRandom/PoolBG_0", "Atlas/HeroRandom/PoolBG_1",
+                                       "Atlas/HeroRandom/PoolBG_2", "Atlas/HeroRandom/PoolBG_3"};
+  UI::Image* TypeBG = nullptr;
 };
 
 class ShopGoldBuyDialog final : public UI::UIDialog, public UI::UIShowArgs<int> {

@@ -8,6 +8,8 @@
 
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/DateTimeExt.h"
@@ -142,6 +144,27 @@ TEST_F(HeroPoolEntriesTest, ATaskRowsRandomPiecesListTheirPoolsHeroes) {
   EXPECT_TRUE(UI::Testing::ShootAndCheck(*app, "task_row_pool_button"));
   ASSERT_TRUE(screen.Click(row + "/RewardItem1/ObjBtnTip"));
   ExpectPoolDialog("HeroCommonCardDialog_Content_Title_Common");
+}
+
+// Each pool's list stands on that pool's own background (the colour of its piece cells).
+TEST_F(HeroPoolEntriesTest, EachPoolListStandsOnItsPoolsBackground) {
+  BootInPass();
+  const std::pair<RewardType, const char*> cases[] = {{RewardType::HeroPuzzleRandomCU, "PoolBG_3"},
+                                                      {RewardType::HeroPuzzleRandomC, "PoolBG_0"},
+                                                      {RewardType::HeroPuzzleRandomU, "PoolBG_1"},
+                                                      {RewardType::HeroPuzzleRandomR, "PoolBG_2"}};
+  for (const auto& [type, sprite] : cases) {
+    ASSERT_NE(HeroCommonCardDialog::Show(type), nullptr);
+    Frames(20);
+    HeroCommonCardDialog* pool = Top<HeroCommonCardDialog>();
+    ASSERT_NE(pool, nullptr);
+    Engine::GameObject* background = ScreenDriver(pool->gameObject()).Find("Content/TypeBG");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->ActiveInHierarchy());
+    EXPECT_EQ(background->GetComponent<UI::Image>()->sprite->name, sprite) << static_cast<int>(type);
+    pool->Close();
+    Frames(40);
+  }
 }
 
 }  // namespace
