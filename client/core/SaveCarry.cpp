@@ -9,9 +9,23 @@ void SaveCarry::Clear() {
   elements_.clear();
 }
 
+void SaveCarry::Drop(const std::string& part) {
+  parts_.erase(part);
+  elements_.erase(part);
+}
+
 void SaveCarry::Keep(const std::string& part, const std::string& name,
                      const Framework::JToken& value) {
   parts_[part].Set(name, value.Copy());
+}
+
+void SaveCarry::KeepUnknown(const std::string& part, const Framework::JObject& object,
+                            std::span<const std::string_view> known) {
+  for (const Framework::JMember& member : object) {
+    bool own = false;
+    for (std::string_view name : known) own = own || name == member.Name;
+    if (!own) Keep(part, member.Name, member.Value);
+  }
 }
 
 void SaveCarry::KeepElement(const std::string& part, const Framework::JToken& value) {

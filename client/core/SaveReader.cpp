@@ -64,7 +64,10 @@ std::int64_t SaveReader::Long(const JToken& value, std::string_view where, std::
     return def;
   }
   const std::int64_t used = std::clamp(*whole, lo, hi);
-  if (used != *whole) {
+  // 1e300 saturates to the 64-bit limit on its way in: that is a change too
+  const bool saturated = (value.IsFloat() || value.IsDouble()) &&
+                         !Engine::CheckedCast<std::int64_t>(value.GetDouble().value_or(0.0));
+  if (used != *whole || saturated) {
     Engine::Log::Warning("[存档]", where, " is ", Shown(value), ", outside ", lo, "..", hi, "; ",
                          used, " is used");
   }
@@ -73,6 +76,22 @@ std::int64_t SaveReader::Long(const JToken& value, std::string_view where, std::
 
 int SaveReader::Int(const JToken& value, std::string_view where, int def, int lo, int hi) {
   return static_cast<int>(Long(value, where, def, lo, hi));
+}
+
+double SaveReader::Real(const JToken& value, std::string_view where, double def, double lo, double hi) {
+  if (!value.IsValid()) return def;
+  std::optional<double> number = value.GetDouble();
+  if (!number && value.IsString()) number = Framework::JNumber::ParseDouble(value.OptString());
+  if (!number || std::isnan(*number)) {
+    Engine::Log::Warning("[存档]", where, " is ", Shown(value), ", not a number; ", def, " is used");
+    return def;
+  }
+  const double used = std::clamp(*number, lo, hi);
+  if (used != *number) {
+    Engine::Log::Warning("[存档]", where, " is ", Shown(value), ", outside ", lo, "..", hi, "; ",
+                         used, " is used");
+  }
+  return used;
 }
 
 bool SaveReader::Bool(const JToken& value, std::string_view where, bool def) {
@@ -88,6 +107,62 @@ bool SaveReader::Bool(const JToken& value, std::string_view where, bool def) {
   return def;
 }
 
+Framework::JArray SaveReader::List(const JToken& value, std::string_view where) {
+  if (value.IsArray()) return value.AsArray();
+  if (value.IsValid()) {
+    Engine::Log::Warning("[存档]", where, " is ", Shown(value), ", not an array; it is read as empty");
+  }
+  return {};
+}
+
+Framework::JObject SaveReader::Record(const JToken& value, std::string_view where) {
+  if (value.IsObject()) return value.AsObject();
+  if (value.IsValid()) {
+    Engine::Log::Warning("[存档]", where, " is ", Shown(value), ", not an object; it is read as empty");
+  }
+  return {};
+}
+
+SaveReader::TableBound SaveReader::Bounded(const JToken& value, std::string_view where, int def,
+                                           int lo, int tableHi, int hi) {
+  TableBound bound;
+  bound.stored = Long(value, where, def, lo, hi);
+  bound.used = static_cast<int>(std::clamp<std::int64_t>(bound.stored, lo, std::max(lo, tableHi)));
+  if (bound.used != bound.stored) {
+    Engine::Log::Warning("[存档]", where, " is ", bound.stored, ", beyond ", tableHi,
+                         " of this build's tables; ", bound.used,
+                         " is used for this session and the stored value is kept");
+  }
+  return bound;
+}
+
+std::optional<int> SaveReader::Id(const JToken& value) {
+  if (!value.IsNumber()) return std::nullopt;
+  const std::optional<std::int64_t> whole = Whole(value);
+  if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  // 2.5 is no id
+  if (!value.IsInt() && !value.IsLong() &&
+      static_cast<double>(*whole) != value.GetDouble().value_or(0.0)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*whole);
+}
+
+Framework::JArray SaveReader::List(std::string_view member) const {
+  return List(object_[member], Where(member));
+}
+
+Framework::JObject SaveReader::Record(std::string_view member) const {
+  return Record(object_[member], Where(member));
+}
+
+SaveReader::TableBound SaveReader::Bounded(std::string_view member, int def, int lo, int tableHi,
+                                           int hi) const {
+  return Bounded(object_[member], Where(member), def, lo, tableHi, hi);
+}
+
 std::int64_t SaveReader::Long(std::string_view member, std::int64_t def, std::int64_t lo,
                               std::int64_t hi) const {
   return Long(object_[member], Where(member), def, lo, hi);
@@ -95,6 +170,10 @@ std::int64_t SaveReader::Long(std::string_view member, std::int64_t def, std::in
 
 int SaveReader::Int(std::string_view member, int def, int lo, int hi) const {
   return Int(object_[member], Where(member), def, lo, hi);
+}
+
+double SaveReader::Real(std::string_view member, double def, double lo, double hi) const {
+  return Real(object_[member], Where(member), def, lo, hi);
 }
 
 bool SaveReader::Bool(std::string_view member, bool def) const {

@@ -80,8 +80,9 @@ void BagModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject& js
       continue;
     }
     const std::string where = "ModBag." + member.Name + ".Amount";
-    const Framework::JToken amountToken =
-        member.Value.IsObject() ? member.Value["Amount"] : Framework::JToken();
+    const Framework::JObject stored = SaveReader::Record(member.Value, "ModBag." + member.Name);
+    carry_.KeepUnknown(member.Name, stored, {"Amount"});
+    const Framework::JToken amountToken = stored["Amount"];
     if (!amountToken.IsValid()) {
       Engine::Log::Warning("[背包]", where, " is missing; item ", itemId, " starts with ",
                            data->InitAmount);
@@ -110,7 +111,10 @@ std::optional<Framework::JObject> BagModule::ToJsonValue() {
   Framework::JObject json;
   for (const auto& [id, record] : itemList) {
     const bool keep = record->Amount > 0 || (record->Data && record->Data->InitAmount > 0);
-    if (keep) json.Set(std::to_string(id), record->ToJson());
+    if (!keep) continue;
+    Framework::JObject stored = record->ToJson();
+    carry_.WriteBack(std::to_string(id), stored);
+    json.Set(std::to_string(id), stored);
   }
   carry_.WriteBack("", json);
   return json;

@@ -23,6 +23,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/SaveCarry.h"
+#include "client/core/SaveReader.h"
 #include "engine/core/Handle.h"
 #include "client/core/ClientEvent.h"
 #include "client/modules/HeroInfo.h"
@@ -181,6 +182,9 @@ class GameModule final : public BaseModule {
   bool IsPassTheFirstPass = false;
   std::vector<RewardList> BoxRewardToShowList;
   std::optional<Framework::JObject> SaveGameData;
+  // An unfinished battle this build cannot resume (its chapter or skills have no row): kept
+  // as stored and written back until a new battle replaces it.
+  std::optional<Framework::JObject> KeptGameData;
   int StaminaCost = 5;
   bool NoInGame = true;
   bool AlwaysExchange = true;
@@ -252,6 +256,7 @@ class GameModule final : public BaseModule {
   void RemoveDayTimer();
 
   SaveCarry carry_;  // what the save holds that this build's tables or members do not know
+  SaveReader::TableBound completedChapters_;  // "CompletedChapterCount" as stored
   Engine::Random* random_ = nullptr;
   Engine::Handle<Utility> dayTimerOwner_;  // the utility object that holds the day test
   int dayTimerId_ = 0;                     // 0: not added

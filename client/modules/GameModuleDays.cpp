@@ -7,6 +7,7 @@
 #include "client/utility/Utility.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "framework/storage/PlayerPrefsAES.h"
 #include "framework/util/DateTimeExt.h"
 
@@ -91,14 +92,15 @@ void GameModule::SetBeginTime() { BeginTimes = FixedNow(); }
 
 void GameModule::SetGameDuration() {
   if (StartPlayGameTime != 0) {
-    GameDuration += std::max<std::int64_t>(0, SUtility::Stamp_NowDateTime() - StartPlayGameTime);
+    GameDuration = Engine::SaturatingAdd(
+        GameDuration, std::max<std::int64_t>(0, Engine::SaturatingSub(SUtility::Stamp_NowDateTime(), StartPlayGameTime)));
     StartPlayGameTime = 0;
   }
   if (!UnLockOutGame) GameDuration = 0;
 }
 
 std::int64_t GameModule::GetOutGameTime() const {
-  return std::max<std::int64_t>(0, FixedNow() - BeginTimes - GameDuration);
+  return std::max<std::int64_t>(0, Engine::SaturatingSub(Engine::SaturatingSub(FixedNow(), BeginTimes), GameDuration));
 }
 
 int GameModule::GetMinTimes() const {

@@ -22,22 +22,19 @@ constexpr std::int64_t kMaxStamp = std::numeric_limits<std::int64_t>::max();
 
 std::int64_t FixedNow() { return Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now()); }
 
-// Booleans stored as 0 and 1 read as true only for 1.
-bool ReadFlag(const Framework::JToken& token) { return token.OptInt(0) == 1; }
-
-HeroState ReadState(const Framework::JToken& token, int heroId) {
-  const int value = token.OptInt(static_cast<int>(HeroState::Lock));
-  if (value < static_cast<int>(HeroState::UnKnown) || value > static_cast<int>(HeroState::Battle)) {
-    Engine::Log::Warning("[游戏]HeroInfo ", heroId, " has state ", value,
-                         ", which is no hero state; reading Lock");
-    return HeroState::Lock;
+// A stored hero state this build knows; none for another number (a newer build's state).
+std::optional<HeroState> ReadState(const Framework::JToken& token) {
+  const std::optional<int> value = SaveReader::Id(token);
+  if (!value || *value < static_cast<int>(HeroState::UnKnown) ||
+      *value > static_cast<int>(HeroState::Battle)) {
+    return std::nullopt;
   }
-  return static_cast<HeroState>(value);
+  return static_cast<HeroState>(*value);
 }
 
 // Every member "ModGame" has in this build, also those written only when set: the others
 // were written by a newer build and are kept as stored.
-constexpr const char* kOwnMembers[] = {
+constexpr std::string_view kOwnMembers[] = {
     "IsNoADS", "PlayedData", "TodayTime235959", "FirstOpenGameTime", "IsNewPlayer",
     "IsPassTheFirstPass", "CompletedChapterCount", "CurrentLevelNumberOfChallenges",
     "ChapterInfo", "HeroInfo", "unlockHero", "BattleHero", "HeroLevelUpNum", "ReserveSkillID",
@@ -46,13 +43,9 @@ constexpr const char* kOwnMembers[] = {
     "OUtGameResourceTimes", "UnLockOutGame", "BeginTimes", "GuideIDs", "IsAfkUnlocked",
     "IsAfkShowGuideUnlock", "IsGrowPackUnlocked", "IsGrowPackShowGuideUnlock", "GameDuration",
     "GameData"};
-
-bool IsOwnMember(const std::string& name) {
-  for (const char* own : kOwnMembers) {
-    if (name == own) return true;
-  }
-  return false;
-}
+constexpr std::string_view kChapterMembers[] = {
+    "MaxRecord", "GotRewardCount", "Reward1", "Reward2", "Reward3"};
+constexpr std::string_view kHeroMembers[] = {"State", "Puzzle", "Level"};
 
 }  // namespace
 
@@ -79,13 +72,11 @@ void GameModule::ReadSave(const Framework::JObject& saveRoot) {
   const SaveReader reader(saveRoot, "ModGame");
   const Framework::JObject& save = reader.Object();
   carry_.Clear();
-  for (const Framework::JMember& member : save) {
-    if (!IsOwnMember(member.Name)) carry_.Keep("", member.Name, member.Value);
-  }
+  carry_.KeepUnknown("", save, kOwnMembers);
   EventOnTomorrow.Register(EventListener::Bind(this, &GameModule::OnRefreshInfo));
 
   playedDate = reader.Int("PlayedData", 1, 0, kMaxCount);
-  IsNoADS = save["IsNoADS"].OptBool(false);
+  IsNoADS = reader.Bool("IsNoADS", false);
   TodayTime235959 =
       reader.Long("TodayTime235959", SUtility::Stamp_Today_23_59_59(), 0, kMaxStamp);
   RunAppTime = SUtility::Stamp_NowDateTime();
@@ -94,55 +85,71 @@ void GameModule::ReadSave(const Framework::JObject& saveRoot) {
   IsNewPlayer();  // the stored "IsNewPlayer" is not used
 
   BuildChapterRecords();
-  for (const Framework::JMember& member : save["ChapterInfo"].OptObject()) {
+  for (const Framework::JMember& member : reader.Record("ChapterInfo")) {
     int id = 0;
     ChapterInfo* info = ParseCellInt(member.Name, id) ? GetChapterInfo(id) : nullptr;
-    if (!info) carry_.Keep("ChapterInfo", member.Name, member.Value);
-    if (!info || !member.Value.IsObject()) continue;
-    const Framework::JToken& value = member.Value;
-    const std::string where = "ModGame.ChapterInfo." + member.Name + ".";
-    info->MaxRecord = SaveReader::Int(value["MaxRecord"], where + "MaxRecord", 0, 0, kMaxCount);
+    if (!info) {
+      carry_.Keep("ChapterInfo", member.Name, member.Value);
+      continue;
+    }
+    const std::string where = "ModGame.ChapterInfo." + member.Name;
+    const Framework::JObject value = SaveReader::Record(member.Value, where);
+    carry_.KeepUnknown("ChapterInfo." + member.Name, value, kChapterMembers);
+    info->MaxRecord = SaveReader::Int(value["MaxRecord"], where + ".MaxRecord", 0, 0, kMaxCount);
     info->GotRewardCount =
-        SaveReader::Int(value["GotRewardCount"], where + "GotRewardCount", 0, 0, kMaxCount);
-    info->IsReward1Got = ReadFlag(value["Reward1"]);
-    info->IsReward2Got = ReadFlag(value["Reward2"]);
-    info->IsReward3Got = ReadFlag(value["Reward3"]);
+        SaveReader::Int(value["GotRewardCount"], where + ".GotRewardCount", 0, 0, kMaxCount);
+    info->IsReward1Got = SaveReader::Bool(value["Reward1"], where + ".Reward1", false);
+    info->IsReward2Got = SaveReader::Bool(value["Reward2"], where + ".Reward2", false);
+    info->IsReward3Got = SaveReader::Bool(value["Reward3"], where + ".Reward3", false);
   }
 
-  IsPassTheFirstPass = save["IsPassTheFirstPass"].OptBool(false);
-  CompletedChapterCount = reader.Int("CompletedChapterCount", 0, 0, ChapterCount());
+  IsPassTheFirstPass = reader.Bool("IsPassTheFirstPass", false);
+  // Chapters done beyond this build's chapter table count as all of them for this session
+  // and stay in the save for a build whose table holds them again.
+  completedChapters_ = reader.Bounded("CompletedChapterCount", 0, 0, ChapterCount(), kMaxCount);
+  CompletedChapterCount = completedChapters_.used;
   CurrentLevelNumberOfChallenges = reader.Int("CurrentLevelNumberOfChallenges", 0, 0, kMaxCount);
 
   BuildHeroRecords(save);
 
   ReserveSkillID = reader.Int("ReserveSkillID", 0, 0, kMaxCount);
-  IsOpenMusic = save["IsOpenMusic"].OptBool(true);
+  IsOpenMusic = reader.Bool("IsOpenMusic", true);
   GameSpeed = reader.Int("GameSpeed", 1, 1, 100);
-  IsOpenSound = save["IsOpenSound"].OptBool(true);
-  IsLoginState = save["IsLoginState"].OptBool(false);
-  FirstSetUnlockHelpBUndle2 = save["FirstSetUnlockHelpBUndle2"].OptBool(false);
-  FirstSetUnlockGrowthBundle = save["FirstSetUnlockGrowthBundle"].OptBool(false);
+  IsOpenSound = reader.Bool("IsOpenSound", true);
+  IsLoginState = reader.Bool("IsLoginState", false);
+  FirstSetUnlockHelpBUndle2 = reader.Bool("FirstSetUnlockHelpBUndle2", false);
+  FirstSetUnlockGrowthBundle = reader.Bool("FirstSetUnlockGrowthBundle", false);
   HeroLevelUpNum = reader.Int("HeroLevelUpNum", 0, 0, kMaxCount);
   AllHeroMaxLevel = reader.Int("AllHeroMaxLevel", 1, 1, HeroInfo::MAX_LEVEL);
-  IsExtraFinishReward = ReadFlag(save["IsExtraFinishReward"]);
+  IsExtraFinishReward = reader.Bool("IsExtraFinishReward", false);
   OutGameADSTimes = reader.Int("OutGameADSTimes", 2, 0, kMaxCount);
   OUtGameResourceTimes = reader.Int("OUtGameResourceTimes", 4, 0, kMaxCount);
-  UnLockOutGame = save["UnLockOutGame"].OptBool(false);
+  UnLockOutGame = reader.Bool("UnLockOutGame", false);
   BeginTimes = reader.Long("BeginTimes", 0, 0, kMaxStamp);
   guideIDs.clear();
-  for (const Framework::JToken& id : save["GuideIDs"].OptArray()) {
-    if (auto value = id.GetInt()) guideIDs.push_back(*value);
+  const Framework::JArray guides = reader.List("GuideIDs");
+  for (int i = 0; i < guides.Count(); ++i) {
+    if (std::optional<int> id = SaveReader::Id(guides[i])) {
+      guideIDs.push_back(*id);
+    } else {
+      carry_.KeepElement("GuideIDs", guides[i]);  // no guide of this build
+    }
   }
-  IsAfkUnlocked = ReadFlag(save["IsAfkUnlocked"]);
-  IsAfkShowGuideUnlock = ReadFlag(save["IsAfkShowGuideUnlock"]);
-  IsGrowPackUnlocked = ReadFlag(save["IsGrowPackUnlocked"]);
-  IsGrowPackShowGuideUnlock = ReadFlag(save["IsGrowPackShowGuideUnlock"]);
+  IsAfkUnlocked = reader.Bool("IsAfkUnlocked", false);
+  IsAfkShowGuideUnlock = reader.Bool("IsAfkShowGuideUnlock", false);
+  IsGrowPackUnlocked = reader.Bool("IsGrowPackUnlocked", false);
+  IsGrowPackShowGuideUnlock = reader.Bool("IsGrowPackShowGuideUnlock", false);
   GameDuration = reader.Long("GameDuration", 0, 0, kMaxStamp);
   const Framework::JToken gameData = save["GameData"];
+  KeptGameData.reset();
   if (gameData.IsObject()) {
     SaveGameData = gameData.AsObject().Copy().AsObject();
   } else {
     SaveGameData.reset();
+    if (gameData.IsValid()) {
+      Engine::Log::Warning("[存档]ModGame.GameData is ", gameData.ToString().substr(0, 24),
+                           "..., not an object; there is no battle to resume");
+    }
   }
 
   carry_.Log("[游戏]", "ModGame");
@@ -173,17 +180,26 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
     HeroInfos.Add(id, std::make_unique<HeroInfo>(this, row.get(), state,
                                                  row->IsNotOpen ? 1 : HeroRules::StartLevel(row->rarity)));
   }
-  for (const Framework::JMember& member : save["HeroInfo"].OptObject()) {
+  for (const Framework::JMember& member : SaveReader::Record(save["HeroInfo"], "ModGame.HeroInfo")) {
     int id = 0;
     HeroInfo* info = ParseCellInt(member.Name, id) ? GetHeroInfo(id) : nullptr;
-    // A hero whose row an update removed is still the player's.
-    if (!info) carry_.Keep("HeroInfo", member.Name, member.Value);
-    if (!info || !member.Value.IsObject()) continue;
-    info->State = ReadState(member.Value["State"], id);
-    const std::string where = "ModGame.HeroInfo." + member.Name + ".";
-    info->SetPuzzleCount(SaveReader::Int(member.Value["Puzzle"], where + "Puzzle", 0, 0, kMaxCount));
-    info->SetLevel(
-        SaveReader::Int(member.Value["Level"], where + "Level", 1, 1, HeroInfo::MAX_LEVEL));
+    const std::string where = "ModGame.HeroInfo." + member.Name;
+    const Framework::JObject value = SaveReader::Record(member.Value, where);
+    const std::optional<HeroState> state = ReadState(value["State"]);
+    // A hero whose row an update removed, or in a state a newer build added, is still the
+    // player's: it stays locked for this session and its record goes back as stored.
+    if (!info || !state) {
+      if (info && value["State"].IsValid()) {
+        Engine::Log::Warning("[游戏]", where, ".State is ", value["State"].ToString(),
+                             ", which this build does not know; the hero stays locked");
+      }
+      carry_.Keep("HeroInfo", member.Name, member.Value);
+      continue;
+    }
+    carry_.KeepUnknown("HeroInfo." + member.Name, value, kHeroMembers);
+    info->State = *state;
+    info->SetPuzzleCount(SaveReader::Int(value["Puzzle"], where + ".Puzzle", 0, 0, kMaxCount));
+    info->SetLevel(SaveReader::Int(value["Level"], where + ".Level", 1, 1, HeroInfo::MAX_LEVEL));
   }
   for (auto& [id, info] : HeroInfos) info->_isInitEnd = true;
 
@@ -191,11 +207,11 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
   if (battle.IsObject()) {
     for (const Framework::JMember& member : battle.AsObject()) {
       int slot = -1;
-      const std::optional<int> heroId = member.Value.GetInt();
+      const std::optional<int> heroId = SaveReader::Id(member.Value);
       const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr;
       if (!ParseCellInt(member.Name, slot) || slot < 0 || slot > 3 || !row) {
-        Engine::Log::Warning("[游戏]BattleHero member ", member.Name, " = ",
-                             member.Value.ToString(), " names no slot 0-3 and known hero");
+        Engine::Log::Warning("[游戏]ModGame.BattleHero.", member.Name, " is ", member.Value.ToString(),
+                             ", which names no slot 0-3 and known hero; kept as stored");
         carry_.Keep("BattleHero", member.Name, member.Value);
         continue;
       }
@@ -214,7 +230,7 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
     }
   }
   for (const Framework::JToken& id : save["unlockHero"].OptArray()) {
-    const std::optional<int> heroId = id.GetInt();
+    const std::optional<int> heroId = SaveReader::Id(id);
     if (const HeroData* row = heroId ? GetHeroData(*heroId) : nullptr) {
       UnlockHeroList.push_back(row);
     } else {
@@ -231,7 +247,7 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
   json.Set("FirstOpenGameTime", static_cast<std::int64_t>(FirstOpenGameTime));
   json.Set("IsNewPlayer", IsNewPlayer());
   json.Set("IsPassTheFirstPass", IsPassTheFirstPass);
-  json.Set("CompletedChapterCount", CompletedChapterCount);
+  json.Set("CompletedChapterCount", completedChapters_.Written(CompletedChapterCount));
   json.Set("CurrentLevelNumberOfChallenges", CurrentLevelNumberOfChallenges);
   Framework::JObject chapters;
   for (const auto& [id, info] : ChapterInfos) {
@@ -242,6 +258,7 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
     record.Set("Reward1", info->IsReward1Got ? 1 : 0);
     record.Set("Reward2", info->IsReward2Got ? 1 : 0);
     record.Set("Reward3", info->IsReward3Got ? 1 : 0);
+    carry_.WriteBack("ChapterInfo." + std::to_string(id), record);
     chapters.Set(std::to_string(id), record);
   }
   carry_.WriteBack("ChapterInfo", chapters);
@@ -253,6 +270,7 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
     record.Set("State", static_cast<int>(info->State));
     record.Set("Puzzle", info->PuzzleCount());
     record.Set("Level", info->Level());
+    carry_.WriteBack("HeroInfo." + std::to_string(id), record);
     heroes.Set(std::to_string(id), record);
   }
   carry_.WriteBack("HeroInfo", heroes);
@@ -283,9 +301,10 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
   json.Set("OUtGameResourceTimes", OUtGameResourceTimes);
   json.Set("UnLockOutGame", UnLockOutGame);
   json.Set("BeginTimes", static_cast<std::int64_t>(BeginTimes));
-  if (!guideIDs.empty()) {
+  if (!guideIDs.empty() || carry_.HasElements("GuideIDs")) {
     Framework::JArray guides;
     for (int id : guideIDs) guides.Add(id);
+    carry_.WriteBackElements("GuideIDs", guides);
     json.Set("GuideIDs", guides);
   }
   json.Set("IsAfkUnlocked", IsAfkUnlocked ? 1 : 0);
@@ -300,6 +319,8 @@ std::optional<Framework::JObject> GameModule::ToJsonValue() {
     }
   } else if (SaveGameData) {
     json.Set("GameData", *SaveGameData);
+  } else if (KeptGameData) {
+    json.Set("GameData", *KeptGameData);
   }
   carry_.WriteBack("", json);
   return json;

@@ -29,6 +29,9 @@ void PlayerModule::ApplyConfig() {
 void PlayerModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject& json,
                         std::function<void()> cb) {
   const SaveReader save(json, "ModPlayer");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"PlayerLevel", "PlayerExp", "Strength", "BuyStaminaLeftTimes", "FreeStaminaLeftTimes"});
   PlayerLevel = save.Int("PlayerLevel", 1, 1, kMaxLevel);
   // A stored experience at or above the threshold never came from a level-up loop: clamped,
   // so loading grants no level-ups.
@@ -45,8 +48,9 @@ void PlayerModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject&
     }
   }
   strength_ = std::make_unique<Strength>(true, StrengthMax, StrengthRestoreTime);
-  const Framework::JToken stored = save.Object()["Strength"];
-  if (!stored.IsObject() || stored.Count() == 0) {
+  const Framework::JObject stored = save.Record("Strength");
+  carry_.KeepUnknown("Strength", stored, {"Value", "RestoreStart"});
+  if (stored.Count() == 0) {
     strength_->SetValue(StrengthMax, 0, true);
   } else if (!stored["Value"].IsValid() || !stored["RestoreStart"].IsValid() ||
              !SaveReader::Whole(stored["Value"]) || !SaveReader::Whole(stored["RestoreStart"])) {
@@ -63,6 +67,7 @@ void PlayerModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject&
   }
   BuyStaminaLeftTimes = save.Int("BuyStaminaLeftTimes", 3, 0, 3);
   GetFreeStaminaLeftTimes = save.Int("FreeStaminaLeftTimes", 5, 0, 5);
+  carry_.Log("[玩家]", "ModPlayer");
   GameModule::EventOnTomorrow.Register(EventListener::Bind(this, &PlayerModule::OnRefreshInfo));
   if (cb) cb();
 }
@@ -75,9 +80,12 @@ std::optional<Framework::JObject> PlayerModule::ToJsonValue() {
   Framework::JObject json;
   json.Set("PlayerLevel", PlayerLevel);
   json.Set("PlayerExp", playerExp_);
-  json.Set("Strength", strength_->ToJson());
+  Framework::JObject strength = strength_->ToJson();
+  carry_.WriteBack("Strength", strength);
+  json.Set("Strength", strength);
   json.Set("BuyStaminaLeftTimes", BuyStaminaLeftTimes);
   json.Set("FreeStaminaLeftTimes", GetFreeStaminaLeftTimes);
+  carry_.WriteBack("", json);
   return json;
 }
 

@@ -14,6 +14,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
+#include "client/core/SaveCarry.h"
 #include "client/modules/AutoRestoreValue.h"
 
 namespace GameClient {
@@ -84,6 +85,7 @@ class PlayerModule final : public BaseModule {
 
  private:
   int playerExp_ = 0;
+  SaveCarry carry_;  // members a newer build wrote, as stored
   std::unique_ptr<Strength> strength_;
   bool configHooked_ = false;
 };

@@ -152,10 +152,13 @@ std::string_view JToken::StringView() const noexcept {
 
 namespace {
 
-// A cast that truncates toward zero; NaN and values out of the target's range give its minimum.
+// A cast that truncates toward zero; NaN and values out of the target's range give none: a
+// number the asked type cannot hold (2^32 for GetInt, 1e300 for GetLong) is no value of it,
+// never its low bits or a limit. Saves are read through GameClient::SaveReader, which clamps
+// and logs.
 template <typename T, typename F>
-T TruncateTo(F value) {
-  return Engine::CheckedCast<T>(static_cast<double>(value)).value_or(std::numeric_limits<T>::min());
+std::optional<T> TruncateTo(F value) {
+  return Engine::CheckedCast<T>(static_cast<double>(value));
 }
 
 }  // namespace
@@ -168,7 +171,12 @@ std::optional<bool> JToken::GetBool() const noexcept {
 std::optional<int32_t> JToken::GetInt() const noexcept {
   switch (rep_.v.kind) {
     case Kind::Int: return rep_.v.payload.i;
-    case Kind::Long: return static_cast<int32_t>(static_cast<uint32_t>(rep_.v.payload.l));
+    case Kind::Long:  // a number a 32-bit value cannot hold is none, never its low bits
+      if (rep_.v.payload.l < std::numeric_limits<int32_t>::min() ||
+          rep_.v.payload.l > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+      }
+      return static_cast<int32_t>(rep_.v.payload.l);
     case Kind::Float: return TruncateTo<int32_t>(rep_.v.payload.f);
     case Kind::Double: return TruncateTo<int32_t>(rep_.v.payload.d);
     default: return std::nullopt;

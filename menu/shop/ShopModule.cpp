@@ -9,6 +9,7 @@
 #include "client/core/SaveReader.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/Text.h"
 
 namespace GameClient {
@@ -31,8 +32,8 @@ constexpr int kMaxCount = 1'000'000;
 // defaults already in `list`, extra ones are dropped (logged), each element is checked.
 template <typename T, std::size_t N, typename Read>
 void ReadList(const SaveReader& save, std::string_view member, std::array<T, N>& list, Read read) {
-  const Framework::JToken stored = save.Object()[member];
-  if (!stored.IsArray()) return;
+  const Framework::JArray stored = save.List(member);
+  if (stored.Count() == 0) return;
   const int count = stored.Count();
   if (count != static_cast<int>(N)) {
     Engine::Log::Warning("[商店]", save.Key(), ".", member, " holds ", count, " entries, ", N,
@@ -99,6 +100,14 @@ void ShopModule::Destroy() {
 
 void ShopModule::ReadSave(const Framework::JObject& saveRoot) {
   const SaveReader save(saveRoot, "ModShop");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"CurrentBoxLevel", "CurrentBoxLevelEX", "FirstIntoGame", "PurchaseRemainDoubleDiamond",
+                      "FreeDiamondTimes", "FreeGoldTimes", "RedPoint", "AutoRefreshDaily", "DailyIsDiamond",
+                      "FreeRefreshDailyCard", "FreeDailyGold", "RefreshCostDiamondTimes", "DetailBuyCardFlag",
+                      "DetailHeroIdList", "RefreshCostByCard", "RefreshNumByCard", "EndTimes", "CooldingEndTimes",
+                      "OtherBundlesWeatherBuy", "ChapterBundlesWeatherBuy"});
+  carry_.Log("[商店]", "ModShop");
   CurrentBoxLevel = save.Int("CurrentBoxLevel", 0, 0, kBoxLevels - 1);
   CurrentBoxLevelEX = save.Int("CurrentBoxLevelEX", 0, 0, EX.back());
   ReadInts(save, "PurchaseRemainDoubleDiamond", PurchaseRemainDoubleDiamond, 0, kMaxCount);
@@ -143,6 +152,7 @@ std::optional<Framework::JObject> ShopModule::ToJsonValue() {
   json.Set("CooldingEndTimes", ToArray(CooldingEndTimes));
   json.Set("OtherBundlesWeatherBuy", ToArray(OtherBundlesWeatherBuy));
   json.Set("ChapterBundlesWeatherBuy", ToArray(ChapterBundlesWeatherBuy));
+  carry_.WriteBack("", json);
   return json;
 }
 
@@ -168,7 +178,7 @@ std::int64_t ShopModule::Now() { return SUtility::Stamp_NowDateTime(); }
 
 std::int64_t ShopModule::EndLeftTime(int i, std::int64_t now) {
   if (!ValidBundle(i)) return 0;
-  const std::int64_t left = EndTimes[i] - now;
+  const std::int64_t left = Engine::SaturatingSub(EndTimes[i], now);
   IsCooldingFlag[i] = left <= 0;
   return left;
 }
@@ -182,7 +192,7 @@ void ShopModule::SetEndCoolTime(int i) {
 }
 
 std::int64_t ShopModule::EndLeftCoolTime(int i) const {
-  return ValidBundle(i) ? CooldingEndTimes[i] - Now() : 0;
+  return ValidBundle(i) ? Engine::SaturatingSub(CooldingEndTimes[i], Now()) : 0;
 }
 
 bool ShopModule::IsBundleOnOffer(int i) const {

@@ -19,6 +19,7 @@
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
 #include "client/core/ClientServices.h"
+#include "client/core/SaveCarry.h"
 
 namespace UI {
 class Text;
@@ -131,6 +132,8 @@ class ShopModule final : public BaseModule, public HomeEntryProvider, public Her
 
  private:
   static std::int64_t Now();
+
+  SaveCarry carry_;  // members a newer build wrote, as stored
 };
 
 }  // namespace GameClient

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
+#include "client/core/SaveReader.h"
 #include "engine/core/Log.h"
 #include "framework/update/UpdateManager.h"
 #include "platform/native/NativeModule.h"
@@ -31,11 +33,20 @@ JToken HostReadyValue(const JToken& value) {
   return JToken(value.ToString());
 }
 
+constexpr int kMaxCount = std::numeric_limits<std::int32_t>::max();
+constexpr double kMaxSeconds = 1e9;  // a day's play time is far below
+
 template <typename T, typename Read>
-std::deque<T> ReadDays(const JToken& member, Read read) {
+std::deque<T> ReadDays(const SaveReader& save, const char* member, Read read) {
+  if (!save.Object()[member].IsArray()) {
+    save.List(member);  // a wrong kind is logged
+    return std::deque<T>(AnalytcsModule::SaveDay, T{});
+  }
   std::deque<T> days;
-  if (!member.IsArray()) return std::deque<T>(AnalytcsModule::SaveDay, T{});
-  for (const JToken& day : member.AsArray()) days.push_back(read(day));
+  const JArray stored = save.List(member);
+  for (int i = 0; i < stored.Count(); ++i) {
+    days.push_back(read(stored[i], save.Key() + "." + member + "." + std::to_string(i)));
+  }
   return days;
 }
 
@@ -64,15 +75,24 @@ void AnalytcsModule::Init(Framework::JsonLiteDB&, const JObject& json, std::func
   (void)listening;
   backend.Init(std::make_shared<PeltoConfig>());
   SetAccount(Config.UDID(), "none");
-  const JObject save = json["ModAnalytcs"].OptObject();
-  lastSaveDay = save["LastSaveDay"].OptInt(SUtility::Stamp_NowDateDay());
-  everyDay_PlayTime = ReadDays<std::int32_t>(save["PlayTime"], [](const JToken& t) { return t.OptInt(0); });
-  today_PlayTime = save["Today_PlayTime"].OptInt(0);
-  everyDay_ClearSpeed = ReadDays<float>(save["ClearSpeed"], [](const JToken& t) { return t.OptFloat(0); });
-  today_GameUseTime = save["Today_GameUseTime"].OptFloat(0);
-  today_ClearModelNum = save["Today_ClearModelNum"].OptInt(0);
-  everyDay_PropTimes = ReadDays<std::int32_t>(save["PropTimes"], [](const JToken& t) { return t.OptInt(0); });
-  today_PropTimes = save["Today_PropTimes"].OptInt(0);
+  const SaveReader save(json, "ModAnalytcs");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"LastSaveDay", "PlayTime", "Today_PlayTime", "ClearSpeed", "Today_GameUseTime",
+                      "Today_ClearModelNum", "PropTimes", "Today_PropTimes"});
+  carry_.Log("[统计]", "ModAnalytcs");
+  auto count = [](const JToken& t, const std::string& where) { return SaveReader::Int(t, where, 0, 0, kMaxCount); };
+  auto seconds = [](const JToken& t, const std::string& where) {
+    return static_cast<float>(SaveReader::Real(t, where, 0, 0, kMaxSeconds));
+  };
+  lastSaveDay = save.Int("LastSaveDay", SUtility::Stamp_NowDateDay(), 0, kMaxCount);
+  everyDay_PlayTime = ReadDays<std::int32_t>(save, "PlayTime", count);
+  today_PlayTime = save.Int("Today_PlayTime", 0, 0, kMaxCount);
+  everyDay_ClearSpeed = ReadDays<float>(save, "ClearSpeed", seconds);
+  today_GameUseTime = static_cast<float>(save.Real("Today_GameUseTime", 0, 0, kMaxSeconds));
+  today_ClearModelNum = save.Int("Today_ClearModelNum", 0, 0, kMaxCount);
+  everyDay_PropTimes = ReadDays<std::int32_t>(save, "PropTimes", count);
+  today_PropTimes = save.Int("Today_PropTimes", 0, 0, kMaxCount);
   OnEnterGame();
   if (cb) cb();
 }
@@ -87,6 +107,7 @@ std::optional<JObject> AnalytcsModule::ToJsonValue() {
   save.Set("Today_ClearModelNum", today_ClearModelNum);
   save.Set("PropTimes", NewestDays(everyDay_PropTimes));
   save.Set("Today_PropTimes", today_PropTimes);
+  carry_.WriteBack("", save);
   return save;
 }
 

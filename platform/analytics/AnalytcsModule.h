@@ -15,6 +15,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientServices.h"
+#include "client/core/SaveCarry.h"
 #include "framework/backend/PeltoCenter.h"
 
 namespace GameClient {
@@ -84,6 +85,7 @@ class AnalytcsModule final : public BaseModule, public AnalyticsService {
   std::string accountId_;
   std::string accountName_;
   bool accountValid_ = false;
+  SaveCarry carry_;  // members a newer build wrote, as stored
 };
 
 }  // namespace GameClient

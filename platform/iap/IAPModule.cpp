@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core/Client.h"
+#include "client/core/SaveReader.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
@@ -17,9 +18,17 @@ using Framework::JToken;
 
 void IAPModule::Init(Framework::JsonLiteDB&, const JObject& json, std::function<void()> cb) {
   granted_.clear();
-  for (const JToken& id : json["ModIAP"].OptObject()["Transactions"].OptArray()) {
-    if (id.IsString()) granted_.push_back(id.AsString());
+  const SaveReader save(json, "ModIAP");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(), {"Transactions"});
+  for (const JToken& id : save.List("Transactions")) {
+    if (id.IsString()) {
+      granted_.push_back(id.AsString());
+    } else {
+      carry_.KeepElement("Transactions", id);
+    }
   }
+  carry_.Log("[IAP]", "ModIAP");
   if (Client* client = Client::Ins(); client && client->Native) {
     updateEventId_ = client->Native->RegisterEvent(
         Defines::IAPUpdateEvent, [](const std::optional<JObject>& prices) {
@@ -50,11 +59,13 @@ void IAPModule::Destroy() {
 }
 
 std::optional<JObject> IAPModule::ToJsonValue() {
-  if (granted_.empty()) return std::nullopt;
+  if (granted_.empty() && carry_.Empty()) return std::nullopt;
   JArray ids;
   for (const std::string& id : granted_) ids.Add(id);
+  carry_.WriteBackElements("Transactions", ids);
   JObject save;
   save.Set("Transactions", ids);
+  carry_.WriteBack("", save);
   return save;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "client/core/BaseModule.h"
+#include "client/core/SaveCarry.h"
 #include "platform/iap/IAPProduct.h"
 #include "platform/iap/PaidTracks.h"
 
@@ -72,6 +73,7 @@ class IAPModule final : public BaseModule {
   void Grant(int code, int amount);
 
   std::deque<std::string> granted_;  // oldest first
+  SaveCarry carry_;                  // members and transactions this build does not know
   IPaidTracks* paidTracks_ = nullptr;
   int updateEventId_ = 0;
   int resultEventId_ = 0;

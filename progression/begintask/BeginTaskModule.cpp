@@ -1,13 +1,16 @@
 #include "progression/begintask/BeginTaskModule.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
+#include "client/core/SaveReader.h"
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "client/rows/RowCells.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "framework/tabledb/JsonLiteDB.h"
 
 namespace GameClient {
@@ -16,8 +19,6 @@ namespace {
 void Save() {
   if (Client* client = Client::Ins()) client->Save();
 }
-
-bool ReadFlag(const Framework::JToken& token) { return token.OptInt(0) == 1; }
 
 // A decimal member name as a day 1..7, else 0.
 int DayOf(const std::string& name) {
@@ -51,7 +52,7 @@ void BeginTaskModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& 
   BoxNotifyMark.SetParentNotify(&BeginTaskNotifyMark);
   ReadTable(db);
   Counter.Start();
-  Load(json["ModBeginTask"].OptObject());
+  Load(json);
   CheckUnlock();
   RefreshMarkAndOpenTask();
   if (cb) cb();
@@ -78,7 +79,12 @@ void BeginTaskModule::ReadTable(Framework::JsonLiteDB& db) {
   }
 }
 
-void BeginTaskModule::Load(const Framework::JObject& save) {
+void BeginTaskModule::Load(const Framework::JObject& saveRoot) {
+  const SaveReader save(saveRoot, "ModBeginTask");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"BeginStat", "BeginReward", "HasGetRewardBoxList", "IsBeginTaskUnlocked",
+                      "IsShowGuideUnlock", "TaskBeginTime", "IsOpenBeginTask"});
   ClearRecords();
   for (const auto& [day, rows] : EveryDayTaskData) {
     auto& infos = EveryDayTaskInfo[day];
@@ -87,34 +93,53 @@ void BeginTaskModule::Load(const Framework::JObject& save) {
                                                  &DayNotifyMark[day - 1]));
     }
   }
-  // Tolerant readers: a member of the wrong kind reads as missing.
-  for (const Framework::JMember& member : save["BeginStat"].OptObject()) {
+  for (const Framework::JMember& member : save.Record("BeginStat")) {
     const int day = DayOf(member.Name);
-    if (!day || !member.Value.IsObject()) continue;
+    if (!day) {
+      carry_.Keep("BeginStat", member.Name, member.Value);
+      continue;
+    }
+    const std::string where = "ModBeginTask.BeginStat." + member.Name;
     std::map<std::string, std::int64_t> values;
-    for (const Framework::JMember& stat : member.Value.AsObject()) {
-      if (stat.Value.IsNumber()) values[stat.Name] = stat.Value.OptLong(0);
+    for (const Framework::JMember& stat : SaveReader::Record(member.Value, where)) {
+      values[stat.Name] = SaveReader::Long(stat.Value, where + "." + stat.Name, 0, 0,
+                                           std::numeric_limits<std::int64_t>::max());
     }
     EveryDayStatValue[day - 1].Assign(std::move(values));
   }
-  for (const Framework::JMember& member : save["BeginReward"].OptObject()) {
+  for (const Framework::JMember& member : save.Record("BeginReward")) {
     const int day = DayOf(member.Name);
     auto it = EveryDayTaskInfo.find(day);
-    if (it == EveryDayTaskInfo.end()) continue;
-    const Framework::JObject claimed = member.Value.OptObject();
-    for (auto& info : it->second) {
-      if (ReadFlag(claimed[std::to_string(info->ID())])) info->SetState(TaskState::Rewarded);
+    if (it == EveryDayTaskInfo.end()) {
+      carry_.Keep("BeginReward", member.Name, member.Value);
+      continue;
+    }
+    const std::string where = "ModBeginTask.BeginReward." + member.Name;
+    for (const Framework::JMember& claimed : SaveReader::Record(member.Value, where)) {
+      int id = 0;
+      TaskInfo* info = nullptr;
+      if (ParseCellInt(claimed.Name, id)) {
+        for (auto& candidate : it->second) info = candidate->ID() == id ? candidate.get() : info;
+      }
+      if (!info) {
+        carry_.Keep("BeginReward." + member.Name, claimed.Name, claimed.Value);
+      } else if (SaveReader::Bool(claimed.Value, where + "." + claimed.Name, false)) {
+        info->SetState(TaskState::Rewarded);
+      }
     }
   }
   HasGetRewardBoxList.assign(AllRewardBox, false);
-  const Framework::JArray boxes = save["HasGetRewardBoxList"].OptArray();
+  const Framework::JArray boxes = save.List("HasGetRewardBoxList");
   for (int i = 0; i < std::min(boxes.Count(), AllRewardBox); ++i) {
-    HasGetRewardBoxList[i] = boxes.At(i).OptBool(false);
+    HasGetRewardBoxList[i] =
+        SaveReader::Bool(boxes.At(i), "ModBeginTask.HasGetRewardBoxList." + std::to_string(i), false);
   }
-  IsBeginTaskUnlocked = ReadFlag(save["IsBeginTaskUnlocked"]);
-  IsShowGuideUnlock = ReadFlag(save["IsShowGuideUnlock"]);
-  IsOpenBeginTask = save["IsOpenBeginTask"].IsBool() ? save["IsOpenBeginTask"].AsBool() : true;
-  TaskBeginTime = save["TaskBeginTime"].IsNumber() ? save["TaskBeginTime"].OptLong(-1) : -1;
+  IsBeginTaskUnlocked = save.Bool("IsBeginTaskUnlocked", false);
+  IsShowGuideUnlock = save.Bool("IsShowGuideUnlock", false);
+  IsOpenBeginTask = save.Bool("IsOpenBeginTask", true);
+  // -1: not started
+  TaskBeginTime = save.Long("TaskBeginTime", -1, -1, std::numeric_limits<std::int64_t>::max() / 2);
+  carry_.Log("[新手任务]", "ModBeginTask");
 }
 
 void BeginTaskModule::CheckUnlock() {
@@ -180,7 +205,8 @@ bool BeginTaskModule::UnGotReward() {
 int BeginTaskModule::GetProgressScout() const {
   const std::int64_t now = SUtility::Stamp_NowDateTime();
   const std::int64_t start = TaskBeginTime < 0 ? now : TaskBeginTime;
-  const int today = static_cast<int>(std::clamp<std::int64_t>(1 + (now - start) / OneDayTime, 1, kDays));
+  const int today = static_cast<int>(
+      std::clamp<std::int64_t>(1 + Engine::SaturatingSub(now, start) / OneDayTime, 1, kDays));
   int score = 0;
   for (const auto& [day, infos] : EveryDayTaskInfo) {
     if (day > today) break;
@@ -200,7 +226,8 @@ int BeginTaskModule::GetLastBoxBySout() const {
 }
 
 std::int64_t BeginTaskModule::EndTaskBeginTime() const {
-  return TaskBeginTime + TaskDuratingTime - SUtility::Stamp_NowDateTime();
+  return Engine::SaturatingSub(Engine::SaturatingAdd(TaskBeginTime, TaskDuratingTime),
+                              SUtility::Stamp_NowDateTime());
 }
 
 const std::vector<std::unique_ptr<TaskInfo>>& BeginTaskModule::GetGoalDayBeginTaskInfo(int day) const {
@@ -261,8 +288,11 @@ std::optional<Framework::JObject> BeginTaskModule::ToJsonValue() {
     for (const auto& info : infos) {
       if (info->State() == TaskState::Rewarded) claimed.Set(std::to_string(info->ID()), 1);
     }
+    carry_.WriteBack("BeginReward." + std::to_string(day), claimed);
     reward.Set(std::to_string(day), claimed);
   }
+  carry_.WriteBack("BeginStat", stat);
+  carry_.WriteBack("BeginReward", reward);
   Framework::JArray boxes;
   for (bool got : HasGetRewardBoxList) boxes.Add(got);
   Framework::JObject json;
@@ -273,6 +303,7 @@ std::optional<Framework::JObject> BeginTaskModule::ToJsonValue() {
   json.Set("IsShowGuideUnlock", IsShowGuideUnlock ? 1 : 0);
   json.Set("TaskBeginTime", TaskBeginTime);
   json.Set("IsOpenBeginTask", IsOpenBeginTask);
+  carry_.WriteBack("", json);
   return json;
 }
 

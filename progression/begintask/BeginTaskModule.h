@@ -19,6 +19,7 @@
 #include "client/core/ClientServices.h"
 #include "client/core/ModuleShell.h"
 #include "client/core/NotifyMark.h"
+#include "client/core/SaveCarry.h"
 #include "engine/scene/Component.h"
 #include "progression/task/TaskInfo.h"
 
@@ -88,13 +89,14 @@ class BeginTaskModule final : public Engine::Component, public ModuleShell, publ
 
  private:
   void ReadTable(Framework::JsonLiteDB& db);
-  void Load(const Framework::JObject& save);
+  void Load(const Framework::JObject& saveRoot);
   void CheckUnlock();
   void ClearRecords();
   void RefreshBoxMark();
 
   std::map<int, std::vector<std::shared_ptr<const BeginTaskData>>> EveryDayTaskData;
   std::map<int, std::vector<std::unique_ptr<TaskInfo>>> EveryDayTaskInfo;
+  SaveCarry carry_;  // members, days and task ids this build does not know, as stored
 };
 
 }  // namespace GameClient

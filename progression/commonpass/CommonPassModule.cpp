@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "client/core/Client.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Random.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/tabledb/JsonLiteDB.h"
@@ -25,6 +27,10 @@ std::int64_t NowStamp() {
 
 int Flag(bool value) { return value ? 1 : 0; }
 
+// Bounds of stored values that have no bound of their own: only what no value can be.
+constexpr std::int64_t kMaxStamp = std::numeric_limits<std::int64_t>::max() / 2;
+constexpr int kMaxCount = std::numeric_limits<std::int32_t>::max();
+
 // Month 1..12 -> theme (June and July are both Water; the cycle restarts in August).
 constexpr CommonPassTheme kMonthThemes[12] = {
     CommonPassTheme::Forest, CommonPassTheme::Ground, CommonPassTheme::Water,
@@ -36,9 +42,9 @@ constexpr CommonPassTheme kMonthThemes[12] = {
 
 // ---- records
 
-void CommonPassLevelInfo::InitInfo(const JArray& info) {
-  IsCommonRewardGet = info.At(0).OptInt(0) == 1;
-  IsGoldRewardGet = info.At(1).OptInt(0) == 1;
+void CommonPassLevelInfo::InitInfo(const JArray& info, const std::string& where) {
+  IsCommonRewardGet = SaveReader::Bool(info.At(0), where + ".0", false);
+  IsGoldRewardGet = SaveReader::Bool(info.At(1), where + ".1", false);
 }
 
 JArray CommonPassLevelInfo::ToJson() const {
@@ -90,30 +96,53 @@ void CommonPassModule::LoadTables(const Framework::JsonLiteDB& db) {
 }
 
 void CommonPassModule::ReadSave(const JObject& saveRoot) {
-  const JObject save = saveRoot["CommonPass"].OptObject();
-  const int theme = save["PassTheme"].OptInt(static_cast<int>(CurrentMonthTheme()));
-  CurPassTheme = theme >= 1 && theme <= 3 ? static_cast<CommonPassTheme>(theme) : CurrentMonthTheme();
+  const SaveReader save(saveRoot, "CommonPass");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"PassInfo", "IsPassUnlocked", "IsShowGuideDetail", "IsShowGuideGoldPass",
+                      "IsShowGuidePass", "CurPassState", "EndTime", "IsGoldPassUnlocked", "PassTheme",
+                      "PassLevel", "PassPoint", "SpecialRewardBoxPoint"});
+  // A theme or state of a newer build is played as this build's default and kept as stored.
+  auto known = [&save](const char* member, int def, int lo, int hi) {
+    SaveReader::TableBound bound;
+    bound.stored = save.Long(member, def, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    bound.used = bound.stored >= lo && bound.stored <= hi ? static_cast<int>(bound.stored) : def;
+    if (bound.used != bound.stored) {
+      Engine::Log::Warning("[通行证]CommonPass.", member, " is ", bound.stored,
+                           ", which this build does not know; ", bound.used,
+                           " is used and the stored value is kept");
+    }
+    return bound;
+  };
+  storedTheme_ = known("PassTheme", static_cast<int>(CurrentMonthTheme()), 1, 3);
+  CurPassTheme = static_cast<CommonPassTheme>(storedTheme_.used);
   BuildInfos();
-  if (save["PassInfo"].IsObject()) {
-    for (const Framework::JMember& member : save["PassInfo"].OptObject()) {
-      int id = 0;
-      // Records of another theme or of a row that no longer exists are skipped.
-      if (!ParseCellInt(member.Name, id) || !member.Value.IsArray()) continue;
-      if (CommonPassLevelInfo* info = GetCommonPassLevelInfo(id)) info->InitInfo(member.Value.OptArray());
+  for (const Framework::JMember& member : save.Record("PassInfo")) {
+    int id = 0;
+    const bool row = ParseCellInt(member.Name, id) && CommonPassLevelDatas.Get(id);
+    if (!row) {
+      carry_.Keep("PassInfo", member.Name, member.Value);
+      continue;
+    }
+    // Records of another theme are of a season that has ended.
+    const std::string where = "CommonPass.PassInfo." + member.Name;
+    if (CommonPassLevelInfo* info = GetCommonPassLevelInfo(id)) {
+      info->InitInfo(SaveReader::List(member.Value, where), where);
     }
   }
-  auto flag = [&save](const char* key) { return save[key].OptInt(0) == 1; };
-  IsPassUnlocked = flag("IsPassUnlocked");
-  IsShowGuideDetail = flag("IsShowGuideDetail");
-  IsShowGuideGoldPass = flag("IsShowGuideGoldPass");
-  IsShowGuidePass = flag("IsShowGuidePass");
-  const int state = save["CurPassState"].OptInt(0);
-  CurPassState = state >= 0 && state <= 2 ? static_cast<PassState>(state) : PassState::Ready;
-  EndTime = save["EndTime"].OptLong(0);
-  IsGoldPassUnlocked = flag("IsGoldPassUnlocked");
-  CurPassLevel = std::clamp(save["PassLevel"].OptInt(0), 0, GetMaxLevel());
-  CurPassPoint = std::max(0, save["PassPoint"].OptInt(0));
-  SpecialRewardBoxPoint = std::max(0, save["SpecialRewardBoxPoint"].OptInt(0));
+  IsPassUnlocked = save.Bool("IsPassUnlocked", false);
+  IsShowGuideDetail = save.Bool("IsShowGuideDetail", false);
+  IsShowGuideGoldPass = save.Bool("IsShowGuideGoldPass", false);
+  IsShowGuidePass = save.Bool("IsShowGuidePass", false);
+  storedState_ = known("CurPassState", 0, 0, 2);
+  CurPassState = static_cast<PassState>(storedState_.used);
+  EndTime = save.Long("EndTime", 0, 0, kMaxStamp);
+  IsGoldPassUnlocked = save.Bool("IsGoldPassUnlocked", false);
+  storedLevel_ = save.Bounded("PassLevel", 0, 0, GetMaxLevel(), kMaxCount);
+  CurPassLevel = storedLevel_.used;
+  CurPassPoint = save.Int("PassPoint", 0, 0, kMaxCount);
+  SpecialRewardBoxPoint = save.Int("SpecialRewardBoxPoint", 0, 0, kMaxCount);
+  carry_.Log("[通行证]", "CommonPass");
 }
 
 std::optional<JObject> CommonPassModule::ToJsonValue() {
@@ -121,19 +150,21 @@ std::optional<JObject> CommonPassModule::ToJsonValue() {
   for (const auto& [id, info] : CommonPassLevelInfos) {
     if (info->IsCommonRewardGet || info->IsGoldRewardGet) passInfo.Set(std::to_string(id), info->ToJson());
   }
+  carry_.WriteBack("PassInfo", passInfo);
   JObject save;
   save.Set("PassInfo", passInfo)
       .Set("IsPassUnlocked", Flag(IsPassUnlocked))
       .Set("IsShowGuideDetail", Flag(IsShowGuideDetail))
       .Set("IsShowGuideGoldPass", Flag(IsShowGuideGoldPass))
       .Set("IsShowGuidePass", Flag(IsShowGuidePass))
-      .Set("CurPassState", static_cast<int>(CurPassState))
+      .Set("CurPassState", storedState_.Written(static_cast<int>(CurPassState)))
       .Set("EndTime", EndTime)
       .Set("IsGoldPassUnlocked", Flag(IsGoldPassUnlocked))
-      .Set("PassTheme", static_cast<int>(CurPassTheme))
-      .Set("PassLevel", CurPassLevel)
+      .Set("PassTheme", storedTheme_.Written(static_cast<int>(CurPassTheme)))
+      .Set("PassLevel", storedLevel_.Written(CurPassLevel))
       .Set("PassPoint", CurPassPoint)
       .Set("SpecialRewardBoxPoint", SpecialRewardBoxPoint);
+  carry_.WriteBack("", save);
   return save;
 }
 
@@ -164,7 +195,9 @@ void CommonPassModule::SetEndTime() {
   }
 }
 
-std::int64_t CommonPassModule::EndLeftTime() const { return EndTime - NowStamp(); }
+std::int64_t CommonPassModule::EndLeftTime() const {
+  return Engine::SaturatingSub(EndTime, NowStamp());
+}
 
 // ---- unlock, points and levels
 
@@ -274,6 +307,9 @@ void CommonPassModule::EndPass() {
 }
 
 void CommonPassModule::ResetPass() {
+  // A new season: what a newer build kept of the old one ends with it.
+  carry_.Drop("PassInfo");
+  storedState_ = storedTheme_ = storedLevel_ = {};
   SpecialRewardBoxPoint = 0;
   CurPassLevel = 0;
   CurPassPoint = 0;

@@ -25,6 +25,8 @@
 #include "client/core/ClientEvent.h"
 #include "client/core/ClientServices.h"
 #include "client/core/NotifyMark.h"
+#include "client/core/SaveCarry.h"
+#include "client/core/SaveReader.h"
 #include "client/rows/OrderedMap.h"
 #include "client/rows/PassData.h"
 #include "platform/iap/PaidTracks.h"
@@ -43,7 +45,7 @@ class CommonPassLevelInfo {
   explicit CommonPassLevelInfo(std::shared_ptr<const CommonPassLevelData> data)
       : Data(std::move(data)) {}
   // Element 0 (free) and 1 (gold) read as claimed when they are the integer 1.
-  void InitInfo(const Framework::JArray& info);
+  void InitInfo(const Framework::JArray& info, const std::string& where);  // where: for log lines
   Framework::JArray ToJson() const;  // [free, gold] as 0/1
 
   std::shared_ptr<const CommonPassLevelData> Data;  // never null
@@ -195,6 +197,10 @@ class CommonPassModule final : public BaseModule,
   Engine::Random& Random() const;
 
   bool endOffered_ = false;  // the end-of-pass popup was queued in this run
+  // What the save holds that this build does not know, kept until the season resets: members,
+  // records of level ids no row has, a state or theme of a newer build, a level beyond the table.
+  SaveCarry carry_;
+  SaveReader::TableBound storedState_, storedTheme_, storedLevel_;
 };
 
 }  // namespace GameClient

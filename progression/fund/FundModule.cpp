@@ -1,6 +1,7 @@
 #include "progression/fund/FundModule.h"
 
 #include "client/core/Client.h"
+#include "client/core/SaveReader.h"
 #include "client/core/TaskEvents.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
@@ -63,22 +64,31 @@ void FundModule::InitJsonLiteDB(const Framework::JsonLiteDB& db) {
 }
 
 void FundModule::InitForGame(const JObject& json) {
-  const JObject save = json["ModFund"].OptObject();
+  const SaveReader save(json, "ModFund");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"fundInfo", "IsFundUnlocked", "IsShowGuideUnlock", "UnLockFundSmall", "UnLockFund"});
   AllRewardDataInfo.Clear();
   for (const auto& [id, row] : AllRewardData) AllRewardDataInfo.Add(id, std::make_unique<FundInfo>(row));
-  for (const Framework::JMember& member : save["fundInfo"].OptObject()) {
+  for (const Framework::JMember& member : save.Record("fundInfo")) {
     int id = 0;
     FundInfo* info = ParseCellInt(member.Name, id) ? GetLevelInfo(id) : nullptr;
-    if (!info || !member.Value.IsArray()) continue;
-    const JArray flags = member.Value.OptArray();
-    info->Is1Get = flags.At(0).OptInt(0) == 1;
-    info->Is2Get = flags.At(1).OptInt(0) == 1;
-    info->Is3Get = flags.At(2).OptInt(0) == 1;
+    // A claim of a row this build lacks stays claimed for the build that has it.
+    if (!info) {
+      carry_.Keep("fundInfo", member.Name, member.Value);
+      continue;
+    }
+    const std::string where = "ModFund.fundInfo." + member.Name;
+    const JArray flags = SaveReader::List(member.Value, where);
+    info->Is1Get = SaveReader::Bool(flags.At(0), where + ".0", false);
+    info->Is2Get = SaveReader::Bool(flags.At(1), where + ".1", false);
+    info->Is3Get = SaveReader::Bool(flags.At(2), where + ".2", false);
   }
-  IsFundUnlocked = save["IsFundUnlocked"].OptInt(0) == 1;
-  IsShowGuideUnlock = save["IsShowGuideUnlock"].OptInt(0) == 1;
-  UnLockFundSmall = save["UnLockFundSmall"].OptBool(false);
-  UnLockFund = save["UnLockFund"].OptBool(false);
+  IsFundUnlocked = save.Bool("IsFundUnlocked", false);
+  IsShowGuideUnlock = save.Bool("IsShowGuideUnlock", false);
+  UnLockFundSmall = save.Bool("UnLockFundSmall", false);
+  UnLockFund = save.Bool("UnLockFund", false);
+  carry_.Log("[基金]", "ModFund");
   CheckUnlock();
 }
 
@@ -89,12 +99,14 @@ std::optional<JObject> FundModule::ToJsonValue() {
       fundInfo.Set(std::to_string(id), JArray{info->Is1Get ? 1 : 0, info->Is2Get ? 1 : 0, info->Is3Get ? 1 : 0});
     }
   }
+  carry_.WriteBack("fundInfo", fundInfo);
   JObject save;
   save.Set("fundInfo", fundInfo)
       .Set("IsFundUnlocked", IsFundUnlocked ? 1 : 0)
       .Set("IsShowGuideUnlock", IsShowGuideUnlock ? 1 : 0)
       .Set("UnLockFundSmall", UnLockFundSmall)
       .Set("UnLockFund", UnLockFund);
+  carry_.WriteBack("", save);
   return save;
 }
 

@@ -18,6 +18,7 @@
 #include "client/core/ClientEvent.h"
 #include "client/core/ClientServices.h"
 #include "client/core/NotifyMark.h"
+#include "client/core/SaveCarry.h"
 #include "client/rows/OrderedMap.h"
 #include "client/rows/PassData.h"
 #include "engine/scene/Component.h"
@@ -105,6 +106,8 @@ class FundModule final : public Engine::Component, public BaseModule, public Hom
   void OnRefresh(ClientEvent& evt, const EventArgs& args);
   int PlayerLevel() const;
   bool HasClaimable(const FundInfo& info) const;
+
+  SaveCarry carry_;  // members and claims of fund rows this build does not know, as stored
 };
 
 }  // namespace GameClient

@@ -65,7 +65,7 @@ void TaskModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
   Counter.Start();
   EventOnWatchedVideo.Register(EventListener::Bind(this, &TaskModule::OnWatchedVideo));
   GameModule::EventOnTomorrow.Register(EventListener::Bind(this, &TaskModule::OnTomorrow));
-  Load(json["ModTask"].OptObject());
+  Load(json);
   CheckUnlock();
   RefreshBoxMarks();
   IsInitOver = true;
@@ -195,6 +195,11 @@ void TaskModule::EnableAll() {
 }
 
 void TaskModule::ResetTask() {
+  for (const char* list : {"Daily", "Challenge"}) {
+    for (const char* part : {".Task", ".PassTask", ".Reward", ".ShowComplete", ""}) {
+      carry_.Drop(std::string(list) + part);
+    }
+  }
   DailyStat.Clear();
   ChallengeStat.Clear();
   TodayDailyTaskList.clear();

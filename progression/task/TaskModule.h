@@ -21,6 +21,7 @@
 #include "client/core/ClientServices.h"
 #include "client/core/ModuleShell.h"
 #include "client/core/NotifyMark.h"
+#include "client/core/SaveCarry.h"
 #include "client/core/TaskEvents.h"
 #include "engine/scene/Component.h"
 #include "progression/task/TaskInfo.h"
@@ -156,8 +157,8 @@ class TaskModule final : public Engine::Component,
   using Records = std::map<int, std::unique_ptr<ListTaskInfo>>;
 
   void ReadTables(Framework::JsonLiteDB& db);
-  void Load(const Framework::JObject& save);
-  bool LoadList(const Framework::JToken& list, bool daily);
+  void Load(const Framework::JObject& saveRoot);
+  bool LoadList(const Framework::JObject& list, bool daily);
   Framework::JObject SaveList(bool daily) const;
   void MakeRecords(const Rows& rows, bool daily, bool pass);
   void EnableAll();
@@ -171,6 +172,9 @@ class TaskModule final : public Engine::Component,
   Rows dailyRows_, challengeRows_, passRows_;
   std::map<int, std::shared_ptr<const TaskData>> dailyById_, challengeById_, passById_;
   Records DailyTaskInfoList, ChallengeTaskInfoList;
+  // What the save holds that this build does not know (members, task ids no row has); the
+  // ids of a day's lists go with the day.
+  SaveCarry carry_;
 };
 
 }  // namespace GameClient

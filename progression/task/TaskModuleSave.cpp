@@ -1,93 +1,101 @@
 // TaskModule: the save object "ModTask".
+#include <limits>
+
+#include "client/core/SaveReader.h"
+#include "client/rows/RowCells.h"
 #include "engine/core/Log.h"
 #include "progression/task/TaskModule.h"
 
 namespace GameClient {
 namespace {
 
-bool ReadFlag(const Framework::JToken& token) { return token.OptInt(0) == 1; }
+constexpr std::string_view kListMembers[] = {"Task", "PassTask", "Stat", "Reward",
+                                                                  "ShowComplete"};
 
-std::map<std::string, std::int64_t> ReadStat(const Framework::JToken& token) {
+std::map<std::string, std::int64_t> ReadStat(const Framework::JObject& stat, const std::string& where) {
   std::map<std::string, std::int64_t> values;
-  for (const Framework::JMember& member : token.OptObject()) {
-    if (member.Value.IsNumber()) values[member.Name] = member.Value.OptLong(0);
+  for (const Framework::JMember& member : stat) {
+    values[member.Name] = SaveReader::Long(member.Value, where + "." + member.Name, 0, 0,
+                                           std::numeric_limits<std::int64_t>::max());
   }
   return values;
 }
 
-// The ids of an object's members whose value is 1.
-std::vector<int> MarkedIds(const Framework::JToken& token) {
-  std::vector<int> ids;
-  for (const Framework::JMember& member : token.OptObject()) {
-    try {
-      if (ReadFlag(member.Value)) ids.push_back(std::stoi(member.Name));
-    } catch (const std::exception&) {
-      Engine::Log::Warning("[任务]saved task id ", member.Name, " is no number");
-    }
-  }
-  return ids;
-}
-
 }  // namespace
 
-void TaskModule::Load(const Framework::JObject& save) {
+void TaskModule::Load(const Framework::JObject& saveRoot) {
+  const SaveReader save(saveRoot, "ModTask");
+  carry_.Clear();
+  carry_.KeepUnknown("", save.Object(),
+                     {"DailyReset", "Daily", "Challenge", "IsTaskUnlocked", "IsShowGuideUnlock", "WatchVideo",
+                      "DailyTaskCompleteCount", "IsDailyTaskRewardBoxGot", "IsCheckTask", "IsFirstIn"});
   // Six reroll flags whatever was stored: missing places may still be rerolled.
   DailyTaskCanResetList.assign(kResetFlags, true);
-  const Framework::JArray flags = save["DailyReset"].OptArray();
+  const Framework::JArray flags = save.List("DailyReset");
   for (int i = 0; i < std::min(flags.Count(), kResetFlags); ++i) {
-    DailyTaskCanResetList[i] = ReadFlag(flags.At(i));
+    DailyTaskCanResetList[i] = SaveReader::Bool(flags.At(i), "ModTask.DailyReset." + std::to_string(i), false);
   }
 
-  if (!save["Daily"].IsObject()) {
+  if (!save.Object()["Daily"].IsObject()) {
     ResetTask();
   } else {
-    LoadList(save["Daily"], true);
-    LoadList(save["Challenge"], false);
+    LoadList(save.Record("Daily"), true);
+    LoadList(save.Record("Challenge"), false);
   }
 
-  IsTaskUnlocked = ReadFlag(save["IsTaskUnlocked"]);
-  IsShowGuideUnlock = ReadFlag(save["IsShowGuideUnlock"]);
-  WatchVideoTimes = std::max(0, save["WatchVideo"].OptInt(0));
-  DailyTaskCompleteCount = std::max(0, save["DailyTaskCompleteCount"].OptInt(0));
-  IsDailyTaskRewardBoxGot = ReadFlag(save["IsDailyTaskRewardBoxGot"]);
-  SetCheckTask(ReadFlag(save["IsCheckTask"]));
-  IsFirstIn = save["IsFirstIn"].IsBool() ? save["IsFirstIn"].AsBool() : true;
+  IsTaskUnlocked = save.Bool("IsTaskUnlocked", false);
+  IsShowGuideUnlock = save.Bool("IsShowGuideUnlock", false);
+  WatchVideoTimes = save.Int("WatchVideo", 0, 0, std::numeric_limits<int>::max());
+  DailyTaskCompleteCount = save.Int("DailyTaskCompleteCount", 0, 0, std::numeric_limits<int>::max());
+  IsDailyTaskRewardBoxGot = save.Bool("IsDailyTaskRewardBoxGot", false);
+  SetCheckTask(save.Bool("IsCheckTask", false));
+  IsFirstIn = save.Bool("IsFirstIn", true);
+  carry_.Log("[任务]", "ModTask");
 }
 
-bool TaskModule::LoadList(const Framework::JToken& list, bool daily) {
-  const Framework::JObject object = list.OptObject();
+bool TaskModule::LoadList(const Framework::JObject& object, bool daily) {
+  const std::string name = daily ? "Daily" : "Challenge";
+  const std::string where = "ModTask." + name;
+  carry_.KeepUnknown(name, object, kListMembers);
   Rows& normal = daily ? TodayDailyTaskList : TodayChallengeTaskList;
   Rows& pass = daily ? TodayDailyPassTaskList : TodayChallengePassTaskList;
   const auto& table = daily ? dailyById_ : challengeById_;
-  // Rows the tables no longer hold are skipped.
-  auto read = [](const Framework::JToken& ids, const std::map<int, std::shared_ptr<const TaskData>>& rows,
-                 Rows& into) {
-    const Framework::JArray array = ids.OptArray();
-    for (int i = 0; i < array.Count(); ++i) {
-      const int id = array.At(i).OptInt(0);
-      auto it = rows.find(id);
+  // Ids the tables do not hold go back to the save as stored.
+  auto read = [&](const char* member, const std::map<int, std::shared_ptr<const TaskData>>& rows, Rows& into) {
+    for (const Framework::JToken& id : SaveReader::List(object[member], where + "." + member)) {
+      const std::optional<int> value = SaveReader::Id(id);
+      auto it = value ? rows.find(*value) : rows.end();
       if (it == rows.end()) {
-        Engine::Log::Warning("[任务]saved task ", id, " is not in the tables; skipped");
+        carry_.KeepElement(name + "." + member, id);
         continue;
       }
       into.push_back(it->second);
     }
   };
-  read(object["Task"], table, normal);
-  read(object["PassTask"], passById_, pass);
+  read("Task", table, normal);
+  read("PassTask", passById_, pass);
   MakeRecords(normal, daily, false);
   MakeRecords(pass, daily, true);
-  (daily ? DailyStat : ChallengeStat).Assign(ReadStat(object["Stat"]));
+  (daily ? DailyStat : ChallengeStat).Assign(ReadStat(SaveReader::Record(object["Stat"], where + ".Stat"), where + ".Stat"));
   Records& records = daily ? DailyTaskInfoList : ChallengeTaskInfoList;
-  for (int id : MarkedIds(object["Reward"])) {
-    if (auto it = records.find(id); it != records.end()) it->second->SetState(TaskState::Rewarded);
-  }
-  for (int id : MarkedIds(object["ShowComplete"])) {
-    if (auto it = records.find(id); it != records.end()) {
-      it->second->IsNeedShowComplete = true;
-      if (IsCanAddCompletedTask(id)) AddCompletedTask(id);
+  // The ids of an object's members whose value is true; those without a record are kept.
+  auto marked = [&](const char* member, auto apply) {
+    const std::string part = name + "." + member;
+    for (const Framework::JMember& mark : SaveReader::Record(object[member], where + "." + member)) {
+      int id = 0;
+      auto it = ParseCellInt(mark.Name, id) ? records.find(id) : records.end();
+      if (it == records.end()) {
+        carry_.Keep(part, mark.Name, mark.Value);
+      } else if (SaveReader::Bool(mark.Value, where + "." + member + "." + mark.Name, false)) {
+        apply(id, *it->second);
+      }
     }
-  }
+  };
+  marked("Reward", [](int, ListTaskInfo& info) { info.SetState(TaskState::Rewarded); });
+  marked("ShowComplete", [this](int id, ListTaskInfo& info) {
+    info.IsNeedShowComplete = true;
+    if (IsCanAddCompletedTask(id)) AddCompletedTask(id);
+  });
   for (auto& [id, info] : records) info->Enable();
   return true;
 }
@@ -106,11 +114,17 @@ Framework::JObject TaskModule::SaveList(bool daily) const {
     if (info->IsNeedShowComplete) showComplete.Set(std::to_string(id), 1);
   }
   Framework::JObject json;
+  const std::string name = daily ? "Daily" : "Challenge";
+  carry_.WriteBackElements(name + ".Task", normalIds);
+  carry_.WriteBackElements(name + ".PassTask", passIds);
+  carry_.WriteBack(name + ".Reward", reward);
+  carry_.WriteBack(name + ".ShowComplete", showComplete);
   json.Set("Task", normalIds);
   json.Set("PassTask", passIds);
   json.Set("Stat", stat);
   json.Set("Reward", reward);
   json.Set("ShowComplete", showComplete);
+  carry_.WriteBack(name, json);
   return json;
 }
 
@@ -128,6 +142,7 @@ std::optional<Framework::JObject> TaskModule::ToJsonValue() {
   json.Set("IsDailyTaskRewardBoxGot", IsDailyTaskRewardBoxGot ? 1 : 0);
   json.Set("IsCheckTask", IsCheckTask ? 1 : 0);
   json.Set("IsFirstIn", IsFirstIn);
+  carry_.WriteBack("", json);
   return json;
 }
 

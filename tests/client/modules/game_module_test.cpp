@@ -121,12 +121,14 @@ TEST_F(GameModuleTest, UntrustedSaveValuesAreSkippedOrKeptInRange) {
                    "999": {"State": 2}},
       "BattleHero": {"0": 200001, "1": 123456, "7": 200002, "2": 200003, "x": 200004},
       "unlockHero": [200006, 42],
-      "ChapterInfo": {"1": {"MaxRecord": 12, "Reward1": 1, "Reward2": true}, "99": {"MaxRecord": 3}},
+      "ChapterInfo": {"1": {"MaxRecord": 12, "Reward1": 1, "Reward2": 2}, "99": {"MaxRecord": 3}},
       "CompletedChapterCount": 1, "GuideIDs": [1, 3]}})");
+  // A state this build does not know: the hero plays locked from its row, its record kept.
   HeroInfo* boxer = Game().GetHeroInfo(200005);
   EXPECT_EQ(boxer->State, HeroState::Lock);
-  EXPECT_EQ(boxer->Level(), 1);
-  EXPECT_EQ(boxer->PuzzleCount(), 3);
+  EXPECT_EQ(boxer->Level(), 3);
+  EXPECT_EQ(boxer->PuzzleCount(), 0);
+  EXPECT_EQ(SaveNow().Get("ModGame.HeroInfo.200005").ToString(), R"({"State":7,"Puzzle":3,"Level":0})");
   HeroInfo* bomber = Game().GetHeroInfo(200006);
   EXPECT_EQ(bomber->State, HeroState::CanUse);
   EXPECT_EQ(bomber->Level(), 15);
@@ -139,7 +141,7 @@ TEST_F(GameModuleTest, UntrustedSaveValuesAreSkippedOrKeptInRange) {
   ChapterInfo* chapter = Game().GetChapterInfo(1);
   EXPECT_EQ(chapter->MaxRecord, 12);
   EXPECT_TRUE(chapter->IsReward1Got);
-  EXPECT_FALSE(chapter->IsReward2Got);  // 0/1 keys read true only for 1
+  EXPECT_FALSE(chapter->IsReward2Got);  // 0/1 flags: 2 is neither, logged and read false
   EXPECT_TRUE(Game().CheckGuide(3));
   EXPECT_EQ(Game().CurMaxChapterID(), 2);
   // Reading pieces from the save unlocked nothing and fired nothing; pieces received now do.
@@ -147,7 +149,7 @@ TEST_F(GameModuleTest, UntrustedSaveValuesAreSkippedOrKeptInRange) {
   events.Watch(TaskEvents::EventOnGetHeroPuzzle, "pieces");
   boxer->SetPuzzleCount(8);
   EXPECT_EQ(boxer->State, HeroState::UnLock);
-  EXPECT_EQ(events.firstArgs, (std::vector<long long>{5}));
+  EXPECT_EQ(events.firstArgs, (std::vector<long long>{8}));
   EXPECT_EQ(Game().UnlockHeroList.back()->ID, 200005);
 }
 

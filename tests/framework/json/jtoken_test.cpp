@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Framework {
 namespace {
@@ -21,28 +22,32 @@ std::string MessageOf(F&& action) {
   return "(no exception)";
 }
 
-TEST(JTokenReaders, NumberKindsConvertByPlainCasts) {
+TEST(JTokenReaders, NumberKindsConvertByPlainCastsAndANumberTheTypeCannotHoldIsNone) {
   struct Case {
     const char* label;
     JToken token;
-    int32_t asInt;
-    int64_t asLong;
+    std::optional<int32_t> asInt;
+    std::optional<int64_t> asLong;
   };
   const Case cases[] = {
       {"float truncates toward zero", JToken(2.9f), 2, 2},
       {"negative double truncates toward zero", JToken(-2.9), -2, -2},
-      {"long keeps the low 32 bits", JToken(int64_t{(1LL << 32) + 1}), 1, (1LL << 32) + 1},
-      {"NaN gives the minimum", JToken(std::numeric_limits<double>::quiet_NaN()), INT32_MIN,
-       INT64_MIN},
-      {"infinity gives the minimum", JToken(std::numeric_limits<float>::infinity()), INT32_MIN,
-       INT64_MIN},
-      {"out of 32-bit range double gives the minimum", JToken(3e9), INT32_MIN, 3000000000LL},
+      {"a long past 32 bits is no int, never its low bits", JToken(int64_t{(1LL << 32) + 1}), std::nullopt,
+       (1LL << 32) + 1},
+      {"a long below 32 bits is no int", JToken(int64_t{-(1LL << 31) - 1}), std::nullopt, -(1LL << 31) - 1},
+      {"a long inside 32 bits is one", JToken(int64_t{-(1LL << 31)}), INT32_MIN, -(1LL << 31)},
+      {"NaN is none", JToken(std::numeric_limits<double>::quiet_NaN()), std::nullopt, std::nullopt},
+      {"infinity is none", JToken(std::numeric_limits<float>::infinity()), std::nullopt, std::nullopt},
+      {"a double past 32 bits is no int", JToken(3e9), std::nullopt, 3000000000LL},
+      {"1e300 is neither", JToken(1e300), std::nullopt, std::nullopt},
       {"int widens", JToken(-7), -7, -7},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.token.AsInt(), c.asInt) << c.label;
-    EXPECT_EQ(c.token.AsLong(), c.asLong) << c.label;
-    EXPECT_EQ(c.token.OptInt(99), c.asInt) << c.label;
+    EXPECT_EQ(c.token.GetInt(), c.asInt) << c.label;
+    EXPECT_EQ(c.token.GetLong(), c.asLong) << c.label;
+    EXPECT_EQ(c.token.OptInt(99), c.asInt.value_or(99)) << c.label;
+    EXPECT_EQ(c.token.OptLong(99), c.asLong.value_or(99)) << c.label;
+    if (!c.asInt) EXPECT_THROW(c.token.AsInt(), std::exception) << c.label;
   }
   EXPECT_FLOAT_EQ(JToken(3).AsFloat(), 3.0f);
   EXPECT_DOUBLE_EQ(JToken(0.5f).AsDouble(), 0.5);

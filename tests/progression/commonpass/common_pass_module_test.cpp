@@ -205,15 +205,17 @@ TEST_F(CommonPassTest, APassSavedInMarchEndsAtAnAprilStartWithItsOwnThemeUntilTh
   EXPECT_EQ(Pass().CurPassState, PassState::End);
   EXPECT_EQ(Pass().CurPassTheme, CommonPassTheme::Water);
   EXPECT_TRUE(Pass().GetCommonPassLevelInfo(301)->IsCommonRewardGet);
-  // A record of another theme and a name that is no id are skipped, and not written back.
+  // A record of another theme is of an ended season and skipped; a name no row has is kept as
+  // stored until this season resets.
   EXPECT_EQ(Pass().GetCommonPassLevelInfo(101), nullptr);
-  EXPECT_EQ(SaveNow()["CommonPass"]["PassInfo"].ToString(), R"({"301":[1,0]})");
+  EXPECT_EQ(SaveNow()["CommonPass"]["PassInfo"].ToString(), R"({"301":[1,0],"x":[1,1]})");
   // Levels 2 to 4 free wait (level 1's was claimed).
   EXPECT_EQ(Pass().GetAllUnGotRewardData().size(), 3u);
   Pass().ClaimAll(true);
   EXPECT_EQ(Pass().CurPassState, PassState::Started);
   EXPECT_EQ(Pass().CurPassTheme, CommonPassTheme::Forest);
   EXPECT_EQ(Pass().CurPassLevel, 0);
+  EXPECT_EQ(SaveNow()["CommonPass"]["PassInfo"].ToString(), "{}");
   EXPECT_EQ(Pass().GetCommonPassLevelInfo(101)->Data->Theme, CommonPassTheme::Forest);
 }
 

@@ -125,7 +125,7 @@ TEST_F(FundTest, PositionsOfTheBoardFollowLevelsAndClaims) {
   }
 }
 
-TEST_F(FundTest, TheSaveKeepsRowsWithAClaimAndSkipsWhatNamesNoRow) {
+TEST_F(FundTest, TheSaveKeepsRowsWithAClaimAndWhatNamesNoRowAsStored) {
   BootTasks(R"({"ModFund": {"fundInfo": {"2": [0, 1], "99": [1, 1, 1], "x": [1], "3": 7},
                "IsFundUnlocked": 1, "UnLockFundSmall": true}})");
   EXPECT_TRUE(Fund().GetLevelInfo(2)->Is2Get);
@@ -134,7 +134,7 @@ TEST_F(FundTest, TheSaveKeepsRowsWithAClaimAndSkipsWhatNamesNoRow) {
   EXPECT_TRUE(Fund().UnLockFundSmall);
   EXPECT_FALSE(Fund().UnLockFund);
   EXPECT_EQ(SaveNow()["ModFund"].ToString(),
-            R"({"fundInfo":{"2":[0,1,0]},"IsFundUnlocked":1,"IsShowGuideUnlock":0,)"
+            R"({"fundInfo":{"2":[0,1,0],"99":[1,1,1],"x":[1]},"IsFundUnlocked":1,"IsShowGuideUnlock":0,)"
             R"("UnLockFundSmall":true,"UnLockFund":false})");
 }
 
