@@ -61,6 +61,7 @@ void BattleFlow::Init(const GameClient::ChapterData& chapter, int gameSpeed, con
     AddMaxHp(kStartHp);
     return;
   }
+  savedUnknown_ = saved->unknown.Copy();
   SetCurDay(saved->day);
   SetStep(saved->step);
   maxHp_ = std::max(1, saved->maxHp);
@@ -107,6 +108,7 @@ std::optional<BattleSave> BattleFlow::ToSave() const {
   s.bossX = monsters_ ? monsters_->BossX() : 1;
   s.skillIds = saveSkillIds_;
   if (board_) s.blockInfo = board_->ToBlockInfo();
+  s.unknown = savedUnknown_;
   return s;
 }
 
@@ -149,6 +151,7 @@ void BattleFlow::OnCompleteFinish() {
     phase_ = BattlePhase::Step;
   }
   if (phase_ != BattlePhase::Step) return;  // a settle during a fight or a day end starts nothing
+  OnSavePoint.Trigger();  // a move settled: what a crash may not lose
   if (curStep_ <= 0) StartFighting();
 }
 
@@ -219,6 +222,7 @@ void BattleFlow::OnAttackFinish() {
       view_.HideBossWarning();
     }
     phase_ = BattlePhase::Step;
+    OnSavePoint.Trigger();  // the day ended
     return;
   }
   view_.HideBossWarning();

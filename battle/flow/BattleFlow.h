@@ -194,6 +194,9 @@ class BattleFlow final : public BoardHost {
   GameEvent<> OnFightBegan;
   GameEvent<> OnFightEnded;
   GameEvent<> OnCastleHit;  // SubHp on a standing castle, before its hit points fall
+  // The battle's save changed in a way a crash must not lose: the board settled after a move
+  // in the step phase, or a day ended (after a boss day: when the carried board settles).
+  GameEvent<> OnSavePoint;
 
  private:
   void StartFighting();
@@ -236,6 +239,7 @@ class BattleFlow final : public BoardHost {
   bool replaying_ = false;        // a resumed battle's saved picks are applied again
   std::deque<SkillOffer> offers_;
   std::vector<int> saveSkillIds_;
+  Framework::JObject savedUnknown_;  // members of the resumed save a newer build wrote
 };
 
 }  // namespace Game

@@ -1,6 +1,10 @@
 #include "battle/flow/BattleSave.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "client/core/SaveReader.h"
 
 namespace Game {
 namespace {
@@ -8,6 +12,9 @@ namespace {
 constexpr int kDefaultMaxHp = 1000;
 constexpr int kMinBossX = 4;
 constexpr int kMaxBossX = 7;
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr std::string_view kMembers[] = {"ResurrectionCount", "CurSelectChapterID", "Day", "Step", "Hp", "MaxHp",
+                                         "CurExp", "BossX", "SkillInfo", "BlockInfo"};
 
 }  // namespace
 
@@ -27,42 +34,64 @@ Framework::JObject BattleSave::ToJson() const {
     out.Set("SkillInfo", skillInfo);
   }
   if (blockInfo) out.Set("BlockInfo", blockInfo->ToJson());
+  for (const Framework::JMember& member : unknown) {
+    if (!out.Contains(member.Name)) out.Set(member.Name, member.Value.Copy());
+  }
   return out;
 }
 
-std::optional<BattleSave> BattleSave::Read(const Framework::JToken& data, const Checks& checks, std::string* why) {
-  auto fail = [&](std::string reason) -> std::optional<BattleSave> {
+BattleSave::Verdict BattleSave::Check(const Framework::JToken& data, const Checks& checks, std::string* why) {
+  auto fail = [&](Verdict kind, std::string reason) {
     if (why) *why = std::move(reason);
-    return std::nullopt;
+    return kind;
   };
-  if (data.Type() != Framework::JType::Object) return fail("the saved battle is not an object");
-  BattleSave s;
-  s.chapterId = data["CurSelectChapterID"].OptInt(0);
-  if (!checks.chapterExists || !checks.chapterExists(s.chapterId)) {
-    return fail("the saved battle names chapter " + std::to_string(s.chapterId) + ", which has no row");
+  if (data.Type() != Framework::JType::Object) return fail(Verdict::Damaged, "the saved battle is not an object");
+  const std::optional<int> chapterId = GameClient::SaveReader::Id(data["CurSelectChapterID"]);
+  if (!chapterId && !data["CurSelectChapterID"].IsNumber()) {
+    return fail(Verdict::Damaged, "the saved battle names no chapter");
   }
-  const int totalDays = checks.totalDays ? checks.totalDays(s.chapterId) : 1;
-  s.resurrectionCount = std::max(0, data["ResurrectionCount"].OptInt(0));
-  s.day = std::clamp(data["Day"].OptInt(0), 1, std::max(1, totalDays) + 1);
-  s.step = std::max(0, data["Step"].OptInt(0));
-  s.maxHp = data["MaxHp"].OptInt(kDefaultMaxHp);
-  if (s.maxHp < 1) s.maxHp = kDefaultMaxHp;
-  s.hp = std::clamp(data["Hp"].OptInt(0), 1, s.maxHp);
-  s.curExp = std::max(0, data["CurExp"].OptInt(0));
-  // 1 (no column drawn yet) and anything below the range read as the first column.
-  s.bossX = std::clamp(data["BossX"].OptInt(3), kMinBossX, kMaxBossX);
-
-  const Framework::JToken skillInfo = data["SkillInfo"];
-  if (skillInfo.Type() == Framework::JType::Object) {
-    std::vector<int> ids;
-    if (auto list = skillInfo["SkillID"].GetArray()) {
-      for (const Framework::JToken& v : *list) {
-        const int id = v.OptInt(0);
-        if (checks.skillExists && checks.skillExists(id)) ids.push_back(id);
+  if (!chapterId || !checks.chapterExists || !checks.chapterExists(*chapterId)) {
+    return fail(Verdict::Kept, "the saved battle names chapter " + data["CurSelectChapterID"].ToString() +
+                                   ", which has no row");
+  }
+  if (data["SkillInfo"].Type() == Framework::JType::Object) {
+    for (const Framework::JToken& v : data["SkillInfo"]["SkillID"].OptArray()) {
+      const std::optional<int> id = GameClient::SaveReader::Id(v);
+      if (!id || !checks.skillExists || !checks.skillExists(*id)) {
+        return fail(Verdict::Kept, "the saved battle holds skill " + v.ToString() + ", which has no row");
       }
+    }
+  }
+  return Verdict::Resumable;
+}
+
+std::optional<BattleSave> BattleSave::Read(const Framework::JToken& data, const Checks& checks, std::string* why,
+                                           Verdict* verdict) {
+  const Verdict checked = Check(data, checks, why);
+  if (verdict) *verdict = checked;
+  if (checked != Verdict::Resumable) return std::nullopt;
+  using GameClient::SaveReader;
+  auto where = [](const char* member) { return std::string("ModGame.GameData.") + member; };
+  BattleSave s;
+  s.chapterId = *SaveReader::Id(data["CurSelectChapterID"]);
+  if (data["SkillInfo"].Type() == Framework::JType::Object) {
+    std::vector<int> ids;
+    for (const Framework::JToken& v : SaveReader::List(data["SkillInfo"]["SkillID"], where("SkillInfo.SkillID"))) {
+      ids.push_back(*SaveReader::Id(v));
     }
     s.skillIds = std::move(ids);
   }
+  const int totalDays = checks.totalDays ? checks.totalDays(s.chapterId) : 1;
+  s.resurrectionCount = SaveReader::Int(data["ResurrectionCount"], where("ResurrectionCount"), 0, 0, kMaxInt);
+  s.day = SaveReader::Int(data["Day"], where("Day"), 1, 1, std::max(1, totalDays) + 1);
+  s.step = SaveReader::Int(data["Step"], where("Step"), 0, 0, kMaxInt);
+  s.maxHp = SaveReader::Int(data["MaxHp"], where("MaxHp"), kDefaultMaxHp, 0, kMaxInt);
+  if (s.maxHp < 1) s.maxHp = kDefaultMaxHp;
+  s.hp = SaveReader::Int(data["Hp"], where("Hp"), 1, 1, s.maxHp);
+  s.curExp = SaveReader::Int(data["CurExp"], where("CurExp"), 0, 0, kMaxInt);
+  // 1 (no column drawn yet) and anything below the range read as the first column.
+  s.bossX = std::clamp(SaveReader::Int(data["BossX"], where("BossX"), 3, 0, kMaxInt), kMinBossX, kMaxBossX);
+
   const Framework::JToken blockInfo = data["BlockInfo"];
   if (blockInfo.Type() == Framework::JType::Object) {
     BlockInfo info = BlockInfo::FromJson(blockInfo);
@@ -77,6 +106,11 @@ std::optional<BattleSave> BattleSave::Read(const Framework::JToken& data, const 
       }
     }
     s.blockInfo = std::move(info);
+  }
+  for (const Framework::JMember& member : data.AsObject()) {
+    if (std::find(std::begin(kMembers), std::end(kMembers), member.Name) == std::end(kMembers)) {
+      s.unknown.Set(member.Name, member.Value.Copy());
+    }
   }
   return s;
 }

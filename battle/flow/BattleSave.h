@@ -2,9 +2,11 @@
 // The battle save object, "GameData" inside "ModGame", members in this order:
 //   ResurrectionCount, CurSelectChapterID, Day, Step, Hp, MaxHp, CurExp, BossX,
 //   SkillInfo {SkillID: [ids in the order applied]}, BlockInfo {AddLineCount, HeroInfo}.
-// Players can edit their save, so reading checks every value (Read): a chapter without a row
-// drops the save; hit points, boss column, revive count and speed are brought into range;
-// unknown block ids become random blocks; only skill ids with a row are replayed.
+// Players can edit their save, so reading checks every value (Read, through the save reader:
+// one log line per value changed): hit points, boss column, revive count and day are brought
+// into range; unknown block ids become random blocks. A battle of a chapter or with skills
+// this build has no row for cannot be resumed here, and is kept for a build that has them.
+// Members a newer build added are kept in `unknown` and written back.
 
 #include <functional>
 #include <optional>
@@ -27,8 +29,14 @@ struct BattleSave {
   int bossX = 1;
   std::optional<std::vector<int>> skillIds;  // none: no "SkillInfo"
   std::optional<BlockInfo> blockInfo;        // none: a random board
+  Framework::JObject unknown;                // members this build does not know, as stored
 
-  bool operator==(const BattleSave&) const = default;
+  bool operator==(const BattleSave& other) const {
+    return resurrectionCount == other.resurrectionCount && chapterId == other.chapterId && day == other.day &&
+           step == other.step && hp == other.hp && maxHp == other.maxHp && curExp == other.curExp &&
+           bossX == other.bossX && skillIds == other.skillIds && blockInfo == other.blockInfo &&
+           unknown.ToString() == other.unknown.ToString();
+  }
 
   Framework::JObject ToJson() const;
 
@@ -39,9 +47,16 @@ struct BattleSave {
     std::function<bool(int skillId)> skillExists;
     std::vector<int> blockIds;  // ids a board cell may hold (the coin and the four heroes)
   };
-  // None (with the reason in `why`) when the save cannot be resumed.
+  enum class Verdict {
+    Resumable,
+    Kept,     // of a chapter or with skills this build has no row for: kept, not resumed
+    Damaged,  // not a battle save at all (not an object, no chapter number)
+  };
+  // Whether this build can resume the save, reading no value (no log line).
+  static Verdict Check(const Framework::JToken& gameData, const Checks& checks, std::string* why = nullptr);
+  // None (with the reason in `why` and the verdict in `verdict`) when the save cannot be resumed.
   static std::optional<BattleSave> Read(const Framework::JToken& gameData, const Checks& checks,
-                                        std::string* why = nullptr);
+                                        std::string* why = nullptr, Verdict* verdict = nullptr);
 };
 
 }  // namespace Game

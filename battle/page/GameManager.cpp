@@ -54,20 +54,43 @@ void GameManager::OnDestroy() {
   Engine::Time::SetTimeScale(1);
 }
 
-std::optional<Game::BattleSave> GameManager::ReadPendingSave() {
-  if (!game_->SaveGameData) return std::nullopt;
+Game::BattleSave::Checks GameManager::SaveChecks(const GameClient::GameModule& game, std::vector<int> blockIds) {
   Game::BattleSave::Checks checks;
-  checks.chapterExists = [this](int id) { return game_->GetChapterData(id) != nullptr; };
-  checks.totalDays = [this](int id) {
-    const GameClient::ChapterData* c = game_->GetChapterData(id);
+  checks.chapterExists = [&game](int id) { return game.GetChapterData(id) != nullptr; };
+  checks.totalDays = [&game](int id) {
+    const GameClient::ChapterData* c = game.GetChapterData(id);
     return c ? c->TotalDay : 1;
   };
-  checks.skillExists = [this](int id) { return game_->GetSkillByID(id) != nullptr; };
-  checks.blockIds = {kCoinId};
-  for (int id : heroes_.HeroID()) checks.blockIds.push_back(id);
+  checks.skillExists = [&game](int id) { return game.GetSkillByID(id) != nullptr; };
+  checks.blockIds = std::move(blockIds);
+  return checks;
+}
+
+bool GameManager::SetAsideUnresumable(GameClient::GameModule& game) {
+  if (!game.SaveGameData) return false;
   std::string why;
-  std::optional<Game::BattleSave> saved = Game::BattleSave::Read(*game_->SaveGameData, checks, &why);
-  if (!saved) {
+  if (Game::BattleSave::Check(*game.SaveGameData, SaveChecks(game, {}), &why) != Game::BattleSave::Verdict::Kept) {
+    return false;
+  }
+  Engine::Log::Warning("battle: the saved battle cannot be resumed by this build and is kept as stored: ", why);
+  game.KeptGameData = std::move(game.SaveGameData);
+  game.SaveGameData.reset();
+  return true;
+}
+
+std::optional<Game::BattleSave> GameManager::ReadPendingSave() {
+  if (!game_->SaveGameData) return std::nullopt;
+  std::vector<int> blockIds = {kCoinId};
+  for (int id : heroes_.HeroID()) blockIds.push_back(id);
+  std::string why;
+  Game::BattleSave::Verdict verdict = Game::BattleSave::Verdict::Resumable;
+  std::optional<Game::BattleSave> saved =
+      Game::BattleSave::Read(*game_->SaveGameData, SaveChecks(*game_, std::move(blockIds)), &why, &verdict);
+  if (!saved && verdict == Game::BattleSave::Verdict::Kept) {
+    Engine::Log::Warning("battle: the saved battle cannot be resumed by this build: ", why);
+    game_->KeptGameData = std::move(game_->SaveGameData);
+    game_->SaveGameData.reset();
+  } else if (!saved) {
     Engine::Log::Warning("battle: the saved battle is dropped: ", why);
     game_->SaveGameData.reset();
   }
@@ -139,6 +162,9 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   arms_->InitPool(heroes_.HeroID());
   flow_->OnFightEnded.Register({this, [this] { arms_->RecycleAll(); }});
   flow_->OnCastleHit.Register({this, [this] { CallBats(); }});
+  flow_->OnSavePoint.Register({this, [] {
+    if (GameClient::Client* client = GameClient::Client::Ins()) client->Save();
+  }});
   flow_->OnFightBegan.Register({this, [this] {
                                   if (skills_) {
                                     skills_->SwirlPosY.clear();
@@ -172,6 +198,10 @@ bool GameManager::Init(GameClient::GameModule& game, BattleView& view, const Bat
   }
   // From now on the save takes the live battle; none once it is over.
   game.SaveGameData.reset();
+  if (game.KeptGameData) {
+    Engine::Log::Info("battle: a new battle replaces the saved one this build could not resume");
+    game.KeptGameData.reset();
+  }
   if (GameClient::Client* client = GameClient::Client::Ins()) client->Services.battleSave = this;
   flow_->Begin();
   (void)layers.monsters;

@@ -53,6 +53,12 @@ class GameManager final : public Engine::Component,
   static GameManager* Ins();
 
   ~GameManager() override;
+  // What a saved battle is checked against: this build's chapters, days and skills, and the
+  // ids a board cell may hold.
+  static Game::BattleSave::Checks SaveChecks(const GameClient::GameModule& game, std::vector<int> blockIds);
+  // A saved battle this build cannot resume moves from SaveGameData to KeptGameData (logged),
+  // so no resume is offered and it stays in the save. True when it did.
+  static bool SetAsideUnresumable(GameClient::GameModule& game);
   // Starts the battle of GameModule.CurSelectChapterID, or resumes GameModule.SaveGameData.
   // False when no chapter could be started (logged).
   bool Init(GameClient::GameModule& game, BattleView& view, const BattleLayers& layers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/dialogs/recover/GameRecoverDialog.h"
+#include "battle/page/GameManager.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/template/Template.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/dialog/UIQueue.h"
+#include "framework/ui/tips/CommonTip.h"
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UITypeRegistry.h"
@@ -150,6 +153,7 @@ void MainBoard::OnUIShow(const UI::UIArgs& args) {
   OnClickBtnBattle();
   GameModule* game = Game();
   if (!game || !game->CheckGuide(1)) return;  // the first launch: the battle tab plays at once
+  if (Game::GameManager::SetAsideUnresumable(*game)) UI::CommonTip::Show(Framework::LocalizedUtil::T("UI_BATTLE_NOT_RESUMABLE"));
   if (game->SaveGameData) {
     OfferResume();
     return;

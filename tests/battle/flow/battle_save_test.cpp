@@ -85,19 +85,35 @@ TEST(BattleSave, EditedValuesAreBroughtIntoRange) {
   }
 }
 
-TEST(BattleSave, UnknownChaptersDropTheSaveAndUnknownIdsAreRefilledOrSkipped) {
-  std::string why;
-  EXPECT_FALSE(BattleSave::Read(Framework::JToken::Parse(R"({"CurSelectChapterID":77,"Day":3})"), Checks(), &why));
-  EXPECT_NE(why.find("77"), std::string::npos) << why;
-  EXPECT_FALSE(BattleSave::Read(Framework::JToken::Parse("[1,2]"), Checks()));
+TEST(BattleSave, ABattleOfUnknownChaptersOrSkillsIsKeptUnresumedAndUnknownBlocksAreRefilled) {
+  struct Case {
+    const char* json;
+    BattleSave::Verdict verdict;
+    const char* why;
+  };
+  const Case cases[] = {
+      {R"({"CurSelectChapterID":77,"Day":3})", BattleSave::Verdict::Kept, "chapter 77"},
+      {R"({"CurSelectChapterID":4294967297,"Day":3})", BattleSave::Verdict::Kept, "chapter 4294967297"},
+      {R"({"CurSelectChapterID":1,"SkillInfo":{"SkillID":[100100,555]}})", BattleSave::Verdict::Kept, "skill 555"},
+      {R"({"CurSelectChapterID":1,"SkillInfo":{"SkillID":[100100,"x"]}})", BattleSave::Verdict::Kept, "skill x"},
+      {"[1,2]", BattleSave::Verdict::Damaged, "not an object"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    BattleSave::Verdict verdict = BattleSave::Verdict::Resumable;
+    EXPECT_FALSE(BattleSave::Read(Framework::JToken::Parse(c.json), Checks(), &why, &verdict)) << c.json;
+    EXPECT_EQ(verdict, c.verdict) << c.json;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
 
   const auto s = BattleSave::Read(Framework::JToken::Parse(R"({"CurSelectChapterID":1,"Day":2,
-      "SkillInfo":{"SkillID":[100100,555,100102,"x"]},
+      "SkillInfo":{"SkillID":[100100,100102]}, "FutureField":{"x":1},
       "BlockInfo":{"AddLineCount":0,"HeroInfo":[200001,3,999999,2,1,1,200003]}})"),
                                   Checks());
   ASSERT_TRUE(s);
   EXPECT_EQ(*s->skillIds, (std::vector<int>{100100, 100102}));
   EXPECT_EQ(*s->blockInfo->heroInfo, (std::vector<int>{200001, 3, 0, 0, 1, 1, 200003}));
+  EXPECT_EQ(s->ToJson()["FutureField"].ToString(), R"({"x":1})") << "a newer build's member goes back";
 
   FlowRig rig;  // a short list only fills its cells; the rest of the board is random
   rig.board.Init({200001, 200002, 200003, 200004}, &*s->blockInfo);

@@ -58,7 +58,7 @@ class HomeTest : public ClientTest {
   // A returning player: the first battle was played and the home guides seen (and, when
   // asked, a battle left unfinished).
   void SaveReturningPlayer(bool withSavedBattle) {
-    store->files["SaveData"] = withSavedBattle ? R"({"ModGame":{"GuideIDs":[1,9,10,11,12],"GameData":{"Chapter":1}}})"
+    store->files["SaveData"] = withSavedBattle ? R"({"ModGame":{"GuideIDs":[1,9,10,11,12],"GameData":{"CurSelectChapterID":1,"Day":2}}})"
                                                : R"({"ModGame":{"GuideIDs":[1,9,10,11,12]}})";
   }
   void BootHome() {
