@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
     autoplay->chapter = line.chapter;
     autoplay->heroLevel = line.heroLevel;
     autoplay->heroes = line.heroes;
+    autoplay->stopAfterMoves = line.stopAfterMoves;
     autoplay->seed = Engine::Random::Shared().SeedValue();
   }
 

@@ -261,6 +261,9 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   if (flow.Phase() != BattlePhase::Step) return;
   BoardModel& model = manager.Blocks().Model();
   if (!model.CanAcceptInput() || !model.IsIdle()) return;
+  if (countedSteps_ >= 0 && flow.CurStep() < countedSteps_) ++movesMade_;
+  countedSteps_ = flow.CurStep();
+  if (StopForKill(manager)) return;
   // A drag that left the steps as they were was refused: after two of them a plain swap of
   // two blocks of the play area (a step like any move) gets the board going again.
   if (flow.CurStep() == lastSteps_) {
@@ -354,6 +357,20 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
   }
   if (continued_ || ++resultFrames_ < kDialogFrames) return;
   continued_ = UI::ClickCentre(dialog->gameObject()->Find("Content/BtnContinue"));
+}
+
+bool AutoPlayer::StopForKill(GameManager& manager) {
+  if (stopAfterMoves < 0 || movesMade_ < stopAfterMoves) return false;
+  if (stopped_) return true;
+  GameClient::Client* client = GameClient::Client::Ins();
+  if (client && !client->SaveSettled()) return true;  // the last move's save is on its way
+  stopped_ = true;
+  const std::optional<Framework::JObject> save = manager.Flow().ToSaveObject();
+  if (out) {
+    std::fprintf(out, "autoplay: stopped after %d moves: %s\n", movesMade_, save ? save->ToString().c_str() : "no battle");
+    std::fflush(out);
+  }
+  return true;
 }
 
 std::string AutoPlayer::SeededSummary() const { return seeded_; }

@@ -33,6 +33,7 @@
 namespace Game {
 
 class GameBoard;
+class GameManager;
 
 class AutoPlayer final : public Engine::Component {
  public:
@@ -58,6 +59,10 @@ class AutoPlayer final : public Engine::Component {
   // Re-seeds the shared random source as the battle button is pressed, so that the battle
   // does not depend on how many frames (and draws) the boot took.
   std::optional<std::uint64_t> seed;
+  // >= 0: after this many moves in the battle (0 for a resumed one) the player waits for the
+  // battle's save to be written, prints "autoplay: stopped after N moves: <the battle's save>"
+  // and makes no further move (a test kills the process there and resumes).
+  int stopAfterMoves = -1;
   std::FILE* out = stdout;       // where the summary goes
   bool quitWhenDone = true;
 
@@ -93,6 +98,8 @@ class AutoPlayer final : public Engine::Component {
   // Whether a press at `at` reaches `target` (or a child of it), not something drawn over it.
   static bool PressLandsOn(Engine::Vec2 at, const Engine::GameObject* target);
   void Finish(const std::string& result);
+  // True once the battle stopped for --stop-after-moves (its line printed when saved).
+  bool StopForKill(GameManager& manager);
 
   bool started_ = false;
   bool prepared_ = false;
@@ -114,6 +121,9 @@ class AutoPlayer final : public Engine::Component {
   int pauseFrames_ = 0;          // frames a pause dialog has been open
   int lastSteps_ = -1;           // steps left when the last drag was made
   int refusedDrags_ = 0;         // drags in a row that spent no step
+  int movesMade_ = 0;            // drags that spent a step
+  int countedSteps_ = -1;        // steps left when the moves were last counted
+  bool stopped_ = false;         // the --stop-after-moves line is out
 };
 
 }  // namespace Game

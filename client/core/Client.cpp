@@ -151,6 +151,8 @@ void Client::OnDestroy() {
     }
   }
   ClearPendingSaves();
+  FlushSaves();
+  writer_.reset();
   if (gIns == this) gIns = nullptr;
 }
 
@@ -334,31 +336,63 @@ void Client::NewSave() {
   }
   unclaimed_.WriteBack("", root);
   lastSaveAt_ = Engine::Time::UnscaledTime();
+  dirty_ = false;
+  ISaveStore& store = GetSaveStore();
+  if (store.WritesInBackground()) {
+    if (!writer_) writer_ = std::make_unique<SaveWriter>(store);
+    TakeWriteResults();  // of earlier writes, in order
+    writer_->Post(kSaveFile, root.ToString());
+    return;
+  }
+  bool written = false;
+  std::string reason;
   try {
-    if (!GetSaveStore().Write(kSaveFile, root.ToString())) {
-      const std::string reason = GetSaveStore().LastWriteError();
-      throw std::runtime_error("\"SaveData\" cannot be written" +
-                               (reason.empty() ? std::string() : ": " + reason));
-    }
+    written = store.Write(kSaveFile, root.ToString());
+    if (!written) reason = store.LastWriteError();
+  } catch (...) {
+    reason = Describe(std::current_exception());
+  }
+  OnWriteResult(written, reason);
+}
+
+void Client::OnWriteResult(bool written, const std::string& reason) {
+  if (written) {
     Engine::Log::Info("[Save Data]");
     if (failedWrites_ > 0) Engine::Log::Info("[Save Data] saving works again");
     failedWrites_ = 0;
-  } catch (...) {
-    exception = std::current_exception();
-    // A failure that repeats (a full disk, a read-only folder) is an error once; its retries
-    // go to the log file alone.
-    const std::string error = Describe(exception);
-    const bool repeated = (failedWrites_ > 0 && error == lastError_) ||
-                          !Engine::Paths::DataDirUnwritable().empty();  // told at start
-    lastError_ = error;
-    if (repeated) {
-      Engine::Log::Info("[Save Data] still not written: ", lastError_);
-    } else {
-      Engine::Log::Error("[Save Data] ", lastError_);
-    }
-    OnSaveFailed();
+    return;
   }
-  dirty_ = false;
+  const std::string error = "\"SaveData\" cannot be written" + (reason.empty() ? std::string() : ": " + reason);
+  exception = std::make_exception_ptr(std::runtime_error(error));
+  // A failure that repeats (a full disk, a read-only folder) is an error once; its retries
+  // go to the log file alone.
+  const bool repeated = (failedWrites_ > 0 && error == lastError_) ||
+                        !Engine::Paths::DataDirUnwritable().empty();  // told at start
+  lastError_ = error;
+  if (repeated) {
+    Engine::Log::Info("[Save Data] still not written: ", lastError_);
+  } else {
+    Engine::Log::Error("[Save Data] ", lastError_);
+  }
+  OnSaveFailed();
+}
+
+void Client::TakeWriteResults() {
+  if (!writer_) return;
+  for (SaveWriter::Result& result : writer_->TakeResults()) OnWriteResult(result.written, result.error);
+}
+
+void Client::FlushSaves() {
+  if (!writer_) return;
+  writer_->Flush();
+  TakeWriteResults();
+}
+
+bool Client::SaveSettled() {
+  if (dirty_ || saveBatchPending_) return false;
+  if (!writer_) return true;
+  FlushSaves();  // the wait is for tools and tests; the frame never asks
+  return true;
 }
 
 void Client::OnSaveFailed() {
@@ -380,6 +414,7 @@ void Client::ClearData() {
   Inited = false;
   dirty_ = false;
   ClearPendingSaves();
+  FlushSaves();  // no earlier write may land after the empty save
   try {
     if (!GetSaveStore().Write(kSaveFile, "{}")) {
       throw std::runtime_error("the save store refused \"SaveData\"");
@@ -396,6 +431,7 @@ void Client::ClearData() {
 void Client::ClearPendingSaves() { pendingSaveCallbacks_.clear(); }
 
 void Client::EndOfFrame() {
+  TakeWriteResults();
   if (!Inited) return;
   const double sinceLast = Engine::Time::UnscaledTime() - lastSaveAt_;
   if ((dirty_ && sinceLast >= kSaveIntervalSeconds) ||

@@ -24,7 +24,9 @@
 //
 // Saving: the root is rebuilt from the modules in module order at every write and written
 // through the save store (CacheFile by default); members of the read save that no module
-// claims (written by a newer build) are carried through unchanged. Nothing is written before
+// claims (written by a newer build) are carried through unchanged. A store that writes files
+// does so on the save writer's thread (SaveWriter.h): the frame pays for the save's text only,
+// and pause, quit, clearing and the client's end wait for the file. Nothing is written before
 // start-up finished. A failed write is retried every kSaveRetrySeconds; when the retry fails
 // too the player is told once per session (a toast, "UI_SAVE_FAILED", with the reason).
 //
@@ -44,6 +46,7 @@
 #include "client/core/ClientServices.h"
 #include "client/core/SaveCarry.h"
 #include "client/core/SaveStore.h"
+#include "client/core/SaveWriter.h"
 #include "engine/app/FramePhases.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -151,6 +154,10 @@ class Client final : public Engine::Component {
   // ToJsonKey/ToJsonValue throws aborts this write (the file keeps its previous content); the
   // error is logged and kept in LastError().
   void NewSave();
+  // Waits until every posted write has reached the store, then handles its result.
+  void FlushSaves();
+  // Nothing changed since the last write and that write has reached the store.
+  bool SaveSettled();
   // Marks the state changed: one NewSave at the end of a frame, at most once per
   // kSaveIntervalSeconds and never before start-up finished; `onDone` runs after that write.
   void Save(std::function<void()> onDone = {});
@@ -208,6 +215,8 @@ class Client final : public Engine::Component {
   void KeepUnclaimedMembers();
   void OnSaveFailed();
   double ModuleClock() const;
+  void OnWriteResult(bool written, const std::string& reason);
+  void TakeWriteResults();
   void Fail(const std::string& message);
 
   ClientSetup setup_;
@@ -234,6 +243,7 @@ class Client final : public Engine::Component {
   bool saveBatchPending_ = false;
   bool failureShown_ = false;
   Engine::PhaseHook endOfFrame_;
+  std::unique_ptr<SaveWriter> writer_;  // made at the first write to a background store
 };
 
 namespace ClientDetail {

@@ -23,6 +23,9 @@ class ISaveStore : public Framework::StoredFiles {
   virtual bool Write(const std::string& name, const std::string& text) = 0;
   // Why the last Write failed ("" when it did not).
   virtual std::string LastWriteError() const { return {}; }
+  // True when writes may run on the save writer's thread (one write at a time, nothing else
+  // of the store used meanwhile but reads of other files).
+  virtual bool WritesInBackground() const { return false; }
   // The JSON object under `name` by the fall-back rule; never fails.
   Framework::JObject ReadObject(const std::string& name);
 };
@@ -33,6 +36,7 @@ class FileSaveStore final : public ISaveStore {
   std::optional<std::string> Read(const std::string& name) override;
   bool Write(const std::string& name, const std::string& text) override;
   std::string LastWriteError() const override { return lastError_; }
+  bool WritesInBackground() const override { return true; }
   bool Exists(const std::string& name) override;
   std::optional<std::string> ReadText(const std::string& name, std::string& reason) override;
   bool Rename(const std::string& name, const std::string& aside) override;

@@ -124,6 +124,7 @@ void Utility::OnApplicationPause(bool paused) {
   if (!client->Inited || !client->Game) return;
   client->Game->CheckTomorrow();
   client->NewSave();
+  client->FlushSaves();  // the process may be stopped once hidden
 }
 
 void Utility::OnApplicationQuit() {
@@ -133,6 +134,7 @@ void Utility::OnApplicationQuit() {
   game.CheckTomorrow();
   game.SetGameDuration();
   client->NewSave();
+  client->FlushSaves();  // the file is whole before the process ends
   // An unfinished battle: the open one (its day as it stands), else the saved one.
   std::optional<Framework::JObject> battle;
   if (BattleSaveProvider* open = client->Services.battleSave) {

@@ -33,6 +33,9 @@ const char* CommandLine::Usage() {
          "                     not yet open is opened with the ones before it\n"
          "  --hero-level N     --autoplay first raises its battle heroes to level N (1..15)\n"
          "  --heroes A,B,C,D   --autoplay first puts these four hero ids in the battle slots\n"
+         "  --stop-after-moves N  --autoplay makes N moves in the battle (a resumed one: 0),\n"
+         "                     waits for their save, prints \"autoplay: stopped ...\" with\n"
+         "                     the battle's state and waits to be killed\n"
          "  --account-server PORT  sign in with the stand-in account service on 127.0.0.1:PORT\n"
          "                     (start it with: account_server PORT)\n"
          "  --debug-console    the developer console: F1 or three fingers open it, Escape closes\n"
@@ -93,6 +96,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--hero-level") {
       if (value(text) && (!ParseNumber(text, line.heroLevel) || line.heroLevel < 1 || line.heroLevel > 15)) {
         line.error = "--hero-level needs a whole number from 1 to 15, not \"" + text + "\"";
+      }
+    } else if (arg == "--stop-after-moves") {
+      if (value(text) && (!ParseNumber(text, line.stopAfterMoves) || line.stopAfterMoves < 0)) {
+        line.error = "--stop-after-moves needs a whole number of at least 0, not \"" + text + "\"";
       }
     } else if (arg == "--heroes") {
       if (value(text)) {

@@ -2,7 +2,7 @@
 // The game's command line.
 //
 //   game [--headless] [--scene NAME] [--frames N] [--data-dir DIR] [--screenshot FILE]
-//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--autoplay [--chapter N] [--hero-level N] [--heroes A,B,C,D]]
+//        [--seed N] [--host-answer ask|confirm|cancel|fail] [--autoplay [--chapter N] [--hero-level N] [--heroes A,B,C,D] [--stop-after-moves N]]
 //        [--account-server PORT] [--debug-console] [--verbose] [--until-home] [--help]
 
 #include <cstdint>
@@ -27,6 +27,7 @@ struct CommandLine {
   int chapter = 0;           // 0: the next chapter of the save
   int heroLevel = 0;         // 0: the heroes' levels of the save
   std::vector<int> heroes;   // empty: the save's battle heroes; else four hero ids
+  int stopAfterMoves = -1;   // --stop-after-moves N: -1 plays to the end
   bool debugConsole = false;  // --debug-console: the developer console (F1, Escape, 3 touches)
   int accountServer = 0;     // --account-server PORT: the stand-in account service; 0: none
   std::string error;         // set when the line could not be read

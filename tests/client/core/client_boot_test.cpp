@@ -140,6 +140,7 @@ TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
   ASSERT_TRUE(first->Inited) << first->FatalError();
   EXPECT_TRUE(first->FatalError().empty());
   first->NewSave();
+  first->FlushSaves();  // the file store writes on the save writer's thread
   const std::optional<std::string> written = Framework::CacheFile::Read("SaveData");
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(Framework::JObject::OptParse(*written).Keys(), kSaveOrder);
@@ -149,6 +150,7 @@ TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
   Client* second = Boot();
   ASSERT_TRUE(second->Inited);
   second->NewSave();
+  second->FlushSaves();
   EXPECT_EQ(Framework::CacheFile::Read("SaveData"), written);  // read back and written alike
 }
 
@@ -163,6 +165,7 @@ TEST_F(ClientTest, StartUpTakesTheBackupOfTheRealStoreWhenTheSaveOnDiskIsDamaged
   Client* client = Boot();
   ASSERT_TRUE(client->Inited);
   client->NewSave();
+  client->FlushSaves();
   EXPECT_EQ(Framework::JObject::OptParse(*files->Read("SaveData")).Get("ModShop.Marker").OptInt(0), 1);
   EXPECT_TRUE(log.Contains("restored from SaveData.bak"));
   int aside = 0;
