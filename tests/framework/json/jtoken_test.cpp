@@ -47,7 +47,9 @@ TEST(JTokenReaders, NumberKindsConvertByPlainCastsAndANumberTheTypeCannotHoldIsN
     EXPECT_EQ(c.token.GetLong(), c.asLong) << c.label;
     EXPECT_EQ(c.token.OptInt(99), c.asInt.value_or(99)) << c.label;
     EXPECT_EQ(c.token.OptLong(99), c.asLong.value_or(99)) << c.label;
-    if (!c.asInt) EXPECT_THROW(c.token.AsInt(), std::exception) << c.label;
+    if (!c.asInt) {
+      EXPECT_THROW(c.token.AsInt(), std::exception) << c.label;
+    }
   }
   EXPECT_FLOAT_EQ(JToken(3).AsFloat(), 3.0f);
   EXPECT_DOUBLE_EQ(JToken(0.5f).AsDouble(), 0.5);
