@@ -37,11 +37,11 @@ class UGUIGrey {
  public:
   // Nothing to create: grey mode draws from desaturated copies of the art.
   static void Init() {}
-  // `originMaterial` of the original is not used: leaving grey mode restores the normal look.
+  // Leaving grey mode restores the normal look (no material is kept to go back to).
   static void SetGreyMaterail(Graphic* graphic, bool grey);
   static bool IsGrey(const Graphic* graphic);
-  // Interactable = enable; every graphic below the button grey when !enable. `labelColor`
-  // of the original is not used.
+  // Interactable = enable; every graphic below the button grey when !enable (the label's
+  // colour is left as it is).
   static void SetBtnDisableGrey(Button* button, bool enable);
 };
 
@@ -92,7 +92,7 @@ class MulMatParticle : public Engine::Component {
 
 class Move : public Engine::Component {
  public:
-  Engine::Vec2 speed{0.0f, 0.0f};  // units per second (the z of the original has no meaning)
+  Engine::Vec2 speed{0.0f, 0.0f};  // units per second, on the screen's two axes
   void Update() override;
 };
 
