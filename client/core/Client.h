@@ -84,6 +84,9 @@ struct ClientSetup {
   std::shared_ptr<ISaveStore> saveStore;   // where "SaveData" goes; empty: FileSaveStore
   std::shared_ptr<PreferenceStore> prefs;  // empty: the enciphered PlayerPrefsAES
   std::optional<std::string> data;         // the text of "Data"; nullopt: load the resource
+  // The "Data" holds only the tables a test composition needs: the rules between tables (every
+  // table present, default heroes, skills of each pool) are not checked and not logged.
+  bool partialData = false;
   std::function<void()> restart;           // replaces the scene reload of RestartGame
   // Told the module name and "Init" / "Ready" just before each call (tests, diagnostics).
   std::function<void(const std::string& module, const char* step)> stepObserver;

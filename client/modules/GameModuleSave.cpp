@@ -14,6 +14,12 @@
 namespace GameClient {
 namespace {
 
+// The open client's composition says its "Data" holds only some tables (tests).
+bool PartialData() {
+  const Client* client = Client::Ins();
+  return client && client->Setup().partialData;
+}
+
 constexpr int kDefaultBattleHeroes[4] = {200001, 200002, 200003, 200004};
 // Bounds of stored counts and stamps that have no bound of their own: only what no value can
 // be (negative, or wrapped) is refused.
@@ -54,7 +60,7 @@ void GameModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
   LoadTables(db);
   // Names the table, row and column of every fault of the data in the log (the game still
   // starts when the rows load).
-  GameDataValidator::LogFaults(db);
+  if (!PartialData()) GameDataValidator::LogFaults(db);
   ReadSave(json);
   AddDayTimer();
   if (cb) cb();
@@ -221,8 +227,9 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
     for (int slot = 0; slot < 4; ++slot) {
       HeroInfo* info = GetHeroInfo(kDefaultBattleHeroes[slot]);
       if (!info) {
-        Engine::Log::Error("[游戏]default battle hero ", kDefaultBattleHeroes[slot],
-                           " has no hero row");
+        if (!PartialData()) {
+          Engine::Log::Error("[游戏]default battle hero ", kDefaultBattleHeroes[slot], " has no hero row");
+        }
         continue;
       }
       info->State = HeroState::Battle;

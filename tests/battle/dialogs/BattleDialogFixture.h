@@ -64,6 +64,7 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
     ClientTest::SetUp();
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = GameClient::Testing::AuthoredDataText();
+    setup.partialData = false;
     GameBoard::Register();
   }
   // A player who has played the battle's tutorial, unless `freshPlayer`.

@@ -43,6 +43,7 @@ class BattleScreenTest : public GameClient::Testing::ClientTest {
     ClientTest::SetUp();
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = GameClient::Testing::AuthoredDataText();
+    setup.partialData = false;
     GameBoard::Register();
     // One board for every run: a first fill that opens an offer would keep the pause.
     Engine::Random::Shared().Seed(3);

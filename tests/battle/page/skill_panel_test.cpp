@@ -57,6 +57,7 @@ class SkillPanelTest : public GameClient::Testing::ClientTest {
     ClientTest::SetUp();
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = GameClient::Testing::AuthoredDataText();
+    setup.partialData = false;
     GameBoard::Register();
   }
   void Frames(int n) {

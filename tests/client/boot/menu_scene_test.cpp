@@ -40,6 +40,7 @@ class MenuSceneTest : public ClientTest {
     ClientTest::SetUp();
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = Testing::AuthoredDataText();
+    setup.partialData = false;
   }
   // Builds the menu scene and steps until start-up is over.
   void BootMenu() {

@@ -20,6 +20,7 @@ class QuitTest : public ClientTest {
     ClientTest::SetUp();
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = Testing::AuthoredDataText();
+    setup.partialData = false;
   }
   static void PushWindowEvent(SDL_Window* window, Uint8 kind) {
     SDL_Event event{};

@@ -46,6 +46,7 @@ class ClientTest : public ::testing::Test {
     setup.saveStore = store;
     setup.prefs = prefs;
     setup.data = std::string(kMinimalData);
+    setup.partialData = true;  // one empty table: the rules between tables do not hold
     setup.compose = [this](Client& client) { Compose(client); };
     setup.stepObserver = [this](const std::string& module, const char* step) {
       steps.push_back(std::string(step) + ":" + module);

@@ -31,6 +31,7 @@ class GameClientFixture : public ClientTest {
     Engine::Clock::Pin(kNoonUtcMs, kZone);
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = AuthoredDataText();
+    setup.partialData = false;
   }
   void TearDown() override {
     ClientTest::TearDown();

@@ -32,6 +32,7 @@ class HomeTest : public ClientTest {
     ClientTest::SetUp();
     hostInit = R"({"Config":{},"LoginData":{"uid":"7"}})";
     setup.data = AuthoredDataText();
+    setup.partialData = false;
     UI::UIPrefabs::Register(BattleStart::kBattleScreen, [](Engine::GameObject* parent) {
       Engine::GameObject* page = Engine::GameObject::Create("StandInBattle", parent);
       page->AddComponent<StandInBattle>();
