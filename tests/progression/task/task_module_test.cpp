@@ -201,10 +201,12 @@ TEST_F(TaskModuleTest, MidnightPicksNewListsAndKeepsTheVideoCount) {
   tasks.SetCheckTask(true);
   EXPECT_EQ(tasks.TaskButtonMark.IsNotify(), tasks.TaskNotifyMark.IsNotify());
   tasks.RerollDailyPlace(0);
+  tasks.IsDailyTaskRewardBoxGot = true;  // the day's box was opened before midnight
   // Local midnight (UTC+8) plus a few seconds; the day test runs every two seconds.
   Engine::Clock::Pin(kNoonUtcMs + 12LL * 3600 * 1000 + 5000, kZone);
   Seconds(3);
   EXPECT_EQ(tasks.DailyTaskCompleteCount, 0);
+  EXPECT_FALSE(tasks.IsDailyTaskRewardBoxGot) << "a new day's box can be opened again";
   EXPECT_EQ(tasks.DailyTaskCanResetList, std::vector<bool>(6, true));
   EXPECT_FALSE(tasks.IsCheckTask);
   EXPECT_TRUE(tasks.TaskButtonMark.IsNotify()) << "a new day: the task screen is new again";

@@ -65,6 +65,7 @@ TEST_F(BattleRewardsTest, VictoryAndDefeatGiveTheExactAmounts) {
   const Case cases[] = {
       {"win ch7 30 days extra", true, 7, 30, true, {300, 1116, 540, 1, 24}},
       {"win ch1 10 days", true, 1, 10, false, {100, 110, -1, 0, 22}},
+      {"win ch2 10 days (the first with pass points)", true, 2, 10, false, {100, 190, 150, 0, 24}},
       {"win ch5 20 days", true, 5, 20, false, {200, 560, 300, 1, 20}},
       {"loss ch3 7 days", false, 3, 7, false, {70, 63, 35, 0, 0}},
       {"loss ch3 7 days extra", false, 3, 7, true, {70, 75, 42, 0, 0}},

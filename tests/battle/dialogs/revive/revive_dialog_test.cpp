@@ -55,6 +55,18 @@ TEST_F(ReviveDialogTest, DiamondsReviveWithFullHitPointsAndASecondFallLosesForGo
   EXPECT_EQ(events.Count("Level_Failed"), 1);
 }
 
+// The price is 30: exactly 30 is enough and leaves none.
+TEST_F(ReviveDialogTest, ExactlyThePriceInDiamondsRevives) {
+  StartBattle();
+  Diamonds().SetAmount(30);
+  ASSERT_NE(Fall(3), nullptr);
+  ASSERT_TRUE(Screen().Click("Content/BtnBuy"));
+  Frames(40);
+  EXPECT_EQ(Diamonds().Amount, 0);
+  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
+  EXPECT_EQ(Flow().Outcome(), BattleOutcome::None);
+}
+
 TEST_F(ReviveDialogTest, TooFewDiamondsChangeNothing) {
   StartBattle();
   Diamonds().SetAmount(29);
