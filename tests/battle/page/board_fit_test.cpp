@@ -50,6 +50,9 @@ TEST_F(BoardFitTest, EveryRowCountFitsBetweenTheDisplayAndTheCastle) {
   for (int i = 0; i < 900 && Flow().Phase() != BattlePhase::Fighting; ++i) {
     while (Flow().CurrentOffer()) Flow().ChooseOffer(-1);
     while (Flow().CurStep() > 0) Flow().SubStep();
+    // Steps spent without a move: the board settles as after the last one (a board that
+    // settled already would not report it again).
+    if (Flow().Phase() == BattlePhase::Step && i % 60 == 59) Flow().OnCompleteFinish();
     Frames(1);
   }
   ASSERT_EQ(Flow().Phase(), BattlePhase::Fighting);
