@@ -19,6 +19,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/native/DesktopHost.h"
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/engine/support/RealTimeWait.h"
 #include "tests/platform/support/HostTestFixture.h"
 
 namespace GameClient::Testing {
@@ -63,13 +64,7 @@ class PlatformFixture : public GameClientFixture {
   // for a long while, so a bound in frames would read a slow machine as a fault.
   bool WaitFor(const std::function<bool()>& done,
                std::chrono::milliseconds limit = std::chrono::seconds(60)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= end) return false;
-      runtime.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return UI::Testing::WaitInRealTime(done, [this] { runtime.Step(kFrame); }, limit);
   }
   // Steps `frames` frames at most, until `done` holds: for a wait on game time.
   bool WaitFor(const std::function<bool()>& done, int frames) {

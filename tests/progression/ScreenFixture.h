@@ -21,6 +21,7 @@
 #include "framework/ui/stack/UIMod.h"
 #include "client/boot/ModMenu.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/engine/support/RealTimeWait.h"
 #include "tests/engine/support/Screenshot.h"
 
 namespace GameClient::Testing {
@@ -60,13 +61,7 @@ class ScreenFixture : public Base {
   // Runs frames until `done` holds, for at most a minute of real time: the stand-in host answers
   // from its own thread, which a loaded machine may hold back for a long while.
   bool WaitFrames(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= end) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return UI::Testing::WaitInRealTime(done, [this] { Frames(1); });
   }
   // Runs `frames` frames at most, until `done` holds: for a wait on game time.
   bool WaitFrames(const std::function<bool()>& done, int frames) {

@@ -19,6 +19,7 @@
 #include "menu/shop/ui/ShopView.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/menu/support/ShopFixture.h"
+#include "tests/engine/support/RealTimeWait.h"
 #include "tests/engine/support/Screenshot.h"
 
 namespace GameClient::Testing {
@@ -54,8 +55,7 @@ class ShopScreensFixture : public ShopFixture {
     store->files["SaveData"] = "{\"ModGame\":{\"GuideIDs\":[1,9,10,11,12]}," + bag + more + "}";
     BuildMenuScene(setup, [] { MainBoard::Show(); });
     // The stand-in host answers from its own thread: a loaded machine may take long.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!(Client::IsInited() && MainBoard::Ins()) && std::chrono::steady_clock::now() < end) Frames(1);
+    UI::Testing::WaitInRealTime([] { return Client::IsInited() && MainBoard::Ins(); }, [this] { Frames(1); });
     ASSERT_TRUE(Client::IsInited());
     ASSERT_NE(MainBoard::Ins(), nullptr);
     ASSERT_NE(MainBoard::Ins(), nullptr);
