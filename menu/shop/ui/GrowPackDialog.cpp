@@ -8,6 +8,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/ShopPromotionPage.h"
 #include "menu/shop/ui/ShopView.h"
 #include "menu/shop/ui/ShopWidgets.h"
 #include "platform/iap/IAPModule.h"
@@ -59,7 +60,7 @@ void GrowPackDialog::Awake() {
         "Atlas/Hero/" + std::to_string(kHero) + "_" + std::to_string(game->GetHeroEvolutionRank(*hero)));
   }
   if (IAPProduct* product = client && client->IAP ? client->IAP->ProductAt(ProductType::GrowBundle, 0) : nullptr) {
-    ShopUi::SetText(gameObject(), "TxtGoods", ShopView::GoodsText(*product) + "  +8 " + T("HEROINFO_UI_PUZZLE"));
+    ShopUi::SetText(gameObject(), "TxtGoods", ShopPromotionPage::GoodsText(*product) + "  +8 " + T("HEROINFO_UI_PUZZLE"));
     ShopUi::SetText(gameObject(), "BtnBuy/Label", product->LocalPrice());
   }
 }
@@ -89,7 +90,7 @@ void GrowPackDialog::OnClickBuy() {
   ShopView::BuyProduct(client->IAP->ProductAt(ProductType::GrowBundle, 0), "Growth_Pack_1_Buy_Click",
                        "Growth_Pack_1_Buy_Finish", "level_growth_pack_1_buy_id", [self] {
                          if (GrowPackDialog* dialog = self.Get()) dialog->Close();
-                         return ShopView::GrantBundle(ShopModule::kGrowBundle);
+                         return ShopPromotionPage::GrantBundle(ShopModule::kGrowBundle);
                        }, completed);
 }
 

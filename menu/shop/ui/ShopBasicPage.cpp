@@ -1,8 +1,9 @@
-// The basic page of the shop tab: the daily hero cards, the reward boxes, the diamonds and the
-// gold; how they are built, drawn and what their buttons do.
+#include "menu/shop/ui/ShopBasicPage.h"
+
 #include <algorithm>
 
 #include "client/core/Client.h"
+#include "client/core/SUtility.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/HeroInfo.h"
@@ -88,7 +89,8 @@ void HopArrow(Engine::GameObject* arrow) {
 
 }  // namespace
 
-void ShopView::BuildBasicPage(Engine::GameObject* content) {
+void ShopBasicPage::Build(Engine::GameObject* content) {
+  content_ = content;
   float y = 20;
   BuildDaily(Section(content, "Daily", y, kDailyH, T("UI_SHOP_DAILY_TITLE")));
   y += kDailyH + 30;
@@ -103,11 +105,29 @@ void ShopView::BuildBasicPage(Engine::GameObject* content) {
   content->GetComponent<UI::RectTransform>()->sizeDelta.y = y;
 }
 
+void ShopBasicPage::RefreshTexts() {
+  for (auto [section, key] : {std::pair{"Daily", "UI_SHOP_DAILY_TITLE"}, std::pair{"Boxes", "UI_SHOP_BOX_TITLE"},
+                              std::pair{"Diamonds", "SHOP_UI_DIAMOND"}, std::pair{"Gold", "SHOP_UI_GOLD"}}) {
+    ShopUi::SetText(content_, std::string(section) + "/Header/TxtTitle", T(key));
+  }
+}
+
+void ShopBasicPage::Refresh() {
+  RefreshDaily();
+  RefreshBoxes();
+  RefreshDiamonds();
+  RefreshGold();
+}
+
+void ShopBasicPage::RefreshClock() {
+  if (txtDailyTime_) txtDailyTime_->text = SUtility::Kit_FormatHMS(static_cast<float>(SUtility::GetRemainTimeToTomorrow()));
+}
+
 // ---- daily hero cards --------------------------------------------------------------------------
 
-void ShopView::BuildDaily(Engine::GameObject* section) {
+void ShopBasicPage::BuildDaily(Engine::GameObject* section) {
   txtDailyTime_ = ShopUi::Label(section, "TxtDailyTime", "", 34, 40, 90, 300, 50, UI::Text::Anchor::MiddleLeft);
-  ShopUi::Btn(section, "BtnDailyDetail", "?", F::kButtonBlue, 420, 86, 80, 70, [this] { OnBtnDailyDetail(); });
+  ShopUi::Btn(section, "BtnDailyDetail", "?", F::kButtonBlue, 420, 86, 80, 70, [] { RewardDailyDetailDialog::Show(); });
   ShopUi::Btn(section, "BtnAdvRefresh", "", F::kButtonYellow, 560, 86, 440, 70, [this] { OnBtnAdvRefreshDailyItem(); },
               "Atlas/Home/Video");
   ShopUi::Btn(section, "BtnDiamondRefresh", "", F::kButtonBlue, 560, 86, 440, 70,
@@ -130,13 +150,11 @@ void ShopView::BuildDaily(Engine::GameObject* section) {
   }
 }
 
-void ShopView::OnBtnDailyDetail() { RewardDailyDetailDialog::Show(); }
-
-void ShopView::RefreshDaily() {
+void ShopBasicPage::RefreshDaily() {
   ShopModule* shop = Shop();
   GameModule* game = Game();
   if (!shop || !game) return;
-  if (shop->AutoRefreshDaily) ShopActions::RedrawDailyOffers(random_);
+  if (shop->AutoRefreshDaily) ShopActions::RedrawDailyOffers(view_.Random());
   Engine::GameObject* section = dailyCells_[0]->Parent();
   const bool free = shop->FreeRefreshDailyCard > 0;
   ShopUi::Show(section, "BtnAdvRefresh", free);
@@ -200,7 +218,7 @@ void ShopView::RefreshDaily() {
   }
 }
 
-void ShopView::OnBtnBuyCardClick(int cell) {
+void ShopBasicPage::OnBtnBuyCardClick(int cell) {
   ShopModule* shop = Shop();
   if (!shop || cell < 0 || cell >= ShopModule::CAPCITY_DEILYFLAG || shop->DetailBuyCardFlag[cell]) return;
   if (cell >= 1) {
@@ -212,11 +230,11 @@ void ShopView::OnBtnBuyCardClick(int cell) {
     StatEvent::Ad_Reward_Rewards_Finish.Trigger();
     const ShopActions::Result claimed = ShopActions::ClaimFreeCell();
     if (claimed.ok()) RewardGetDialog::Show(claimed.rewards);
-    if (ShopView* view = ShopView::Ins()) view->RefreshDaily();
+    if (ShopView* view = ShopView::Ins()) view->BasicPage().RefreshDaily();
   });
 }
 
-void ShopView::OnBtnAdvRefreshDailyItem() {
+void ShopBasicPage::OnBtnAdvRefreshDailyItem() {
   ShopModule* shop = Shop();
   if (!shop || shop->FreeRefreshDailyCard <= 0) return;
   ReportVideoClick(StatEvent::Ad_Reward_Rewards_Refresh_Click);
@@ -224,12 +242,12 @@ void ShopView::OnBtnAdvRefreshDailyItem() {
     StatEvent::Ad_Reward_Rewards_Refresh_Finish.Trigger();
     ShopView* view = ShopView::Ins();
     if (!view) return;
-    if (ShopActions::RefreshByVideo(view->Random()).ok()) view->RefreshDaily();
+    if (ShopActions::RefreshByVideo(view->Random()).ok()) view->BasicPage().RefreshDaily();
   });
 }
 
-void ShopView::OnBtnDiamondRefreshDailyItem() {
-  const ShopActions::Result refreshed = ShopActions::RefreshByDiamonds(random_);
+void ShopBasicPage::OnBtnDiamondRefreshDailyItem() {
+  const ShopActions::Result refreshed = ShopActions::RefreshByDiamonds(view_.Random());
   if (refreshed.status == ShopActions::Status::Short) {
     ResourceLackDialog::Show(true, false);
     return;
@@ -239,7 +257,7 @@ void ShopView::OnBtnDiamondRefreshDailyItem() {
 
 // ---- reward boxes ------------------------------------------------------------------------------
 
-void ShopView::BuildBoxes(Engine::GameObject* section) {
+void ShopBasicPage::BuildBoxes(Engine::GameObject* section) {
   ShopUi::Label(section, "TxtBoxLevel", "", 40, 40, 96, 200, 60, UI::Text::Anchor::MiddleLeft)->bold = true;
   ShopUi::Bar(section, "ImgProgressLevel", 220, 106, 560, 42);
   ShopUi::Btn(section, "BtnBoxRewards", T("UI_SHOP_BOX_LEVELS"), F::kButtonYellow, 800, 92, 200, 70,
@@ -261,7 +279,7 @@ void ShopView::BuildBoxes(Engine::GameObject* section) {
   }
 }
 
-void ShopView::RefreshBoxes() {
+void ShopBasicPage::RefreshBoxes() {
   ShopModule* shop = Shop();
   GameModule* game = Game();
   if (!shop || !game) return;
@@ -289,15 +307,15 @@ void ShopView::RefreshBoxes() {
       need > 0 ? std::min(1.0f, static_cast<float>(shop->CurrentBoxLevelEX) / need) : 1.0f;
 }
 
-void ShopView::OnBtnBuyBoxClick(int box) {
+void ShopBasicPage::OnBtnBuyBoxClick(int box) {
   if (!BoxRules::Terms(box)) return;
-  CurrentClickBox = box;
+  view_.CurrentClickBox = box;
   RewardBoxBuyDialog::Show(box);
 }
 
 // ---- diamonds ----------------------------------------------------------------------------------
 
-void ShopView::BuildDiamonds(Engine::GameObject* section) {
+void ShopBasicPage::BuildDiamonds(Engine::GameObject* section) {
   for (int cell = 0; cell < 9; ++cell) {
     const float x = CellX(cell % 3), top = 130 + (cell / 3) * 300;
     Engine::GameObject* item = ShopUi::Box(section, "Diamond" + std::to_string(cell), x, top, kCellW, 280, "Atlas/Common/ListItem");
@@ -311,7 +329,7 @@ void ShopView::BuildDiamonds(Engine::GameObject* section) {
   }
 }
 
-void ShopView::RefreshDiamonds() {
+void ShopBasicPage::RefreshDiamonds() {
   ShopModule* shop = Shop();
   Client* client = C();
   if (!shop || !client) return;
@@ -332,7 +350,7 @@ void ShopView::RefreshDiamonds() {
   }
 }
 
-void ShopView::OnBtnBuyGemGoodsClick(int cell) {
+void ShopBasicPage::OnBtnBuyGemGoodsClick(int cell) {
   ShopModule* shop = Shop();
   Client* client = C();
   if (!shop || !client || cell < 0 || cell > ShopModule::kDiamondPacks) return;
@@ -344,7 +362,7 @@ void ShopView::OnBtnBuyGemGoodsClick(int cell) {
       StatEvent::Ad_Reward_Diamond_Finish.Trigger();
       const ShopActions::Result claimed = ShopActions::ClaimFreeDiamonds();
       if (claimed.ok()) RewardGetDialog::Show(claimed.rewards);
-      if (ShopView* view = ShopView::Ins()) view->RefreshDiamonds();
+      if (ShopView* view = ShopView::Ins()) view->BasicPage().RefreshDiamonds();
     });
     return;
   }
@@ -354,7 +372,7 @@ void ShopView::OnBtnBuyGemGoodsClick(int cell) {
   const std::string n = std::to_string(pack + 1);
   const std::string family = twice ? "Double_Diamond_Pack_" : "Diamond_Pack_";
   const std::string key = std::string(twice ? "level_double_diamond_pack_" : "level_diamond_pack_") + n + "_buy_id";
-  BuyProduct(product, family + n + "_Buy_Click", family + n + "_Buy_Finish", key, [pack, twice] {
+  ShopView::BuyProduct(product, family + n + "_Buy_Click", family + n + "_Buy_Finish", key, [pack, twice] {
     ShopModule* s = Shop();
     if (twice && s && s->PurchaseRemainDoubleDiamond[pack] > 0) --s->PurchaseRemainDoubleDiamond[pack];
     return RewardList{};
@@ -363,7 +381,7 @@ void ShopView::OnBtnBuyGemGoodsClick(int cell) {
 
 // ---- gold --------------------------------------------------------------------------------------
 
-void ShopView::BuildGold(Engine::GameObject* section) {
+void ShopBasicPage::BuildGold(Engine::GameObject* section) {
   for (int cell = 0; cell < 3; ++cell) {
     Engine::GameObject* item = ShopUi::Box(section, "Gold" + std::to_string(cell), CellX(cell), 130, kCellW, 300, "Atlas/Common/ListItem");
     ShopUi::Picture(item, "ImgGold", "Atlas/Shop/Gold_" + std::to_string(cell), 90, 10, 140, 140);
@@ -374,7 +392,7 @@ void ShopView::BuildGold(Engine::GameObject* section) {
   }
 }
 
-void ShopView::RefreshGold() {
+void ShopBasicPage::RefreshGold() {
   ShopModule* shop = Shop();
   if (!shop) return;
   goldCells_[0]->SetActive(shop->FreeGoldTimes > 0);
@@ -386,7 +404,7 @@ void ShopView::RefreshGold() {
   }
 }
 
-void ShopView::OnBtnBuyGoldGoodsClick(int cell) {
+void ShopBasicPage::OnBtnBuyGoldGoodsClick(int cell) {
   ShopModule* shop = Shop();
   if (!shop || cell < 0 || cell > ShopActions::kGoldPacks) return;
   if (cell >= 1) {
@@ -400,7 +418,7 @@ void ShopView::OnBtnBuyGoldGoodsClick(int cell) {
     StatEvent::Ad_Reward_Coins_Finish.Trigger();
     const ShopActions::Result claimed = ShopActions::ClaimFreeGold();
     if (claimed.ok()) RewardGetDialog::Show(claimed.rewards);
-    if (ShopView* view = ShopView::Ins()) view->RefreshGold();
+    if (ShopView* view = ShopView::Ins()) view->BasicPage().RefreshGold();
   });
 }
 

@@ -1,5 +1,5 @@
-// The promotion page of the shop tab: the growth, help and starter bundles with their timers,
-// and the chapter-pack carousel.
+#include "menu/shop/ui/ShopPromotionPage.h"
+
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/HeroInfo.h"
@@ -66,7 +66,7 @@ IAPProduct* ChapterProduct(int pack) {
 
 }  // namespace
 
-std::string ShopView::GoodsText(const IAPProduct& product, bool kilo) {
+std::string ShopPromotionPage::GoodsText(const IAPProduct& product, bool kilo) {
   std::string text;
   for (const RewardPtr& reward : ShopActions::GoodsRewards(product.Goods)) {
     if (!text.empty()) text += "  ";
@@ -75,7 +75,7 @@ std::string ShopView::GoodsText(const IAPProduct& product, bool kilo) {
   return text;
 }
 
-RewardList ShopView::GrantBundle(int bundle) {
+RewardList ShopPromotionPage::GrantBundle(int bundle) {
   const BundleSpec* found = nullptr;
   for (const BundleSpec& candidate : kBundles) found = candidate.bundle == bundle ? &candidate : found;
   if (!found) return {};
@@ -98,7 +98,7 @@ RewardList ShopView::GrantBundle(int bundle) {
   return resolved;
 }
 
-void ShopView::BuildPromotionPage(Engine::GameObject* content) {
+void ShopPromotionPage::Build(Engine::GameObject* content) {
   // A column: hidden offers take no room.
   auto* column = content->AddComponent<UI::VerticalLayoutGroup>();
   column->spacing = kGap;
@@ -132,13 +132,25 @@ void ShopView::BuildPromotionPage(Engine::GameObject* content) {
   }, "Atlas/Home/ArrowRight");
 }
 
-void ShopView::RefreshBundleTexts() {
+void ShopPromotionPage::Refresh() {
+  RefreshBundles();
+  RefreshChapterPack();
+}
+
+bool ShopPromotionPage::HasOffers() const {
+  for (Engine::GameObject* bundle : bundles_) {
+    if (bundle && bundle->ActiveSelf()) return true;
+  }
+  return chapterPack_ && chapterPack_->ActiveSelf();
+}
+
+void ShopPromotionPage::RefreshTexts() {
   for (const BundleSpec& terms : kBundles) {
     if (Engine::GameObject* banner = bundles_[terms.bundle]) ShopUi::SetText(banner, "TxtTitle", T(terms.titleKey));
   }
 }
 
-void ShopView::RefreshBundles() {
+void ShopPromotionPage::RefreshBundles() {
   ShopModule* shop = Shop();
   GameModule* game = Game();
   if (!shop || !game) return;
@@ -165,19 +177,19 @@ void ShopView::RefreshBundles() {
   }
 }
 
-void ShopView::OnBtnBuyBundle(int bundle) {
+void ShopPromotionPage::OnBtnBuyBundle(int bundle) {
   for (const BundleSpec& terms : kBundles) {
     if (terms.bundle != bundle) continue;
     ShopModule* shop = Shop();
     GameModule* game = Game();
     if (!shop || !game || !ShopRules::BundleVisible(*shop, *game, bundle)) return;
     const BundleSpec* chosen = &terms;
-    BuyProduct(ProductOf(terms), terms.click, terms.finish, terms.param, [chosen] { return GrantBundle(chosen->bundle); });
+    ShopView::BuyProduct(ProductOf(terms), terms.click, terms.finish, terms.param, [chosen] { return GrantBundle(chosen->bundle); });
     return;
   }
 }
 
-void ShopView::RefreshChapterPack() {
+void ShopPromotionPage::RefreshChapterPack() {
   ShopModule* shop = Shop();
   GameModule* game = Game();
   if (!shop || !game || !chapterPack_) return;
@@ -197,19 +209,20 @@ void ShopView::RefreshChapterPack() {
   ShopUi::Show(chapterPack_, "BtnRight", carousel_.HasRight());
 }
 
-void ShopView::OnBtnBuyChapterPack() {
+void ShopPromotionPage::OnBtnBuyChapterPack() {
   const int pack = carousel_.Current();
   IAPProduct* product = ChapterProduct(pack);
   if (!product) return;
   const std::string n = std::to_string(pack + 1);
-  BuyProduct(product, "Chapter_Pack_" + n + "_Buy_Click", "Chapter_Pack_" + n + "_Buy_Finish", "", [pack] {
+  ShopView::BuyProduct(product, "Chapter_Pack_" + n + "_Buy_Click", "Chapter_Pack_" + n + "_Buy_Finish", "", [pack] {
     ShopModule* shop = Shop();
     GameModule* game = Game();
     if (shop && pack < ShopModule::CAPCITY_CHAPTER) {
       shop->ChapterBundlesWeatherBuy[pack] = true;
       if (ShopView* view = ShopView::Ins(); view && game) {
-        view->carousel_.AfterPurchase(shop->ChapterBundlesWeatherBuy, game->CompletedChapterCount);
-        shop->CurrentChapterIndex = view->carousel_.Current();
+        ShopPromotionPage& page = view->PromotionPage();
+        page.carousel_.AfterPurchase(shop->ChapterBundlesWeatherBuy, game->CompletedChapterCount);
+        shop->CurrentChapterIndex = page.carousel_.Current();
       }
     }
     return RewardList{};

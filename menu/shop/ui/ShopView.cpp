@@ -74,12 +74,11 @@ void ShopView::Awake() {
 
   basic_ = ShopUi::Box(root, "BasicGoods", 0, kTopHeight, kWidth, kHeight - kTopHeight);
   basicScroll_ = F::MakeScrollView(basic_, "SRBasicGoods", {kWidth, kHeight - kTopHeight});
-  BuildBasicPage(basicScroll_->content->gameObject());
+  basicPage_.Build(basicScroll_->content->gameObject());
 
   promotion_ = ShopUi::Box(root, "PromotionGoods", 0, kTopHeight, kWidth, kHeight - kTopHeight);
   UI::ScrollRect* promotionScroll = F::MakeScrollView(promotion_, "SRPromotion", {kWidth, kHeight - kTopHeight});
-  promotionContent_ = promotionScroll->content->gameObject();
-  BuildPromotionPage(promotionContent_);
+  promotionPage_.Build(promotionScroll->content->gameObject());
 
   refreshHandler_ = 1;
   ShopModule::EventOnRefreshShopping.Register(EventListener::Make(this, refreshHandler_, [this](ClientEvent&, const EventArgs&) {
@@ -119,12 +118,8 @@ void ShopView::Refresh() {
   Client* client = Client::Ins();
   if (!shop || !client || !client->Game) return;
   ShopRules::StartUnlockTimers(*shop, *client->Game, SUtility::Stamp_NowDateTime());
-  RefreshDaily();
-  RefreshBoxes();
-  RefreshDiamonds();
-  RefreshGold();
-  RefreshBundles();
-  RefreshChapterPack();
+  basicPage_.Refresh();
+  promotionPage_.Refresh();
   if (shop->StayTab) OnBtnBasicClick();
   else OnBtnPromitionClick();
 }
@@ -133,11 +128,8 @@ void ShopView::RefreshTexts() {
   Engine::GameObject* root = gameObject();
   ShopUi::SetText(root, "BtnBasic/Label", T("UI_SHOP_PAGE_BASIC"));
   ShopUi::SetText(root, "BtnPromotion/Label", T("UI_SHOP_PAGE_PROMOTION"));
-  for (auto [section, key] : {std::pair{"Daily", "UI_SHOP_DAILY_TITLE"}, std::pair{"Boxes", "UI_SHOP_BOX_TITLE"},
-                              std::pair{"Diamonds", "SHOP_UI_DIAMOND"}, std::pair{"Gold", "SHOP_UI_GOLD"}}) {
-    ShopUi::SetText(root, std::string(section) + "/Header/TxtTitle", T(key));
-  }
-  RefreshBundleTexts();
+  basicPage_.RefreshTexts();
+  promotionPage_.RefreshTexts();
 }
 
 void ShopView::OnBtnBasicClick() {
@@ -173,10 +165,7 @@ void ShopView::RefreshTop(bool promotion) {
 
 void ShopView::CheckPromotionEmpty() {
   if (!promotion_->ActiveInHierarchy()) return;
-  bool any = false;
-  for (Engine::GameObject* bundle : bundles_) any = any || (bundle && bundle->ActiveSelf());
-  any = any || (chapterPack_ && chapterPack_->ActiveSelf());
-  if (!any) UI::CommonTip::Show(T("UI_COMMON_NOT_ENOUGH_GOODS"));
+  if (!promotionPage_.HasOffers()) UI::CommonTip::Show(T("UI_COMMON_NOT_ENOUGH_GOODS"));
 }
 
 void ShopView::Update() {
@@ -192,8 +181,8 @@ void ShopView::Update() {
     }
   }
   if (!Shop()) return;
-  RefreshBundles();
-  if (txtDailyTime_) txtDailyTime_->text = SUtility::Kit_FormatHMS(static_cast<float>(SUtility::GetRemainTimeToTomorrow()));
+  promotionPage_.RefreshBundles();
+  basicPage_.RefreshClock();
 }
 
 void ShopView::JumpTo(Jump where, int frames) {
@@ -204,12 +193,16 @@ void ShopView::JumpTo(Jump where, int frames) {
 
 void ShopView::MoveToBox() {
   OnBtnBasicClick();
-  if (boxSection_) basicScroll_->ScrollTo(*boxSection_->GetComponent<UI::RectTransform>());
+  if (Engine::GameObject* section = basicPage_.BoxSection()) {
+    basicScroll_->ScrollTo(*section->GetComponent<UI::RectTransform>());
+  }
 }
 
 void ShopView::MoveToDiamond() {
   OnBtnBasicClick();
-  if (diamondSection_) basicScroll_->ScrollTo(*diamondSection_->GetComponent<UI::RectTransform>());
+  if (Engine::GameObject* section = basicPage_.DiamondSection()) {
+    basicScroll_->ScrollTo(*section->GetComponent<UI::RectTransform>());
+  }
 }
 
 // The gold packs close the basic page: its bottom (1 is the bottom of a scroll view here).

@@ -7,10 +7,9 @@
 //
 //   ShopView::Ins()->MoveToBox();        // the jumps of the shortage dialog
 //
-// Index: ShopView.cpp (tab, pages, refresh, jumps, purchases), ShopBasicPage.cpp (daily cards,
-// boxes, diamonds, gold), ShopPromotionPage.cpp (bundles, chapter packs).
+// The pages are units of their own: ShopBasicPage (daily cards, boxes, diamonds, gold) and
+// ShopPromotionPage (bundles, chapter packs); this file holds the tab, the jumps and purchases.
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -18,22 +17,19 @@
 #include "client/rewards/Reward.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
-#include "menu/shop/ChapterPackCarousel.h"
+#include "menu/shop/ui/ShopBasicPage.h"
+#include "menu/shop/ui/ShopPromotionPage.h"
 
 namespace Engine {
 class GameObject;
 }
 namespace UI {
-class Button;
-class Image;
 class ScrollRect;
-class Text;
 }
 
 namespace GameClient {
 
 class IAPProduct;
-class StatEvent;
 
 class ShopView final : public Engine::Component {
  public:
@@ -69,64 +65,23 @@ class ShopView final : public Engine::Component {
   // `paramValue` goes with `paramKey` (-1: the current chapter).
   static void BuyProduct(IAPProduct* product, const std::string& clickEvent, const std::string& finishEvent,
                          const std::string& paramKey, std::function<RewardList()> grant, int paramValue = -1);
-  // Grants what bundle `bundle` (ShopModule::Bundle) gives beyond its goods and marks it bought
-  // (and run out, for a timed one); the rewards granted.
-  static RewardList GrantBundle(int bundle);
-  // "+200 Diamonds  +2 Gold keys": what a product's goods carry.
-  // With `kilo` the counts above 1000 read in thousands ("1.5k").
-  static std::string GoodsText(const IAPProduct& product, bool kilo = false);
+  ShopBasicPage& BasicPage() { return basicPage_; }
+  ShopPromotionPage& PromotionPage() { return promotionPage_; }
 
  private:
-  // ---- building (ShopBasicPage.cpp, ShopPromotionPage.cpp)
-  void BuildBasicPage(Engine::GameObject* content);
-  void BuildDaily(Engine::GameObject* section);
-  void BuildBoxes(Engine::GameObject* section);
-  void BuildDiamonds(Engine::GameObject* section);
-  void BuildGold(Engine::GameObject* section);
-  void BuildPromotionPage(Engine::GameObject* content);
-
   // The day's first visit: the red dot and the bundle timers that start once a day.
   void StartDay();
-
-  // ---- drawing
   void RefreshTexts();
-  void RefreshBundleTexts();
   void RefreshTop(bool promotion);
-  void RefreshDaily();
-  void RefreshBoxes();
-  void RefreshDiamonds();
-  void RefreshGold();
-  void RefreshBundles();
-  void RefreshChapterPack();
   void CheckPromotionEmpty();
-
-  // ---- buttons
-  void OnBtnBuyCardClick(int cell);
-  void OnBtnAdvRefreshDailyItem();
-  void OnBtnDiamondRefreshDailyItem();
-  void OnBtnDailyDetail();
-  void OnBtnBuyBoxClick(int box);
-  void OnBtnBuyGemGoodsClick(int cell);
-  void OnBtnBuyGoldGoodsClick(int cell);
-  void OnBtnBuyBundle(int bundle);
-  void OnBtnBuyChapterPack();
 
   inline static ShopView* ins_ = nullptr;
 
   Engine::GameObject* basic_ = nullptr;
   Engine::GameObject* promotion_ = nullptr;
   UI::ScrollRect* basicScroll_ = nullptr;
-  Engine::GameObject* promotionContent_ = nullptr;
-  std::array<Engine::GameObject*, 6> dailyCells_{};
-  std::array<Engine::GameObject*, 3> boxes_{};
-  std::array<Engine::GameObject*, 9> diamondCells_{};
-  std::array<Engine::GameObject*, 3> goldCells_{};
-  std::array<Engine::GameObject*, 4> bundles_{};
-  Engine::GameObject* chapterPack_ = nullptr;
-  Engine::GameObject* boxSection_ = nullptr;
-  Engine::GameObject* diamondSection_ = nullptr;
-  UI::Text* txtDailyTime_ = nullptr;
-  ChapterPackCarousel carousel_;
+  ShopBasicPage basicPage_{*this};
+  ShopPromotionPage promotionPage_;
   Engine::Random random_;
   Jump pendingJump_ = Jump::None;
   int jumpFrames_ = 0;

@@ -5,6 +5,7 @@
 #include "client/core/SUtility.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "menu/shop/ui/GrowPackDialog.h"
+#include "menu/shop/ui/ShopPromotionPage.h"
 #include "tests/menu/support/ShopScreensFixture.h"
 
 namespace GameClient::Testing {
@@ -62,7 +63,7 @@ TEST_F(GrowPackDialogTest, BuyingGrantsTheGoodsAndEightPiecesOnceAndTheShopsBund
 TEST_F(GrowPackDialogTest, HelpBundleTwoWithoutUnCommonHeroesGivesOnlyTheCommonPieces) {
   BootShop(BagSave(0, 0));
   ASSERT_TRUE(Game().UnCommonHeroPool().empty());
-  const RewardList granted = ShopView::GrantBundle(ShopModule::kHelpBundle2);
+  const RewardList granted = ShopPromotionPage::GrantBundle(ShopModule::kHelpBundle2);
   ASSERT_EQ(granted.size(), 1u);
   EXPECT_EQ(granted[0]->Type, RewardType::HeroPuzzle);
   EXPECT_EQ(granted[0]->Num, 10);
