@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "engine/app/App.h"
@@ -18,11 +17,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace UI {
-namespace {
-
-std::uint64_t gAskingRuntime = 0;  // the serial of the Runtime whose UI lays out when asked
-
-}  // namespace
 
 // ---- 1. service and hooks -----------------------------------------------------------------
 
@@ -35,8 +29,8 @@ UISystem::UISystem(Engine::Runtime& runtime)
     // A Runtime whose reader asks for its passes (RequestLayout: the headless player) lays out
     // its undrawn frames only when asked; any other lays out every frame, drawn or not (screen
     // tests read sizes that the pass fits between frames they leave undrawn).
-    if (layoutRequested_) gAskingRuntime = runtime_.Serial();
-    if (!runtime_.DrawEnabled() && gAskingRuntime == runtime_.Serial() && !std::exchange(layoutRequested_, false)) {
+    layoutOnRequest_ = layoutOnRequest_ || layoutRequested_;
+    if (!runtime_.DrawEnabled() && layoutOnRequest_ && !std::exchange(layoutRequested_, false)) {
       layoutPending_ = true;
       return;
     }

@@ -131,6 +131,8 @@ class UISystem {
   bool autoDraw_ = true;
   bool layoutPending_ = false;
   bool layoutRequested_ = false;
+  // Set by the first RequestLayout: from then on undrawn frames lay out only when asked.
+  bool layoutOnRequest_ = false;
 };
 
 }  // namespace UI

@@ -144,4 +144,36 @@ TEST_F(LayoutTest, GridPutsFourCellsPerRow) {
   EXPECT_NEAR(grid->Size().y, 510, 0.01f);
 }
 
+// Undrawn frames of a UI that asked for a pass once are laid out only when asked again; each
+// Runtime's UI keeps that to itself (a second player asking does not undo the first's), and a UI
+// that never asked lays out every frame.
+TEST(UndrawnLayoutTest, EachUiThatAskedOnceLaysOutItsUndrawnFramesOnlyWhenAsked) {
+  constexpr double kFrame = 1.0 / 60;
+  Engine::Runtime first;
+  UI::UISystem& firstUi = first.Service<UI::UISystem>();
+  Engine::Runtime second;
+  UI::UISystem& secondUi = second.Service<UI::UISystem>();
+  Engine::Runtime never;
+  UI::UISystem& neverUi = never.Service<UI::UISystem>();
+  for (Engine::Runtime* runtime : {&first, &second, &never}) runtime->SetDrawEnabled(false);
+
+  firstUi.RequestLayout();
+  first.Step(kFrame);
+  EXPECT_FALSE(firstUi.LayoutPending()) << "an asked-for frame is laid out";
+  first.Step(kFrame);
+  EXPECT_TRUE(firstUi.LayoutPending()) << "an undrawn frame nobody asked for is skipped";
+
+  secondUi.RequestLayout();
+  second.Step(kFrame);
+  second.Step(kFrame);
+  EXPECT_TRUE(secondUi.LayoutPending());
+  first.Step(kFrame);
+  EXPECT_TRUE(firstUi.LayoutPending()) << "the second UI asking changed what the first does";
+
+  never.Step(kFrame);
+  EXPECT_FALSE(neverUi.LayoutPending()) << "a UI that never asked lays out every frame";
+  firstUi.DrawList();
+  EXPECT_FALSE(firstUi.LayoutPending()) << "reading the drawing list runs the skipped pass";
+}
+
 }  // namespace
