@@ -26,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "platform/native/desktop/StandInScreens.h"
 
@@ -38,6 +39,14 @@ const char* ResultWord(BattleOutcome outcome) {
     case BattleOutcome::Lost: return "lost";
     default: return "unfinished";
   }
+}
+
+// The part at `path` of a screen the player presses (a direct path, as the templates read); a
+// missing one is logged with the screen, the path and the parent, so a renamed button does not
+// leave the player waiting in silence.
+Engine::GameObject* PartOf(Engine::GameObject* screen, std::string_view path) {
+  if (!screen) return nullptr;
+  return UI::Binder(screen, screen->Name(), UI::Binder::Lookup::Path).Get<Engine::GameObject>(path);
 }
 
 // The day the summary names: a won chapter's flow stands one past its last day.
@@ -53,7 +62,7 @@ void AutoPlayer::StartCounting() {
 
 bool AutoPlayer::PressButton(const char* path) {
   GameBoard* board = GameBoard::Ins();
-  return UI::ClickCentre(board ? board->gameObject()->Find(path) : nullptr);
+  return UI::ClickCentre(board ? PartOf(board->gameObject(), path) : nullptr);
 }
 
 void AutoPlayer::PrepareProfile() {
@@ -102,9 +111,9 @@ Engine::GameObject* AutoPlayer::FindByName(Engine::GameObject* root, std::string
 
 bool AutoPlayer::AnswerHomeCover(Engine::GameObject* page, bool popupUp) {
   Engine::GameObject* guide = Engine::GameObject::FindInScene(kHomeGuide);
-  Engine::GameObject* hole = guide ? guide->Find("Frame") : nullptr;
+  Engine::GameObject* hole = PartOf(guide, "Frame");
   const bool guideUp = hole && hole->ActiveInHierarchy();
-  Engine::GameObject* battleTab = page->Find(kBattleTab);
+  Engine::GameObject* battleTab = PartOf(page, kBattleTab);
   const bool otherTab = !battleTab || !battleTab->ActiveInHierarchy();
   if (!popupUp && !guideUp && !otherTab) {
     // The page stays clear for a moment before the start: the popup queue shows its next
@@ -136,7 +145,7 @@ bool AutoPlayer::AnswerHomeCover(Engine::GameObject* page, bool popupUp) {
     return true;
   }
   // A guide step led to another tab: back to the battle tab.
-  UI::ClickCentre(page->Find(kBattleTabButton));
+  UI::ClickCentre(PartOf(page, kBattleTabButton));
   return true;
 }
 
@@ -151,7 +160,8 @@ void AutoPlayer::PressOnHome() {
   Engine::GameObject* page = home && !home->Items.empty() ? home->Items.front().Instance.Get() : nullptr;
   if (!page || !top) return;
   if (top != home) {
-    // A saved unfinished battle: the home page offers it first.
+    // A saved unfinished battle: the home page offers it first (whatever else is on top has no
+    // such button and is answered below).
     for (const UI::UIItem& item : top->Items) {
       Engine::GameObject* object = item.Instance.Get();
       if (object && UI::ClickCentre(object->Find(kResumeButton))) {
@@ -162,19 +172,19 @@ void AutoPlayer::PressOnHome() {
     }
   }
   if (AnswerHomeCover(page, top != home)) return;
-  Engine::GameObject* tab = page->Find(kBattleTab);
+  Engine::GameObject* tab = PartOf(page, kBattleTab);
   if (!tab || !tab->ActiveInHierarchy()) return;
   // The page takes no input for a moment after it opens.
-  if (Engine::GameObject* block = page->Find(kInputBlock); block && block->ActiveInHierarchy()) return;
+  if (Engine::GameObject* block = PartOf(page, kInputBlock); block && block->ActiveInHierarchy()) return;
   // The tab shows the newest open chapter; an older one is reached with the previous arrow.
   GameClient::Client* client = GameClient::Client::Ins();
   const int newest = client && client->Game ? client->Game->CurMaxChapterID() : 1;
   for (int i = chapter > 0 ? newest - chapter : 0; i > 0; --i) {
-    if (!UI::ClickCentre(tab->Find("BtnPreChapter"))) break;
+    if (!UI::ClickCentre(PartOf(tab, "BtnPreChapter"))) break;
   }
   if (seed) Engine::Random::Shared().Seed(*seed);
   StartCounting();
-  if (!UI::ClickCentre(tab->Find("BtnStart"))) {
+  if (!UI::ClickCentre(PartOf(tab, "BtnStart"))) {
     Finish("no battle button");
     return;
   }
@@ -186,7 +196,7 @@ bool AutoPlayer::AnswerHostScreen() {
   // The stand-in host's own screens (--host-answer ask) cover the game: a player confirms the
   // store sheet and watches a video to its end, pressing nothing under it meanwhile.
   if (Engine::GameObject* store = Engine::GameObject::FindInScene(GameClient::StandIn::kStoreScreen)) {
-    UI::ClickCentre(store->Find("Panel/BtnBuy"));
+    UI::ClickCentre(PartOf(store, "Panel/BtnBuy"));
     return true;
   }
   return Engine::GameObject::FindInScene(GameClient::StandIn::kVideoScreen) != nullptr;
@@ -238,7 +248,7 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
     // Paused by a stray press: back to the battle once the dialog has popped in.
     if (++pauseFrames_ >= kDialogFrames) {
       pauseFrames_ = 0;
-      UI::ClickCentre(pause->gameObject()->Find("Content/BtnGoOn"));
+      UI::ClickCentre(PartOf(pause->gameObject(), "Content/BtnGoOn"));
     }
     return;
   }
@@ -329,7 +339,7 @@ void AutoPlayer::TakeRevive() {
   GameClient::BagItemInfo* diamonds =
       client && client->Bag ? client->Bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
   const bool canPay = diamonds && diamonds->Amount >= ReviveDialog::kDiamondCost;
-  UI::ClickCentre(dialog->gameObject()->Find(canPay ? "Content/BtnBuy" : "Content/BtnFree"));
+  UI::ClickCentre(PartOf(dialog->gameObject(), canPay ? "Content/BtnBuy" : "Content/BtnFree"));
 }
 
 void AutoPlayer::LeaveResult(GameBoard& board) {
@@ -344,8 +354,10 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
   }
   if (ReserveSkillBoard* reserve = ReserveSkillBoard::Ins()) {
     // The kept skill's roll: start it, then confirm once the button shows.
-    Engine::GameObject* get = reserve->gameObject()->Find("ObjCloseMask/BtnGet");
-    if (!(get && get->ActiveInHierarchy() && UI::ClickCentre(get))) UI::ClickCentre(reserve->gameObject()->Find("ObjMain/BtnStart"));
+    Engine::GameObject* get = PartOf(reserve->gameObject(), "ObjCloseMask/BtnGet");
+    if (!(get && get->ActiveInHierarchy() && UI::ClickCentre(get))) {
+      UI::ClickCentre(PartOf(reserve->gameObject(), "ObjMain/BtnStart"));
+    }
     return;
   }
   BattleResultDialog* dialog = GameWinDialog::Ins();
@@ -356,7 +368,7 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
     return;
   }
   if (continued_ || ++resultFrames_ < kDialogFrames) return;
-  continued_ = UI::ClickCentre(dialog->gameObject()->Find("Content/BtnContinue"));
+  continued_ = UI::ClickCentre(PartOf(dialog->gameObject(), "Content/BtnContinue"));
 }
 
 bool AutoPlayer::StopForKill(GameManager& manager) {

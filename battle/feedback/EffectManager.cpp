@@ -131,9 +131,10 @@ BaseEffect* EffectManager::Make(EffectType type) {
     effect = object->AddComponent<EffectPortal>();
   } else if (type == EffectType::BossFire || type == EffectType::BossWater) {
     auto* bolt = object->AddComponent<EffectBossLine>();
-    bolt->particleStart = object->Find("ParticleStart");
-    bolt->particleEnd = object->Find("ParticleEnd");
-    if (Engine::GameObject* line = object->Find("Line")) bolt->line = line->GetComponent<Engine::LineRenderer>();
+    UI::Binder bind(object, path, UI::Binder::Lookup::Path);
+    bind.Bind(bolt->particleStart, "ParticleStart");
+    if (type == EffectType::BossFire) bind.Bind(bolt->particleEnd, "ParticleEnd");  // water splashes on its own
+    bind.Bind(bolt->line, "Line");
     effect = bolt;
   } else {
     effect = object->AddComponent<BaseEffect>();

@@ -80,7 +80,7 @@ void FloatManager::ShowDamage(Engine::Vec2 at, float raise, AttackAttribute attr
   UI::Text* text = object->GetComponent<UI::Text>();
   text->text = std::to_string(n);
   text->color = GetDamageColor(attribute);
-  if (Engine::GameObject* mark = object->Find("Resist")) mark->SetActive(resisted);
+  object->GetChild(0)->SetActive(resisted);  // the resist mark, the number's only child (MakeDamage)
   object->SetActive(true);
   object->transform().SetLocalScale({1, 1});
   const float top = at.y - raise - 30;

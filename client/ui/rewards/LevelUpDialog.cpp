@@ -44,7 +44,9 @@ void LevelUpDialog::Awake() {
   UI::Binder bind(gameObject(), kTemplate);
   if (auto* text = bind.Get<UI::Text>("Content/Ribbon/TxtTitle")) text->text = T("UI_LEVELUP_TITLE");
   if (auto* text = bind.Get<UI::Text>("Content/BtnClose/Label")) text->text = T("UI_REWARD_GET_CONTINUE");
-  if (auto* button = bind.Get<UI::Button>("Content/BtnClose")) button->onClick.AddListener([this] { OnClickClose(); });
+  bind.OnClick("Content/BtnClose", [this] { OnClickClose(); });
+  parts_.Bind(bind, {"Content/Badge/TxtNum", "Content/Diamond/TxtDiamondNum", "Content/Stamina/TxtStaminaNum",
+                     "Content/TxtBody"});
 }
 
 void LevelUpDialog::Refresh() {
@@ -52,8 +54,7 @@ void LevelUpDialog::Refresh() {
   PlayerModule* player = client ? client->Player : nullptr;
   if (!player) return;
   auto set = [this](const char* path, const std::string& text) {
-    Engine::GameObject* object = gameObject()->Find(path);
-    if (auto* label = object ? object->GetComponent<UI::Text>() : nullptr) label->text = text;
+    if (auto* label = parts_.Get<UI::Text>(path)) label->text = text;
   };
   set("Content/Badge/TxtNum", std::to_string(player->PlayerLevel));
   set("Content/Diamond/TxtDiamondNum", "x" + std::to_string(player->LevelUpRewardDiamond * player->LevelUpNum));

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 #include "framework/ui/dialog/UIQueueDialog.h"
 
@@ -24,6 +25,9 @@ class LevelUpDialog final : public UI::UIDialog, public UI::UIQueueDialog {
   void Awake() override;
   void Refresh();
   void OnClickClose();
+
+ private:
+  UI::Parts parts_;
 };
 
 }  // namespace GameClient

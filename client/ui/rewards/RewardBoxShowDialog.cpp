@@ -129,6 +129,10 @@ void RewardBoxShowDialog::Awake() {
   At(close->gameObject(), {400, -560});
   close->onClick.AddListener([this] { Close(); });
   close->gameObject()->AddComponent<Framework::FocusCancelItem>();
+  UI::Binder bind(gameObject(), kTemplate);
+  parts_.Bind(bind, {"Content/ImgBox", "Content/ImgBox/ImgBoxT", "Content/ImgBox/ImgBoxB", "Content/ObjBuyTxt",
+                     "Content/ObjBtn", "Content/ImgBoxBG", "Content/TxtBoxName", "Content/TransContent",
+                     "Content/ObjEff"});
 }
 
 void RewardBoxShowDialog::Init() {
@@ -138,20 +142,20 @@ void RewardBoxShowDialog::Init() {
 }
 
 void RewardBoxShowDialog::InitBox() {
-  Engine::GameObject* root = gameObject();
   const std::string picture = std::string("Atlas/Box/") + RewardBoxTypeName(PictureOf(boxData_->Type));
-  root->Find("Content/ImgBox")->SetActive(true);
-  root->Find("Content/ImgBox/ImgBoxT")->GetComponent<UI::Image>()->SetSprite(picture + "_T");
-  root->Find("Content/ImgBox/ImgBoxB")->GetComponent<UI::Image>()->SetSprite(picture + "_B");
+  parts_.SetActive("Content/ImgBox", true);
+  if (auto* lid = parts_.Get<UI::Image>("Content/ImgBox/ImgBoxT")) lid->SetSprite(picture + "_T");
+  if (auto* base = parts_.Get<UI::Image>("Content/ImgBox/ImgBoxB")) base->SetSprite(picture + "_B");
   const bool advanced = IsAdvanced(boxData_->Type);
-  root->Find("Content/ObjBuyTxt")->SetActive(advanced);
-  root->Find("Content/ObjBtn")->SetActive(!advanced);
-  root->Find("Content/ImgBoxBG")->GetComponent<UI::Image>()->color = kGradeTint[index_];
-  root->Find("Content/TxtBoxName")->GetComponent<UI::Text>()->text = T(kGradeName[index_]);
+  parts_.SetActive("Content/ObjBuyTxt", advanced);
+  parts_.SetActive("Content/ObjBtn", !advanced);
+  if (auto* background = parts_.Get<UI::Image>("Content/ImgBoxBG")) background->color = kGradeTint[index_];
+  if (auto* name = parts_.Get<UI::Text>("Content/TxtBoxName")) name->text = T(kGradeName[index_]);
 }
 
 void RewardBoxShowDialog::InitReward() {
-  Engine::GameObject* list = gameObject()->Find("Content/TransContent");
+  Engine::GameObject* list = parts_.Object("Content/TransContent");
+  if (!list) return;
   // Pieces drawn from a pool get the pool's cell with its hero list; a fixed hero's pieces show
   // that hero's portrait in the common cell, as every other kind does.
   for (const RewardPtr& reward : boxData_->Reward) {
@@ -160,7 +164,7 @@ void RewardBoxShowDialog::InitReward() {
 }
 
 void RewardBoxShowDialog::Close() {
-  if (Engine::GameObject* effect = gameObject()->Find("Content/ObjEff")) effect->SetActive(false);
+  parts_.SetActive("Content/ObjEff", false);
   UIDialog::Close();
 }
 

@@ -9,6 +9,7 @@
 
 #include "client/rewards/Reward.h"
 #include "client/rows/GameTypes.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 
 namespace GameClient {
@@ -39,6 +40,7 @@ class RewardBoxShowDialog final : public UI::UIDialog {
   void InitBox();
   void InitReward();
 
+  UI::Parts parts_;
   int index_ = 0;
   const RewardBoxData* boxData_ = nullptr;
 };

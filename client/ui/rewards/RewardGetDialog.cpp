@@ -92,33 +92,28 @@ void RewardGetDialog::Awake() {
   UI::Binder bind(gameObject(), kTemplate);
   if (auto* title = bind.Get<UI::Text>("Content/Ribbon/TxtTitle")) title->text = T("UI_REWARD_GET_TITLE");
   if (auto* label = bind.Get<UI::Text>("Content/BtnContinue/Label")) label->text = T("UI_REWARD_GET_CONTINUE");
-  if (auto* button = bind.Get<UI::Button>("Content/BtnContinue")) button->onClick.AddListener([this] { OnClickContinue(); });
+  bind.OnClick("Content/BtnContinue", [this] { OnClickContinue(); });
+  parts_.Bind(bind, {"Content/Single", "Content/Single/Icon", "Content/Single/TxtNum", "Content/Single/TxtName",
+                     "Content/Rows", "Content/Scroll", "Content/Scroll/Viewport/Content", "Content/TransPosT",
+                     "Content/TransPosB"});
 }
 
 void RewardGetDialog::Build() {
-  Engine::GameObject* single = gameObject()->Find("Content/Single");
-  Engine::GameObject* rows = gameObject()->Find("Content/Rows");
-  Engine::GameObject* scroll = gameObject()->Find("Content/Scroll");
-  Engine::GameObject* scrollContent = gameObject()->Find("Content/Scroll/Viewport/Content");
   const Layout layout = LayoutFor(rewards_);
-  if (single) single->SetActive(layout == Layout::Single);
-  if (rows) rows->SetActive(layout == Layout::Rows);
-  if (scroll) scroll->SetActive(layout == Layout::Scroll);
+  parts_.SetActive("Content/Single", layout == Layout::Single);
+  parts_.SetActive("Content/Rows", layout == Layout::Rows);
+  parts_.SetActive("Content/Scroll", layout == Layout::Scroll);
   if (layout == Layout::Single) {
     const Reward& reward = *rewards_[0];
-    if (Engine::GameObject* icon = single ? single->Find("Icon") : nullptr) {
-      icon->GetComponent<UI::Image>()->SetSprite(RewardItem::IconSprite(reward));
-    }
-    if (Engine::GameObject* num = single ? single->Find("TxtNum") : nullptr) {
-      num->GetComponent<UI::Text>()->text = RewardItem::AmountText(reward);
-    }
-    if (Engine::GameObject* name = single ? single->Find("TxtName") : nullptr) {
+    if (auto* icon = parts_.Get<UI::Image>("Content/Single/Icon")) icon->SetSprite(RewardItem::IconSprite(reward));
+    if (auto* num = parts_.Get<UI::Text>("Content/Single/TxtNum")) num->text = RewardItem::AmountText(reward);
+    if (auto* name = parts_.Get<UI::Text>("Content/Single/TxtName")) {
       const char* key = NameKey(reward.Type);
-      name->GetComponent<UI::Text>()->text = key ? T(key) : std::string();
+      name->text = key ? T(key) : std::string();
     }
     return;
   }
-  Engine::GameObject* parent = layout == Layout::Rows ? rows : scrollContent;
+  Engine::GameObject* parent = parts_.Object(layout == Layout::Rows ? "Content/Rows" : "Content/Scroll/Viewport/Content");
   if (!parent) return;
   clippedEffects_.clear();
   bool cards = false;
@@ -149,8 +144,8 @@ void RewardGetDialog::Update() { ClipEffects(); }
 
 void RewardGetDialog::ClipEffects() {
   if (clippedEffects_.empty()) return;
-  Engine::GameObject* top = gameObject()->Find("Content/TransPosT");
-  Engine::GameObject* bottom = gameObject()->Find("Content/TransPosB");
+  Engine::GameObject* top = parts_.Object("Content/TransPosT");
+  Engine::GameObject* bottom = parts_.Object("Content/TransPosB");
   if (!top || !bottom) return;
   const float from = top->GetComponent<UI::RectTransform>()->WorldRect().y;
   const float to = bottom->GetComponent<UI::RectTransform>()->WorldRect().y;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/rewards/Reward.h"
+#include "engine/ui/template/Parts.h"
 #include "framework/ui/dialog/UIDialog.h"
 #include "framework/ui/dialog/UIQueueDialog.h"
 
@@ -40,6 +41,7 @@ class RewardGetDialog final : public UI::UIDialog, public UI::UIQueueDialog {
   void Build();
   void ClipEffects();
 
+  UI::Parts parts_;
   RewardList rewards_;
   // The scrolling grid's card glows ("ObjDotList", "ObjFlashingList" together), each with
   // whether its card shows it at all.

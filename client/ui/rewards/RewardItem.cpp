@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 
 namespace GameClient {
 
@@ -46,9 +48,9 @@ std::string RewardItem::IconSprite(const Reward& reward) {
 std::string RewardItem::AmountText(const Reward& reward) { return "x" + std::to_string(reward.Num); }
 
 void RewardItem::SetAmountText(Engine::GameObject* cell, const std::string& text) {
-  if (Engine::GameObject* label = cell ? cell->Find("TxtNum") : nullptr) {
-    if (auto* count = label->GetComponent<UI::Text>()) count->text = text;
-  }
+  if (!cell) return;
+  UI::Binder bind(cell, "RewardItem", UI::Binder::Lookup::Path);
+  if (auto* count = bind.Get<UI::Text>("TxtNum")) count->text = text;
 }
 
 Engine::GameObject* RewardItem::Create(Engine::GameObject* parent, const Reward& reward, float scale) {

@@ -149,7 +149,8 @@ void CommonPassBoard::Awake() {
   special_ = Box(scroll_->content->gameObject(), "ObjSpecialRewardBoxProgress", 0, 0, kRowWidth, kSpecialHeight);
   F::AddImage(special_, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
   specialGlow_ = Picture(special_, "ObjEff", "Atlas/RewardIcon/Glow", -380, 0, 220, 220)->gameObject();
-  Engine::GameObject* box = Box(special_, "BtnSpecialRewardBox", -380, 20, 180, 180);
+  specialBox_ = Box(special_, "BtnSpecialRewardBox", -380, 20, 180, 180);
+  Engine::GameObject* box = specialBox_;
   F::AddImage(box, "Atlas/Box/CommonPassSpecific")->preserveAspect = true;
   box->AddComponent<UI::Button>()->onClick.AddListener([this] { OnClickSpecialRewardBox(); });
   Label(special_, "TxtTitle", T("UI_COMMON_PASS_SPECIAL_TITLE"), 40, 90, 20, 640, 60, UI::Text::Anchor::MiddleLeft)
@@ -288,9 +289,8 @@ void CommonPassBoard::RefreshHeader() {
 
 void CommonPassBoard::RefreshBoxEff() {
   CommonPassModule* pass = Pass();
-  Engine::GameObject* box = special_->Find("BtnSpecialRewardBox");
-  const bool inView = box && box->GetComponent<UI::RectTransform>()->WorldRect().Center().y <=
-                                 transPos_->GetComponent<UI::RectTransform>()->WorldRect().y;
+  const bool inView = specialBox_->GetComponent<UI::RectTransform>()->WorldRect().Center().y <=
+                      transPos_->GetComponent<UI::RectTransform>()->WorldRect().y;
   const bool shown = pass && special_->ActiveSelf() && pass->IsSpecialRewardBoxCanOpen() && inView;
   if (specialGlow_->ActiveSelf() != shown) specialGlow_->SetActive(shown);
 }

@@ -103,6 +103,7 @@ class CommonPassBoard final : public UI::SingleUiBehaviour<CommonPassBoard> {
   UI::Image* specialFill_ = nullptr;
   UI::Text* txtSpecial_ = nullptr;
   Engine::GameObject* specialGlow_ = nullptr;
+  Engine::GameObject* specialBox_ = nullptr;  // "BtnSpecialRewardBox": where the glow shows
   Engine::GameObject* transPos_ = nullptr;
   float rowsHeight_ = 0;
   std::vector<PassRow> rows_;

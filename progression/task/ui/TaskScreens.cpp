@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 #include "battle/page/GameBoard.h"
 #include "client/boot/ModMenu.h"
@@ -47,8 +49,8 @@ TaskModule* Tasks() {
 }
 
 // The box's picture on the left of its button, over its progress, with its glow behind it
-// (hidden until the box can be opened); returns the glow.
-Engine::GameObject* BoxPicture(Engine::GameObject* button, const std::string& sprite, const std::string& glowName) {
+// (hidden until the box can be opened); returns the glow and the picture.
+std::pair<Engine::GameObject*, Engine::GameObject*> BoxPicture(Engine::GameObject* button, const std::string& sprite, const std::string& glowName) {
   Engine::GameObject* glow = F::Element(glowName, button, {170, 170});
   auto* glowRect = glow->GetComponent<UI::RectTransform>();
   glowRect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -64,14 +66,12 @@ Engine::GameObject* BoxPicture(Engine::GameObject* button, const std::string& sp
   UI::Image* image = F::AddImage(picture, sprite);
   image->preserveAspect = true;
   image->raycastTarget = false;
-  return glow;
+  return {glow, picture};
 }
 
 // A box's glow, each frame: hidden while its box lies above the marker (scrolled out of the
 // list's top), else shown again once the box can be opened.
-void RuleGlow(Engine::GameObject* glow, float markerY, bool ready) {
-  Engine::GameObject* box = glow ? glow->Parent()->Find("ImgBox") : nullptr;
-  if (!box) return;
+void RuleGlow(Engine::GameObject* glow, Engine::GameObject* box, float markerY, bool ready) {
   if (box->GetComponent<UI::RectTransform>()->WorldRect().Center().y < markerY) {
     if (glow->ActiveSelf()) glow->SetActive(false);
   } else if (!glow->ActiveSelf() && ready) {
@@ -204,14 +204,14 @@ void TaskDialog::Awake() {
   challengePage_ = Place(F::Element("Challenge", content), 0, 250, kWidth, kHeight - 330);
   Engine::GameObject* videoBox = Button(dailyPage_, "BtnVideoBox", "", F::kButtonYellow, -230, 0, 420, 130,
                                         [this] { OnVideoBox(); });
-  videoGlow_ = BoxPicture(videoBox, "Atlas/Box/ADS", "TransADSEff");
+  std::tie(videoGlow_, videoPicture_) = BoxPicture(videoBox, "Atlas/Box/ADS", "TransADSEff");
   Button(videoBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { VideoRewardBoxTipDialog::Show(); });
   txtVideoBox_ = Label(videoBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillVideoBox_ = Bar(videoBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(videoBox);
   Engine::GameObject* dailyBox = Button(dailyPage_, "BtnDailyBox", "", F::kButtonGreen, 230, 0, 420, 130,
                                         [this] { OnDailyBox(); });
-  dailyGlow_ = BoxPicture(dailyBox, "Atlas/Box/Task", "TransTaskEff");
+  std::tie(dailyGlow_, dailyPicture_) = BoxPicture(dailyBox, "Atlas/Box/Task", "TransTaskEff");
   Button(dailyBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { TaskRewardBoxDialog::Show(); });
   txtDailyBox_ = Label(dailyBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillDailyBox_ = Bar(dailyBox, "ImgProgress", 0, 76, 340, 28);
@@ -291,9 +291,9 @@ void TaskDialog::OnUIClose() {
 void TaskDialog::Update() {
   if (TaskModule* tasks = Tasks()) {
     const float markerY = transPos_->GetComponent<UI::RectTransform>()->WorldRect().y;
-    RuleGlow(videoGlow_, markerY, dailyShown_ && tasks->WatchVideoTimes >= TaskModule::kVideoBoxVideos);
-    RuleGlow(dailyGlow_, markerY, dailyShown_ && !tasks->IsDailyTaskRewardBoxGot &&
-                                      tasks->DailyTaskCompleteCount >= TaskModule::kDailyBoxClaims);
+    RuleGlow(videoGlow_, videoPicture_, markerY, dailyShown_ && tasks->WatchVideoTimes >= TaskModule::kVideoBoxVideos);
+    RuleGlow(dailyGlow_, dailyPicture_, markerY, dailyShown_ && !tasks->IsDailyTaskRewardBoxGot &&
+                                                    tasks->DailyTaskCompleteCount >= TaskModule::kDailyBoxClaims);
   }
   const double now = Engine::Time::UnscaledTime();
   if (now < nextCountDownAt_) return;

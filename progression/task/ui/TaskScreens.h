@@ -85,6 +85,8 @@ class TaskDialog final : public UI::UIDialog {
   Engine::GameObject* dailyPage_ = nullptr;
   Engine::GameObject* videoGlow_ = nullptr;  // "TransADSEff"
   Engine::GameObject* dailyGlow_ = nullptr;  // "TransTaskEff"
+  Engine::GameObject* videoPicture_ = nullptr;  // the boxes' pictures ("ImgBox"), which place the glows
+  Engine::GameObject* dailyPicture_ = nullptr;
   Engine::GameObject* transPos_ = nullptr;   // the list's top: a glow above it is hidden
   Engine::GameObject* challengePage_ = nullptr;
   UI::Text* txtVideoBox_ = nullptr;
