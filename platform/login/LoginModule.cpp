@@ -4,6 +4,7 @@
 #include "client/core/Settings.h"
 #include "platform/login/TavroPassUI.h"
 #include "platform/native/NativeModule.h"
+#include "platform/screens/QRCodeDialog.h"
 
 namespace GameClient {
 
@@ -59,9 +60,7 @@ void LoginModule::OpenUserCenter() {
   if (!client) return;
   if (client->Config.UseTavro) {
     pass_.AppID = client->Config.TavroAppID;
-    pass_.OpenUserCenter([this](const std::string& url) {
-      TavroPassUI::ShowQRCode(pass_.AppID, url, "用手机扫描二维码，打开用户中心");
-    });
+    pass_.OpenUserCenter([](const std::string& url) { QRCodeDialog::Show(url); });
   } else if (client->Native) {
     client->Native->OpenUserCenter();
   }

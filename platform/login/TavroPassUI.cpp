@@ -61,16 +61,6 @@ TavroPassUI* TavroPassUI::Show(const std::string& appId, TavroPassLogin::LoginCa
   return ui;
 }
 
-TavroPassUI* TavroPassUI::ShowQRCode(const std::string& appId, const std::string& url,
-                                     const std::string& hint) {
-  TavroPassUI* ui = Show(appId, {}, TavroPassUIType::FindPassword, {});
-  if (!ui || !ui->imgQRCode) return ui;
-  ui->imgQRCode->texture = Framework::QRGenerator::EncodeString(
-      url, Engine::Color::Hex(0x000000), Engine::Color::Hex(0xFFFFFF));
-  ui->txtQRHint->text = hint;
-  return ui;
-}
-
 void TavroPassUI::Awake() {
   UI::Binder bind(gameObject(), ITEM_NAME);
   bind.Bind(goLogin, "Content/Login");

@@ -42,9 +42,6 @@ class TavroPassUI : public UI::UIBehaviour {
   // no login module.
   static TavroPassUI* Show(const std::string& appId, TavroPassLogin::LoginCallback onLogin,
                            TavroPassUIType type, const OnCallBack& onCallBack);
-  // Television mode: the dialog's QR page showing `url` for the player's phone (the user centre).
-  static TavroPassUI* ShowQRCode(const std::string& appId, const std::string& url,
-                                 const std::string& hint);
   static void Register();  // the template component "TavroPassUI" (once)
 
   void Awake() override;

@@ -1,8 +1,6 @@
 // QR codes: every version and error-correction level read back by an independent decoder, the
 // mode choice, the capacity limits of the symbology, and the picture's size and colours.
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "framework/qr/QRCode.h"
 #include "framework/qr/QRGenerator.h"
 #include "framework/qr/QRTables.h"
+#include "tests/framework/support/QRDecode.h"
 
 namespace Framework {
 namespace {
@@ -21,33 +20,8 @@ using Mode = QRCodeGenerator::EncodingMode;
 constexpr Level kLevels[] = {Level::L, Level::M, Level::Q, Level::H};
 constexpr const char* kLevelNames[] = {"L", "M", "Q", "H"};
 
-struct Decoded {
-  bool ok = false;
-  std::string bytes;
-  std::string level;
-};
-
 // Reads the code back from its picture (3 pixels a module) with the test-only decoder.
-Decoded Decode(const QRCode& code) {
-  const auto texture = code.GetGraphic(3);
-  SDL_Surface* surface = texture->Surface();
-  std::vector<std::uint8_t> luminance(static_cast<std::size_t>(surface->w) * surface->h);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                             y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) luminance[static_cast<std::size_t>(y) * surface->w + x] = row[x] & 0xFF;
-  }
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  hints.setIsPure(true);
-  const ZXing::Result result =
-      ZXing::ReadBarcode({luminance.data(), surface->w, surface->h, ZXing::ImageFormat::Lum}, hints);
-  Decoded decoded;
-  decoded.ok = result.isValid();
-  decoded.bytes.assign(result.bytes().begin(), result.bytes().end());
-  decoded.level = result.ecLevel();
-  return decoded;
-}
+Testing::QRRead Decode(const QRCode& code) { return Testing::ReadQRCode(*code.GetGraphic(3)); }
 
 TEST(QRCodeTest, TextsRoundTripThroughTheDecoderAtEveryLevel) {
   struct Case {
@@ -69,7 +43,7 @@ TEST(QRCodeTest, TextsRoundTripThroughTheDecoderAtEveryLevel) {
     for (int level = 0; level < 4; ++level) {
       const auto code = QRCodeGenerator::CreateQrCode(c.text, kLevels[level]);
       ASSERT_TRUE(code) << c.text.substr(0, 20) << " at " << kLevelNames[level];
-      const Decoded decoded = Decode(*code);
+      const Testing::QRRead decoded = Decode(*code);
       EXPECT_TRUE(decoded.ok) << c.text.substr(0, 20) << " at " << kLevelNames[level];
       EXPECT_EQ(decoded.bytes, c.expectedBytes) << kLevelNames[level];
       EXPECT_EQ(decoded.level, kLevelNames[level]) << c.text.substr(0, 20);
@@ -88,7 +62,7 @@ TEST(QRCodeTest, EveryVersionAtEveryLevelDecodes) {
       ASSERT_TRUE(code);
       ASSERT_EQ(code->Version(), version) << kLevelNames[level];
       EXPECT_EQ(code->SymbolSize(), 17 + 4 * version);
-      const Decoded decoded = Decode(*code);
+      const Testing::QRRead decoded = Decode(*code);
       EXPECT_TRUE(decoded.ok) << "version " << version << " level " << kLevelNames[level] << " mask "
                               << code->Mask();
       EXPECT_EQ(decoded.bytes, text) << "version " << version << " level " << kLevelNames[level];

@@ -27,6 +27,7 @@
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
+#include "platform/screens/QRCodeDialog.h"
 #include "progression/begintask/ui/BeginTaskBoard.h"
 #include "progression/commonpass/ui/PassScreens.h"
 #include "progression/fund/ui/GrowthFundBoard.h"
@@ -73,6 +74,7 @@ const BackCase kScreens[] = {
     BackCase{"TaskPrompt", [] { TaskPromptDialog::Show(); }},
     BackCase{"GoldPack", [] { ShopGoldBuyDialog::Show(0); }},
     BackCase{"HeroCardOffer", [] { HeroCardBuyDialog::Show(0); }},
+    BackCase{"QRCode", [] { QRCodeDialog::Show("https://accounts.example.org/center"); }},
     BackCase{"HeroPool", [] { HeroCommonCardDialog::Show(RewardType::HeroPuzzleRandomC); }},
     BackCase{"BoxBuy", [] { RewardBoxBuyDialog::Show(0); }},
     BackCase{"BoxLevelUp", [] { RewardBoxUpDialog::Show({}); }},

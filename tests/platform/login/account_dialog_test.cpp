@@ -5,7 +5,9 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/tips/CommonTip.h"
 #include "platform/login/TavroPassUI.h"
+#include "platform/screens/QRCodeDialog.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/framework/support/QRDecode.h"
 #include "tests/platform/login/AccountServiceFixture.h"
 
 namespace GameClient {
@@ -193,17 +195,30 @@ TEST_F(AccountDialogTest, TelevisionFindPasswordShowsAQRCodeAndTheAgreementPageS
   EXPECT_NE(screen->Find("Content/FindPassword/ImgQRCode")->GetComponent<UI::RawImage>()->texture,
             nullptr);
 
-  // The user centre in television mode: its address as a QR code on the same page.
+  // The user centre in television mode: its address as a QR code in a dialog of its own, over
+  // the see-through backdrop; the code reads back as the address and the dialog's button closes it.
   ASSERT_TRUE(RegisterAs("player_9", "secret_9"));
+  const UI::UIGroupPtr under = ModMenu::Ins()->TopGroup();
   Login().OpenUserCenter();
-  TavroPassUI* centre = ModMenu::Ins()->TopGroup()->GetScreen<TavroPassUI>();
+  for (int i = 0; i < 30; ++i) runtime.Step(kFrame);  // popped in
+  UI::UIGroupPtr centreGroup = ModMenu::Ins()->TopGroup();
+  ASSERT_NE(centreGroup, nullptr);
+  auto* centre = centreGroup->GetScreen<QRCodeDialog>();
   ASSERT_NE(centre, nullptr);
-  EXPECT_EQ(centre->Page(), TavroPassUIType::FindPassword);
+  const UI::UIItem* backdrop = centreGroup->FindItem(QRCodeDialog::kBackdrop);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->Instance.Get()->ActiveInHierarchy());
+  EXPECT_NE(centre->Url().find("data="), std::string::npos) << centre->Url();
+  ASSERT_NE(centre->imgQRCode->texture, nullptr);
+  const Framework::Testing::QRRead read = Framework::Testing::ReadQRCode(*centre->imgQRCode->texture);
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(read.bytes, centre->Url());
   UI::Testing::ScreenDriver centreScreen(centre->gameObject());
-  EXPECT_EQ(centreScreen.Find("Content/FindPassword/TxtHint")->GetComponent<UI::Text>()->text,
-            "用手机扫描二维码，打开用户中心");
-  EXPECT_NE(centreScreen.Find("Content/FindPassword/ImgQRCode")->GetComponent<UI::RawImage>()->texture,
-            nullptr);
+  EXPECT_EQ(centreScreen.Find("Content/TxtHint")->GetComponent<UI::Text>()->text, T("UI_QRCODE_HINT"));
+  ASSERT_TRUE(centreScreen.Click("Content/BtnBack"));
+  for (int i = 0; i < 40; ++i) runtime.Step(kFrame);
+  EXPECT_FALSE(ModMenu::Ins()->Contains(centreGroup));
+  EXPECT_EQ(ModMenu::Ins()->TopGroup(), under) << "the button goes back to the page under it";
 
   Open(TavroPassUIType::UserAgreement);
   for (const char* page : {"Login", "Register", "FindPassword", "BindCard", "About"}) {
