@@ -186,8 +186,14 @@ TEST_F(ShopScreensTest, TheStaminaButtonOpensTheShopAndTooFewDiamondsLeadToTheDi
   Frames(10);
   EXPECT_EQ(TopScreen(), MainBoard::Ins()->gameObject());
   EXPECT_EQ(MainBoard::Ins()->SelectedTab(), 0);
+  // The page scrolled down (0 is its top) until the diamond packs' section starts in sight.
   auto* scroll = Shop().Find("BasicGoods/SRBasicGoods")->GetComponent<UI::ScrollRect>();
-  EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.99f) << "scrolled down to the diamond packs";
+  EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.05f) << "scrolled down from the daily cards";
+  const Engine::Rect view = Shop().Find("BasicGoods/SRBasicGoods/Viewport")->GetComponent<UI::RectTransform>()->WorldRect();
+  const Engine::Rect diamonds =
+      Shop().Find("BasicGoods/SRBasicGoods/Viewport/Content/Diamonds")->GetComponent<UI::RectTransform>()->WorldRect();
+  EXPECT_GE(diamonds.y, view.y - 1) << "the diamond packs' top is not above the view";
+  EXPECT_LT(diamonds.y, view.y + view.h / 2) << "the diamond packs start in the upper half of the view";
 }
 
 TEST_F(ShopScreensTest, StaminaBoughtThreeTimesDisablesTheButton) {
