@@ -6,7 +6,6 @@
 #include "client/core/SUtility.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
-#include "client/modules/HeroInfo.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "client/utility/Utility.h"
 #include "engine/scene/GameObject.h"
@@ -15,11 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizedUtil.h"
-#include "menu/hero/HeroCard.h"
 #include "menu/shop/BoxRules.h"
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/DailyOfferCard.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "menu/shop/ui/ShopView.h"
@@ -45,7 +44,6 @@ constexpr float kGoldH = 110 + 320 + 60;
 constexpr int kDiamondCount[8] = {60, 150, 500, 1000, 1500, 2500, 5500, 12000};
 constexpr const char* kDiamondPrice[9] = {"", "1.99", "3.99", "9.99", "15.99", "21.99", "33.99", "68.99", "128.99"};
 const char* const kBoxNames[3] = {"BoxSmall", "BoxMiddle", "BoxBig"};
-constexpr float kArrowRestY = 316;  // the daily card's upgrade arrow, beside its bar
 
 Client* C() { return Client::Ins(); }
 ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
@@ -74,17 +72,6 @@ Engine::GameObject* Section(Engine::GameObject* content, const std::string& name
 void ReportVideoClick(const StatEvent& event) {
   StatEvent::Ad_Reward_Any_Click.Trigger("local", "ShopView");
   event.Trigger();
-}
-
-std::string HeroSprite(const GameModule& game, const HeroData& hero) {
-  return "Atlas/Hero/" + std::to_string(hero.ID) + "_" + std::to_string(game.GetHeroEvolutionRank(hero));
-}
-
-// Starts the daily card's arrow hopping from its rest place beside the bar (the layout keeps the
-// local and the anchored place a fixed offset apart).
-void HopArrow(Engine::GameObject* arrow) {
-  auto* rect = arrow->GetComponent<UI::RectTransform>();
-  PlayJumpAnimation(arrow, rect->ComputeLocalPosition().y + (kArrowRestY - rect->anchoredPosition.y));
 }
 
 }  // namespace
@@ -135,12 +122,7 @@ void ShopBasicPage::BuildDaily(Engine::GameObject* section) {
   for (int cell = 0; cell < ShopModule::CAPCITY_DEILYFLAG; ++cell) {
     const float x = CellX(cell % 3), top = 170 + (cell / 3) * (kCellH + kCellGap);
     Engine::GameObject* card = ShopUi::Box(section, "Cell" + std::to_string(cell), x, top, kCellW, kCellH);
-    ShopUi::Picture(card, "ImgBG", "Atlas/Shop/Card_1", 10, 0, 300, 400);
-    ShopUi::Picture(card, "ImgHero", "Atlas/RewardIcon/Gold", 50, 50, 220, 220);
-    ShopUi::Label(card, "TxtTitle", "", 34, 10, 6, 300, 48)->bold = true;
-    ShopUi::Label(card, "TxtNum", "", 36, 10, 272, 300, 46);
-    ShopUi::Bar(card, "ImgProgress", 40, 322, 240, 34);
-    ShopUi::Picture(card, "ObjImgUpgrade", "Atlas/HeroUI/Upgrade", 280, kArrowRestY, 40, 46)->gameObject()->SetActive(false);
+    DailyOfferCard::Build(card, DailyOfferCard::kCellArrow);
     ShopUi::Btn(card, "Btn", "", F::kButtonGreen, 20, 382, 280, 76, [this, cell] { OnBtnBuyCardClick(cell); },
                 cell == 0 ? "Atlas/Home/Video" : "Atlas/RewardIcon/Gold");
     ShopUi::Picture(card, "Buy", "Atlas/Shop/Sold", 40, 370, 240, 100);
@@ -174,42 +156,15 @@ void ShopBasicPage::RefreshDaily() {
   // The five offers.
   for (int offer = 0; offer < ShopModule::CAPCITY_DEILYCOSTCARD; ++offer) {
     Engine::GameObject* card = dailyCells_[offer + 1];
-    const HeroData* hero = game->GetHeroData(shop->DetailHeroIdList[offer]);
-    HeroInfo* info = hero ? game->GetHeroInfo(hero->ID) : nullptr;
-    const bool offered = hero && info && shop->RefreshNumByCard[offer] > 0;
-    ShopUi::Show(card, "ImgHero", offered);
-    ShopUi::Show(card, "ImgProgress", offered);
-    if (!offered) ShopUi::Show(card, "ObjImgUpgrade", false);
+    const bool offered = DailyOfferCard::Draw(card, offer);
     if (auto* button = ShopUi::Find(card, "Btn")->GetComponent<UI::Button>()) button->SetInteractable(offered);
     if (!offered) {
-      ShopUi::SetText(card, "TxtTitle", T("UI_SHOP_NO_OFFER"));
-      ShopUi::SetText(card, "TxtNum", "");
       ShopUi::SetText(card, "Btn/Label", "-");
       continue;
     }
-    const int rarity = std::clamp(static_cast<int>(hero->rarity), 1, 3);
-    ShopUi::Find(card, "ImgBG")->GetComponent<UI::Image>()->SetSprite("Atlas/Shop/Card_" + std::to_string(rarity));
-    ShopUi::Find(card, "ImgHero")->GetComponent<UI::Image>()->SetSprite(HeroSprite(*game, *hero));
-    ShopUi::SetText(card, "TxtTitle", T("UI_HERO_NAME_" + std::to_string(hero->ID)));
-    ShopUi::SetText(card, "TxtNum", "x" + std::to_string(shop->RefreshNumByCard[offer]));
     const bool gold = ShopRules::CurrencyOf(offer) == ShopRules::Currency::Gold;
     ShopUi::Find(card, "Btn/Icon")->GetComponent<UI::Image>()->SetSprite(gold ? "Atlas/RewardIcon/Gold" : "Atlas/RewardIcon/Diamond");
     ShopUi::SetText(card, "Btn/Label", std::to_string(shop->RefreshCostByCard[offer]));
-    const int need = ShopRules::PieceNeed(*game, *info);
-    auto* fill = ShopUi::Find(card, "ImgProgress/Fill")->GetComponent<UI::Image>();
-    const bool max = info->IsMaxLevel() && info->State != HeroState::UnLock;
-    // Enough pieces for the next summon or level: the arrow beside the bar hops.
-    Engine::GameObject* arrow = ShopUi::Find(card, "ObjImgUpgrade");
-    const bool canUp = !max && need > 0 && info->PuzzleCount() >= need;
-    arrow->SetActive(canUp);
-    if (canUp) HopArrow(arrow);
-    if (max) {
-      fill->fillAmount = 1;
-      ShopUi::SetText(card, "ImgProgress/TxtValue", "MAX");
-    } else {
-      fill->fillAmount = need > 0 ? std::min(1.0f, static_cast<float>(info->PuzzleCount()) / need) : 1.0f;
-      ShopUi::SetText(card, "ImgProgress/TxtValue", std::to_string(info->PuzzleCount()) + "/" + std::to_string(need));
-    }
   }
   for (int cell = 0; cell < ShopModule::CAPCITY_DEILYFLAG; ++cell) {
     ShopUi::Show(dailyCells_[cell], "Btn", !shop->DetailBuyCardFlag[cell]);

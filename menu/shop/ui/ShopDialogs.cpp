@@ -7,6 +7,7 @@
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/HeroInfo.h"
+#include "client/modules/HeroRules.h"
 #include "client/modules/PlayerModule.h"
 #include "client/ui/rewards/HeroRandomItem.h"
 #include "client/ui/rewards/RewardGetDialog.h"
@@ -20,10 +21,13 @@
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
+#include "menu/hero/HeroScreenKit.h"
 #include "menu/home/MainBoard.h"
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/DailyOfferCard.h"
+#include "menu/shop/ui/ShopHeroCardInfoDialog.h"
 #include "menu/shop/ui/ShopView.h"
 #include "menu/shop/ui/ShopWidgets.h"
 #include "platform/analytics/StatEvent.h"
@@ -263,12 +267,14 @@ void ShopGoldBuyDialog::OnClickBuy() {
 HeroCardBuyDialog* HeroCardBuyDialog::Show(int offer) { return Open<HeroCardBuyDialog>(UI::MakeArgs(offer)); }
 
 void HeroCardBuyDialog::Awake() {
-  Engine::GameObject* content = ShopUi::DialogPanel(gameObject(), 860, 900, "", [this] { Close(); });
-  ShopUi::Picture(content, "ImgBG", "Atlas/Shop/Card_1", 280, 110, 300, 400);
-  ShopUi::Picture(content, "ImgHero", "Atlas/Hero/200001_1", 320, 170, 220, 220);
-  ShopUi::Label(content, "TxtNum", "", 40, 0, 520, 860, 60)->bold = true;
-  ShopUi::Label(content, "TxtCardDetails", "", 30, 60, 590, 740, 140)->wrap = true;
-  ShopUi::Btn(content, "BtnBuy", "", F::kButtonGreen, 250, 760, 360, 110, [this] { OnBtnBuyClick(); }, "Atlas/RewardIcon/Gold");
+  Engine::GameObject* content = ShopUi::DialogPanel(gameObject(), 860, 880, "", [this] { Close(); });
+  // A copy of the offer's card, with its own arrow hopping over the portrait's corner.
+  Engine::GameObject* holder = ShopUi::Box(content, "TransCard", 270, 110, DailyOfferCard::kWidth, DailyOfferCard::kFaceHeight);
+  DailyOfferCard::Build(ShopUi::Box(holder, "HeroCard", 0, 0, DailyOfferCard::kWidth, DailyOfferCard::kFaceHeight),
+                        DailyOfferCard::kCopyArrow);
+  ShopUi::Btn(holder, "BtnInfo", "i", F::kButtonBlue, DailyOfferCard::kWidth - 56, -16, 76, 76, [this] { OnBtnInfoClick(); });
+  ShopUi::Label(content, "TxtCardDetails", "", 32, 60, 510, 740, 180)->wrap = true;
+  ShopUi::Btn(content, "BtnBuy", "", F::kButtonGreen, 250, 720, 360, 110, [this] { OnBtnBuyClick(); }, "Atlas/RewardIcon/Gold");
 }
 
 void HeroCardBuyDialog::OnUIShowArgs(int offer) {
@@ -277,20 +283,23 @@ void HeroCardBuyDialog::OnUIShowArgs(int offer) {
   offer_ = std::clamp(offer, 0, ShopModule::CAPCITY_DEILYCOSTCARD - 1);
   if (!shop || !game) return;
   const int id = shop->DetailHeroIdList[offer_];
-  const HeroData* hero = game->GetHeroData(id);
   shop->CurrentClickCardHero = game->GetHeroInfo(id);
   Engine::GameObject* root = gameObject();
+  const bool offered = DailyOfferCard::Draw(ShopUi::Find(root, "TransCard/HeroCard"), offer_);
+  ShopUi::Show(root, "TransCard/BtnInfo", offered);
   ShopUi::SetText(root, "Content/Ribbon/TxtTitle", T("UI_HERO_NAME_" + std::to_string(id)));
   ShopUi::SetText(root, "TxtCardDetails", T("UI_HERO_INTRO_" + std::to_string(id)));
-  ShopUi::SetText(root, "TxtNum", "x" + std::to_string(shop->RefreshNumByCard[offer_]));
   ShopUi::SetText(root, "BtnBuy/Label", std::to_string(shop->RefreshCostByCard[offer_]));
   const bool gold = ShopRules::CurrencyOf(offer_) == ShopRules::Currency::Gold;
   ShopUi::Find(root, "BtnBuy/Icon")->GetComponent<UI::Image>()->SetSprite(gold ? "Atlas/RewardIcon/Gold" : "Atlas/RewardIcon/Diamond");
-  if (hero) {
-    ShopUi::Find(root, "ImgBG")->GetComponent<UI::Image>()->SetSprite("Atlas/Shop/Card_" + std::to_string(std::clamp(static_cast<int>(hero->rarity), 1, 3)));
-    ShopUi::Find(root, "ImgHero")->GetComponent<UI::Image>()->SetSprite("Atlas/Hero/" + std::to_string(id) + "_" +
-                                                               std::to_string(game->GetHeroEvolutionRank(*hero)));
-  }
+}
+
+void HeroCardBuyDialog::OnBtnInfoClick() {
+  ShopModule* shop = Shop();
+  HeroInfo* info = shop ? shop->CurrentClickCardHero : nullptr;
+  if (IsClosing() || !info || !info->Data) return;
+  const bool canLevelUp = HeroRules::CheckLevelUp(*info, HeroScreenKit::OwnedGold()) == HeroRules::LevelUpCheck::Ready;
+  ShopHeroCardInfoDialog::Show(*info->Data, canLevelUp);
 }
 
 void HeroCardBuyDialog::OnBtnBuyClick() {

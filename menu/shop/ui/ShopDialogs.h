@@ -4,7 +4,8 @@
 //   ResourceLackDialog   too few diamonds, gold or hero pieces; its button jumps into the shop
 //   HeroCommonCardDialog the heroes a random-piece reward (types 31 to 34) can give
 //   ShopGoldBuyDialog    a gold pack bought with diamonds
-//   HeroCardBuyDialog    one daily hero-card offer, bought with gold or diamonds
+//   HeroCardBuyDialog    one daily hero-card offer, bought with gold or diamonds; its copy of the
+//                        card opens the hero's detail (ShopHeroCardInfoDialog)
 //   RewardDailyDetailDialog  how the daily offers and their refreshes work
 // Their buttons act through ShopActions (limits checked there); a video's late answer after a
 // dialog closed grants and shows its popup, and closes only its own dialog.
@@ -84,6 +85,8 @@ class HeroCardBuyDialog final : public UI::UIDialog, public UI::UIShowArgs<int> 
   void Awake() override;
   void OnUIShowArgs(int offer) override;
   void OnBtnBuyClick();
+  // The copied card's "i": the hero's detail (ShopHeroCardInfoDialog).
+  void OnBtnInfoClick();
 
  private:
   int offer_ = 0;

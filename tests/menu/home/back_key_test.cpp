@@ -27,6 +27,7 @@
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
+#include "menu/shop/ui/ShopHeroCardInfoDialog.h"
 #include "platform/screens/QRCodeDialog.h"
 #include "progression/begintask/ui/BeginTaskBoard.h"
 #include "progression/commonpass/ui/PassScreens.h"
@@ -74,6 +75,7 @@ const BackCase kScreens[] = {
     BackCase{"TaskPrompt", [] { TaskPromptDialog::Show(); }},
     BackCase{"GoldPack", [] { ShopGoldBuyDialog::Show(0); }},
     BackCase{"HeroCardOffer", [] { HeroCardBuyDialog::Show(0); }},
+    BackCase{"ShopHeroDetail", [] { ShopHeroCardInfoDialog::Show(*Client::Ins()->Game->GetHeroData(200001), false); }},
     BackCase{"QRCode", [] { QRCodeDialog::Show("https://accounts.example.org/center"); }},
     BackCase{"HeroPool", [] { HeroCommonCardDialog::Show(RewardType::HeroPuzzleRandomC); }},
     BackCase{"BoxBuy", [] { RewardBoxBuyDialog::Show(0); }},
