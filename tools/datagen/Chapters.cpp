@@ -11,11 +11,15 @@
 // - A wave's strength is a budget of base hit points, split over one or two monster kinds;
 //   a kind with more hit points simply comes in smaller numbers, so new kinds change the
 //   tactics, not the difficulty.
+// - Every walking kind comes in its first chapter (the chapter's new kind leads every other
+//   wave from day 2) and again in every later chapter (the second half of a chapter brings each
+//   kind the rotation has missed).
 // - Hit points rise 20 % of day 1 with every day and 10 % from chapter to chapter; castle
 //   damage rises gently, so mistakes stay forgivable.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "tools/datagen/GameData.h"
 
@@ -54,10 +58,11 @@ int WaveCount(int chapter, int day) {
   return std::min(5, 2 + (day - 1) / 7 + (chapter >= 8 ? 1 : 0));
 }
 
+// The walking kinds of a chapter in the order they join.
 std::vector<MonsterInfo> WalkersOf(int chapter) {
   std::vector<MonsterInfo> kinds;
   for (const MonsterInfo& m : MonsterRoster()) {
-    if (!m.boss && !m.summoned && m.firstChapter <= chapter) kinds.push_back(m);
+    if (!m.boss && m.firstChapter <= chapter) kinds.push_back(m);
   }
   return kinds;
 }
@@ -70,50 +75,82 @@ std::vector<MonsterInfo> BossesOf(int chapter) {
   return kinds;
 }
 
+// At least two of a kind fit into a share of `budget` hit points, so rounding stays small.
+bool FitsTwice(const MonsterInfo& m, double budget) { return m.hp * 2 <= budget; }
+
 // The kind at `index` among the kinds that fit twice into a share of `budget` hit points (the
-// lightest kind when none is).
-const MonsterInfo& KindFor(const std::vector<MonsterInfo>& kinds, double budget, int index,
-                           bool newest) {
+// lightest kind that no other summons when none is).
+const MonsterInfo& KindFor(const std::vector<MonsterInfo>& kinds, double budget, int index) {
   std::vector<const MonsterInfo*> fitting;
+  const MonsterInfo* lightest = nullptr;
   for (const MonsterInfo& m : kinds) {
-    if (m.hp * 2 <= budget) fitting.push_back(&m);  // at least two of a kind: rounding stays small
+    if (FitsTwice(m, budget)) fitting.push_back(&m);
+    if (!m.summoned && (!lightest || m.hp < lightest->hp)) lightest = &m;
   }
-  if (fitting.empty()) {
-    return *std::min_element(kinds.begin(), kinds.end(),
-                             [](const MonsterInfo& a, const MonsterInfo& b) { return a.hp < b.hp; });
-  }
-  if (newest) return *fitting.back();
+  if (fitting.empty()) return *lightest;
   return *fitting[static_cast<std::size_t>(index) % fitting.size()];
 }
 
-DayPlan NormalDay(int chapter, int day) {
+// The kinds a chapter's waves have sent so far, in the order its days are planned.
+using SentKinds = std::set<int>;
+
+// The first kind of the chapter that its waves have not sent yet, if any.
+const MonsterInfo* OwedKind(const std::vector<MonsterInfo>& kinds, const SentKinds& sent) {
+  for (const MonsterInfo& m : kinds) {
+    if (!sent.count(m.id)) return &m;
+  }
+  return nullptr;
+}
+
+DayPlan NormalDay(int chapter, int day, SentKinds& sent) {
   const std::vector<MonsterInfo> kinds = WalkersOf(chapter);
+  // The kind this chapter brings, if it brings one.
+  const MonsterInfo* newest = kinds.back().firstChapter == chapter ? &kinds.back() : nullptr;
   DayPlan plan;
   const int waves = WaveCount(chapter, day);
   const double share = 40.0 * DayUnits(chapter, day) / waves;
   // What rounding to whole monsters gives or takes is carried into the next wave, so the day's
-  // total stays within one monster of its budget.
+  // total stays close to its budget (a strong kind that comes alone leaves less for the rest).
   double carry = 0.0;
   for (int w = 0; w < waves; ++w) {
     const double budget = std::max(share * 0.5, share + carry);
-    // The newest kind of the chapter leads every other wave, so it is met early and often.
-    const bool newest = w % 2 == 0 && day > 1;
-    const MonsterInfo& lead = KindFor(kinds, budget * 0.6, chapter * 3 + day + w, newest);
-    const MonsterInfo& second = KindFor(kinds, budget * 0.4, chapter + day * 2 + w * 5, false);
+    const double leftToday = share * (waves - w) + carry;  // for this wave and the later ones
+    const MonsterInfo* lead = &KindFor(kinds, budget * 0.6, chapter * 3 + day + w);
+    bool alone = day <= 2;
+    // The newest kind of the chapter leads every other wave from day 2, so it is met early and
+    // often; a kind too strong to come twice in its part of the wave comes on its own, as many
+    // as the wave holds, or one of it while the day's budget still holds one.
+    const MonsterInfo* owed = OwedKind(kinds, sent);
+    if (newest && w % 2 == 0 && day > 1) {
+      if (FitsTwice(*newest, budget * 0.6)) {
+        lead = newest;
+      } else if (newest->hp <= leftToday) {
+        lead = newest;
+        alone = true;
+      }
+    } else if (owed && day > TotalDays(chapter) / 2 && owed->hp <= budget) {
+      // In the chapter's second half every older kind the rotation has missed so far comes once.
+      lead = owed;
+      alone = alone || !FitsTwice(*owed, budget * 0.6);
+    }
+    const MonsterInfo& second = KindFor(kinds, budget * 0.4, chapter + day * 2 + w * 5);
     Wave wave;
-    if (lead.id == second.id || day <= 2) {
-      wave.monsters[lead.id] = std::max(1, static_cast<int>(std::lround(budget / lead.hp)));
+    if (alone || lead->id == second.id) {
+      wave.monsters[lead->id] = std::max(1, static_cast<int>(std::lround(budget / lead->hp)));
     } else {
-      wave.monsters[lead.id] =
-          std::max(1, static_cast<int>(std::lround(budget * 0.6 / lead.hp)));
+      wave.monsters[lead->id] =
+          std::max(1, static_cast<int>(std::lround(budget * 0.6 / lead->hp)));
       wave.monsters[second.id] =
           std::max(1, static_cast<int>(std::lround(budget * 0.4 / second.hp)));
     }
-    double sent = 0.0;
+    double sentHp = 0.0;
     for (const MonsterInfo& m : kinds) {
-      if (auto it = wave.monsters.find(m.id); it != wave.monsters.end()) sent += m.hp * it->second;
+      if (auto it = wave.monsters.find(m.id); it != wave.monsters.end()) {
+        sentHp += m.hp * it->second;
+        sent.insert(m.id);
+      }
     }
-    carry = budget - sent;
+    carry = budget - sentHp;
     int count = 0;
     for (const auto& [id, c] : wave.monsters) count += c;
     wave.area = "1|3";
@@ -141,8 +178,8 @@ DayPlan BossDay(int chapter, int day) {
   return plan;
 }
 
-DayPlan PlanOf(int chapter, int day) {
-  return IsBossDay(day) ? BossDay(chapter, day) : NormalDay(chapter, day);
+DayPlan PlanOf(int chapter, int day, SentKinds& sent) {
+  return IsBossDay(day) ? BossDay(chapter, day) : NormalDay(chapter, day, sent);
 }
 
 // 3. Goal rewards: entries of reward type and amount joined by ",", a hero id third for the
@@ -237,8 +274,9 @@ ChapterTables BuildChapters(Texts& texts) {
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
     long long normalDayExp = 0;
     int normalDays = 0;
+    SentKinds sent;
     for (int day = 1; day <= TotalDays(chapter); ++day) {
-      const DayPlan plan = PlanOf(chapter, day);
+      const DayPlan plan = PlanOf(chapter, day, sent);
       std::vector<long long> troops;
       for (const Wave& wave : plan.waves) {
         std::vector<long long> ids, counts;

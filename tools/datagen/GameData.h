@@ -59,9 +59,10 @@ void AddCommonSkillRows(Table& skills, Texts& texts);
 // What the wave plan needs to know of a monster row.
 struct MonsterInfo {
   int id;
-  int firstChapter;  // the chapter in which it first appears
+  int firstChapter;  // the first chapter whose waves send it
   bool boss;
-  bool summoned;     // appears only when another monster calls it
+  bool summoned;     // others call it too: it takes its turn in the waves but never stands in
+                     // for a kind too strong to fit
   int hp;
   int exp;
 };

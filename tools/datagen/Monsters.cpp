@@ -1,4 +1,4 @@
-// The Monster table: fourteen monsters, two summoned helpers and four bosses.
+// The Monster table: sixteen monsters and four bosses.
 //
 // Balance rules
 // - Hit points and castle damage here are the base values of day 1 of chapter 1; the Level
@@ -7,6 +7,8 @@
 // - Resistances divide the damage of one attribute ("4#1.5": earth hits deal 2/3); values
 //   below 1 are weaknesses. Each monster resists at most two attributes and is weak to one,
 //   so every team of four has an answer.
+// - Every monster comes in the waves from its first chapter on, also those that others
+//   summon (the egg sac's spiderlings swarm on their own from the chapter after it).
 // - A normal monster that reaches the castle costs 2-12 % of its 1000 hit points; a boss
 //   costs 40-60 %, so a boss must be stopped.
 #include "tools/datagen/GameData.h"
@@ -73,7 +75,7 @@ std::vector<Monster> Monsters() {
        "2|301010|0.0|3|0.6", "2|0#0",
        {"", "Egg sac: bursts into three spiderlings when destroyed.",
         "虫卵：被打破时会孵出三只小蜘蛛。", "蟲卵：被打破時會孵出三隻小蜘蛛。"}},
-      {{301010, 8, false, true, 20, 2}, 15, 1.0, kFront, kFrontPath, "Spiderling", "-1", "-1",
+      {{301010, 9, false, true, 20, 2}, 15, 1.0, kFront, kFrontPath, "Spiderling", "-1", "-1",
        "-1", "-1",
        {"", "Spiderling: tiny and quick.", "小蜘蛛：个头小，跑得快。",
         "小蜘蛛：個頭小，跑得快。"}},

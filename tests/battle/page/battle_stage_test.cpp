@@ -36,6 +36,7 @@
 #include "framework/localization/LString.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/sound/AudioPlayer.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
@@ -377,6 +378,41 @@ TEST_F(BattleStageTest, NewMonsterKindsAreIntroducedOneAfterAnother) {
   Seconds(3.5);
   EXPECT_FALSE(panel.IsShowing());
   EXPECT_EQ(panel.PanelX(), MonsterIllustrate::kParkedX);
+}
+
+// A chapter's new kind through the real battle: chapter 10 opened as a player who cleared nine,
+// its day 2 sends the golem first, and the page introduces it with its picture and tip, then the
+// day's other kind, each once however many of them walk.
+TEST_F(BattleStageTest, AChaptersNewKindIsIntroducedOnceWhenItFirstWalks) {
+  beforeBattlePage = [] {
+    GameClient::GameModule* game = Client::Ins()->Game;
+    game->CompletedChapterCount = 9;
+    game->CurSelectChapterID = 10;
+    GameClient::GameModule::EventOnUpdateMaxChapter.Trigger();
+  };
+  StartBattle();
+  ASSERT_EQ(Flow().ChapterId(), 10);
+  Flow().SetCurDay(2);
+  SpendSteps(BattlePhase::Fighting);
+  MonsterIllustrate& panel = *Board().Illustrate();
+  auto* tips = panel.gameObject()->Find("TxtTips")->GetComponent<UI::Text>();
+  std::vector<int> introduced;
+  std::string golemTip;
+  bool wasShowing = false;
+  for (int i = 0; i < 60 * 300 && Flow().Phase() == BattlePhase::Fighting; ++i) {
+    while (Flow().CurrentOffer()) Flow().ChooseOffer(-1);
+    Frames(1);
+    if (panel.IsShowing() && !wasShowing) {
+      introduced.push_back(panel.ShownMonster());
+      if (panel.ShownMonster() == 301012) golemTip = tips->text;
+      EXPECT_TRUE(panel.gameObject()->Find("ImgMonsterIcon")->GetComponent<UI::Image>()->sprite);
+    }
+    wasShowing = panel.IsShowing();
+  }
+  EXPECT_NE(Flow().Phase(), BattlePhase::Fighting) << "the day's fight ends";
+  EXPECT_EQ(introduced, (std::vector<int>{301012, 301003})) << "the golem, then the bats";
+  EXPECT_EQ(golemTip, Framework::LocalizedUtil::T("MONSTER_TIPS_301012"));
+  EXPECT_NE(golemTip.find("Golem"), std::string::npos) << golemTip;
 }
 
 // A monster row whose picture name reaches out of its folder (the table may come from a
