@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "client/boot/ModMenu.h"
+#include "client/data/ShippedTables.h"
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/page/GameBoard.h"
@@ -72,6 +74,15 @@ int main(int argc, char** argv) {
   if (!Engine::SceneRegistry::Contains(scene)) {
     std::fprintf(stderr, "game: no scene named '%s' (try --help)\n", scene.c_str());
     return 2;
+  }
+  Engine::Paths::SetExecutablePath(argc > 0 ? argv[0] : "");
+  if (line.autoplay && line.chapter > 0) {
+    // The shipped tables are read from their file, the data folder left alone.
+    const std::optional<int> last = GameClient::ShippedChapterCount();
+    if (last && line.chapter > *last) {
+      std::fprintf(stderr, "game: --chapter %d: there are %d chapters (try --help)\n", line.chapter, *last);
+      return 2;
+    }
   }
   Engine::AppConfig config;
   config.headless = line.headless;

@@ -83,14 +83,18 @@ bool StaysInside(const fs::path& root, const fs::path& file) {
 
 }  // namespace
 
+void Paths::SetExecutablePath(const std::string& executablePath) {
+  if (executablePath.empty()) return;
+  PathState& s = State();
+  std::error_code ec;
+  const fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  s.executableDir = (ec ? fs::path(executablePath) : exe).parent_path();
+  s.rootsReady = false;
+}
+
 bool Paths::Configure(const std::string& dataDir, const std::string& executablePath) {
   PathState& s = State();
-  if (!executablePath.empty()) {
-    std::error_code ec;
-    const fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
-    s.executableDir = (ec ? fs::path(executablePath) : exe).parent_path();
-    s.rootsReady = false;
-  }
+  SetExecutablePath(executablePath);
   s.dataDir = dataDir.empty() ? DefaultDataDir() : fs::absolute(fs::path(dataDir));
   s.dataDirReady = EnsureDirectory(s.dataDir);
   return s.dataDirReady;

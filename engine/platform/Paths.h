@@ -34,6 +34,9 @@ class Paths {
   // Sets the data folder (empty: the default) and creates it; remembers the executable's folder
   // for the resource roots. Returns false (logged) when the folder cannot be created.
   static bool Configure(const std::string& dataDir, const std::string& executablePath = "");
+  // Only the executable's folder (for the resource roots), touching no data folder: what start-up
+  // reads before it decides to run at all.
+  static void SetExecutablePath(const std::string& executablePath);
 
   // A new empty folder under the system's temporary folder, named `prefix` + a unique suffix
   // (a run that must not touch the player's own data); empty when none could be made (logged).

@@ -1,10 +1,13 @@
 # The game's answers to command lines that cannot run, as a table: the exit code, what the
 # terminal shows (the one useful line and "(try --help)", never the whole usage), and whether the
-# data folder was made (only a run that got as far as the game's tables makes it).
+# data folder was made (every refused run stops before anything is written; the last chapter is
+# no refusal and plays).
 # Called by ctest with -DGAME=... -DWORK=...
 # name | exit | the text the output holds | data folder made (ON/OFF) | no display (ON/OFF) | arguments
 set(_cases
-  "chapterBeyondTheLast|2|game: --chapter 999: there are 20 chapters|ON|OFF|--headless --autoplay --chapter 999"
+  "chapterBeyondTheLast|2|game: --chapter 999: there are 20 chapters (try --help)|OFF|OFF|--headless --autoplay --chapter 999"
+  "lastChapterPlusOne|2|game: --chapter 21: there are 20 chapters (try --help)|OFF|OFF|--headless --autoplay --chapter 21"
+  "lastChapterPlays|0|game starting|ON|OFF|--headless --autoplay --chapter 20 --frames 300 --verbose"
   "notANumber|2|game: --frames needs a whole number of at least 1, not \"many\" (try --help)|OFF|OFF|--headless --frames many"
   "unknownOption|2|game: unknown option \"--fast\" (try --help)|OFF|OFF|--fast"
   "unknownScene|2|game: no scene named 'nosuch' (try --help)|OFF|OFF|--headless --scene nosuch"
