@@ -35,6 +35,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
+#include "tests/engine/support/ScreenLayout.h"
 #include "units/skills/SkillText.h"
 
 namespace Game {
@@ -47,36 +48,12 @@ using GameClient::Client;
 // The smallest font, reference units, a box may shrink a text to and still be read on a phone.
 constexpr int kSmallestFont = 26;
 
-bool IsWordChar(unsigned char c) { return c >= 0x21 && c < 0x7F; }
-
-// Why `text` does not fit its rectangle as it stands ("" when it does).
+// Why `text` does not fit its rectangle as it stands ("" when it does): the shared fit, and a
+// shrunk font still readable.
 std::string Misfit(const UI::Text& text) {
   if (text.text.empty()) return "";
-  const Engine::Vec2 box = text.rectTransform().Size();
-  Engine::TextStyle style;
-  style.pixelSize = text.fontSize;
-  style.bold = text.bold;
-  style.lineSpacing = text.lineSpacing;
-  style.richText = text.richText;
-  style.letterSpacing = static_cast<int>(text.letterSpacing);
-  style.wrapWidth = text.wrap ? static_cast<int>(box.x) : 0;
-  const Engine::TextMetrics all = Engine::MeasureText(text.text, style);
   std::ostringstream why;
-  if (all.height > box.y + 0.5f) why << all.lineCount << " lines " << all.height << " tall in a box " << box.y << " tall; ";
-  if (all.width > box.x + 0.5f) why << "a line " << all.width << " wide in a box " << box.x << " wide; ";
-  if (text.wrap) {
-    // Latin words, numbers and percentages that the wrapping would have to cut.
-    Engine::TextStyle word = style;
-    word.wrapWidth = 0;
-    const std::string plain = Engine::StripRichTags(text.text);
-    for (size_t i = 0; i < plain.size();) {
-      size_t j = i;
-      while (j < plain.size() && IsWordChar(static_cast<unsigned char>(plain[j]))) ++j;
-      if (j > i && Engine::MeasureText(plain.substr(i, j - i), word).width > box.x + 0.5f)
-        why << "the word \"" << plain.substr(i, j - i) << "\" is cut; ";
-      i = j + 1;
-    }
-  }
+  why << UI::Testing::TextMisfit(text);
   const bool shrinks = text.gameObject()->GetComponent<UI::AutoWrapText>() != nullptr;
   if (shrinks && text.fontSize < kSmallestFont) why << "shrunk to " << text.fontSize << "; ";
   const std::string s = why.str();

@@ -2,8 +2,11 @@
 // Layout checks for screen tests, on what the last layout pass placed (world units, y down):
 //
 //   UI::Testing::TextsCovered(dialog)            // "TxtDamage under BtnDetails", ... ("" when clear)
+//   UI::Testing::TextsCoveredBy(panel, overlay)  // the same, by an overlay drawn over the screen
 //   UI::Testing::OutsideOf(content, 24)          // parts reaching over the panel's rim
 //   UI::Testing::LargestEmptyBand(content)       // the tallest stretch with nothing shown
+//   UI::Testing::TextMisfit(label)               // "2 lines 96 tall in a box 60 tall; ..."
+//   UI::Testing::MisfitsUnder(dialog)            // every shown text of a screen that does not fit
 //
 // A text's ink is the part of its box its lines fill (as measured, placed by its alignment); an
 // element covers a text when it is drawn after it (later in the tree's drawing order, not one of
@@ -11,6 +14,7 @@
 // whole ink does not cover it (a badge drawn over a label is still caught by its edge).
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,17 +34,22 @@ inline bool Shown(Engine::GameObject& object) {
   return false;
 }
 
-// The part of the text's box its lines fill.
-inline Engine::Rect InkRect(const UI::Text& text) {
-  const Engine::Rect box = text.rectTransform().WorldRect();
+// How `text` is measured in a box `width` wide (wrapping there when it wraps).
+inline Engine::TextStyle StyleOf(const UI::Text& text, float width) {
   Engine::TextStyle style;
   style.pixelSize = text.fontSize;
   style.bold = text.bold;
   style.lineSpacing = text.lineSpacing;
   style.richText = text.richText;
   style.letterSpacing = static_cast<int>(text.letterSpacing);
-  style.wrapWidth = text.wrap ? static_cast<int>(box.w) : 0;
-  const Engine::TextMetrics size = Engine::MeasureText(text.text, style);
+  style.wrapWidth = text.wrap ? static_cast<int>(width) : 0;
+  return style;
+}
+
+// The part of the text's box its lines fill.
+inline Engine::Rect InkRect(const UI::Text& text) {
+  const Engine::Rect box = text.rectTransform().WorldRect();
+  const Engine::TextMetrics size = Engine::MeasureText(text.text, StyleOf(text, box.w));
   const float w = std::min<float>(size.width, box.w), h = std::min<float>(size.height, box.h);
   const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
   const float x = box.x + (box.w - w) * 0.5f * static_cast<float>(column);
@@ -75,6 +84,46 @@ inline std::string PathOf(const Engine::GameObject& object, const Engine::GameOb
   return path;
 }
 
+// Why `text` does not fit its box as it stands ("" when it does): its lines taller than the box,
+// a line that does not wrap wider, or a Latin word, number or percentage that wrapping cuts.
+inline std::string TextMisfit(const UI::Text& text) {
+  if (text.text.empty()) return "";
+  const Engine::Vec2 box = text.rectTransform().Size();
+  const Engine::TextStyle style = StyleOf(text, box.x);
+  const Engine::TextMetrics all = Engine::MeasureText(text.text, style);
+  std::ostringstream why;
+  if (all.height > box.y + 0.5f) why << all.lineCount << " lines " << all.height << " tall in a box " << box.y << " tall; ";
+  if (all.width > box.x + 0.5f) why << "a line " << all.width << " wide in a box " << box.x << " wide; ";
+  if (text.wrap) {
+    auto isWordChar = [](unsigned char c) { return c >= 0x21 && c < 0x7F; };
+    Engine::TextStyle word = style;
+    word.wrapWidth = 0;
+    const std::string plain = Engine::StripRichTags(text.text);
+    for (size_t i = 0; i < plain.size();) {
+      size_t j = i;
+      while (j < plain.size() && isWordChar(static_cast<unsigned char>(plain[j]))) ++j;
+      if (j > i && Engine::MeasureText(plain.substr(i, j - i), word).width > box.x + 0.5f)
+        why << "the word \"" << plain.substr(i, j - i) << "\" is cut; ";
+      i = j + 1;
+    }
+  }
+  return why.str();
+}
+
+// Every shown text under `root` that does not fit its box, as "path "text": why; ".
+inline std::string MisfitsUnder(Engine::GameObject* root) {
+  if (!root) return "no screen";
+  std::vector<Engine::GameObject*> shown;
+  ShownUnder(*root, shown);
+  std::string out;
+  for (Engine::GameObject* object : shown) {
+    auto* text = object->GetComponent<UI::Text>();
+    if (!text) continue;
+    if (std::string why = TextMisfit(*text); !why.empty()) out += PathOf(*object, *root) + " \"" + text->text + "\": " + why;
+  }
+  return out;
+}
+
 // Every text under `root` that another shown element covers, as "text under element; ".
 inline std::string TextsCovered(Engine::GameObject* root) {
   if (!root) return "no screen";
@@ -94,6 +143,27 @@ inline std::string TextsCovered(Engine::GameObject* root) {
       if (!Intersect(ink, rect)) continue;
       if (!otherText && Holds(rect, ink)) continue;  // the plate the text sits on
       out += PathOf(*object, *root) + " \"" + text->text + "\" under " + PathOf(*other, *root) + "; ";
+    }
+  }
+  return out;
+}
+
+// Every text under `root` that a shown part of `overlay` (a screen drawn after it: a guide's
+// hand, a toast) covers, as "text under element; ".
+inline std::string TextsCoveredBy(Engine::GameObject* root, Engine::GameObject* overlay) {
+  if (!root || !overlay) return "no screen";
+  std::vector<Engine::GameObject*> texts, over;
+  ShownUnder(*root, texts);
+  ShownUnder(*overlay, over);
+  std::string out;
+  for (Engine::GameObject* object : texts) {
+    auto* text = object->GetComponent<UI::Text>();
+    if (!text) continue;
+    const Engine::Rect ink = InkRect(*text);
+    for (Engine::GameObject* other : over) {
+      auto* otherText = other->GetComponent<UI::Text>();
+      const Engine::Rect rect = otherText ? InkRect(*otherText) : other->GetComponent<UI::RectTransform>()->WorldRect();
+      if (Intersect(ink, rect)) out += PathOf(*object, *root) + " \"" + text->text + "\" under " + PathOf(*other, *overlay) + "; ";
     }
   }
   return out;
