@@ -1,5 +1,7 @@
 #include "battle/guide/BattleGuide.h"
 
+#include <string>
+
 #include "battle/guide/GuideBoard.h"
 #include "battle/page/GameBoard.h"
 #include "client/core/Client.h"
@@ -12,7 +14,9 @@
 namespace Game {
 namespace {
 
-constexpr Engine::Vec2 kHandFromMarker{-200, -50};  // left of and above the recommended card
+// The hand's fingertip from the recommended card's left edge and middle: on the card's skill
+// picture, so the hand (which hangs down and right of its tip) stays clear of the card's text.
+constexpr Engine::Vec2 kHandOnCard{60, 20};
 
 UI::RectTransform* RectAt(GameBoard& board, const char* path) {
   return UI::Binder(board.gameObject(), GameBoard::kTemplate, UI::Binder::Lookup::Path).Get<UI::RectTransform>(path);
@@ -22,6 +26,23 @@ Engine::Vec2 CentreOf(UI::RectTransform* rect) {
   if (!rect) return {};
   const Engine::Rect area = rect->WorldRect();
   return {area.x + area.w / 2, area.y + area.h / 2};
+}
+
+// The card beside the recommended mark (the first card when none is marked).
+Engine::Vec2 HandOnRecommendedCard(GameBoard& board) {
+  UI::RectTransform* marker = RectAt(board, "Battle/SkillContent/Cards/Good");
+  const bool marked = marker && marker->gameObject()->ActiveInHierarchy();
+  UI::RectTransform* card = RectAt(board, "Battle/SkillContent/Cards/Card0");
+  for (int i = 0; marked && i < 3; ++i) {
+    UI::RectTransform* candidate = RectAt(board, ("Battle/SkillContent/Cards/Card" + std::to_string(i)).c_str());
+    if (!candidate) continue;
+    const Engine::Rect area = candidate->WorldRect();
+    const float y = CentreOf(marker).y;
+    if (y >= area.y && y <= area.y + area.h) card = candidate;
+  }
+  if (!card) return {};
+  const Engine::Rect area = card->WorldRect();
+  return {area.x + kHandOnCard.x, area.y + area.h / 2 + kHandOnCard.y};
 }
 
 }  // namespace
@@ -49,9 +70,7 @@ void BattleGuide::Show(GameBoard& board, int step, std::function<void()> done) {
     case 3: data = GuideData::Create3(); break;
     case 4: {
       Engine::GameObject* cards = bind.Get<Engine::GameObject>("Battle/SkillContent/Cards");
-      UI::RectTransform* marker = RectAt(board, "Battle/SkillContent/Cards/Good");
-      if (!marker || !marker->gameObject()->ActiveInHierarchy()) marker = RectAt(board, "Battle/SkillContent/Cards/Card0");
-      const Engine::Vec2 hand = CentreOf(marker) + kHandFromMarker;
+      const Engine::Vec2 hand = HandOnRecommendedCard(board);
       data = GuideData::Create4(cards, hand.x, hand.y);
       break;
     }

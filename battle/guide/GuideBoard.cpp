@@ -28,7 +28,7 @@ namespace {
 using DialogParts::Label;
 
 constexpr Engine::Color kShade{0, 0, 0, 190};
-constexpr float kPictureGap = 250;     // the picture stands this far above the tip
+constexpr float kPictureGap = 24;      // between the picture's foot and the tip's top edge
 constexpr float kBigArrowGap = 50;     // under the hole
 constexpr float kSmallArrowGap = 20;
 constexpr float kTipGap = 40;          // between a moved tip and the hole
@@ -227,6 +227,7 @@ void GuideBoard::Layout() {
   SetCorner(parts_.Object("HoleBlock"), x0, y0, x1 - x0, y1 - y0);
 
   auto centred = [&](Engine::Vec2 world) { return Engine::Vec2{world.x - (area.x + area.w / 2), world.y - (area.y + area.h / 2)}; };
+  float tipTop = -data_.tipsY;  // the tip's top edge, from the centre (y down)
   if (Engine::GameObject* tips = parts_.Object("Tips")) {
     // At its height, unless that covers the hole: then under it, or over it near the bottom.
     auto* rect = tips->GetComponent<UI::RectTransform>();
@@ -239,9 +240,12 @@ void GuideBoard::Layout() {
       if (y + half > area.h / 2) y = top - kTipGap - half;
     }
     rect->anchoredPosition = {0, y};
+    tipTop = y - half;
   }
+  // The picture stands whole above the tip, so the panel hides none of what the text is about.
   if (Engine::GameObject* picture = parts_.Object("ImgSpDsc")) {
-    picture->GetComponent<UI::RectTransform>()->anchoredPosition = {0, -data_.tipsY - kPictureGap};
+    auto* rect = picture->GetComponent<UI::RectTransform>();
+    rect->anchoredPosition = {0, tipTop - kPictureGap - rect->sizeDelta.y / 2};
   }
   if (Engine::GameObject* hand = parts_.Object("Hand"); hand && hand->ActiveSelf()) {
     hand->GetComponent<UI::RectTransform>()->anchoredPosition = centred(data_.guideHandPos);
