@@ -1,6 +1,8 @@
 #include "battle/dialogs/reserve/ReserveSkillBoard.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "battle/page/GameManager.h"
 #include "battle/dialogs/DialogParts.h"
@@ -30,6 +32,20 @@ using DialogParts::Place;
 
 constexpr float kTitleScale = 1.4f;
 constexpr float kPulseScale = 1.3f;
+// The end's card (reference units, from the screen's centre, y down): the kept icon stands in
+// its upper half in a burst of light that turns kBurstTurn degrees a second.
+constexpr Engine::Vec2 kCardSize{920, 1180};
+constexpr float kCardY = 60;
+constexpr float kIconY = kCardY - 250;
+constexpr float kBurstSize = 560;
+constexpr float kBurstTurn = 18;
+// The sparkles around the icon: x, y from the burst's centre, and their size; each twinkles
+// with a period of kTwinkle seconds, a quarter of it apart from the next.
+struct Sparkle {
+  float x, y, size;
+};
+constexpr std::array<Sparkle, 4> kSparkles{{{-190, -120, 70}, {200, -70, 56}, {-150, 150, 48}, {170, 170, 64}}};
+constexpr float kTwinkle = 1.6f;
 
 Engine::GameObject* Build(Engine::GameObject* parent) {
   Engine::GameObject* root = UI::Factory::Stretched("ReserveSkillBoard", parent);
@@ -50,23 +66,35 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
   auto* start = UI::Factory::MakeButton(main, "BtnStart", T("UI_RESERVE_START"), UI::Factory::kButtonGreen, {420, 140});
   Place(start->gameObject(), {0, 320});
 
-  // The end: the kept skill large under the title, with its glow and its description.
+  // The end: the kept skill on a parchment card under a ribbon, in a turning burst of light
+  // with sparkles, its description on a plate below and the confirm button.
   auto* end = UI::Factory::Stretched("ObjCloseMask", root);
-  UI::Text* endTitle = Label(end, "TxtTitle", {900, 100}, {0, -620}, 64, Engine::Palette::Gold);
+  auto* card = Place(UI::Factory::Element("ObjCard", end, {kCardSize.x, kCardSize.y}), {0, kCardY});
+  UI::Factory::AddImage(card, UI::Factory::kPanel, UI::Image::Type::Sliced)->raycastTarget = false;
+  auto* ribbon = Place(UI::Factory::Element("Ribbon", card, {780, 150}), {0, -kCardSize.y / 2});
+  UI::Factory::AddImage(ribbon, UI::Factory::kButtonYellow, UI::Image::Type::Sliced)->raycastTarget = false;
+  UI::Text* endTitle = Label(ribbon, "TxtTitle", {720, 120}, {0, -6}, 64, Engine::Palette::TextLight);
+  endTitle->bold = true;
   endTitle->outlineWidth = 4;
   endTitle->text = T("UI_RESERVE_TITLE");
-  auto* glow = Place(UI::Factory::Element("Eff", end, {460, 460}), {0, -260});
-  UI::Image* glowImage = UI::Factory::AddImage(glow, "Atlas/Common/Circle");
-  glowImage->color = Engine::Color{255, 201, 60, 110};
+  auto* glow = Place(UI::Factory::Element("Eff", end, {kBurstSize, kBurstSize}), {0, kIconY});
+  UI::Image* glowImage = UI::Factory::AddImage(glow, "Atlas/Reserve/Burst");
   glowImage->preserveAspect = true;
   glowImage->raycastTarget = false;
   glow->AddComponent<UI::CanvasGroup>();
-  Place(UI::Factory::Element("TransTitle", end, {SkillIcon::kSize, SkillIcon::kSize}), {0, -260});
-  UI::Text* dsc = Label(end, "ObjTxtSkill", {860, 220}, {0, 120}, 44, Engine::Palette::TextLight);
-  dsc->outlineWidth = 3;
+  for (size_t i = 0; i < kSparkles.size(); ++i) {
+    auto* sparkle = Place(UI::Factory::Element("Sparkle" + std::to_string(i), glow, {kSparkles[i].size, kSparkles[i].size}),
+                          {kSparkles[i].x, kSparkles[i].y});
+    UI::Factory::AddImage(sparkle, "Atlas/Reserve/Sparkle")->raycastTarget = false;
+  }
+  Place(UI::Factory::Element("TransTitle", end, {SkillIcon::kSize, SkillIcon::kSize}), {0, kIconY});
+  auto* plate = Place(UI::Factory::Element("ObjPlate", end, {800, 250}), {0, kCardY + 150});
+  UI::Factory::AddImage(plate, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
+  UI::Text* dsc = Label(end, "ObjTxtSkill", {740, 210}, {0, kCardY + 150}, 42, Engine::Palette::TextDark);
+  dsc->wrap = true;
   dsc->gameObject()->AddComponent<UI::CanvasGroup>();
   auto* get = UI::Factory::MakeButton(end, "BtnGet", T("UI_RESERVE_GET"), UI::Factory::kButtonGreen, {420, 140});
-  Place(get->gameObject(), {0, 420});
+  Place(get->gameObject(), {0, kCardY + kCardSize.y / 2 - 130});
   end->SetActive(false);
 
   root->AddComponent<ReserveSkillBoard>();
@@ -104,6 +132,7 @@ void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
   Engine::Time::SetTimeScale(1);
   rolling_ = false;
   animFlag_ = false;
+  shine_ = 0;
   closed_ = false;
   elapsed_ = 0;
   UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
@@ -202,6 +231,7 @@ void ReserveSkillBoard::OnClickBtnStart() {
 }
 
 void ReserveSkillBoard::Update() {
+  Shine(Engine::Time::UnscaledDeltaTime());
   if (!rolling_) {
     if (!animFlag_) ScaleIcons();
     return;
@@ -265,6 +295,21 @@ void ReserveSkillBoard::StepRoll(float before, float now) {
     SetAlpha(dsc, Lerp(0, 1, (now - kShowAt) / kTextFade));
     SetAlpha(glow, Lerp(0, 1, (now - kShowAt) / kEffectFade));
     if (now >= kShowAt + kTextFade) rolling_ = false;
+  }
+}
+
+// The end page's light: the burst turns and the sparkles twinkle while it shows.
+void ReserveSkillBoard::Shine(float seconds) {
+  Engine::GameObject* glow = glow_;
+  if (!glow || !glow->ActiveInHierarchy()) return;
+  shine_ += seconds;
+  glow->transform().SetLocalRotation(std::fmod(shine_ * kBurstTurn, 360.0f));
+  for (int i = 0; i < glow->ChildCount(); ++i) {
+    const float phase = std::fmod(shine_ / kTwinkle + 0.25f * static_cast<float>(i), 1.0f);
+    const float scale = 0.6f + 0.4f * std::sin(phase * 3.14159265f);
+    Engine::GameObject* sparkle = glow->GetChild(i);
+    sparkle->transform().SetLocalScale({scale, scale});
+    sparkle->transform().SetLocalRotation(-std::fmod(shine_ * kBurstTurn, 360.0f));  // upright
   }
 }
 

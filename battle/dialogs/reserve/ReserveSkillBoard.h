@@ -8,8 +8,8 @@
 //   ReserveSkillBoard::Show();
 //
 // Objects by path: "ObjMain/BtnStart", "ObjMain/TransSkillAreaMask/TransSkillPool" (the
-// "SkillIcon"s), "ObjCloseMask/TransTitle", "ObjCloseMask/ObjTxtSkill", "ObjCloseMask/Eff",
-// "BtnGet".
+// "SkillIcon"s), "ObjCloseMask/ObjCard" (the end's card and its ribbon), "ObjCloseMask/TransTitle",
+// "ObjCloseMask/ObjTxtSkill", "ObjCloseMask/Eff" (the burst and its sparkles), "BtnGet".
 
 #include <vector>
 
@@ -58,6 +58,7 @@ class ReserveSkillBoard final : public UI::UIBehaviour {
   void ScaleIcons();
   void StepRoll(float before, float now);
   void ShowEnd(bool withSkill);
+  void Shine(float seconds);
 
   // The parts, bound at every showing: the roll's page (its start button and the icon strip) and
   // the end page (the title the kept icon flies into, its glow, text and button).
@@ -73,6 +74,7 @@ class ReserveSkillBoard final : public UI::UIBehaviour {
   std::vector<SkillIcon*> icons_;
   float step_ = 0;      // icon width + gap
   float elapsed_ = 0;   // unscaled seconds since the press
+  float shine_ = 0;     // unscaled seconds the end page's light has shown
   bool rolling_ = false;
   bool animFlag_ = false;  // the slide has ended: the per-frame scaling stops
   bool closed_ = false;

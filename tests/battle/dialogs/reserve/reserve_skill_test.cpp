@@ -16,7 +16,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
+#include "tests/engine/support/ScreenLayout.h"
 
 namespace Game {
 namespace {
@@ -94,6 +98,16 @@ class ReserveSkillBoardTest : public Testing::BattleDialogTest {
     Frames(2);
   }
   UI::Testing::ScreenDriver Board() { return UI::Testing::ScreenDriver(ReserveSkillBoard::Ins()->gameObject()); }
+  // A drawn battle won with six skills taken, and its roll started.
+  void StartRollOverADrawnBattle() {
+    StartDrawing();
+    StartBattle();
+    Take({100032, 100006, 100060, 100033, 100020, 100088});
+    WinAndContinue();
+    ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
+    Frames(30);
+    ASSERT_TRUE(Board().Click("ObjMain/BtnStart"));
+  }
 };
 
 TEST_F(ReserveSkillBoardTest, AVictoryKeepsOneOfItsSkillsRollsOntoItAndTheNextBattleTakesIt) {
@@ -166,16 +180,56 @@ TEST_F(ReserveSkillBoardTest, ADefeatKeepsASkillFromTenDaysSurvived) {
 
 // The strip rolling (kept with GAME_KEEP_SCREENSHOT=1).
 TEST_F(ReserveSkillBoardTest, TheRollDraws) {
-  StartDrawing();
-  StartBattle();
-  Take({100032, 100006, 100060, 100033, 100020, 100088});
-  WinAndContinue();
-  ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
-  Frames(30);
-  ASSERT_TRUE(Board().Click("ObjMain/BtnStart"));
+  ASSERT_NO_FATAL_FAILURE(StartRollOverADrawnBattle());
   Frames(150);
   Shoot("reserve_roll");
 }
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+// The reveal at its end in each language: the kept skill on its card, no text covered nor
+// outside its box, the description and the button inside the card, and the picture kept.
+class ReserveRevealTest : public ReserveSkillBoardTest, public ::testing::WithParamInterface<Framework::LanguageEnum> {
+ protected:
+  void TearDown() override {
+    ReserveSkillBoardTest::TearDown();
+    Framework::Localization::SetLanguage(Framework::LanguageEnum::en);
+    Framework::LocalizedDict::Instance().UnLoad();
+    Framework::LString::LoadAll();
+  }
+};
+
+TEST_P(ReserveRevealTest, TheKeptSkillShowsOnItsCardWithItsTextInside) {
+  beforeBattlePage = [] {
+    Framework::Localization::SetLanguage(GetParam());
+    Framework::LocalizedDict::Instance().UnLoad();
+    Framework::LString::LoadAll();
+  };
+  ASSERT_NO_FATAL_FAILURE(StartRollOverADrawnBattle());
+  Frames(static_cast<int>((ReserveSkillBoard::kShowAt + ReserveSkillBoard::kTextFade) * 60) + 10);
+  ASSERT_TRUE(ReserveSkillBoard::Ins()->Finished());
+  Engine::GameObject* end = ReserveSkillBoard::Ins()->gameObject()->Find("ObjCloseMask");
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(UI::Testing::TextsCovered(end), "");
+  EXPECT_EQ(UI::Testing::MisfitsUnder(end), "");
+  const Engine::Rect card = end->Find("ObjCard")->GetComponent<UI::RectTransform>()->WorldRect();
+  const Engine::Rect inner{card.x + 24, card.y + 24, card.w - 48, card.h - 48};
+  for (const char* part : {"TransTitle/SkillIcon", "ObjTxtSkill", "BtnGet", "ObjPlate"}) {
+    Engine::GameObject* shown = end->Find(part);
+    ASSERT_NE(shown, nullptr) << part;
+    EXPECT_TRUE(UI::Testing::Holds(inner, shown->GetComponent<UI::RectTransform>()->WorldRect())) << part;
+  }
+  Shoot(std::string("reserve_kept_") + Framework::LanguageName(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReserveRevealTest,
+                         ::testing::Values(Framework::LanguageEnum::en, Framework::LanguageEnum::zh,
+                                           Framework::LanguageEnum::zht),
+                         [](const auto& info) { return std::string(Framework::LanguageName(info.param)); });
 
 }  // namespace
 }  // namespace Game
