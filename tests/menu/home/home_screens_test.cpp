@@ -48,10 +48,18 @@ TEST_F(HomeScreensTest, TheBattleTabWithItsSideButtons) {
   SaveReturningPlayer(false);
   BootHome();
   Client::Ins()->Task->IsTaskUnlocked = true;
+  Client::Ins()->Task->IsShowGuideUnlock = true;  // its notice was seen
   MainView::Ins()->RefreshUI();
   Frames(2);
+  // The first visit's notices, closed by their buttons: the page shows plainly.
+  for (int i = 0; i < 6 && TopScreen() && TopScreen()->GetComponent<SystemUnlockDialog>(); ++i) {
+    ASSERT_TRUE(UI::Testing::ScreenDriver(TopScreen()).Click("Content/BtnClose"));
+    Frames(50);
+  }
   ASSERT_NE(MainView::Ins()->Side().Button("BtnTask"), nullptr);
   ASSERT_NE(MainView::Ins()->Side().Button("BtnBeginTask"), nullptr);
+  ASSERT_NE(TopScreen(), nullptr);
+  ASSERT_EQ(TopScreen(), MainBoard::Ins()->gameObject()) << "over the page: " << TopScreen()->Name();
   Shoot("home_battle_tab");
 }
 
