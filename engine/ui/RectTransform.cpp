@@ -35,16 +35,21 @@ Vec2 RectTransform::ParentSize() const {
   return UISystem::Get().CanvasSize();
 }
 
+// The anchors' span over the parent; anchors that meet on both axes (most elements) span
+// nothing, and the parents' sizes are not read (they would walk up to the root).
+Vec2 RectTransform::AnchorSpan() const {
+  const Vec2 fraction = anchorMax - anchorMin;
+  if (fraction.x == 0 && fraction.y == 0) return {};
+  return ParentSize() * fraction;
+}
+
 Vec2 RectTransform::Size() const {
   if (isRootCanvas_) return rootSize_;
-  Vec2 span = ParentSize() * (anchorMax - anchorMin);
+  Vec2 span = AnchorSpan();
   return {std::max(0.0f, span.x + sizeDelta.x), std::max(0.0f, span.y + sizeDelta.y)};
 }
 
-void RectTransform::SetSize(Vec2 size) {
-  Vec2 span = ParentSize() * (anchorMax - anchorMin);
-  sizeDelta = size - span;
-}
+void RectTransform::SetSize(Vec2 size) { sizeDelta = size - AnchorSpan(); }
 
 Rect RectTransform::LocalRect() const {
   Vec2 size = Size();

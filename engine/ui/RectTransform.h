@@ -77,6 +77,7 @@ class RectTransform : public Engine::Component {
 
  private:
   friend class UISystem;
+  Vec2 AnchorSpan() const;
   Vec2 written_{};
   bool hasWritten_ = false;
   // Root canvases: size fixed by the canvas scaler.
