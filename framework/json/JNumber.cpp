@@ -36,17 +36,19 @@ Decimal ToDecimal(T value, int precision) {
     if (*p != '.') decimal.digits[decimal.count++] = *p;
   }
   if (p < result.ptr) {
-    ++p;  // 'e'
+    ++p;  // 'e', then a sign and at least two digits
+    const bool negative = *p == '-';
     int exponent = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, result.ptr, exponent);
-    decimal.exponent = exponent;
+    for (++p; p < result.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    decimal.exponent = negative ? -exponent : exponent;
   }
   while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
   return decimal;
 }
 
-// The general form with `threshold` as the largest exponent written without "E".
-void AppendGeneral(std::string& out, const Decimal& d, int threshold) {
+// The general form with `threshold` as the largest exponent written without "E"; true when
+// the text has a point or an "E" (JSON then reads it as a floating number).
+bool AppendGeneral(std::string& out, const Decimal& d, int threshold) {
   if (d.negative) out.push_back('-');
   if (d.exponent >= threshold || d.exponent < -4) {
     out.push_back(d.digits[0]);
@@ -62,21 +64,24 @@ void AppendGeneral(std::string& out, const Decimal& d, int threshold) {
     char buffer[8];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, exponent);
     out.append(buffer, result.ptr);
-  } else if (d.exponent >= 0) {
+    return true;
+  }
+  if (d.exponent >= 0) {
     int whole = d.exponent + 1;
     if (d.count <= whole) {
       out.append(d.digits, d.count);
-      out.append(whole - d.count, '0');
-    } else {
-      out.append(d.digits, whole);
-      out.push_back('.');
-      out.append(d.digits + whole, d.count - whole);
+      if (whole > d.count) out.append(whole - d.count, '0');
+      return false;
     }
-  } else {
-    out.append("0.");
-    out.append(-d.exponent - 1, '0');
-    out.append(d.digits, d.count);
+    out.append(d.digits, whole);
+    out.push_back('.');
+    out.append(d.digits + whole, d.count - whole);
+    return true;
   }
+  out.append("0.");
+  if (d.exponent < -1) out.append(-d.exponent - 1, '0');
+  out.append(d.digits, d.count);
+  return true;
 }
 
 template <typename T>
@@ -97,18 +102,17 @@ void AppendNumber(std::string& out, T value, int precision, bool json) {
   const Decimal shortest = ToDecimal(value, 0);
   const bool normal = value == 0 || std::fabs(value) >= std::numeric_limits<T>::min();
   if (normal && shortest.count <= precision && (std::is_same_v<T, double> || shortest.digits[0] < '8')) {
-    AppendGeneral(out, shortest, precision);
-    if (json && out.find_first_of(".E", start) == std::string::npos) out.append(".0");
+    if (!AppendGeneral(out, shortest, precision) && json) out.append(".0");
     return;
   }
-  AppendGeneral(out, ToDecimal(value, precision), precision);
+  bool floating = AppendGeneral(out, ToDecimal(value, precision), precision);
   T back{};
   auto result = std::from_chars(out.data() + start, out.data() + out.size(), back);
   if (result.ec != std::errc() || back != value) {
     out.resize(start);
-    AppendGeneral(out, ToDecimal(value, 0), precision);
+    floating = AppendGeneral(out, shortest, precision);
   }
-  if (json && out.find_first_of(".E", start) == std::string::npos) out.append(".0");
+  if (!floating && json) out.append(".0");
 }
 
 bool IsSpace(char c) { return c == ' ' || (c >= 9 && c <= 13); }

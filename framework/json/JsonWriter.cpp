@@ -2,6 +2,7 @@
 
 #include "framework/json/JsonWriter.h"
 
+#include <array>
 #include <charconv>
 
 #include "framework/json/JNumber.h"
@@ -11,6 +12,13 @@ namespace Framework {
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
+
+// Bytes written as they are inside a quoted text: printable ASCII but the quote and backslash.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 32; c <= 126; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
 
 void AppendUnit(std::string& out, uint32_t unit) {
   char escape[6] = {
@@ -56,7 +64,7 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
   const auto* end = p + text.size();
   while (p < end) {
     const auto* run = p;
-    while (p < end && *p >= 32 && *p <= 126 && *p != '"' && *p != '\\') ++p;
+    while (p < end && kPlain[*p]) ++p;
     if (p > run) out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
     if (p >= end) break;
     unsigned char c = *p;
