@@ -2,6 +2,8 @@
 // an update may ship (a row gone, a table gone, no data at all), then one session, then both
 // the save and its backup checked.
 
+#include <functional>
+
 #include "tests/client/modules/GameClientFixture.h"
 
 namespace GameClient {
@@ -41,8 +43,9 @@ void RemoveRow(JObject& data, const std::string& table, int id) {
 
 class SaveCarryTest : public Testing::GameClientFixture {
  protected:
-  // Every part of the seed the player owns, in `save` ("SaveData" or its backup).
-  void ExpectSeedKept(const std::string& file) {
+  // Every part of the seed the player owns, in `save` ("SaveData" or its backup); battle slot 1
+  // holds `slot1`.
+  void ExpectSeedKept(const std::string& file, int slot1 = 200005) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(store->files.contains(file));
     const JObject root = JObject::OptParse(store->files[file]);
@@ -51,7 +54,7 @@ class SaveCarryTest : public Testing::GameClientFixture {
     EXPECT_EQ(root.Get("ModBag.3.Amount").OptInt(0), 2);
     EXPECT_EQ(root.Get("ModGame.HeroInfo.200005.Puzzle").OptInt(0), 9);
     EXPECT_EQ(root.Get("ModGame.HeroInfo.200002.Level").OptInt(0), 6);
-    EXPECT_EQ(root.Get("ModGame.BattleHero.1").OptInt(0), 200005);
+    EXPECT_EQ(root.Get("ModGame.BattleHero.1").OptInt(0), slot1);
     EXPECT_NE(root.Get("ModGame.unlockHero").ToString().find("200005"), std::string::npos);
     EXPECT_EQ(root.Get("ModGame.GameData").ToString(), R"({"Day":4,"Board":[1,2]})");
     EXPECT_EQ(root.Get("ModGame.NewerBuildMember").ToString(), R"({"kept":true})");
@@ -64,11 +67,18 @@ TEST_F(SaveCarryTest, AnUpdateThatDropsRowsOrTablesLosesNothingOfTheSave) {
     const char* what;
     std::string data;
     const char* logLine;
+    int slot1 = 200005;                            // battle slot 1 in the saves
+    std::function<void(GameModule&)> since = {};  // what the player does in the session
   };
   const Case cases[] = {
       {"the shipped data", Testing::AuthoredDataText(), "NewerBuildMember"},
       {"a hero row removed", ChangedData([](JObject& d) { RemoveRow(d, "Hero", 200005); }),
        "ModGame.BattleHero: 1; ModGame.HeroInfo: 200005; ModGame.unlockHero: 200005"},
+      // The kept hero only fills a slot the session left empty: the player's choice wins.
+      {"a hero row removed and its battle slot filled since",
+       ChangedData([](JObject& d) { RemoveRow(d, "Hero", 200005); }),
+       "ModGame.BattleHero: 1; ModGame.HeroInfo: 200005; ModGame.unlockHero: 200005", 200003,
+       [](GameModule& game) { game.BattleHeroData[1] = game.GetHeroData(200003); }},
       {"an item row removed", ChangedData([](JObject& d) { RemoveRow(d, "Item", 3); }),
        "ModBag: 3"},
       {"the item table missing", ChangedData([](JObject& d) { d.Remove("Item"); }),
@@ -80,10 +90,11 @@ TEST_F(SaveCarryTest, AnUpdateThatDropsRowsOrTablesLosesNothingOfTheSave) {
     store->files["SaveData"] = kSeedSave;
     log.Clear();
     BootWith("", c.data);
+    if (c.since) c.since(*Client::Ins()->Game);
     Client::Ins()->NewSave();  // two writes: the backup then holds this session's save too
     Client::Ins()->NewSave();
-    ExpectSeedKept("SaveData");
-    ExpectSeedKept("SaveData.bak");
+    ExpectSeedKept("SaveData", c.slot1);
+    ExpectSeedKept("SaveData.bak", c.slot1);
     EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
     Client::Ins()->Destroy();
     runtime.StepFrames(1, kFrame);
