@@ -1,12 +1,13 @@
 #include "battle/guide/GuideBoard.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "battle/dialogs/DialogParts.h"
 #include "battle/guide/GuideHandPointer.h"
+#include "battle/guide/GuideQueue.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
-#include "engine/app/Runtime.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -90,6 +91,12 @@ GameClient::GameModule* Game() {
   return client ? client->Game : nullptr;
 }
 
+// The queue of the menu stack the board opens on; made when `make`, else null when none waits.
+GuideQueue* Queue(bool make) {
+  auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
+  return menu ? GuideQueue::Of(menu->gameObject(), make) : nullptr;
+}
+
 Engine::Routine ShowNextLater() {
   co_await Engine::NextFrame();  // never while the stack is still taking the last step off
   GuideBoard::ShowNext();
@@ -111,13 +118,13 @@ void GuideBoard::Show(GuideData data, Callback cb) {
     if (cb) cb();
     return;
   }
-  if (ins_.Get() || pumping_) {
-    queue_.push_back({std::move(data), std::move(cb)});
-    return;
-  }
   auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
   if (!menu) {
     if (cb) cb();
+    return;
+  }
+  if (GuideQueue* queue = Queue(false); ins_.Get() || (queue && queue->pumping)) {
+    Queue(true)->waiting.push_back({std::move(data), std::move(cb)});
     return;
   }
   Register();
@@ -125,12 +132,19 @@ void GuideBoard::Show(GuideData data, Callback cb) {
 }
 
 void GuideBoard::ShowNext() {
-  pumping_ = false;
-  while (!queue_.empty() && !ins_.Get()) {
-    Waiting next = std::move(queue_.front());
-    queue_.pop_front();
+  GuideQueue* queue = Queue(false);
+  if (!queue) return;
+  queue->pumping = false;
+  while (!queue->waiting.empty() && !ins_.Get()) {
+    GuideQueue::Waiting next = std::move(queue->waiting.front());
+    queue->waiting.pop_front();
     Show(std::move(next.data), std::move(next.cb));
   }
+}
+
+std::size_t GuideBoard::WaitingCount() {
+  const GuideQueue* queue = Queue(false);
+  return queue ? queue->waiting.size() : 0;
 }
 
 void GuideBoard::Close() {
@@ -139,7 +153,9 @@ void GuideBoard::Close() {
 
 void GuideBoard::DropOwner(Engine::GameObject* owner) {
   const Engine::Handle<Engine::GameObject> handle(owner);
-  std::erase_if(queue_, [&](const Waiting& waiting) { return waiting.data.owner == handle; });
+  if (GuideQueue* queue = Queue(false)) {
+    std::erase_if(queue->waiting, [&](const GuideQueue::Waiting& waiting) { return waiting.data.owner == handle; });
+  }
   if (GuideBoard* board = ins_.Get(); board && board->data_.owner == handle) {
     board->dropped_ = true;
     DialogParts::LeaveAtOnce(*board);
@@ -184,10 +200,11 @@ void GuideBoard::OnUIClose() {
     if (cb) cb();
   }
   data_ = GuideData{};
-  if (queue_.empty()) return;
-  pumping_ = true;  // steps asked meanwhile wait behind the queued ones
-  if (Engine::Runtime* runtime = Engine::Runtime::Current()) {
-    runtime->StartRoutine(ShowNextLater());
+  GuideQueue* queue = Queue(false);
+  if (!queue || queue->waiting.empty()) return;
+  queue->pumping = true;  // steps asked meanwhile wait behind the queued ones
+  if (queue->IsActiveAndEnabled()) {
+    queue->StartRoutine(ShowNextLater());
   } else {
     ShowNext();
   }

@@ -7,16 +7,15 @@
 //
 //   GuideBoard::Show(GuideData::Create1(), [] { /* after it */ });
 //
-// A done step only runs its callback; a step asked while another is open waits in the queue,
-// first asked first shown. Steps are owned by the screen that asked (GuideData::owner):
+// A done step only runs its callback; a step asked while another is open waits in the menu
+// stack's queue (GuideQueue), first asked first shown. Steps are owned by the screen that asked (GuideData::owner):
 // DropOwner, when that screen closes, forgets its waiting steps and closes its open one
 // without running the callbacks, which reach into the screen.
 //
 // Objects by path: "Shades/Top", "Shades/Bottom", "Shades/Left", "Shades/Right", "HoleBlock",
 // "TxtTips", "ImgSpDsc", "Hand", "ArrowBig", "ArrowSmall", "TxtGoOn".
 
-#include <deque>
-#include <tuple>
+#include <cstddef>
 #include <functional>
 
 #include "battle/guide/GuideData.h"
@@ -42,7 +41,7 @@ class GuideBoard final : public UI::UIBehaviour, public UI::UIShowArgs<GuideData
   static GuideBoard* Ins() { return ins_.Get(); }
   // Forgets the waiting steps of `owner` and closes its open step without their callbacks.
   static void DropOwner(Engine::GameObject* owner);
-  static std::size_t WaitingCount() { return queue_.size(); }
+  static std::size_t WaitingCount();
   // Shows the first waiting step that is still wanted (the queue's own pump).
   static void ShowNext();
 
@@ -56,10 +55,6 @@ class GuideBoard final : public UI::UIBehaviour, public UI::UIShowArgs<GuideData
   void OnMaskClick();
 
  private:
-  struct Waiting {
-    GuideData data;
-    Callback cb;
-  };
   static bool OwnerGone(const GuideData& data);
   void Layout();
 
@@ -69,8 +64,6 @@ class GuideBoard final : public UI::UIBehaviour, public UI::UIShowArgs<GuideData
   float clock_ = 0;  // unscaled seconds shown
   bool dropped_ = false;
   static inline Engine::Handle<GuideBoard> ins_;
-  static inline std::deque<Waiting> queue_;
-  static inline bool pumping_ = false;  // a closed step's successor is about to be shown
 };
 
 }  // namespace Game
