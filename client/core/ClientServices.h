@@ -193,6 +193,9 @@ struct ClientServices {
   TaskBannerService* taskBanner = nullptr;
   HeroPoolService* heroPools = nullptr;
   RewardBoxService* rewardBoxes = nullptr;
+
+  // A battle is open (from its start to its page's close, its result included).
+  bool BattleOpen() const { return battleSave != nullptr; }
 };
 
 // The enciphered preferences the game module keeps outside the save ("IsNewPlayer",

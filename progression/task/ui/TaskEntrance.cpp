@@ -1,5 +1,5 @@
 // TaskModule: the home page's task button and the banner requests.
-#include "battle/page/GameBoard.h"
+#include "client/core/Client.h"
 #include "client/utility/Utility.h"
 #include "progression/task/TaskModule.h"
 #include "progression/task/ui/TaskScreens.h"
@@ -38,7 +38,10 @@ void TaskModule::ShowCompletedTasks() {
 void TaskModule::AnnounceCompleted(int) {
   // During a battle (also one opening now: its stamina was just spent) the queue waits for the
   // battle's end and the home page.
-  auto inBattle = [] { return Game::GameBoard::Ins() != nullptr; };
+  auto inBattle = [] {
+    const Client* client = Client::Ins();
+    return client && client->Services.BattleOpen();
+  };
   if (inBattle()) return;
   if (Utility* utility = Utility::Ins()) {
     utility->Delay([inBattle] {

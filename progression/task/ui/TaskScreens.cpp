@@ -5,7 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include "battle/page/GameBoard.h"
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
@@ -507,7 +506,8 @@ void TaskCompleteTip::Update() {
   };
   // Below the top bar; over a battle's result (whose ribbon is at the top) it rises from the
   // bottom edge instead and rests under the result's panel.
-  const bool overResult = Game::GameBoard::Ins() != nullptr;
+  const Client* client = Client::Ins();
+  const bool overResult = client && client->Services.BattleOpen();
   const float rest = overResult ? kResultRest : 170;
   const float away = overResult ? kDrop : -kDrop;
   float y = rest;
