@@ -182,6 +182,21 @@ class RewardBoxService {
   virtual void RefreshHomeCards() = 0;
 };
 
+// The home page, for the screens it shows (its tabs and their dialogs), so they need not reach
+// up to it. Set by the home page while it exists.
+class HomeService {
+ public:
+  virtual ~HomeService() = default;
+  // Every tab's hero cards and the shop's offers (after a purchase, a level or granted pieces).
+  virtual void RefreshAllCards() = 0;
+  // The battle tab's four hero cards (after the hero tab changed a slot).
+  virtual void RefreshBattleHero() = 0;
+  // The tab bar's red dots.
+  virtual void RefreshBottomUI() = 0;
+  // Back to the home page with its shop tab shown.
+  virtual void OpenShopTab() = 0;
+};
+
 struct ClientServices {
   AnalyticsService* analytics = nullptr;
   AdService* ads = nullptr;
@@ -193,6 +208,7 @@ struct ClientServices {
   TaskBannerService* taskBanner = nullptr;
   HeroPoolService* heroPools = nullptr;
   RewardBoxService* rewardBoxes = nullptr;
+  HomeService* home = nullptr;  // set by the home page while it exists
 
   // A battle is open (from its start to its page's close, its result included).
   bool BattleOpen() const { return battleSave != nullptr; }

@@ -27,7 +27,6 @@
 #include "menu/hero/HeroInfoDialog.h"
 #include "menu/hero/HeroPopups.h"
 #include "menu/hero/HeroView.h"
-#include "menu/home/MainView.h"
 
 namespace GameClient {
 
@@ -306,7 +305,7 @@ void HeroCard::OnClickCard() {
     return;
   }
   if (mode_ == Mode::Main) {
-    if (MainView* main = MainView::Ins()) main->OnClickView();
+    if (beforeDetail) beforeDetail();
     HeroInfoDialog::Show(this, _isCanLevelUp);
     return;
   }

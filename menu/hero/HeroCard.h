@@ -8,6 +8,7 @@
 //   HeroCard* card = HeroCard::Create(parent, 200003);          // a card of the hero tab
 //   HeroCard::Create(parent, 200003, HeroCard::Mode::Display);  // a picture inside a dialog
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -84,6 +85,8 @@ class HeroCard final : public UI::PointerHandler {
   int BattleOrderIndex() const { return _battleOrderIndex; }
   void SetBattleOrderIndex(int slot) { _battleOrderIndex = slot; }
   Mode CardMode() const { return mode_; }
+  // A battle tab card: runs before the tap opens the detail (the tab closes its open tip).
+  std::function<void()> beforeDetail;
   bool IsShowBtn() const { return _isShowBtn; }
   bool IsCanSummon() const { return _isCanSummon; }
   bool IsCanLevelUp() const { return _isCanLevelUp; }

@@ -26,7 +26,6 @@
 #include "client/ui/heroes/HeroCardFace.h"
 #include "menu/hero/HeroLevelUpDialog.h"
 #include "menu/hero/HeroView.h"
-#include "menu/home/MainBoard.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "units/skills/SkillText.h"
 
@@ -300,7 +299,7 @@ void HeroInfoDialog::OnBtnClickLevelUp() {
     card->RefreshInfo();
     card->HideBtn();
   }
-  if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
+  if (HomeService* home = HeroScreenKit::Home()) home->RefreshAllCards();
   Close();
   if (game->isMaxLevelUp()) TaskEvents::EventOnMaxHeroLevel.Trigger();
   HeroLevelUpDialog::Show(heroId);

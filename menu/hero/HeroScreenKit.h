@@ -19,6 +19,12 @@ inline GameModule* Game() {
   return client ? client->Game : nullptr;
 }
 
+// The home page's refreshes (none while no home page exists).
+inline HomeService* Home() {
+  Client* client = Client::Ins();
+  return client ? client->Services.home : nullptr;
+}
+
 inline int OwnedGold() {
   Client* client = Client::Ins();
   BagItemInfo* gold = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Gold) : nullptr;

@@ -19,7 +19,6 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "menu/hero/HeroCard.h"
 #include "menu/hero/HeroScreenKit.h"
-#include "menu/home/MainView.h"
 
 namespace GameClient {
 
@@ -246,7 +245,7 @@ void HeroView::UseUnlockHero(HeroCard* heroCard) {
   PlaceInSlot(heroCard, slot);
   if (_unlockHeroList.empty() && ObjHeroUnlock) ObjHeroUnlock->SetActive(false);
   InitHeroDividingLine();
-  if (MainView* main = MainView::Ins()) main->RefreshBattleHero();
+  if (HomeService* home = HeroScreenKit::Home()) home->RefreshBattleHero();
   Saved();
 }
 
@@ -259,7 +258,7 @@ void HeroView::RemoveBattleHero(HeroCard* heroCard) {
   heroCard->SetBattleOrderIndex(-1);
   heroCard->gameObject()->SetParent(TransUnlockHero);
   RefreshUnlockHero();
-  if (MainView* main = MainView::Ins()) main->RefreshBattleHero();
+  if (HomeService* home = HeroScreenKit::Home()) home->RefreshBattleHero();
   Saved();
 }
 

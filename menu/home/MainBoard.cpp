@@ -123,11 +123,23 @@ void MainBoard::BindBottomMenu() {
 void MainBoard::OnDestroy() {
   if (languageHandler_) Framework::Localization::RemoveRefreshAllText(languageHandler_);
   languageHandler_ = 0;
+  LeaveHomeSlot();
   SingleUiBehaviour::OnDestroy();
+}
+
+void MainBoard::OnUIClose() {
+  LeaveHomeSlot();
+  SingleUiBehaviour::OnUIClose();
+}
+
+void MainBoard::LeaveHomeSlot() {
+  Client* client = Client::Ins();
+  if (client && client->Services.home == static_cast<HomeService*>(this)) client->Services.home = nullptr;
 }
 
 void MainBoard::OnUIShow(const UI::UIArgs& args) {
   SingleUiBehaviour::OnUIShow(args);
+  if (Client* client = Client::Ins()) client->Services.home = this;
   Engine::Handle<MainBoard> self(this);
   if (Engine::GameObject* block = block_) {
     block->SetActive(true);
@@ -209,7 +221,7 @@ void MainBoard::RefreshBottomUI() {
 }
 
 void MainBoard::RefreshAllCards() {
-  if (MainView* view = MainView::Ins()) view->RefreshBattleHero();
+  RefreshBattleHero();
   if (HeroView* view = HeroView::Ins()) {
     view->RefreshUnlockHero();
     view->RefreshBattleHero();
@@ -217,6 +229,10 @@ void MainBoard::RefreshAllCards() {
   if (Engine::GameObject* shop = views_[BottomMenu::Shop]) {
     if (auto* view = shop->GetComponent<ShopView>()) view->Refresh();
   }
+}
+
+void MainBoard::RefreshBattleHero() {
+  if (MainView* view = MainView::Ins()) view->RefreshBattleHero();
 }
 
 void MainBoard::RefreshTexts() {
@@ -237,6 +253,12 @@ void MainBoard::SelectTab(int tab) {
     if (HeroView* view = HeroView::Ins()) view->OnClickView();
   }
   RefreshAllCards();
+}
+
+void MainBoard::OpenShopTab() {
+  auto* menu = UI::UIMod<ModMenu>::Ins();
+  if (menu && Group) menu->BackTo(Group, true);
+  OnClickBtnShop();
 }
 
 void MainBoard::OnClickBtnShop() { SelectTab(BottomMenu::Shop); }

@@ -2,13 +2,15 @@
 // The home page ("UI/MainBoard"): the three tab views (shop, battle, heroes) over the bottom
 // tab bar, the top bar, and the popups it runs when it shows and whenever the player returns
 // to it. On the first launch it only builds its views (the battle tab opens the first battle);
-// with a saved unfinished battle it offers to resume it before anything else.
+// with a saved unfinished battle it offers to resume it before anything else. While shown it is
+// the client's HomeService: its tabs and their dialogs refresh it through that slot.
 //
 //   MainBoard::Show();                          // once, by start-up (the menu's home opener)
 //   menu->BackTo(MainBoard::Group, true);       // dialogs return home
 
 #include <array>
 
+#include "client/core/ClientServices.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
 
@@ -20,7 +22,7 @@ namespace GameClient {
 
 class BottomMenu;
 
-class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
+class MainBoard final : public UI::SingleUiBehaviour<MainBoard>, public HomeService {
  public:
   static constexpr const char* kTemplate = "UI/MainBoard";
   static constexpr const char* kViews[3] = {"UI/ShopView", "UI/MainView", "UI/HeroView"};
@@ -38,6 +40,7 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
   void Awake() override;
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIResume(bool fromCover) override;
+  void OnUIClose() override;
   void OnDestroy() override;
 
   // Fills the popup queue with what waits and starts it when it is idle (HomePopups.cpp).
@@ -47,9 +50,11 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
   Engine::GameObject* GuideTarget(int step) const;
   // The tab bar's red dots: the shop's follows ShopModule::RedPoint (the shop sets the flag
   // and calls this), the heroes' any hero whose state changed.
-  void RefreshBottomUI();
-  void RefreshAllCards();
+  void RefreshBottomUI() override;
+  void RefreshAllCards() override;
+  void RefreshBattleHero() override;
   void RefreshTexts();
+  void OpenShopTab() override;
 
   void OnClickBtnShop();
   void OnClickBtnBattle();
@@ -63,6 +68,7 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard> {
   void RunStartUpPopups();
   void InQueueGuide();
   void OfferResume();
+  void LeaveHomeSlot();
 
   BottomMenu* bottom_ = nullptr;
   std::array<Engine::GameObject*, 3> views_{};

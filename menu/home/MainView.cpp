@@ -253,6 +253,7 @@ void MainView::RefreshBattleHero() {
       if (!card) continue;
       card->SetBattleOrderIndex(slot);
       card->ResetRectTransform();
+      card->beforeDetail = [this] { OnClickView(); };  // the card lives under this tab
     } else {
       card->gameObject()->SetActive(true);
       card->Init(hero->ID);

@@ -20,7 +20,6 @@
 #include "framework/ui/stack/UIMod.h"
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
-#include "menu/home/MainBoard.h"
 #include "menu/shop/BoxRules.h"
 #include "menu/shop/ui/ShopDialogs.h"
 #include "menu/shop/ui/ShopView.h"
@@ -180,7 +179,7 @@ void RewardBoxBuyDialog::OnBtnBuyClick() {
     return;
   }
   Close();
-  if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
+  if (HomeService* home = ShopUi::Home()) home->RefreshAllCards();
   QueueBoxOpening(BoxRules::Terms(box_)->type, opened.rewards);
 }
 

@@ -22,7 +22,6 @@
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "menu/hero/HeroScreenKit.h"
-#include "menu/home/MainBoard.h"
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
@@ -169,11 +168,9 @@ void ResourceLackDialog::OnClickShop() {
   const bool puzzle = flag_;
   ShopModule* shop = Shop();
   const bool diamonds = shop && shop->IsLessDiamond;
-  auto* menu = UI::UIMod<ModMenu>::Ins();
-  if (menu && MainBoard::Group) menu->BackTo(MainBoard::Group, true);
-  MainBoard* board = MainBoard::Ins();
-  if (!board) return;
-  board->OnClickBtnShop();
+  HomeService* home = ShopUi::Home();
+  if (!home) return;
+  home->OpenShopTab();
   if (ShopView* view = ShopView::Ins()) {
     if (puzzle) view->JumpTo(ShopView::Jump::Box, 2);
     else view->JumpTo(diamonds ? ShopView::Jump::Diamond : ShopView::Jump::Gold, 4);
@@ -310,7 +307,7 @@ void HeroCardBuyDialog::OnBtnBuyClick() {
     return;
   }
   Close();
-  if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
+  if (HomeService* home = ShopUi::Home()) home->RefreshAllCards();
   ShowResult(bought);
 }
 

@@ -1,11 +1,11 @@
 // ShopModule's ways into the shop's screens: the battle tab's growth-bundle button, shown while
 // the bundle is on offer, the hero-pool dialog behind every random-piece cell, and the box
 // opening and shortage dialog that the task, pass and battle screens open.
-#include "menu/home/MainBoard.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ui/GrowPackDialog.h"
 #include "menu/shop/ui/RewardBoxDialogs.h"
 #include "menu/shop/ui/ShopDialogs.h"
+#include "menu/shop/ui/ShopWidgets.h"
 
 namespace GameClient {
 
@@ -30,7 +30,7 @@ void ShopModule::OpenRewardBox(RewardBoxType boxType, const RewardList& granted,
 void ShopModule::ShowResourceLack(bool unenoughtDiamond, bool puzzle) { ResourceLackDialog::Show(unenoughtDiamond, puzzle); }
 
 void ShopModule::RefreshHomeCards() {
-  if (MainBoard* board = MainBoard::Ins()) board->RefreshAllCards();
+  if (HomeService* home = ShopUi::Home()) home->RefreshAllCards();
 }
 
 }  // namespace GameClient

@@ -16,7 +16,6 @@
 #include "framework/ui/stack/UIPrefab.h"
 #include "framework/ui/stack/UITypeRegistry.h"
 #include "framework/ui/tips/CommonTip.h"
-#include "menu/home/MainBoard.h"
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
@@ -97,7 +96,7 @@ void ShopView::StartDay() {
   if (!shop || !game) return;
   shop->RedPoint = true;
   ShopRules::StartDayTimers(*shop, *game, SUtility::Stamp_NowDateTime());
-  if (MainBoard* board = MainBoard::Ins()) board->RefreshBottomUI();
+  if (HomeService* home = ShopUi::Home()) home->RefreshBottomUI();
 }
 
 void ShopView::OnDestroy() {
@@ -160,7 +159,7 @@ void ShopView::RefreshTop(bool promotion) {
       label->GetComponent<UI::Text>()->color = shown ? Engine::Color{255, 255, 255, 255} : Engine::Color{120, 128, 145, 255};
     }
   }
-  if (MainBoard* board = MainBoard::Ins()) board->RefreshBottomUI();
+  if (HomeService* home = ShopUi::Home()) home->RefreshBottomUI();
 }
 
 void ShopView::CheckPromotionEmpty() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "client/boot/ModMenu.h"
+#include "client/core/Client.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,12 @@ namespace GameClient::ShopUi {
 
 inline const Engine::Color kInk = Engine::Color::Hex(0x2B1D14);
 inline const Engine::Color kLight = Engine::Color::Hex(0xFFF8E7);
+
+// The home page's refreshes (none while no home page exists).
+inline HomeService* Home() {
+  Client* client = Client::Ins();
+  return client ? client->Services.home : nullptr;
+}
 
 // An element at (x, y) from the parent's top-left; with a sprite, a sliced image (9-slice
 // sprites) or a simple one.
