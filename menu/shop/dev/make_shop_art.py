@@ -1,6 +1,7 @@
 """The shop's pictures: the reward boxes of every box type (whole, lid "_T" and base "_B", each
 on the same 256 x 256 canvas so the lid can be lifted off the base), the hero-card backs by
-rarity, the diamond and gold pack pictures, the bundle banners and the sold stamp.
+rarity, the diamond and gold pack pictures, the growth pack dialog's panel and the sold stamp (the
+Offers page's banners: make_offer_art.py).
 
     python3 menu/shop/dev/make_shop_art.py     # from the repository root; rewrites the files
 
@@ -119,8 +120,7 @@ def main():
         write(f"Shop/Diamond_{i}.svg", diamonds(i + 1))
     for i, n in enumerate((3, 6, 9)):
         write(f"Shop/Gold_{i}.svg", gold_pile(n))
-    for name, fill in (("Grow", GRASS), ("Help1", SKY), ("Help2", "#FF9F43"), ("Starter", RUBY), ("Chapter", "#8A5CF6")):
-        write(f"Shop/Bundle{name}.9s40.svg", banner(fill))
+    write("Shop/BundleGrow.9s40.svg", banner(GRASS))  # the growth pack dialog's panel
     write("Shop/Sold.svg", sold())
     write("Home/GrowPack.svg", grow_pack_icon())
 

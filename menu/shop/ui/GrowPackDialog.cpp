@@ -6,8 +6,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/OfferGoods.h"
 #include "menu/shop/ui/ShopPromotionPage.h"
 #include "menu/shop/ui/ShopView.h"
 #include "menu/shop/ui/ShopWidgets.h"
@@ -50,7 +52,7 @@ void GrowPackDialog::Awake() {
   Engine::GameObject* content = ShopUi::DialogPanel(gameObject(), 920, 1000, T("UI_SHOP_BUNDLE_GROW"), [this] { Close(); });
   ShopUi::Box(content, "Banner", 40, 100, 840, 560, "Atlas/Shop/BundleGrow");
   ShopUi::Picture(content, "ImgHero", "Atlas/Hero/200008_1", 300, 130, 320, 320);
-  ShopUi::Label(content, "TxtGoods", "", 36, 60, 470, 800, 120, UI::Text::Anchor::MiddleCenter, ShopUi::kLight)->outlineWidth = 2;
+  OfferGoods::Build(content, 60, 480, 800, 150);
   ShopUi::Label(content, "TxtTime", "", 44, 0, 690, 920, 70)->bold = true;
   ShopUi::Btn(content, "BtnBuy", "", F::kButtonGreen, 280, 820, 360, 120, [this] { OnClickBuy(); });
   Client* client = C();
@@ -60,7 +62,9 @@ void GrowPackDialog::Awake() {
         "Atlas/Hero/" + std::to_string(kHero) + "_" + std::to_string(game->GetHeroEvolutionRank(*hero)));
   }
   if (IAPProduct* product = client && client->IAP ? client->IAP->ProductAt(ProductType::GrowBundle, 0) : nullptr) {
-    ShopUi::SetText(gameObject(), "TxtGoods", ShopPromotionPage::GoodsText(*product) + "  +8 " + T("HEROINFO_UI_PUZZLE"));
+    RewardList goods = ShopActions::GoodsRewards(product->Goods);
+    for (RewardPtr& extra : ShopPromotionPage::BundleExtras(ShopModule::kGrowBundle)) goods.push_back(std::move(extra));
+    OfferGoods::Draw(ShopUi::Find(gameObject(), "Goods"), goods);
     ShopUi::SetText(gameObject(), "BtnBuy/Label", product->LocalPrice());
   }
 }

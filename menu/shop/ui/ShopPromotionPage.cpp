@@ -13,6 +13,7 @@
 #include "menu/shop/ShopActions.h"
 #include "menu/shop/ShopModule.h"
 #include "menu/shop/ShopRules.h"
+#include "menu/shop/ui/OfferGoods.h"
 #include "menu/shop/ui/ShopView.h"
 #include "menu/shop/ui/ShopWidgets.h"
 #include "platform/iap/IAPModule.h"
@@ -24,7 +25,7 @@ namespace {
 using Framework::LocalizedUtil::T;
 namespace F = UI::Factory;
 
-constexpr float kBannerW = 1000, kBannerH = 340, kGap = 24;
+constexpr float kBannerW = 1000, kBannerH = 340, kChapterH = 420, kGap = 24;
 // The bundles in the order the page shows them, with their product and their texts.
 struct BundleSpec {
   int bundle;  // ShopModule::Bundle
@@ -40,13 +41,13 @@ struct BundleSpec {
   int heroPieces;
 };
 const BundleSpec kBundles[] = {
-    {ShopModule::kGrowBundle, "BundleGrow", "Atlas/Shop/BundleGrow", ProductType::GrowBundle, 0, "UI_SHOP_BUNDLE_GROW",
+    {ShopModule::kGrowBundle, "BundleGrow", "Atlas/Shop/Offer/Grow", ProductType::GrowBundle, 0, "UI_SHOP_BUNDLE_GROW",
      "Growth_Pack_1_Buy_Click", "Growth_Pack_1_Buy_Finish", "level_growth_pack_1_buy_id", 200008, 8},
-    {ShopModule::kHelpBundle1, "BundleHelp1", "Atlas/Shop/BundleHelp1", ProductType::HelpBundle, 0, "UI_SHOP_BUNDLE_HELP1",
+    {ShopModule::kHelpBundle1, "BundleHelp1", "Atlas/Shop/Offer/Help1", ProductType::HelpBundle, 0, "UI_SHOP_BUNDLE_HELP1",
      "Power_Pack_1_Buy_Click", "Power_Pack_1_Buy_Finish", "level_power_pack_1_buy_id", 0, 0},
-    {ShopModule::kHelpBundle2, "BundleHelp2", "Atlas/Shop/BundleHelp2", ProductType::HelpBundle, 1, "UI_SHOP_BUNDLE_HELP2",
+    {ShopModule::kHelpBundle2, "BundleHelp2", "Atlas/Shop/Offer/Help2", ProductType::HelpBundle, 1, "UI_SHOP_BUNDLE_HELP2",
      "Power_Pack_2_Buy_Click", "Power_Pack_2_Buy_Finish", "level_power_pack_2_buy_id", 0, 0},
-    {ShopModule::kStarterBundle, "BundleStarter", "Atlas/Shop/BundleStarter", ProductType::StartBundle, 0,
+    {ShopModule::kStarterBundle, "BundleStarter", "Atlas/Shop/Offer/Starter", ProductType::StartBundle, 0,
      "UI_SHOP_BUNDLE_STARTER", "Starter_Pack_Buy_Click", "Starter_Pack_Buy_Finish", "level_starter_pack_buy_id", 200001, 20},
 };
 
@@ -59,6 +60,12 @@ IAPProduct* ProductOf(const BundleSpec& terms) {
   return iap ? iap->ProductAt(terms.type, terms.indexInType) : nullptr;
 }
 
+void Title(UI::Text* text) {
+  text->bold = true;
+  text->outlineWidth = 3;
+  text->outlineColor = ShopUi::kInk;
+}
+
 IAPProduct* ChapterProduct(int pack) {
   IAPModule* iap = C() ? C()->IAP : nullptr;
   return iap && pack >= 0 ? iap->ProductAt(ProductType::LevelBundle, pack) : nullptr;
@@ -66,13 +73,18 @@ IAPProduct* ChapterProduct(int pack) {
 
 }  // namespace
 
-std::string ShopPromotionPage::GoodsText(const IAPProduct& product, bool kilo) {
-  std::string text;
-  for (const RewardPtr& reward : ShopActions::GoodsRewards(product.Goods)) {
-    if (!text.empty()) text += "  ";
-    text += "+" + (kilo ? ShopRules::CountText(reward->Num) : std::to_string(reward->Num)) + " " + T("UI_REWARD_NAME_" + std::to_string(static_cast<int>(reward->Type)));
+RewardList ShopPromotionPage::BundleExtras(int bundle) {
+  const BundleSpec* found = nullptr;
+  for (const BundleSpec& candidate : kBundles) found = candidate.bundle == bundle ? &candidate : found;
+  GameModule* game = Game();
+  RewardList extras;
+  if (!found || !game) return extras;
+  if (found->heroId != 0) extras.push_back(std::make_shared<RewardHero>(RewardType::HeroPuzzle, found->heroPieces, found->heroId));
+  if (bundle == ShopModule::kHelpBundle2) {
+    extras.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomC, 10));
+    if (!game->UnCommonHeroPool().empty()) extras.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomU, 30));
   }
-  return text;
+  return extras;
 }
 
 RewardList ShopPromotionPage::GrantBundle(int bundle) {
@@ -81,15 +93,8 @@ RewardList ShopPromotionPage::GrantBundle(int bundle) {
   if (!found) return {};
   const BundleSpec& terms = *found;
   ShopModule* shop = Shop();
-  GameModule* game = Game();
-  RewardList granted;
-  if (!shop || !game) return granted;
-  if (terms.heroId != 0) granted.push_back(std::make_shared<RewardHero>(RewardType::HeroPuzzle, terms.heroPieces, terms.heroId));
-  if (terms.bundle == ShopModule::kHelpBundle2) {
-    granted.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomC, 10));
-    if (!game->UnCommonHeroPool().empty()) granted.push_back(std::make_shared<Reward>(RewardType::HeroPuzzleRandomU, 30));
-  }
-  RewardList resolved = GrantRewards(granted);
+  if (!shop || !Game()) return {};
+  RewardList resolved = GrantRewards(BundleExtras(bundle));
   shop->OtherBundlesWeatherBuy[terms.bundle] = true;
   if (terms.bundle < ShopModule::kTimedBundles) {
     shop->IsCooldingFlag[terms.bundle] = true;
@@ -106,21 +111,21 @@ void ShopPromotionPage::Build(Engine::GameObject* content) {
   column->fitContent = true;
   float y = 20;
   for (const BundleSpec& terms : kBundles) {
+    // Parts over the banner's art: the title on its plank, the countdown on its clock plate, the
+    // goods in its tray, the hero on its stage.
     Engine::GameObject* banner = ShopUi::Box(content, terms.name, 26, y, kBannerW, kBannerH, terms.sprite);
-    ShopUi::Label(banner, "TxtTitle", T(terms.titleKey), 50, 40, 24, 600, 70, UI::Text::Anchor::MiddleLeft, ShopUi::kLight)->outlineWidth = 3;
-    ShopUi::Label(banner, "TxtTime", "", 38, 640, 24, 320, 60, UI::Text::Anchor::MiddleRight, ShopUi::kLight)->outlineWidth = 3;
-    UI::Text* goods = ShopUi::Label(banner, "TxtGoods", "", 34, 40, 100, 640, 130, UI::Text::Anchor::MiddleLeft, ShopUi::kLight);
-    goods->outlineWidth = 2;
-    goods->wrap = true;
-    if (terms.heroId != 0) ShopUi::Picture(banner, "ImgHero", "Atlas/Hero/" + std::to_string(terms.heroId) + "_1", 720, 90, 220, 220);
+    Title(ShopUi::Label(banner, "TxtTitle", T(terms.titleKey), 46, 66, 24, 554, 76, UI::Text::Anchor::MiddleLeft, ShopUi::kLight));
+    Title(ShopUi::Label(banner, "TxtTime", "", 36, 730, 28, 226, 64, UI::Text::Anchor::MiddleCenter, ShopUi::kLight));
+    OfferGoods::Build(banner, 40, 112, 620, 118);
+    if (terms.heroId != 0) ShopUi::Picture(banner, "ImgHero", "Atlas/Hero/" + std::to_string(terms.heroId) + "_1", 745, 100, 190, 190);
     const BundleSpec* bundle = &terms;
-    ShopUi::Btn(banner, "BtnBuy", "", F::kButtonGreen, 40, 240, 320, 80, [this, bundle] { OnBtnBuyBundle(bundle->bundle); });
+    ShopUi::Btn(banner, "BtnBuy", "", F::kButtonGreen, 40, 248, 320, 78, [this, bundle] { OnBtnBuyBundle(bundle->bundle); });
     bundles_[terms.bundle] = banner;
     y += kBannerH + kGap;
   }
-  chapterPack_ = ShopUi::Box(content, "ChapterBundle", 26, y, kBannerW, 420, "Atlas/Shop/BundleChapter");
-  ShopUi::Label(chapterPack_, "TxtTitle", "", 50, 120, 24, 760, 70, UI::Text::Anchor::MiddleCenter, ShopUi::kLight)->outlineWidth = 3;
-  ShopUi::Label(chapterPack_, "TxtGoods", "", 36, 120, 120, 760, 140, UI::Text::Anchor::MiddleCenter, ShopUi::kLight)->outlineWidth = 2;
+  chapterPack_ = ShopUi::Box(content, "ChapterBundle", 26, y, kBannerW, kChapterH, "Atlas/Shop/Offer/Chapter");
+  Title(ShopUi::Label(chapterPack_, "TxtTitle", "", 46, 170, 24, 660, 76, UI::Text::Anchor::MiddleCenter, ShopUi::kLight));
+  OfferGoods::Build(chapterPack_, 160, 118, 680, 148);
   ShopUi::Btn(chapterPack_, "BtnBuy", "", F::kButtonGreen, 340, 300, 320, 90, [this] { OnBtnBuyChapterPack(); });
   ShopUi::Btn(chapterPack_, "BtnLeft", "", F::kButtonYellow, 20, 150, 90, 120, [this] {
     carousel_.Move(-1);
@@ -166,7 +171,9 @@ void ShopPromotionPage::RefreshBundles() {
     const bool shown = product && ShopRules::BundleVisible(*shop, *game, terms.bundle);
     if (banner->ActiveSelf() != shown) banner->SetActive(shown);
     if (!shown) continue;
-    ShopUi::SetText(banner, "TxtGoods", GoodsText(*product));
+    RewardList goods = ShopActions::GoodsRewards(product->Goods);
+    for (RewardPtr& extra : BundleExtras(terms.bundle)) goods.push_back(std::move(extra));
+    OfferGoods::Draw(ShopUi::Find(banner, "Goods"), goods);
     ShopUi::SetText(banner, "BtnBuy/Label", product->LocalPrice());
     if (terms.heroId != 0) {
       if (const HeroData* hero = game->GetHeroData(terms.heroId)) {
@@ -203,7 +210,7 @@ void ShopPromotionPage::RefreshChapterPack() {
   if (!shown) return;
   shop->CurrentChapterIndex = pack;
   ShopUi::SetText(chapterPack_, "TxtTitle", T("UI_SHOP_CHAPTER_BUNDLE_TITLE", pack + 1));
-  ShopUi::SetText(chapterPack_, "TxtGoods", GoodsText(*product, true));
+  OfferGoods::Draw(ShopUi::Find(chapterPack_, "Goods"), ShopActions::GoodsRewards(product->Goods));
   ShopUi::SetText(chapterPack_, "BtnBuy/Label", product->LocalPrice());
   ShopUi::Show(chapterPack_, "BtnLeft", carousel_.HasLeft());
   ShopUi::Show(chapterPack_, "BtnRight", carousel_.HasRight());

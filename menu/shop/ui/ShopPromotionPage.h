@@ -1,11 +1,9 @@
 #pragma once
 // The promotion page of the shop tab ("PromotionGoods"): the growth, help and starter bundles
 // with their timers, and the chapter-pack carousel. Hidden offers take no room in its column.
-// Also the bundle rules the growth-pack dialog shares: what a product's goods read and what a
-// bundle grants beyond them.
+// Also the bundle rules the growth-pack dialog shares: what a bundle grants beyond its goods.
 
 #include <array>
-#include <string>
 
 #include "client/rewards/Reward.h"
 #include "menu/shop/ChapterPackCarousel.h"
@@ -15,8 +13,6 @@ class GameObject;
 }
 
 namespace GameClient {
-
-class IAPProduct;
 
 class ShopPromotionPage {
  public:
@@ -33,9 +29,9 @@ class ShopPromotionPage {
   // Grants what bundle `bundle` (ShopModule::Bundle) gives beyond its goods and marks it bought
   // (and run out, for a timed one); the rewards granted.
   static RewardList GrantBundle(int bundle);
-  // "+200 Diamonds  +2 Gold keys": what a product's goods carry.
-  // With `kilo` the counts above 1000 read in thousands ("1.5k").
-  static std::string GoodsText(const IAPProduct& product, bool kilo = false);
+  // What bundle `bundle` gives beyond its product's goods (hero pieces, random pieces), not
+  // granted: the banner's cells show them beside the goods.
+  static RewardList BundleExtras(int bundle);
 
  private:
   void OnBtnBuyBundle(int bundle);

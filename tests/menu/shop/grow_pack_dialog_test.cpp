@@ -46,6 +46,11 @@ TEST_F(GrowPackDialogTest, BuyingGrantsTheGoodsAndEightPiecesOnceAndTheShopsBund
   GrowPackDialog* dialog = GrowPackDialog::Show();
   ASSERT_NE(dialog, nullptr);
   Frames(30);
+  // What it holds, as cells: 100 diamonds, 5000 gold and the hero's 8 pieces.
+  Engine::GameObject* goods = UI::Testing::ScreenDriver(dialog->gameObject()).Find("Content/Goods");
+  ASSERT_EQ(goods->ChildCount(), 3);
+  const char* counts[] = {"x100", "x5k", "x8"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(goods->GetChild(i)->Find("TxtNum")->GetComponent<UI::Text>()->text, counts[i]) << i;
   const int pieces = Game().GetHeroInfo(GrowPackDialog::kHero)->PuzzleCount();
   const std::size_t writes = SaveWrites();
   ASSERT_TRUE(UI::Testing::ScreenDriver(dialog->gameObject()).Click("BtnBuy"));
