@@ -209,6 +209,7 @@ void DebugConsole::Draw() {
   if (!gui_.ShowGUI || !EnsureImGui()) return;
   Engine::App* app = Engine::App::Current();
   SDL_Renderer* renderer = app->Renderer();
+  app->PaintCanvas();
   ImGui::SetCurrentContext(imgui_);
   const ConsoleFit& fit = gui_.Fit();
 

@@ -141,6 +141,7 @@ class PlaceholderMenuView : public Engine::Component {
   void Draw() {
     Engine::App* app = Engine::App::Current();
     if (!app || !app->Renderer()) return;
+    app->PaintCanvas();
     Painter p(app->Renderer());
     const float t = static_cast<float>(Engine::Time::UnscaledTime());
 

@@ -159,9 +159,17 @@ int App::Run(int maxFrames) {
 }
 
 void App::RunFrame(double realSeconds) {
+  drawPhase_ = false;
   runtime_.Step(realSeconds);
   skipNextClear_ = false;  // a frame that drew nothing leaves no promise for the next
   if (!renderer_) return;
+  if (drawPhase_) {
+    if (!painted_) return;  // the UI kept the last frame: it stays shown
+    canvasShown_ = true;
+    shownByOthers_ = othersPainted_;
+    shownLetterbox_ = viewport_.Letterbox();
+  }
+  ++presentedFrames_;
   if (config_.headless) {
     SDL_RenderFlush(renderer_);
   } else {
@@ -203,11 +211,13 @@ void App::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; changed = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimized_ = false; changed = true; break;
+        case SDL_WINDOWEVENT_SHOWN: minimized_ = false; changed = true; canvasShown_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; changed = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; changed = true; break;
         case SDL_WINDOWEVENT_CLOSE: runtime_.NotifyQuit(); return;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateFrameCap(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateFrameCap(); canvasShown_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: canvasShown_ = false; break;  // drawn again whole
         default: break;
       }
       break;
@@ -228,21 +238,37 @@ void App::BeginDraw() {
     viewport_.Update(windowW, windowH, outputW, outputH);
   }
   runtime_.Service<InputState>().SetViewport(viewport_);
+  drawPhase_ = true;
+  covered_ = std::exchange(skipNextClear_, false);
+  painted_ = kept_ = othersPainted_ = false;
+  keptRepaint_ = nullptr;
+  const Rect& box = viewport_.Letterbox();
+  if (!(box == shownLetterbox_) || !pendingScreenshot_.empty()) canvasShown_ = false;
 
   // The viewport is given in output pixels at scale 1; the scale then maps reference units.
   SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const Rect& box = viewport_.Letterbox();
-  const bool bars = box.x >= 0.5f || box.y >= 0.5f;
-  const bool covered = std::exchange(skipNextClear_, false);
-  // A clear ignores the viewport: with no bars it paints the canvas colour directly.
-  SetColor(renderer_, bars ? config_.barColor : config_.clearColor);
-  if (bars || !covered) SDL_RenderClear(renderer_);
   const SDL_Rect pixels{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                         static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
   SDL_RenderSetViewport(renderer_, &pixels);
   SDL_RenderSetScale(renderer_, viewport_.Scale(), viewport_.Scale());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Clears the output with the bar colour and the canvas with the clear colour, once a frame;
+// `covered`: the drawing paints the whole canvas, only the bars are painted.
+void App::Paint(bool covered) {
+  if (!drawPhase_ || painted_) return;
+  painted_ = true;
+  std::function<void()> repaint = std::exchange(keptRepaint_, nullptr);
+  if (repaint) covered = false;  // the kept frame is drawn again from its start
+  covered = covered || (covered_ && !repaint);
+  const Rect& box = viewport_.Letterbox();
+  const bool bars = box.x >= 0.5f || box.y >= 0.5f;
+  // A clear ignores the viewport: with no bars it paints the canvas colour directly.
+  SetColor(renderer_, bars ? config_.barColor : config_.clearColor);
+  if (bars || !covered) SDL_RenderClear(renderer_);
   if (bars && !covered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SetColor(renderer_, config_.clearColor);
@@ -250,9 +276,24 @@ void App::BeginDraw() {
     SDL_RenderFillRectF(renderer_, &canvas);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (repaint) repaint();
+}
+
+FrameCanvas App::KeptFrameCanvas() {
+  FrameCanvas canvas;
+  canvas.showsLastFrame = canvasShown_ && !shownByOthers_ && !painted_;
+  canvas.screen = {0.0f, 0.0f, static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)};
+  canvas.clearColour = config_.clearColor;
+  canvas.prepare = [this](bool covered) { Paint(covered); };
+  canvas.keep = [this](std::function<void()> repaint) {
+    kept_ = true;
+    keptRepaint_ = std::move(repaint);
+  };
+  return canvas;
 }
 
 void App::FinishDraw() {
+  if (renderer_ && !painted_ && !kept_) Paint(false);  // nothing drew: the clear canvas shows
   if (pendingScreenshot_.empty() || !renderer_) return;
   const std::string path = std::move(pendingScreenshot_);
   pendingScreenshot_.clear();

@@ -11,16 +11,20 @@
 //   app.SaveScreenshot("/tmp/frame.png");
 //
 // Drawing: everything is drawn in reference units (1080 x 1920, y down). In the Draw phase the
-// App first clears the output with the bar colour, sets the viewport to the letterbox and the
-// render scale to Viewport::Scale(), clears the canvas with the clear colour, then the Draw
-// hooks run (order < 0 below, >= 0 above; the App's own clear is at order INT_MIN). After the
-// frame the App presents. Drawing layers take the renderer from App::Current()->Renderer().
+// App sets the viewport to the letterbox and the render scale to Viewport::Scale() (order
+// INT_MIN), then the Draw hooks run (order < 0 below, >= 0 above). The first painter of a frame
+// calls PaintCanvas(), which clears the output with the bar colour and the canvas with the clear
+// colour. The UI draws only frames that change (engine/render/FrameKeeper.h): when it keeps the
+// last frame and nobody else paints, the frame is not presented (a window keeps showing the last
+// one, the headless canvas keeps its pixels). A frame nobody paints or keeps is cleared. Drawing
+// layers take the renderer from App::Current()->Renderer().
 // Headless: the renderer draws into a 1080 x 1920 surface, scale 1, no bars; SDL's video
 // driver is "offscreen" (or what SDL_VIDEODRIVER says), audio "dummy".
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/app/FramePacer.h"
@@ -28,6 +32,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Viewport.h"
+#include "engine/render/FrameKeeper.h"
 
 namespace Engine {
 
@@ -76,6 +81,16 @@ class App {
   // Says that the coming frame's drawing paints the whole canvas opaquely, so its clear is left
   // out (letterbox bars are still painted). Good for one frame; the UI says it after its layout.
   void SkipNextClear() { skipNextClear_ = true; }
+  // Before a painter other than the UI draws onto the canvas this frame: the canvas is cleared
+  // once a frame (or the frame the UI kept is drawn again first).
+  void PaintCanvas() {
+    othersPainted_ = true;
+    Paint(false);
+  }
+  // The canvas as the UI's kept frames see it (FrameKeeper.h).
+  FrameCanvas KeptFrameCanvas();
+  // Frames presented so far (a kept frame is not presented).
+  std::uint64_t PresentedFrames() const { return presentedFrames_; }
 
   Runtime& GetRuntime() { return runtime_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -87,6 +102,7 @@ class App {
   void PumpEvents();
   void HandleWindowEvent(const SDL_Event& event);
   void BeginDraw();
+  void Paint(bool covered);
   void FinishDraw();
   bool WriteCanvasPng(const std::string& path);
   bool FailWithoutDisplay();
@@ -105,6 +121,18 @@ class App {
   PhaseHook drawEndHook_;
   std::string pendingScreenshot_;
   bool skipNextClear_ = false;
+  // This frame's painting (BeginDraw resets it).
+  bool drawPhase_ = false;       // the Draw phase ran
+  bool covered_ = false;         // the UI paints the whole canvas opaquely: no clear
+  bool painted_ = false;         // somebody painted (cleared) the canvas
+  bool kept_ = false;            // the UI kept the last frame
+  bool othersPainted_ = false;   // a painter other than the UI painted
+  std::function<void()> keptRepaint_;
+  // The last presented frame: still shown untouched, and painted by the UI alone.
+  bool canvasShown_ = false;
+  bool shownByOthers_ = false;
+  Rect shownLetterbox_{};
+  std::uint64_t presentedFrames_ = 0;
   App* previous_ = nullptr;
   bool sdlStarted_ = false;
   bool gamepadsStarted_ = false;  // game pads drive the UI focus like the arrow keys

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Color.h"
@@ -59,6 +60,7 @@ DrawContext::~DrawContext() {
   auto& live = LiveContexts();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (!RendererAlive()) return;
+  frames_.Clear(true);
   partImages_.Clear(true);
   translucentFill_.Clear(true);
   for (auto& [serial, entry] : uploaded_) SDL_DestroyTexture(entry.texture);
@@ -67,6 +69,7 @@ DrawContext::~DrawContext() {
 bool DrawContext::RendererAlive() {
   if (!alive_ || alive_()) return true;
   uploaded_.clear();  // freed with the renderer
+  frames_.Clear(false);
   partImages_.Clear(false);
   translucentFill_.Clear(false);
   return false;
@@ -74,6 +77,8 @@ bool DrawContext::RendererAlive() {
 
 void DrawContext::ForgetTexture(uint64_t serial) {
   for (DrawContext* context : LiveContexts()) {
+    if (context->recording_) context->recording_->Forget(serial);
+    context->frames_.Forget(serial);
     auto it = context->uploaded_.find(serial);
     if (it == context->uploaded_.end()) continue;
     SDL_Texture* texture = it->second.texture;
@@ -108,7 +113,107 @@ SDL_Texture* DrawContext::Upload(Texture& texture) {
   return entry.texture;
 }
 
+// ---- recording ----------------------------------------------------------------------------
+
 void DrawContext::PushClip(const SDL_Rect& rect) {
+  if (!recording_) return PushClipNow(rect);
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::PushClip;
+  command.clip = rect;
+  recording_->commands.push_back(command);
+}
+
+void DrawContext::PopClip() {
+  if (!recording_) return PopClipNow();
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::PopClip;
+  recording_->commands.push_back(command);
+}
+
+void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
+                           const Color& tint, bool kept) {
+  if (!recording_) return DrawQuadNow(texture, src, corners, tint, kept);
+  if (tint.a == 0) return;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Quad;
+  command.kept = kept;
+  command.texture = &texture;
+  command.serial = texture.Serial();
+  command.version = texture.Version();
+  command.area = src;
+  for (int i = 0; i < 4; ++i) command.corners[i] = corners[i];
+  command.colors[0] = tint;
+  recording_->commands.push_back(command);
+}
+
+void DrawContext::DrawQuadGradient(Texture& texture, const SDL_FRect& src,
+                                   const SDL_FPoint corners[4], const Color colors[4]) {
+  if (!recording_) return DrawQuadGradientNow(texture, src, corners, colors);
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Gradient;
+  command.texture = &texture;
+  command.serial = texture.Serial();
+  command.version = texture.Version();
+  command.area = src;
+  for (int i = 0; i < 4; ++i) {
+    command.corners[i] = corners[i];
+    command.colors[i] = colors[i];
+  }
+  recording_->commands.push_back(command);
+}
+
+void DrawContext::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+  if (!recording_) return DrawTrianglesNow(texture, vertices.data(), static_cast<int>(vertices.size()));
+  if (vertices.size() < 3) return;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Triangles;
+  command.texture = texture;
+  command.serial = texture ? texture->Serial() : 0;
+  command.version = texture ? texture->Version() : 0;
+  command.firstVertex = static_cast<std::uint32_t>(recording_->vertices.size());
+  command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+  recording_->vertices.insert(recording_->vertices.end(), vertices.begin(), vertices.end());
+  recording_->commands.push_back(command);
+}
+
+void DrawContext::FillRect(const SDL_FRect& rect, const Color& color) {
+  if (!recording_) return FillRectNow(rect, color);
+  if (color.a == 0) return;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Fill;
+  command.area = rect;
+  command.colors[0] = color;
+  recording_->commands.push_back(command);
+}
+
+void DrawContext::Replay(const DrawRecording& recording, std::size_t begin, std::size_t end) {
+  DrawRecording* saved = std::exchange(recording_, nullptr);
+  end = std::min(end, recording.commands.size());
+  for (std::size_t i = begin; i < end; ++i) {
+    const DrawCommand& c = recording.commands[i];
+    switch (c.kind) {
+      case DrawCommand::Kind::Quad:
+        if (c.texture) DrawQuadNow(*c.texture, c.area, c.corners, c.colors[0], c.kept);
+        break;
+      case DrawCommand::Kind::Gradient:
+        if (c.texture) DrawQuadGradientNow(*c.texture, c.area, c.corners, c.colors);
+        break;
+      case DrawCommand::Kind::Triangles:
+        if (c.texture || c.serial == 0) {
+          DrawTrianglesNow(c.texture, recording.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount));
+        }
+        break;
+      case DrawCommand::Kind::Fill: FillRectNow(c.area, c.colors[0]); break;
+      case DrawCommand::Kind::PushClip: PushClipNow(c.clip); break;
+      case DrawCommand::Kind::PopClip: PopClipNow(); break;
+    }
+  }
+  recording_ = saved;
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void DrawContext::PushClipNow(const SDL_Rect& rect) {
   clipStack_.push_back(clip_);
   SDL_Rect next = rect;
   if (clip_) {
@@ -120,7 +225,7 @@ void DrawContext::PushClip(const SDL_Rect& rect) {
   ApplyClip();
 }
 
-void DrawContext::PopClip() {
+void DrawContext::PopClipNow() {
   if (clipStack_.empty()) {
     Log::Error("DrawContext: PopClip without a matching PushClip");
     return;
@@ -142,8 +247,8 @@ void DrawContext::ApplyClip() {
   }
 }
 
-void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
-                           const Color& tint, bool kept) {
+void DrawContext::DrawQuadNow(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
+                              const Color& tint, bool kept) {
   if (tint.a == 0) return;
   const SDL_FPoint &tl = corners[0], &tr = corners[1], &br = corners[2], &bl = corners[3];
   bool axisAligned = std::fabs(tl.y - tr.y) < 0.01f && std::fabs(tl.x - bl.x) < 0.01f &&
@@ -160,7 +265,7 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (texture.OpaqueColour()) {
       // One colour stretched: a fill covers the same whole pixels without reading texels.
-      FillRect(dst, Multiply(*texture.OpaqueColour(), tint));
+      FillRectNow(dst, Multiply(*texture.OpaqueColour(), tint));
       return;
     }
     SDL_Texture* handle = Upload(texture);
@@ -171,7 +276,7 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
     SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                      static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     if (auto plain = texture.RegionColour(srcRect)) {
-      FillRect(dst, Multiply(*plain, tint));  // a plain part stretched: the same pixels
+      FillRectNow(dst, Multiply(*plain, tint));  // a plain part stretched: the same pixels
       return;
     }
     const bool oneToOne = std::fabs(dst.w * scaleX - static_cast<float>(srcRect.w)) < 0.01f &&
@@ -217,8 +322,8 @@ void DrawContext::DrawQuad(Texture& texture, const SDL_FRect& src, const SDL_FPo
   SDL_RenderGeometry(renderer_, handle, v, 4, indices, 6);
 }
 
-void DrawContext::DrawQuadGradient(Texture& texture, const SDL_FRect& src,
-                                   const SDL_FPoint corners[4], const Color colors[4]) {
+void DrawContext::DrawQuadGradientNow(Texture& texture, const SDL_FRect& src,
+                                      const SDL_FPoint corners[4], const Color colors[4]) {
   SDL_Texture* handle = Upload(texture);
   if (!handle) return;
   ++stats_.drawCalls;
@@ -234,8 +339,8 @@ void DrawContext::DrawQuadGradient(Texture& texture, const SDL_FRect& src,
   SDL_RenderGeometry(renderer_, handle, v, 4, indices, 6);
 }
 
-void DrawContext::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices) {
-  if (vertices.size() < 3) return;
+void DrawContext::DrawTrianglesNow(Texture* texture, const SDL_Vertex* vertices, int count) {
+  if (count < 3) return;
   SDL_Texture* handle = texture ? Upload(*texture) : nullptr;
   if (texture && !handle) return;
   if (handle) {
@@ -243,11 +348,10 @@ void DrawContext::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>&
     SDL_SetTextureAlphaMod(handle, 255);
   }
   ++stats_.drawCalls;
-  SDL_RenderGeometry(renderer_, handle, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
+  SDL_RenderGeometry(renderer_, handle, vertices, count, nullptr, 0);
 }
 
-void DrawContext::FillRect(const SDL_FRect& rect, const Color& color) {
+void DrawContext::FillRectNow(const SDL_FRect& rect, const Color& color) {
   if (color.a == 0) return;
   ++stats_.drawCalls;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

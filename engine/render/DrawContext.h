@@ -4,7 +4,8 @@
 // Coordinates are window pixels, y down. Axis-aligned quads take SDL_RenderCopyF (fast in the
 // software renderer), or a fill when the texture is one opaque colour; turned rectangles are
 // turned once and copied after (PartImageCache.h); skewed ones go through SDL_RenderGeometry.
-// Opaque fills are drawn without blending.
+// Opaque fills are drawn without blending. While a recording is set (FrameKeeper.h), the
+// drawing calls are kept as data instead of drawn, and Replay draws them.
 
 #include <SDL.h>
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/DrawRecording.h"
+#include "engine/render/FrameKeeper.h"
 #include "engine/render/Texture.h"
 #include "engine/render/PartImageCache.h"
 #include "engine/render/TranslucentFill.h"
@@ -60,6 +63,15 @@ class DrawContext {
   void DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices);
   void FillRect(const SDL_FRect& rect, const Color& color);
 
+  // Recording: with a recording set, the four drawing calls above and the clip calls are
+  // appended to it and draw nothing; null draws again. Replay draws commands [begin, end).
+  void RecordInto(DrawRecording* recording) { recording_ = recording; }
+  bool Recording() const { return recording_ != nullptr; }
+  void Replay(const DrawRecording& recording, std::size_t begin, std::size_t end);
+  // Frames drawn only when they change (the App's canvas; see FrameKeeper.h).
+  FrameKeeper& Frames() { return frames_; }
+  const FrameKeeper& Frames() const { return frames_; }
+
   // Per-frame figures for tests and the benchmark.
   struct Stats {
     int drawCalls = 0;
@@ -79,6 +91,14 @@ class DrawContext {
   };
   void ApplyClip();
   bool RendererAlive();
+  void PushClipNow(const SDL_Rect& rect);
+  void PopClipNow();
+  void DrawQuadNow(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
+                   const Color& tint, bool kept);
+  void DrawQuadGradientNow(Texture& texture, const SDL_FRect& src, const SDL_FPoint corners[4],
+                           const Color colors[4]);
+  void DrawTrianglesNow(Texture* texture, const SDL_Vertex* vertices, int count);
+  void FillRectNow(const SDL_FRect& rect, const Color& color);
 
   SDL_Renderer* renderer_;
   std::function<bool()> alive_;
@@ -87,6 +107,8 @@ class DrawContext {
   TranslucentFill translucentFill_;
   std::vector<std::optional<SDL_Rect>> clipStack_;
   std::optional<SDL_Rect> clip_;
+  DrawRecording* recording_ = nullptr;
+  FrameKeeper frames_;
   Stats stats_;
 };
 

@@ -54,7 +54,11 @@ UISystem::UISystem(Engine::Runtime& runtime)
           });
           appRenderer_ = app->Renderer();
         }
+        // Recorded, then drawn only as far as it differs from the frame shown.
+        Engine::FrameKeeper& frames = appContext_->Frames();
+        frames.Begin(*appContext_);
         Draw(*appContext_);
+        frames.End(*appContext_, app->KeptFrameCanvas());
       },
       kDrawOrder);
 }

@@ -6,8 +6,9 @@
 // records the drawing list (graphics by canvas sorting, then hierarchy order, each with its
 // canvas-group alpha, its raycast switches and its mask clip). In the Draw phase (order 1000,
 // above world drawing) the list is drawn onto the App's renderer, from the last graphic that
-// paints the whole screen opaquely (nothing under it could show). Logic and tests read
-// rectangles after UpdateLayout without drawing anything.
+// paints the whole screen opaquely (nothing under it could show); the drawing is recorded
+// first and painted only where the frame differs from the one shown (engine/render/
+// FrameKeeper.h). Logic and tests read rectangles after UpdateLayout without drawing anything.
 //
 // A frame that is not drawn (the Runtime's drawing off: the headless player) skips the pass
 // unless RequestLayout asked for it during the frame; whatever reads the results of a skipped
@@ -100,6 +101,8 @@ class UISystem {
   void UnregisterCanvas(Canvas* canvas);
 
   int GraphicsDrawnLastFrame() const { return drawnLastFrame_; }
+  // How the App's frames were drawn (null before the first drawn frame).
+  const Engine::FrameKeeper* KeptFrames() const { return appContext_ ? &appContext_->Frames() : nullptr; }
 
  private:
   struct Batch;

@@ -21,12 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Draws a gold square at the reference point (100, 200), 50 units wide.
+// Draws a gold square at the reference point (100, 200), 50 units wide, as a painter of its
+// own (it asks for the canvas first).
 struct SquareView : Engine::Component {
   Engine::PhaseHook hook;
   int draws = 0;
   void OnEnable() override {
     hook = Engine::PhaseHook(Engine::FramePhase::Draw, [this] {
+      Engine::App::Current()->PaintCanvas();
       SDL_Renderer* r = Engine::App::Current()->Renderer();
       SDL_SetRenderDrawColor(r, 0xFF, 0xC9, 0x3C, 0xFF);
       const SDL_FRect rect{100, 200, 50, 50};
