@@ -37,80 +37,26 @@
 #include "tests/engine/support/Screenshot.h"
 #include "tests/engine/support/SdlEvents.h"
 #include "tests/framework/support/FocusWalk.h"
+#include "tests/menu/support/HomeScreenCases.h"
 #include "tests/menu/support/HomeTestFixture.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace GameClient {
 namespace {
 
-struct BackCase {
-  const char* name;
-  std::function<void()> open;
-};
-void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+using Testing::HomeScreenCase;
+using Testing::kHomeScreens;
 
-// Every home screen with a back or close button, as the game opens it.
-const BackCase kScreens[] = {
-    BackCase{"Settings", [] { GameOptionDialog::Show(); }},
-    BackCase{"IdleRewards", [] { OutGameDialog::Show(); }},
-    BackCase{"FeatureNotice", [] { SystemUnlockDialog::Show(UI::QueueEnumType::UnlockTask); }},
-    BackCase{"Confirm", [] { ConfirmDialog::Show({"UI_OPTION_DELETE_TITLE", "UI_OPTION_DELETE_BODY", "UI_OPTION_DELETE_YES", "UI_COMMON_CANCEL"}, [](ConfirmDialog::Answer) {}); }},
-    BackCase{"LevelUp", [] { LevelUpDialog::Show(); }},
-    BackCase{"StaminaShop", [] { StaminaShopDialog::Show(); }},
-    BackCase{"ResourceLack", [] { ResourceLackDialog::Show(false, false); }},
-    BackCase{"DailyDetail", [] { RewardDailyDetailDialog::Show(); }},
-    BackCase{"BoxLevels", [] { RewardBoxIntroDialog::Show(); }},
-    BackCase{"Tasks", [] { TaskDialog::Show(); }},
-    BackCase{"TaskBox", [] { TaskRewardBoxDialog::Show(); }},
-    BackCase{"Newcomer", [] { BeginTaskBoard::Show(); }},
-    BackCase{"PassBoard", [] { CommonPassBoard::Show(); }},
-    BackCase{"PassInfo", [] { GoldPassInfoDialog::Show(); }},
-    BackCase{"PassBuy", [] { CommonPassBuyGoldPassDialog::Show(); }},
-    BackCase{"Fund", [] { GrowthFundBoard::Show(); }},
-    BackCase{"PassLevel", [] { CommonPassUnLockLevelDialog::Show(); }},
-    BackCase{"PassGetAll", [] { CommonPassGetAllRewardDialog::Show(); }},
-    BackCase{"PassActivated", [] { GoldPassActivatedDialog::Show(); }},
-    BackCase{"PassBox", [] { RewardBoxShowDialog::Show(nullptr, RewardBoxType::CommonPassSpecific); }},
-    BackCase{"VideoBoxTip", [] { VideoRewardBoxTipDialog::Show(); }},
-    BackCase{"TaskPrompt", [] { TaskPromptDialog::Show(); }},
-    BackCase{"GoldPack", [] { ShopGoldBuyDialog::Show(0); }},
-    BackCase{"HeroCardOffer", [] { HeroCardBuyDialog::Show(0); }},
-    BackCase{"ShopHeroDetail", [] { ShopHeroCardInfoDialog::Show(*Client::Ins()->Game->GetHeroData(200001), false); }},
-    BackCase{"QRCode", [] { QRCodeDialog::Show("https://accounts.example.org/center"); }},
-    BackCase{"HeroPool", [] { HeroCommonCardDialog::Show(RewardType::HeroPuzzleRandomC); }},
-    BackCase{"BoxBuy", [] { RewardBoxBuyDialog::Show(0); }},
-    BackCase{"BoxLevelUp", [] { RewardBoxUpDialog::Show({}); }},
-    BackCase{"HeroLevelUp", [] { HeroLevelUpDialog::Show(200001); }},
-    BackCase{"HeroSummon", [] { HeroSummonDialog::Show(Client::Ins()->Game->GetHeroData(200002)); }},
-    BackCase{"HeroUnlock", [] { HeroUnlockDialog::Show({Client::Ins()->Game->GetHeroData(200002)}, {}); }}};
-
-
-class BackKeyTest : public Testing::HomeTest, public ::testing::WithParamInterface<BackCase> {
+class BackKeyTest : public Testing::EveryHomeScreenTest, public ::testing::WithParamInterface<HomeScreenCase> {
  protected:
-  void AddUpperModules(Client& client) override {
-    client.AddModule(client.Shop);
-    Testing::AddProgressionLayer(client);
-  }
   void Boot() {
-    // A returning player with the pass (running for a day more) and the fund open, guides seen.
-    const std::int64_t now = Framework::DateTimeExt::ToTimeStamp(Framework::DateTime::Now());
-    store->files["SaveData"] =
-        R"({"ModGame":{"GuideIDs":[1,9,10,11,12]},"ModFund":{"IsFundUnlocked":1,"IsShowGuideUnlock":1},)"
-        R"("CommonPass":{"IsPassUnlocked":1,"IsShowGuideDetail":1,"IsShowGuideGoldPass":1,"IsShowGuidePass":1,)"
-        R"("CurPassState":1,"PassLevel":2,"EndTime":)" + std::to_string(now + 86400) + "}}";
-    BootHome();
-    // The feature notices of a first visit, closed by their buttons.
-    for (int i = 0; i < 8 && TopScreen() && TopScreen()->GetComponent<SystemUnlockDialog>(); ++i) {
-      ASSERT_TRUE(UI::Testing::ScreenDriver(TopScreen()).Click("Content/BtnClose"));
-      Frames(50);
-    }
-    ASSERT_EQ(TopScreen(), HomePage()) << TopScreen()->Name();
+    ASSERT_NO_FATAL_FAILURE(BootReturningPlayer());
     Framework::FocusManager::Ins().SetEnable(true);
     Frames(4);
   }
   void TearDown() override {
     Framework::FocusManager::Ins().SetEnable(false);
-    HomeTest::TearDown();
+    EveryHomeScreenTest::TearDown();
   }
   void Escape() { UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); }); }
   void PadB() {
@@ -164,8 +110,8 @@ TEST_P(BackKeyTest, TheArrowsReachEveryButtonAndEnterPressesTheClose) {
   EXPECT_EQ(TopScreen(), HomePage()) << name << " is still open";
 }
 
-INSTANTIATE_TEST_SUITE_P(HomeScreens, BackKeyTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HomeScreens, BackKeyTest, ::testing::ValuesIn(kHomeScreens),
+                         [](const ::testing::TestParamInfo<HomeScreenCase>& info) { return std::string(info.param.name); });
 
 // A dialog over a page closes first, then the page; the pad's B is the same key.
 TEST_F(BackKeyTest, OneKeyClosesOneScreenTopFirstAndThePadsBIsTheSameKey) {
