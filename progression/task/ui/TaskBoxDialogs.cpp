@@ -46,14 +46,15 @@ Engine::GameObject* Panel(Engine::GameObject* root, const std::string& title, fl
 
 void TaskBoxTipDialog::Awake() {
   Engine::GameObject* content = Panel(gameObject(), T(std::string("BOX_TITLE_") + RewardBoxTypeName(type_)), kHeight);
-  Engine::GameObject* box = Place(F::Element("ObjBox", content), 0, 130, 320, 320);
-  Engine::GameObject* glow = F::Stretched("ObjEff", box, -60);
+  // The chest's glow stays clear of the title above and the line under it.
+  Engine::GameObject* box = Place(F::Element("ObjBox", content), 0, 150, 320, 320);
+  Engine::GameObject* glow = F::Stretched("ObjEff", box, -36);
   glow_ = glow;
   F::AddImage(glow, "Atlas/RewardIcon/Glow")->raycastTarget = false;
   const std::string name = RewardBoxTypeName(type_);
   F::AddImage(F::Stretched("ImgBoxB", box), "Atlas/Box/" + name + "_B")->raycastTarget = false;
   F::AddImage(F::Stretched("ImgBoxT", box), "Atlas/Box/" + name + "_T")->raycastTarget = false;
-  Label(content, "TxtHolds", T("UI_TASK_BOX_HOLDS"), 36, 0, 470, 700, 56, UI::Text::Anchor::MiddleCenter);
+  Label(content, "TxtHolds", T("UI_TASK_BOX_HOLDS"), 36, 0, 486, 700, 52, UI::Text::Anchor::MiddleCenter);
   for (int i = 0; i < LineCount; ++i) {
     const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 190, y = 540 + (i / 2) * 130.0f;
     Engine::GameObject* line = Place(F::Element(kLines[i], content), x, y, 340, 110);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -17,6 +19,8 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/components/TextFit.h"
 #include "framework/ui/focus/FocusKeyItems.h"
@@ -102,6 +106,13 @@ int Rank(TaskState state) {
     case TaskState::Rewarded: return 2;
     default: return 3;
   }
+}
+
+
+// A round "?" button of 64 units: its mark sized to sit inside the pill's rim.
+void TipButton(Engine::GameObject* parent, const std::string& name, float x, float y, std::function<void()> onClick) {
+  Engine::GameObject* button = Button(parent, name, "?", F::kButtonBlue, x, y, 64, 64, std::move(onClick));
+  if (auto* label = UI::Binder(button, name, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) label->fontSize = 36;
 }
 
 }  // namespace
@@ -204,14 +215,14 @@ void TaskDialog::Awake() {
   Engine::GameObject* videoBox = Button(dailyPage_, "BtnVideoBox", "", F::kButtonYellow, -230, 0, 420, 130,
                                         [this] { OnVideoBox(); });
   std::tie(videoGlow_, videoPicture_) = BoxPicture(videoBox, "Atlas/Box/ADS", "TransADSEff");
-  Button(videoBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { VideoRewardBoxTipDialog::Show(); });
+  TipButton(videoBox, "BtnTip", 170, -10, [] { VideoRewardBoxTipDialog::Show(); });
   txtVideoBox_ = Label(videoBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillVideoBox_ = Bar(videoBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(videoBox);
   Engine::GameObject* dailyBox = Button(dailyPage_, "BtnDailyBox", "", F::kButtonGreen, 230, 0, 420, 130,
                                         [this] { OnDailyBox(); });
   std::tie(dailyGlow_, dailyPicture_) = BoxPicture(dailyBox, "Atlas/Box/Task", "TransTaskEff");
-  Button(dailyBox, "BtnTip", "?", F::kButtonBlue, 170, -10, 64, 64, [] { TaskRewardBoxDialog::Show(); });
+  TipButton(dailyBox, "BtnTip", 170, -10, [] { TaskRewardBoxDialog::Show(); });
   txtDailyBox_ = Label(dailyBox, "TxtProgress", "", 32, 0, 12, 380, 50, UI::Text::Anchor::MiddleCenter);
   fillDailyBox_ = Bar(dailyBox, "ImgProgress", 0, 76, 340, 28);
   RedPoint(dailyBox);
@@ -219,7 +230,7 @@ void TaskDialog::Awake() {
   transPos_ = Place(F::Element("TransPos", content), 0, 250, 10, 0);
   txtCountDown_ = Label(content, "TxtCountDown", "", 32, 0, kHeight - 74, 800, 50,
                         UI::Text::Anchor::MiddleCenter);
-  Button(content, "BtnCountDownTip", "?", F::kButtonBlue, 430, kHeight - 80, 64, 64, [] { TaskPromptDialog::Show(); });
+  TipButton(content, "BtnCountDownTip", 430, kHeight - 80, [] { TaskPromptDialog::Show(); });
 }
 
 void TaskDialog::OnDestroy() {

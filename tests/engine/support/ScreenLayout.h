@@ -20,6 +20,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -66,10 +67,24 @@ inline bool Holds(const Engine::Rect& outer, const Engine::Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h + 0.5f;
 }
 
-inline void ShownUnder(Engine::GameObject& root, std::vector<Engine::GameObject*>& out) {
+// The shown elements under `root` in drawing order; what a mask (a scroll view's viewport)
+// hides wholly is left out.
+inline void ShownUnder(Engine::GameObject& root, std::vector<Engine::GameObject*>& out,
+                       const Engine::Rect* clip = nullptr) {
   if (!root.ActiveInHierarchy()) return;
+  const Engine::Rect rect = root.GetComponent<UI::RectTransform>()->WorldRect();
+  if (clip && !Intersect(*clip, rect, 0)) return;
   if (Shown(root)) out.push_back(&root);
-  for (int i = 0; i < root.ChildCount(); ++i) ShownUnder(*root.GetChild(i), out);
+  Engine::Rect masked;
+  if (root.GetComponent<UI::Mask>()) {
+    masked = rect;
+    if (clip) {
+      const float x0 = std::max(rect.x, clip->x), y0 = std::max(rect.y, clip->y);
+      masked = {x0, y0, std::min(rect.x + rect.w, clip->x + clip->w) - x0, std::min(rect.y + rect.h, clip->y + clip->h) - y0};
+    }
+    clip = &masked;
+  }
+  for (int i = 0; i < root.ChildCount(); ++i) ShownUnder(*root.GetChild(i), out, clip);
 }
 
 inline bool IsAncestor(const Engine::GameObject& maybe, const Engine::GameObject* of) {
