@@ -10,6 +10,7 @@
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "client/ui/rewards/RewardGetDialog.h"
 #include "client/ui/rewards/RewardItem.h"
+#include "engine/platform/Viewport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,9 @@ using namespace PassUI;
 namespace F = UI::Factory;
 
 constexpr float kWidth = 1080, kRowWidth = 1000, kBarWidth = 560;
-constexpr float kScrollTop = 560, kScrollHeight = 1340, kSpecialHeight = 220;
+// The list runs from kScrollTop down to kScrollFoot above the page's bottom edge, however tall
+// the window makes the page.
+constexpr float kScrollTop = 560, kScrollFoot = 20, kSpecialHeight = 220;
 
 CommonPassModule* Pass() {
   Client* client = Client::Ins();
@@ -141,10 +144,16 @@ void CommonPassBoard::Awake() {
       ->bold = true;
   Label(root, "TxtPassGold", T("UI_COMMON_PASS_GOLD"), 44, 260, 480, 400, 70, UI::Text::Anchor::MiddleCenter,
         Engine::Color::Hex(0xB8860B))->bold = true;
-  scroll_ = Scroll(root, "ScrollReward", 0, kScrollTop, kRowWidth + 40, kScrollHeight);
+  scroll_ = Scroll(root, "ScrollReward", 0, kScrollTop, kRowWidth + 40, 0);
+  auto* list = scroll_->gameObject()->GetComponent<UI::RectTransform>();
+  list->SetAnchors({0.5f, 0}, {0.5f, 1});
+  list->SetOffsets({-(kRowWidth + 40) / 2, kScrollTop}, {(kRowWidth + 40) / 2, -kScrollFoot});
   // The bottom of the list's view: the special box's glow shows only once the box is scrolled
   // above it.
-  transPos_ = Box(root, "TransPos", 0, kScrollTop + kScrollHeight, 10, 0);
+  transPos_ = Box(root, "TransPos", 0, 0, 10, 0);
+  auto* foot = transPos_->GetComponent<UI::RectTransform>();
+  foot->SetAnchors({0.5f, 1}, {0.5f, 1});
+  foot->anchoredPosition = {0, -kScrollFoot};
   // The special box is the list's last entry, after the rows, once every level is reached.
   special_ = Box(scroll_->content->gameObject(), "ObjSpecialRewardBoxProgress", 0, 0, kRowWidth, kSpecialHeight);
   F::AddImage(special_, "Atlas/Common/ListItem", UI::Image::Type::Sliced)->raycastTarget = false;
@@ -201,7 +210,10 @@ void CommonPassBoard::InitUI() {
     const int target = pass->IsCanGetReward() ? pass->GetFirstCanGetRewardLevelID() : pass->CurPassLevel;
     const int count = static_cast<int>(rows_.size());
     if (target >= 1 && target <= count) {
-      const float range = std::max(1.0f, scroll_->content->sizeDelta.y - kScrollHeight);
+      // The view's height from the last layout pass; before the first, as on a reference screen.
+      float view = scroll_->gameObject()->GetComponent<UI::RectTransform>()->WorldRect().h;
+      if (view <= 0) view = static_cast<float>(Engine::kReferenceHeight) - kScrollTop - kScrollFoot;
+      const float range = std::max(1.0f, scroll_->content->sizeDelta.y - view);
       scroll_->SetVerticalNormalizedPosition(std::clamp((target - 1) * kRowHeight / range, 0.0f, 1.0f));
     }
   }

@@ -1,5 +1,7 @@
 // The gold pass purchase, the gold reward lists, the claim-all dialog after a purchase and the
 // two end-of-pass dialogs; the ways in that route to the end of a pass while it has ended.
+#include <algorithm>
+
 #include "client/boot/ModMenu.h"
 #include "client/core/Client.h"
 #include "client/core/SUtility.h"
@@ -11,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/template/Template.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/ui/dialog/UIQueue.h"
@@ -33,6 +36,9 @@ using namespace PassUI;
 namespace F = UI::Factory;
 
 constexpr float kDialogWidth = 940, kDialogHeight = 1300;
+// A list dialog's panel ends kListMargin under its last part, and is never shorter than
+// kListMinHeight (its title and a row of cells).
+constexpr float kListMargin = 40, kListMinHeight = 480;
 
 CommonPassModule* Pass() {
   Client* client = Client::Ins();
@@ -221,13 +227,29 @@ void PassRewardListDialog::Awake() {
       ->AddComponent<Framework::FocusCancelItem>();
 }
 
-void PassRewardListDialog::Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells, float top) {
+float PassRewardListDialog::Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells, float top) {
   // A pooled dialog is shown again: what one showing built goes with it.
   if (list_) Engine::GameObject::Destroy(list_);
+  SetHeight(kDialogHeight);
   list_ = F::Stretched("Shown", content_);
   Label(list_, "TxtTitle", T(titleKey), 50, 0, 40, 760, 80)->bold = true;
-  Engine::GameObject* cells = Box(list_, "TransReards", 0, top, kDialogWidth - 60, kDialogHeight - top - 180);
-  RewardGrid(cells, rewards, 0, 5, 0.95f, poolCells);
+  Engine::GameObject* cells = Box(list_, "TransReards", 0, top, kDialogWidth - 60, 0);
+  const float bottom = RewardGrid(cells, rewards, 0, 5, 0.95f, poolCells);
+  cells->GetComponent<UI::RectTransform>()->sizeDelta.y = bottom;
+  return top + bottom;
+}
+
+void PassRewardListDialog::SetHeight(float height) {
+  content_->GetComponent<UI::RectTransform>()->sizeDelta.y = std::max(height, kListMinHeight);
+}
+
+void PassRewardListDialog::FitTo(float listBottom, const char* buttonKey, std::function<void()> onClick) {
+  float bottom = listBottom + kListMargin;
+  if (buttonKey) {
+    Button(list_, "BtnGet", T(buttonKey), F::kButtonGreen, 0, bottom, 420, 110, std::move(onClick));
+    bottom += 110 + kListMargin;
+  }
+  SetHeight(bottom);
 }
 
 GoldPassInfoDialog* GoldPassInfoDialog::Show(std::function<void()> callback) {
@@ -237,7 +259,7 @@ GoldPassInfoDialog* GoldPassInfoDialog::Show(std::function<void()> callback) {
 void GoldPassInfoDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
   if (CommonPassModule* pass = Pass()) {
-    Fill("UI_COMMON_PASS_GOLD_REWARDS", Sorted(pass->MergeReward(pass->GetAllUnActiveGoldRewardData())));
+    FitTo(Fill("UI_COMMON_PASS_GOLD_REWARDS", Sorted(pass->MergeReward(pass->GetAllUnActiveGoldRewardData()))));
   }
 }
 
@@ -246,7 +268,7 @@ GoldPassActivatedDialog* GoldPassActivatedDialog::Show() { return OverlayDialog<
 void GoldPassActivatedDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
   if (CommonPassModule* pass = Pass()) {
-    Fill("UI_COMMON_PASS_ACTIVATED", Sorted(pass->MergeReward(pass->GetAllUnActiveGoldRewardData())));
+    FitTo(Fill("UI_COMMON_PASS_ACTIVATED", Sorted(pass->MergeReward(pass->GetAllUnActiveGoldRewardData()))));
   }
 }
 
@@ -256,11 +278,10 @@ CommonPassGetAllRewardDialog* CommonPassGetAllRewardDialog::Show() {
 
 void CommonPassGetAllRewardDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
-  if (CommonPassModule* pass = Pass()) {
-    Fill("UI_COMMON_PASS_GET_ALL", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())), true);
-  }
-  Button(list_, "BtnGet", T("UI_COMMON_PASS_CLAIM_ALL"), F::kButtonGreen, 0, kDialogHeight - 150, 420, 110,
-         [this] { OnClickGetReward(); });
+  CommonPassModule* pass = Pass();
+  const float bottom = pass ? Fill("UI_COMMON_PASS_GET_ALL", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())), true)
+                            : Fill("UI_COMMON_PASS_GET_ALL", {});
+  FitTo(bottom, "UI_COMMON_PASS_CLAIM_ALL", [this] { OnClickGetReward(); });
 }
 
 void CommonPassGetAllRewardDialog::OnClickGetReward() {
@@ -279,11 +300,10 @@ CommonPassRewardShowDialog* CommonPassRewardShowDialog::Show(std::function<void(
 
 void CommonPassRewardShowDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
-  if (CommonPassModule* pass = Pass()) {
-    Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())), true);
-  }
-  Button(list_, "BtnGet", T("UI_COMMON_PASS_CLAIM_ALL"), F::kButtonGreen, 0, kDialogHeight - 150, 420, 110,
-         [this] { OnClickGetReward(); });
+  CommonPassModule* pass = Pass();
+  const float bottom = pass ? Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotRewardData())), true)
+                            : Fill("UI_COMMON_PASS_END_TITLE", {});
+  FitTo(bottom, "UI_COMMON_PASS_CLAIM_ALL", [this] { OnClickGetReward(); });
 }
 
 void CommonPassRewardShowDialog::OnClickGetReward() {

@@ -154,8 +154,12 @@ class PassRewardListDialog : public UI::UIDialog, public UI::UIQueueDialog {
   void Awake() override;
 
  protected:
+  // The title and the list of `rewards`; where the list ends, from the panel's top.
   // `poolCells`: random pieces get the pool cell with its hero list (the claim and end dialogs).
-  void Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells = false, float top = 160);
+  float Fill(const std::string& titleKey, const RewardList& rewards, bool poolCells = false, float top = 160);
+  // The panel ends under the list (and the button of `buttonKey` under it, when given).
+  void FitTo(float listBottom, const char* buttonKey = nullptr, std::function<void()> onClick = {});
+  void SetHeight(float height);
   Engine::GameObject* content_ = nullptr;
   Engine::GameObject* list_ = nullptr;
 };

@@ -84,7 +84,7 @@ std::string ShortCount(int num) {
 }
 
 Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward, float scale,
-                               bool shortCount) {
+                               bool inList) {
   Engine::GameObject* cell = RewardItem::Create(parent, reward, scale);
   UI::Binder bind(cell, "reward cell", UI::Binder::Lookup::Path);
   if (auto* box = dynamic_cast<const RewardBox*>(&reward)) {
@@ -94,8 +94,9 @@ Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward,
   }
   if (auto* number = bind.Get<UI::Text>("TxtNum")) {
     const bool box = reward.Type == RewardType::RewardBox;
-    number->text =
-        box && reward.Num <= 1 ? "" : "x" + (shortCount ? ShortCount(reward.Num) : std::to_string(reward.Num));
+    number->text = box && reward.Num <= 1 && !inList
+                       ? ""
+                       : "x" + (inList ? ShortCount(reward.Num) : std::to_string(reward.Num));
   }
   return cell;
 }

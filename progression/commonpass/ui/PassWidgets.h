@@ -42,10 +42,11 @@ UI::Image* Bar(Engine::GameObject* parent, const std::string& name, float x, flo
 // A vertical scroll view placed like the others; its content takes rows by hand.
 UI::ScrollRect* Scroll(Engine::GameObject* parent, const std::string& name, float x, float y, float w,
                        float h);
-// One reward as a cell of the shared reward widget; boxes show their own chest. `shortCount`
-// writes counts above 1000 as "1.2k" (the pass dialogs), else in full.
+// One reward as a cell of the shared reward widget; boxes show their own chest. `inList` (the
+// pass dialogs' lists, which add up what they show): counts above 1000 read "1.2k" and every
+// chest is counted, a single one "x1"; else counts are in full and a single chest uncounted.
 Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward, float scale,
-                               bool shortCount);
+                               bool inList);
 // "1.5k" for 1500, "1.001k" for 1001, the plain number up to 1000.
 std::string ShortCount(int num);
 // Lays `rewards` out as cells in rows of `perRow` under `parent`, from `top` down. With

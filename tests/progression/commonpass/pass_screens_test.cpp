@@ -7,8 +7,10 @@
 #include "client/ui/rewards/HeroRandomItem.h"
 #include "client/ui/rewards/RewardBoxShowDialog.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/tips/CommonTip.h"
 #include "progression/commonpass/ui/PassScreens.h"
 #include "progression/task/ui/TaskScreens.h"
+#include "tests/engine/support/ScreenLayout.h"
 #include "tests/progression/PurchaseFixture.h"
 #include "tests/progression/ScreenFixture.h"
 
@@ -391,6 +394,54 @@ TEST_F(PassScreensTest, TheSpecialBoxGlowsWhileItCanOpenAndIsInViewAndOpensAsThe
   EXPECT_EQ(Pass().SpecialRewardBoxPoint, 250);
   EXPECT_FALSE(glow->ActiveSelf());
   EXPECT_TRUE(Game().BoxRewardToShowList.empty());
+}
+
+}  // namespace
+}  // namespace GameClient::Testing
+
+namespace GameClient::Testing {
+namespace {
+
+// "Gold rewards this month": the panel ends under its cells (no empty lower part), and every
+// cell reads its count, a single chest's "x1" too.
+TEST_F(PassScreensTest, TheGoldRewardsListFitsItsPanelAndCountsEveryChest) {
+  BootMenu();
+  StartPass(2);
+  GoldPassInfoDialog* dialog = GoldPassInfoDialog::Show();
+  ASSERT_NE(dialog, nullptr);
+  Frames(40);
+  Engine::GameObject* content = ScreenDriver(dialog->gameObject()).Find("Content");
+  Engine::GameObject* cells = content->Find("Shown/TransReards");
+  ASSERT_NE(cells, nullptr);
+  int chests = 0;
+  for (int i = 0; i < cells->ChildCount(); ++i) {
+    Engine::GameObject* cell = cells->GetChild(i);
+    Engine::GameObject* count = cell->Find("TxtNum");
+    ASSERT_NE(count, nullptr) << cell->Name();
+    EXPECT_NE(count->GetComponent<UI::Text>()->text, "") << cell->Name() << " has no count";
+    chests += count->GetComponent<UI::Text>()->text == "x1";
+  }
+  EXPECT_GE(chests, 3) << "the month's three chests";
+  EXPECT_LT(UI::Testing::LargestEmptyBand(content), 200);
+}
+
+// The reward list runs down to the page's foot, whatever the page's height: no band of the
+// page below it where the list stops short.
+TEST_F(PassScreensTest, TheRewardListRunsDownToThePagesFoot) {
+  BootMenu();
+  StartPass(2);
+  OpenBoard();
+  auto* page = CommonPassBoard::Ins()->gameObject()->GetComponent<UI::RectTransform>();
+  auto* list = Board().Find("ScrollReward")->GetComponent<UI::RectTransform>();
+  // The page as the screen makes it, then as a taller window (a long phone) makes it.
+  for (const float taller : {0.0f, 400.0f}) {
+    SCOPED_TRACE(taller);
+    page->Stretch(0, 0, 0, -taller);
+    UI::UISystem::Get().UpdateLayout();
+    const Engine::Rect shown = page->WorldRect(), view = list->WorldRect();
+    EXPECT_NEAR(view.y + view.h, shown.y + shown.h, 24)
+        << "the list ends " << shown.y + shown.h - (view.y + view.h) << " units above the page's foot";
+  }
 }
 
 }  // namespace
