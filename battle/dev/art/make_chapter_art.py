@@ -10,13 +10,15 @@ Outputs (committed, so the game never runs this), under resources/Atlas/Map<n>/:
   1_1, 2_1, 1_3, 2_3  the board's corner cells (the game mirrors them), cut as the world says
   bg_3                the screen (1080 x 1920): sky, the land behind the board, the ground
   bg_1                the upper picture (1080 x 260) over the top of "bg_3": what hangs in the sky
-  bg_4                the board's frame (888 x 888, stretched down as rows are added)
+  bg_4                the board's frame (928 x 928, stretched down as rows are added): the
+                      world's own band and corner emblems (board_frames.py)
   castle, castle_2    the castle and its ruin (1080 x 420)
 Style: flat shapes, #2B1D14 outline of 6 units. The screen reads as one picture: its sky is one
 colour down to the land, and the ground the board stands on is the light cell's colour.
 """
 import random
 
+from board_frames import board_frame
 from chapter_castle import castle_svg
 from chapter_worlds import WORLDS
 from land_shapes import layer
@@ -86,14 +88,6 @@ def cell(fill, kind, seed, corner=None, style="round"):
     for x, y in ((rnd.randint(30, 50), rnd.randint(96, 116)), (rnd.randint(92, 110), rnd.randint(36, 52))):
         body += mark(kind, x, y, rnd)
     return svg(body)
-
-
-def board_frame(world):
-    colour = world.frame or shade(world.dark, -0.3)
-    r = {"round": 30, "bevel": 14, "notch": 8}[world.corner]
-    return svg(f'<rect x="3" y="3" width="882" height="882" rx="{r}" fill="{colour}" {stroke(6)}/>'
-               f'<rect x="18" y="18" width="852" height="852" rx="{max(r - 12, 4)}" fill="none" '
-               f'stroke="{shade(colour, 0.25)}" stroke-width="6"/>', 888, 888)
 
 
 def chapter(n, world):

@@ -1,5 +1,5 @@
 // Each chapter is a world of its own: its home-page picture, its battle backgrounds, its corner
-// cell and its castle are drawings of their own, not one drawing in another chapter's colours.
+// cell, its board's frame and its castle are drawings of their own, not one drawing in another chapter's colours.
 // Two files are the same drawing when they are equal once every colour is taken out of them.
 
 #include <gtest/gtest.h>
@@ -42,6 +42,7 @@ TEST(ChapterDrawings, NoTwoChaptersShareADrawingOnceColoursAreRemoved) {
       {"castle", [](int n) { return "Atlas/Map" + std::to_string(n) + "/castle"; }},
       {"ruined castle", [](int n) { return "Atlas/Map" + std::to_string(n) + "/castle_2"; }},
       {"corner cell", [](int n) { return "Atlas/Map" + std::to_string(n) + "/1_1"; }},
+      {"board frame", [](int n) { return "Atlas/Map" + std::to_string(n) + "/bg_4"; }},
   };
   for (const Picture& picture : pictures) {
     std::map<std::string, int> firstChapterOf;
