@@ -14,6 +14,7 @@
 #include "client/utility/Utility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -231,6 +232,14 @@ void HeroCommonCardDialog::OnUIShowArgs(int heroPoolType) {
     F::AddImage(card, "Atlas/Shop/Card_" + std::to_string(rarity))->raycastTarget = false;
     ShopUi::Picture(card, "ImgHero", "Atlas/Hero/" + std::to_string(id) + "_2", 20, 30, 160, 160);
     ShopUi::Label(card, "TxtName", T("UI_HERO_NAME_" + std::to_string(id)), 26, 0, 200, 200, 50);
+  }
+  // The panel ends under the last row of cards (four a row, 270 tall, 20 apart).
+  const int rows = std::max(1, (cards->ChildCount() + 3) / 4);
+  const float gridHeight = static_cast<float>(rows) * 290 - 20;
+  cards->GetComponent<UI::RectTransform>()->sizeDelta.y = gridHeight;
+  if (TypeBG) TypeBG->rectTransform().sizeDelta.y = gridHeight + 40;
+  if (Engine::GameObject* content = ShopUi::Find(gameObject(), "Content")) {
+    content->GetComponent<UI::RectTransform>()->sizeDelta.y = 94 + gridHeight + 40 + 26;
   }
 }
 
