@@ -40,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   if (parts.size() > 1) store->files["SaveData.bak"] = parts[1];
   auto host = std::make_shared<GameClient::RecordingHost>();
   host->Script("init", parts.size() > 2 ? parts[2] : R"({"Config":{},"LoginData":{"uid":"7"}})");
-  GameClient::NativeModule::SetHostRuntime(host);
-
   GameClient::ClientSetup setup = App::GameClientSetup();
+  setup.compose = [host](GameClient::Client& client) {
+    App::ComposeGame(client);
+    client.Native->SetHostRuntime(host);
+  };
   setup.saveStore = store;
   setup.prefs = std::make_shared<GameClient::MemoryPreferenceStore>();
   setup.data = world.data;
@@ -59,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
   Fuzz::Check(Framework::JObject::OptParse(written->second, std::nullopt).has_value());
   client->Destroy();
   world.runtime.Step(1.0 / 60.0);
-  GameClient::NativeModule::SetHostRuntime(nullptr);
   return 0;
 }

@@ -148,7 +148,7 @@ void DesktopHost::WorkerLoop() {
 }
 
 HostRef DesktopHost::FindClass(const std::string& name) {
-  if (name == NativeModule::ApplicationId + ".AppActivity") return {kActivityClass};
+  if (name == std::string(NativeModule::kApplicationId) + ".AppActivity") return {kActivityClass};
   if (name == kBridgeClassName) return {kBridgeClass};
   return {};
 }

@@ -74,13 +74,15 @@ class DesktopHost final : public IHostRuntime {
   // Replaces the "init" answer (tools, tests).
   void SetInitAnswer(std::string json) { initAnswer_ = std::move(json); hasInitAnswer_ = true; }
 
-  // ---- answer mode (process-wide: the command line sets it once)
+  // ---- answer mode (the command line sets the process's once; a host may have its own)
   static constexpr const char* kAnswerSetting = "HostAnswer";
   // "ask", "confirm", "cancel", "fail"; nullopt for anything else.
   static std::optional<HostAnswerMode> ParseAnswerMode(std::string_view text);
   // nullopt: the stored setting decides (Ask when it is missing or unknown).
   static void SetAnswerModeOverride(std::optional<HostAnswerMode> mode);
-  static HostAnswerMode AnswerMode();
+  // This host's own mode (tests); nullopt: the process's.
+  void SetAnswerMode(std::optional<HostAnswerMode> mode) { answerMode_ = mode; }
+  HostAnswerMode AnswerMode() const;
   // The rule of AnswerMode: the command line's mode, else the stored text, else Ask.
   static HostAnswerMode ResolveAnswerMode(std::optional<HostAnswerMode> commandLine,
                                           std::string_view stored);
@@ -118,6 +120,7 @@ class DesktopHost final : public IHostRuntime {
   void FileOperation(const std::string& operation, const std::vector<HostValue>& args);
 
   double answerDelaySeconds_;
+  std::optional<HostAnswerMode> answerMode_;  // set before the host is used
   std::shared_ptr<IHostCallback> callback_;
   std::string initAnswer_;
   bool hasInitAnswer_ = false;

@@ -163,7 +163,8 @@ HostAnswerMode DesktopHost::ResolveAnswerMode(std::optional<HostAnswerMode> comm
   return ParseAnswerMode(stored).value_or(HostAnswerMode::Ask);
 }
 
-HostAnswerMode DesktopHost::AnswerMode() {
+HostAnswerMode DesktopHost::AnswerMode() const {
+  if (answerMode_) return *answerMode_;
   if (ModeOverride()) return *ModeOverride();
   return ResolveAnswerMode(std::nullopt, Settings::GetString(kAnswerSetting));
 }

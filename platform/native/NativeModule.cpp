@@ -23,7 +23,7 @@ namespace GameClient {
 using Framework::JObject;
 using Framework::JToken;
 
-// ---- process-wide state ----------------------------------------------------------------------
+// ---- the operation table and the host's answers -------------------------------------------------
 
 namespace {
 
@@ -49,7 +49,6 @@ const std::unordered_map<std::string_view, int>& FuncIdMap() {
 }
 
 
-std::string gDeviceId;      // found once per process
 int gLastCallbackId = 0;    // callback numbers, process-wide
 
 // What the host's thread hands to the main thread.
@@ -59,6 +58,8 @@ struct Arrival {
   std::string evt;
   std::string content;
 };
+
+}  // namespace
 
 class HostInbox {
  public:
@@ -79,34 +80,22 @@ class HostInbox {
   std::mutex mutex_;
   std::deque<Arrival> arrivals_;
 };
-HostInbox& Inbox() {
-  static HostInbox inbox;
-  return inbox;
-}
 
-struct HostState {
-  std::shared_ptr<IHostRuntime> runtime;
-  HostRef nativeClass;
-  HostRef ins;
-  bool looked = false;
-};
-HostState& Host() {
-  // The inbox is made first so that it outlives a host whose thread may still answer at exit.
-  static HostInbox& inbox = Inbox();
-  (void)inbox;
-  static HostState state;
-  return state;
-}
+namespace {
 
 // The object the host calls back; it only queues (any thread).
 class AndroidDelegate final : public IHostCallback {
  public:
+  explicit AndroidDelegate(std::shared_ptr<HostInbox> inbox) : inbox_(std::move(inbox)) {}
   void onCallback(int id, const std::string& content) override {
-    Inbox().Push({false, id, {}, content});
+    inbox_->Push({false, id, {}, content});
   }
   void onEvent(const std::string& evt, const std::string& content) override {
-    Inbox().Push({true, 0, evt, content});
+    inbox_->Push({true, 0, evt, content});
   }
+
+ private:
+  std::shared_ptr<HostInbox> inbox_;
 };
 
 std::optional<JObject> ParseAnswer(const std::string& content) {
@@ -141,11 +130,11 @@ std::string ReadMachineId() {
 
 }  // namespace
 
-std::string NativeModule::DeviceIdFromMachineId(const std::string& machineId) {
+std::string NativeModule::DeviceIdFromMachineId(const std::string& machineId, std::string_view applicationId) {
   if (machineId.empty()) return MakeRandomUuid();
   // The machine's own id never leaves it: only a digest keyed by this application, so two
   // applications on one machine cannot match their players through it.
-  const std::string digest = Framework::Digest::Sha256Hex(ApplicationId + ":" + machineId);
+  const std::string digest = Framework::Digest::Sha256Hex(std::string(applicationId) + ":" + machineId);
   return digest.substr(0, 8) + "-" + digest.substr(8, 4) + "-" + digest.substr(12, 4) + "-" +
          digest.substr(16, 4) + "-" + digest.substr(20, 12);
 }
@@ -211,38 +200,32 @@ struct NativeModule::Staged {
   std::int64_t frame = 0;
 };
 
-std::string NativeModule::ApplicationId = "com.studio.mergedefence";
-std::function<std::string(const std::string&)> NativeModule::ReadSetting =
-    [](const std::string& key) { return Settings::GetString(key); };
-std::function<void(const std::string&, const std::string&)> NativeModule::WriteSetting =
-    [](const std::string& key, const std::string& value) { Settings::SetString(key, value); };
-
-NativeModule::NativeModule() = default;
+NativeModule::NativeModule()
+    : ReadSetting([](const std::string& key) { return Settings::GetString(key); }),
+      WriteSetting([](const std::string& key, const std::string& value) { Settings::SetString(key, value); }),
+      inbox_(std::make_shared<HostInbox>()) {}
 NativeModule::~NativeModule() = default;
 
 void NativeModule::SetHostRuntime(std::shared_ptr<IHostRuntime> runtime) {
-  HostState& host = Host();
-  host.runtime = std::move(runtime);
-  host.nativeClass = {};
-  host.ins = {};
-  host.looked = false;
+  runtime_ = std::move(runtime);
+  nativeClass_ = {};
+  bridge_ = {};
+  looked_ = false;
 }
 
 IHostRuntime& NativeModule::HostRuntime() {
-  HostState& host = Host();
-  if (!host.runtime) {
+  if (!runtime_) {
     const std::string delay = ReadSetting ? ReadSetting(DesktopHost::kDelaySetting) : std::string();
-    host.runtime = std::make_shared<DesktopHost>(DesktopHost::DelayFromSetting(delay));
+    runtime_ = std::make_shared<DesktopHost>(DesktopHost::DelayFromSetting(delay));
   }
-  return *host.runtime;
+  return *runtime_;
 }
 
 HostRef NativeModule::GetJavaIns() {
-  HostState& host = Host();
-  if (host.looked) return host.ins;
-  host.looked = true;
+  if (looked_) return bridge_;
+  looked_ = true;
   IHostRuntime& runtime = HostRuntime();
-  const std::string activityName = ApplicationId + ".AppActivity";
+  const std::string activityName = std::string(kApplicationId) + ".AppActivity";
   const HostRef activity = runtime.FindClass(activityName);
   if (!activity) {
     Engine::Log::Error("[Native] host class ", activityName, " not found");
@@ -250,19 +233,19 @@ HostRef NativeModule::GetJavaIns() {
   }
   runtime.CallStatic(activity, "loadAll", {});
   const std::string bridgeName = AsText(runtime.CallStatic(activity, "getV", {HostValue(2)}));
-  host.nativeClass = runtime.FindClass(bridgeName);
-  if (!host.nativeClass) {
+  nativeClass_ = runtime.FindClass(bridgeName);
+  if (!nativeClass_) {
     Engine::Log::Error("[Native] host bridge class \"", bridgeName, "\" not found");
     return {};
   }
   try {
-    const HostValue ins = runtime.CallStatic(host.nativeClass, getFunc("ins"), {});
-    if (const auto* ref = std::get_if<HostRef>(&ins)) host.ins = *ref;
+    const HostValue ins = runtime.CallStatic(nativeClass_, getFunc("ins"), {});
+    if (const auto* ref = std::get_if<HostRef>(&ins)) bridge_ = *ref;
   } catch (const std::exception& error) {
     Engine::Log::Error("[Native] ", error.what());
   }
-  if (!host.ins) Engine::Log::Error("[Native] the host gave no bridge object");
-  return host.ins;
+  if (!bridge_) Engine::Log::Error("[Native] the host gave no bridge object");
+  return bridge_;
 }
 
 int NativeModule::FuncId(std::string_view name) {
@@ -273,10 +256,9 @@ int NativeModule::FuncId(std::string_view name) {
 std::string NativeModule::getFunc(std::string_view name) {
   const int id = FuncId(name);
   if (id < 0) throw std::runtime_error("NativeFunc " + std::string(name) + " not found in dict");
-  HostState& host = Host();
   std::string method;
-  if (host.nativeClass) {
-    method = AsText(HostRuntime().CallStatic(host.nativeClass, "getFunc", {HostValue(id)}));
+  if (nativeClass_) {
+    method = AsText(HostRuntime().CallStatic(nativeClass_, "getFunc", {HostValue(id)}));
   }
   if (method.empty()) throw std::runtime_error("NativeFunc " + std::string(name) + " not found");
   return method;
@@ -337,7 +319,7 @@ void NativeModule::RemoveEvent(const std::string& evt, int id) {
 }
 
 void NativeModule::OnEvent(const std::string& evt, const std::string& content) {
-  Inbox().Push({true, 0, evt, content});
+  inbox_->Push({true, 0, evt, content});
 }
 
 void NativeModule::Init(Framework::JsonLiteDB&, const JObject&, std::function<void()> cb) {
@@ -355,9 +337,9 @@ void NativeModule::Init(Framework::JsonLiteDB&, const JObject&, std::function<vo
   }
   const std::string callbackInterface =
       AsText(HostRuntime().CallStatic(
-          HostRuntime().FindClass(ApplicationId + ".AppActivity"), "getV", {HostValue(3)}));
+          HostRuntime().FindClass(std::string(kApplicationId) + ".AppActivity"), "getV", {HostValue(3)}));
   CallHost("setCallback", {HostValue(HostProxy{callbackInterface,
-                                               std::make_shared<AndroidDelegate>()})});
+                                               std::make_shared<AndroidDelegate>(inbox_)})});
   auto onAnswer = [this, cb](const std::optional<JObject>& answer) {
     initAnswered_ = true;
     if (!answer) {
@@ -383,7 +365,7 @@ void NativeModule::Init(Framework::JsonLiteDB&, const JObject&, std::function<vo
 
 void NativeModule::Destroy() {
   // Answers still on their way belong to this client: a new client must not receive them.
-  Inbox().Clear();
+  inbox_->Clear();
   staged_.clear();
 }
 
@@ -397,7 +379,7 @@ void NativeModule::Deliver() {
   std::vector<Staged> deliver(std::make_move_iterator(staged_.begin()),
                               std::make_move_iterator(staged_.begin() + static_cast<long>(due)));
   staged_.erase(staged_.begin(), staged_.begin() + static_cast<long>(due));
-  for (Arrival& arrival : Inbox().TakeAll()) staged_.push_back({std::move(arrival), frame});
+  for (Arrival& arrival : inbox_->TakeAll()) staged_.push_back({std::move(arrival), frame});
   for (Staged& entry : deliver) {
     if (!nativeDelegate_) break;
     try {
@@ -423,23 +405,21 @@ std::string NativeModule::GetChannelName() { return AsText(CallHost("getChannelN
 
 JObject NativeModule::GetDeviceInfo() { return JObject::OptParse(AsText(CallHost("getDeviceInfo"))); }
 
-void NativeModule::ResetDeviceId() { gDeviceId.clear(); }
-
 std::string NativeModule::GetDeviceID() {
-  if (!gDeviceId.empty()) return gDeviceId;
+  if (!deviceId_.empty()) return deviceId_;
   std::string stored = ReadSetting ? ReadSetting(Defines::SettingUDID) : std::string();
   if (!stored.empty()) {
-    gDeviceId = stored;
-    return gDeviceId;
+    deviceId_ = stored;
+    return deviceId_;
   }
   std::string id = AsText(CallHost("getDeviceID"));
   std::erase(id, ' ');
   if (id.empty() || id == "00000000-0000-0000-0000-000000000000") {
     id = DeviceIdFromMachineId(ReadMachineId());
   }
-  gDeviceId = id;
+  deviceId_ = id;
   if (WriteSetting) WriteSetting(Defines::SettingUDID, id);
-  return gDeviceId;
+  return deviceId_;
 }
 
 void NativeModule::ReportEvent(const std::string& platform, const std::string& actionId,

@@ -13,8 +13,10 @@
 //   Native->RegisterEvent(Defines::IAPResultEvent, handler);
 //
 // Callback numbers count from 1 for the whole process (a restart does not reuse them, so a late
-// answer meant for an old client never reaches a new handler). Module 1 of the client; saves
-// nothing; the client's HostService. Its Init calls back when the host answers "init" (host layer under "Config", login
+// answer meant for an old client never reaches a new handler). Everything else is the module's
+// own: the host it talks to (SetHostRuntime before the client starts; none: the desktop
+// stand-in), the answers on their way, the device id and where it is stored. Module 1 of the
+// client; saves nothing; the client's HostService. Its Init calls back when the host answers "init" (host layer under "Config", login
 // data under "LoginData").
 //
 // Index: module | bridge calls | device | host selection | delivery
@@ -37,6 +39,8 @@ namespace GameClient {
 using HostHandler = std::function<void(const std::optional<Framework::JObject>&)>;
 // One argument of a host call: a value, or a handler sent as its callback number (-1 for none).
 using HostArg = std::variant<HostValue, HostHandler>;
+// The answers the host's thread hands to the main thread (NativeModule.cpp).
+class HostInbox;
 
 // The callback and event tables of one module instance (main thread only).
 class NativeDelegate {
@@ -85,7 +89,7 @@ class NativeModule final : public BaseModule, public HostService {
   // first, then the handlers are numbered in argument order (none of them when it fails).
   HostValue Send(std::string_view name, std::vector<HostArg> args);
   // The host method name of an operation; throws std::runtime_error with the messages above.
-  static std::string getFunc(std::string_view name);
+  std::string getFunc(std::string_view name);
   // The operation number, or -1.
   static int FuncId(std::string_view name);
 
@@ -166,27 +170,38 @@ class NativeModule final : public BaseModule, public HostService {
   NativeDelegate* Delegate() { return nativeDelegate_.get(); }
   bool HostAnsweredInit() const { return initAnswered_; }
 
-  // ---- host selection (process-wide)
+  // ---- host selection (this module's)
   // The application identifier; the host class is this + ".AppActivity".
-  static std::string ApplicationId;
-  // Replaces the host (tests); resets the looked-up handles. nullptr: the desktop stand-in.
-  static void SetHostRuntime(std::shared_ptr<IHostRuntime> runtime);
-  static IHostRuntime& HostRuntime();
+  static constexpr const char* kApplicationId = "com.studio.mergedefence";
+  // The host this module talks to (before the client starts; tests, tools); resets the
+  // looked-up handles. nullptr: the desktop stand-in, made at the first call.
+  void SetHostRuntime(std::shared_ptr<IHostRuntime> runtime);
+  IHostRuntime& HostRuntime();
   // The host bridge object (looked up once per host); none when the host cannot be found.
-  static HostRef GetJavaIns();
-  // The id used when the host gives none: an application-keyed digest of the machine's id in
-  // the 8-4-4-4-12 form (a random id when the machine has none).
-  static std::string DeviceIdFromMachineId(const std::string& machineId);
+  HostRef GetJavaIns();
+  // The id used when the host gives none: a digest of the machine's id keyed by the
+  // application, in the 8-4-4-4-12 form (a random id when the machine has none).
+  static std::string DeviceIdFromMachineId(const std::string& machineId,
+                                           std::string_view applicationId = kApplicationId);
   // Forgets the device id found so far (tests).
-  static void ResetDeviceId();
-  // Where the device id is stored ("UDID"); tests replace these.
-  static std::function<std::string(const std::string&)> ReadSetting;
-  static std::function<void(const std::string&, const std::string&)> WriteSetting;
+  void ResetDeviceId() { deviceId_.clear(); }
+  // Where the device id is stored ("UDID") and the stand-in's delay is read; the settings file
+  // unless replaced (tests).
+  std::function<std::string(const std::string&)> ReadSetting;
+  std::function<void(const std::string&, const std::string&)> WriteSetting;
 
  private:
   void Deliver();
 
   std::unique_ptr<NativeDelegate> nativeDelegate_;
+  // Shared with the callback object the host holds: a host thread answering after this module
+  // went still finds it.
+  std::shared_ptr<HostInbox> inbox_;
+  std::shared_ptr<IHostRuntime> runtime_;
+  HostRef nativeClass_;
+  HostRef bridge_;
+  bool looked_ = false;  // the bridge object was looked up (found or not) on this host
+  std::string deviceId_;  // found once per module
   bool initAnswered_ = false;
   struct Staged;
   std::vector<Staged> staged_;

@@ -15,7 +15,7 @@ RecordingHost::RecordingHost() = default;
 
 HostRef RecordingHost::FindClass(const std::string& name) {
   findClassNames.push_back(name);
-  if (name == NativeModule::ApplicationId + ".AppActivity") return {kActivity};
+  if (name == std::string(NativeModule::kApplicationId) + ".AppActivity") return {kActivity};
   if (name == "RecordingBridge") return {kBridge};
   return {};
 }

@@ -4,7 +4,7 @@
 //
 //   auto host = std::make_shared<RecordingHost>();
 //   host->Script("init", R"({"Config":{"Life_max":40}})");   // answered inside the call
-//   NativeModule::SetHostRuntime(host);
+//   client.Native->SetHostRuntime(host);  // composed, before the client starts
 //   ...
 //   host->Answer(id, "{}");            // as the host's thread would
 //   host->PushEvent("IAP.Result", "{...}");

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "engine/scene/GameObject.h"
-#include "framework/backend/PeltoCenter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -30,25 +29,26 @@ class PlatformFixture : public GameClientFixture {
     GameClientFixture::SetUp();
     host = std::make_shared<RecordingHost>();
     host->Script("init", hostInit);
-    NativeModule::SetHostRuntime(host);
-  }
-  void TearDown() override {
-    GameClientFixture::TearDown();
-    NativeModule::SetHostRuntime(nullptr);
-    DesktopHost::SetAnswerModeOverride(std::nullopt);
-    desktop.reset();
-    Framework::PeltoCenter::Ins().Reset();  // the analytics module started it
   }
   void AddPlatformModule(Client& client, const std::string& name) override {
     AddPlatformLayerModule(client, name);
+    if (name == "NativeModule") GiveHost(client);
+  }
+  // `compose` (the game's own, say) with this test's host given to the bridge.
+  std::function<void(Client&)> WithHost(std::function<void(Client&)> compose) {
+    return ComposeThen(std::move(compose), [this](Client& client) { GiveHost(client); });
+  }
+  void GiveHost(Client& client) {
+    if (!client.Native) return;
+    if (desktop) client.Native->SetHostRuntime(desktop);
+    else client.Native->SetHostRuntime(host);
   }
 
   // The stand-in host answers instead of the recording host (set before booting).
   void UseDesktopHost(HostAnswerMode mode) {
-    DesktopHost::SetAnswerModeOverride(mode);
     desktop = std::make_shared<DesktopHost>(0.0);
+    desktop->SetAnswerMode(mode);
     desktop->SetInitAnswer(R"({"Config":{},"LoginData":{"uid":"7"}})");
-    NativeModule::SetHostRuntime(desktop);
   }
 
   // Boots and waits for the start-up (the desktop host answers "init" from its own thread).

@@ -16,7 +16,7 @@ class GameSetupTest : public Testing::HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    setup.compose = App::ComposeGame;
+    setup.compose = WithHost(App::ComposeGame);
   }
 };
 

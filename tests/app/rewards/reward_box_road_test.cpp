@@ -36,7 +36,7 @@ class RewardBoxRoadTest : public ShopScreensFixture {
  protected:
   void SetUp() override {
     ShopScreensFixture::SetUp();
-    setup.compose = App::ComposeGame;
+    setup.compose = WithHost(App::ComposeGame);
   }
   void TearDown() override {
     if (Framework::Localization::Language() != Framework::LanguageEnum::en) LanguageSwitch::Apply(Framework::LanguageEnum::en);

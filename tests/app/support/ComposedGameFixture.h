@@ -15,7 +15,7 @@ class ComposedGameTest : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     Engine::Clock::Pin(kNoonUtcMs, kZone);
-    setup.compose = App::ComposeGame;
+    setup.compose = WithHost(App::ComposeGame);
     setup.data = AuthoredDataText();
   }
   void TearDown() override {

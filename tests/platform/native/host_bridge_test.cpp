@@ -25,7 +25,7 @@ class HostBridgeTest : public HostTest {
 TEST_F(HostBridgeTest, HostIsFoundByTheApplicationIdAndEveryCallResolvesItsName) {
   Boot();
   ASSERT_FALSE(hostRuntime->findClassNames.empty());
-  EXPECT_EQ(hostRuntime->findClassNames.front(), NativeModule::ApplicationId + ".AppActivity");
+  EXPECT_EQ(hostRuntime->findClassNames.front(), std::string(NativeModule::kApplicationId) + ".AppActivity");
   EXPECT_EQ(hostRuntime->loadAllCount, 1);
   EXPECT_EQ(hostRuntime->callbackInterfaceName, "RecordingBridge$Callback");
   ASSERT_GE(hostRuntime->calls.size(), 2u);
@@ -111,7 +111,6 @@ TEST_F(HostBridgeTest, AMalformedDesktopHostFileIsNamedInTheLog) {
 
 TEST_F(HostBridgeTest, SilentHostTimesOutAndStartUpGoesOnWithoutLogin) {
   hostRuntime = std::make_shared<RecordingHost>();
-  NativeModule::SetHostRuntime(hostRuntime);
   Client* client = Boot();
   EXPECT_FALSE(client->Inited);
   runtime.StepFrames(40, 1.0 / 3.0);
@@ -162,31 +161,47 @@ TEST_F(HostBridgeTest, LateAnswerAfterARestartNeverReachesTheNewClient) {
 TEST_F(HostBridgeTest, DeviceIdPrefersTheStoredOneThenTheHostsWithoutBlanks) {
   Boot();
   std::map<std::string, std::string> settings;
-  NativeModule::ReadSetting = [&](const std::string& key) { return settings[key]; };
-  NativeModule::WriteSetting = [&](const std::string& key, const std::string& value) {
+  Native().ReadSetting = [&](const std::string& key) { return settings[key]; };
+  Native().WriteSetting = [&](const std::string& key, const std::string& value) {
     settings[key] = value;
   };
 
-  NativeModule::ResetDeviceId();
+  Native().ResetDeviceId();
   hostRuntime->Result("getDeviceID", HostValue(std::string(" ab cd ")));
   EXPECT_EQ(Native().GetDeviceID(), "abcd");
   EXPECT_EQ(settings["UDID"], "abcd");
 
-  NativeModule::ResetDeviceId();
+  Native().ResetDeviceId();
   settings["UDID"] = "stored-id";
   EXPECT_EQ(Native().GetDeviceID(), "stored-id");
 
-  NativeModule::ResetDeviceId();
+  Native().ResetDeviceId();
   settings.clear();
   hostRuntime->Result("getDeviceID", HostValue(std::string("00000000-0000-0000-0000-000000000000")));
   const std::string made = Native().GetDeviceID();
   EXPECT_EQ(made.size(), 36u);
   EXPECT_NE(made, "00000000-0000-0000-0000-000000000000");
   EXPECT_EQ(settings["UDID"], made);
+}
 
-  NativeModule::ResetDeviceId();
-  NativeModule::ReadSetting = [](const std::string&) { return std::string(); };
-  NativeModule::WriteSetting = [](const std::string&, const std::string&) {};
+// The host and its looked-up bridge are the booted bridge's own: a client after another talks
+// to the host it was given, looked up afresh, and the first host hears nothing more.
+TEST_F(HostBridgeTest, EachClientsBridgeTalksToTheHostItWasGiven) {
+  Client* first = Boot();
+  ASSERT_TRUE(first->Inited);
+  first->Destroy();
+  runtime.Step(kFrame);
+  const std::shared_ptr<RecordingHost> firstHost = hostRuntime;
+  const std::size_t firstCalls = firstHost->calls.size();
+
+  hostRuntime = std::make_shared<RecordingHost>();
+  hostRuntime->Script("init", hostInit);
+  ASSERT_TRUE(Boot()->Inited);
+  EXPECT_EQ(hostRuntime->loadAllCount, 1);
+  EXPECT_EQ(hostRuntime->calls.at(1).method, "rec_init");
+  Native().Vibrator(10, 20);
+  EXPECT_EQ(hostRuntime->calls.back().method, "rec_vibrator");
+  EXPECT_EQ(firstHost->calls.size(), firstCalls);
 }
 
 TEST_F(HostBridgeTest, ReportEventConvertsEachValueByItsKind) {
@@ -214,7 +229,7 @@ TEST_F(HostBridgeTest, ReportEventConvertsEachValueByItsKind) {
 TEST_F(HostBridgeTest, DesktopStandInAnswersInitFromItsWorkerThread) {
   auto desktop = std::make_shared<DesktopHost>(0.01);
   desktop->SetInitAnswer(R"({"Config":{"is_level":9},"LoginData":{"name":"desk"}})");
-  NativeModule::SetHostRuntime(desktop);
+  bootHost = desktop;
   Client* client = Boot(1);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!client->Inited && std::chrono::steady_clock::now() < deadline) {

@@ -136,10 +136,7 @@ TEST(DeviceIdTest, FallbackIsAnApplicationKeyedDigestNeverTheMachineIdItself) {
   ASSERT_EQ(id.size(), 36u);
   EXPECT_EQ(id[8], '-');
   EXPECT_EQ(id.find(machine.substr(0, 8)), std::string::npos);
-  const std::string saved = NativeModule::ApplicationId;
-  NativeModule::ApplicationId = "com.other.app";
-  EXPECT_NE(NativeModule::DeviceIdFromMachineId(machine), id);
-  NativeModule::ApplicationId = saved;
+  EXPECT_NE(NativeModule::DeviceIdFromMachineId(machine, "com.other.app"), id);
   EXPECT_NE(NativeModule::DeviceIdFromMachineId(""), NativeModule::DeviceIdFromMachineId(""));
 }
 

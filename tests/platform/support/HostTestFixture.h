@@ -1,8 +1,9 @@
 #pragma once
 // The client test with the platform layer's own modules in their slots (the host bridge on a
-// recording host that answers "init" at once, ads, analytics, login, purchases, notifications,
+// recording host that answers "init" at once, given to each booted client's bridge, ads, analytics, login, purchases, notifications,
 // word filter) and their services installed, as the game composes them.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,24 +39,37 @@ inline void AddPlatformLayerModule(Client& client, const std::string& name) {
   }
 }
 
+// `compose` followed by `then` (a fixture giving the composed bridge its host).
+inline std::function<void(Client&)> ComposeThen(std::function<void(Client&)> compose,
+                                                std::function<void(Client&)> then) {
+  return [compose = std::move(compose), then = std::move(then)](Client& client) {
+    compose(client);
+    then(client);
+  };
+}
+
 class HostTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
     hostRuntime = std::make_shared<RecordingHost>();
     hostRuntime->Script("init", hostInit);
-    NativeModule::SetHostRuntime(hostRuntime);
-  }
-  void TearDown() override {
-    ClientTest::TearDown();
-    NativeModule::SetHostRuntime(nullptr);
   }
 
   void AddPlatformModule(Client& client, const std::string& name) override {
     AddPlatformLayerModule(client, name);
+    if (name == "NativeModule") GiveHost(client);
+  }
+  // `compose` (the game's own, say) with this test's host given to the bridge.
+  std::function<void(Client&)> WithHost(std::function<void(Client&)> compose) {
+    return ComposeThen(std::move(compose), [this](Client& client) { GiveHost(client); });
+  }
+  void GiveHost(Client& client) {
+    if (client.Native) client.Native->SetHostRuntime(bootHost ? bootHost : hostRuntime);
   }
 
   std::shared_ptr<RecordingHost> hostRuntime;
+  std::shared_ptr<IHostRuntime> bootHost;  // set: the next booted bridge talks to it instead
 };
 
 }  // namespace GameClient::Testing
