@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "tests/engine/support/Screenshot.h"
 #include "tests/menu/support/HomeScreenCases.h"
 #include "tests/menu/support/HomeTestFixture.h"
+
+namespace Framework {
+// The language's name in the cases' descriptions.
+static void PrintTo(LanguageEnum lang, std::ostream* out) { *out << LanguageName(lang); }
+}  // namespace Framework
 
 namespace GameClient {
 namespace {

@@ -3,6 +3,7 @@
 // the skill kept (and saved) on opening, the roll, the confirm button home, the empty pool's
 // confirm at once, the defeat's ten-day rule, and the kept skill taken at the next start.
 #include <map>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/localization/LString.h"
+#include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
@@ -187,6 +189,11 @@ TEST_F(ReserveSkillBoardTest, TheRollDraws) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Framework {
+// The language's name in the cases' descriptions.
+static void PrintTo(LanguageEnum lang, std::ostream* out) { *out << LanguageName(lang); }
+}  // namespace Framework
 
 namespace Game {
 namespace {
