@@ -295,6 +295,9 @@ class JToken {
   // Appends the compact JSON text (what a JsonWriter writes, without its checks: a tree is
   // always well formed).
   void AppendCompact(std::string& out) const;
+  // About the compact text's length, from the tree alone (texts as they stand, numbers at a
+  // typical width): the text is then made in one buffer rather than grown.
+  std::size_t CompactLengthGuess() const noexcept;
   bool HasHeap() const noexcept {
     return rep_.v.kind == Kind::LongString || rep_.v.kind == Kind::NoneLongName ||
            rep_.v.kind == Kind::Object || rep_.v.kind == Kind::Array;

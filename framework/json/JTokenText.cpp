@@ -84,6 +84,34 @@ void JToken::AppendCompact(std::string& out) const {
   }
 }
 
+std::size_t JToken::CompactLengthGuess() const noexcept {
+  switch (rep_.v.kind) {
+    case Kind::None:
+    case Kind::NoneLongName:
+    case Kind::Null: return 4;
+    case Kind::Bool: return 5;
+    case Kind::Int:
+    case Kind::Long: return 6;
+    case Kind::Float:
+    case Kind::Double: return 8;
+    case Kind::ShortString:
+    case Kind::LongString: return TextOf().size() + 2;
+    case Kind::Object: {
+      std::size_t length = 2;
+      for (const JMember& member : ObjectRep()->members) {
+        length += member.Name.size() + 4 + member.Value.CompactLengthGuess();
+      }
+      return length;
+    }
+    case Kind::Array: {
+      std::size_t length = 2;
+      for (const JToken& item : ArrayRep()->items) length += 1 + item.CompactLengthGuess();
+      return length;
+    }
+  }
+  return 0;
+}
+
 std::string JToken::ToString() const {
   switch (rep_.v.kind) {
     case Kind::None:
@@ -100,6 +128,8 @@ std::string JToken::ToString() const {
     case Kind::Array: break;
   }
   std::string text;
+  const std::size_t guess = CompactLengthGuess();
+  text.reserve(guess + guess / 8);
   AppendCompact(text);
   return text;
 }
