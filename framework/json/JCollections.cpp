@@ -13,8 +13,6 @@ namespace Framework {
 
 namespace {
 
-constexpr std::size_t kLinearMembers = JTokenAccess::kLinearMembers;
-
 std::size_t HashName(std::string_view name) { return std::hash<std::string_view>()(name); }
 
 void IndexInsert(std::vector<uint32_t>& index, const Detail::InlineList<JMember>& members,
