@@ -147,11 +147,14 @@ TEST(WindowedApp, LetterboxesTheCanvasIntoAWideWindow) {
   config.windowHeight = 600;
   config.vsync = false;
   config.requireDisplay = false;
-  // The software renderer: the same pixels everywhere, and no GPU driver in the process.
+  // The software renderer: the same pixels everywhere, and no GPU driver in the process (nor
+  // one that SDL would load to show the window's surface).
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Engine::App app(config);
   const bool started = app.Init();
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "");
   if (!started) GTEST_SKIP() << "no window possible here";
   auto* view = Engine::GameObject::Create("Square")->AddComponent<SquareView>();
   (void)view;
