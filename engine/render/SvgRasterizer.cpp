@@ -122,6 +122,12 @@ SurfacePtr RasterizeSvg(const std::string& svgText, int width, int height,
                         const std::string& nameForLog) {
   width = std::clamp(width, 1, kMaxSvgSide);
   height = std::clamp(height, 1, kMaxSvgSide);
+  if (svgText.find("<svg") == std::string::npos) {
+    // The decoder would parse it into a picture of no size, refuse it and keep that picture
+    // for good: text without an <svg> root never reaches it.
+    Log::Error("SVG ", nameForLog, " could not be rasterised: no <svg> root");
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
   SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
   if (rw) SDL_RWclose(rw);
