@@ -11,9 +11,12 @@ BUILD_DIR="$build" "$root/scripts/build.sh" -DSANITIZE=address,undefined -DBUILD
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
   mkdir -p "$build/locale"
-  localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" 2>/dev/null || true
+  if ! localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8"; then
+    echo "test-sanitize.sh: could not build the de_DE.UTF-8 locale that the number tests need (package locales)" >&2
+    exit 1
+  fi
 fi
-export LOCPATH="$build/locale"
+export LOCPATH="$build/locale" GAME_COMMA_LOCALE_REQUIRED=1
 # The fast unwinder (the default): with the slow one every allocation unwinds through the
 # system libraries and the TLS, account and window tests run past their own waits; with the
 # default options the leak suppressions (tests/sanitizer/lsan.supp) still hold for every test.
