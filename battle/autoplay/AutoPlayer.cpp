@@ -67,8 +67,7 @@ bool AutoPlayer::PressButton(const char* path) {
 
 void AutoPlayer::PrepareProfile() {
   prepared_ = true;
-  GameClient::Client* client = GameClient::Client::Ins();
-  GameClient::GameModule* game = client ? client->Game : nullptr;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
   if (!game) return;
   for (std::size_t slot = 0; slot < heroes.size() && slot < 4; ++slot) {
     if (const GameClient::HeroData* row = game->GetHeroData(heroes[slot])) {
@@ -177,8 +176,8 @@ void AutoPlayer::PressOnHome() {
   // The page takes no input for a moment after it opens.
   if (Engine::GameObject* block = PartOf(page, kInputBlock); block && block->ActiveInHierarchy()) return;
   // The tab shows the newest open chapter; an older one is reached with the previous arrow.
-  GameClient::Client* client = GameClient::Client::Ins();
-  const int newest = client && client->Game ? client->Game->CurMaxChapterID() : 1;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
+  const int newest = game ? game->CurMaxChapterID() : 1;
   for (int i = chapter > 0 ? newest - chapter : 0; i > 0; --i) {
     if (!UI::ClickCentre(PartOf(tab, "BtnPreChapter"))) break;
   }
@@ -335,9 +334,9 @@ void AutoPlayer::TakeRevive() {
   if (dialog->VideoOutstanding() || ++reviveFrames_ < kDialogFrames) return;
   reviveFrames_ = 0;
   // Diamonds when there are enough, otherwise the video; the countdown decides the rest.
-  GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::BagModule* bag = GameClient::Client::Need<GameClient::BagModule>();
   GameClient::BagItemInfo* diamonds =
-      client && client->Bag ? client->Bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
+      bag ? bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
   const bool canPay = diamonds && diamonds->Amount >= ReviveDialog::kDiamondCost;
   UI::ClickCentre(PartOf(dialog->gameObject(), canPay ? "Content/BtnBuy" : "Content/BtnFree"));
 }

@@ -87,8 +87,7 @@ Engine::GameObject* Build(Engine::GameObject* parent) {
 }
 
 GameClient::GameModule* Game() {
-  GameClient::Client* client = GameClient::Client::Ins();
-  return client ? client->Game : nullptr;
+  return GameClient::Client::Need<GameClient::GameModule>();
 }
 
 // The queue of the menu stack the board opens on; made when `make`, else null when none waits.

@@ -51,8 +51,7 @@ using Framework::LocalizedUtil::T;
 const std::string kEmpty;
 
 GameClient::GameModule* Game() {
-  GameClient::Client* client = GameClient::Client::Ins();
-  return client ? client->Game : nullptr;
+  return GameClient::Client::Need<GameClient::GameModule>();
 }
 
 void SetLabel(UI::Binder& bind, const std::string& path, const std::string& text) {

@@ -89,6 +89,15 @@ Client* Client::Create(ClientSetup setup) {
 
 Client* Client::Ins() { return gIns; }
 
+void Client::ReportMissingModule(const char* name) {
+  if (std::find(missingReported_.begin(), missingReported_.end(), name) != missingReported_.end()) return;
+  missingReported_.emplace_back(name);
+  for (const BaseModule* module : modList_) {
+    if (module->Name() == name) return;  // a stand-in fills the slot: left out on purpose
+  }
+  Engine::Log::Error("[客户端]no ", name, " in this client's composition: what needs it does nothing");
+}
+
 bool Client::IsInited() { return gIns != nullptr && gIns->Inited; }
 
 Framework::JsonLiteDB& Client::Database() { return *db_; }

@@ -7,7 +7,8 @@
 //   Client* client = Client::Create(setup);         // object "Client", kept across loads
 //   client->Init([](std::exception_ptr) { ShowHome(); });
 //   ...
-//   Client::Ins()->Bag->...;                          // every module through the one client
+//   if (BagModule* bag = Client::Need<BagModule>())   // a module the game always holds
+//     bag->...;                                       // (a missing one is logged, see Need)
 //   Client::Ins()->Save();                            // "my state changed": one write at the
 //                                                     // end of the frame, at most ~1 per second
 //   Client::Ins()->NewSave();                         // write now (bag amounts, purchases)
@@ -146,6 +147,14 @@ class Client final : public Engine::Component {
   BeginTaskModule* BeginTask = nullptr;
   FundModule* Fund = nullptr;
   const std::vector<BaseModule*>& ModList() const { return modList_; }
+  // The current client's module M, for code that runs only inside a composed game (screens,
+  // rules, one module reading another): the game composes all seventeen, so a missing one is a
+  // fault of the composition and logs an error naming M, once per client. A composition that
+  // leaves M out on purpose fills its slot with a stand-in of M's name (tests): then nothing is
+  // logged. Null as well when there is no client (before start-up, after the end).
+  //   if (ShopModule* shop = Client::Need<ShopModule>()) shop->...;
+  template <typename M>
+  static M* Need();
   // Installed by the composer (and by services that live shorter than the client).
   ClientServices Services;
   const ClientSetup& Setup() const { return setup_; }
@@ -221,6 +230,7 @@ class Client final : public Engine::Component {
   void OnWriteResult(bool written, const std::string& reason);
   void TakeWriteResults();
   void Fail(const std::string& message);
+  void ReportMissingModule(const char* name);
 
   ClientSetup setup_;
   std::vector<BaseModule*> modList_;
@@ -247,11 +257,51 @@ class Client final : public Engine::Component {
   bool failureShown_ = false;
   Engine::PhaseHook endOfFrame_;
   std::unique_ptr<SaveWriter> writer_;  // made at the first write to a background store
+  std::vector<std::string> missingReported_;  // modules Need found missing (each logged once)
 };
 
 namespace ClientDetail {
 template <typename T>
 constexpr bool kIsComponent = std::is_base_of_v<Engine::Component, T>;
+
+template <typename M>
+struct ModuleSlot {
+  M* Client::*field;
+  const char* name;  // the module's Name()
+};
+template <typename>
+constexpr bool kNoSlot = false;
+template <typename M>
+constexpr ModuleSlot<M> SlotOf() {
+  if constexpr (std::is_same_v<M, NativeModule>) return {&Client::Native, "NativeModule"};
+  else if constexpr (std::is_same_v<M, EventModule>) return {&Client::Event, "EventModule"};
+  else if constexpr (std::is_same_v<M, AdsModule>) return {&Client::Ads, "AdsModule"};
+  else if constexpr (std::is_same_v<M, AnalytcsModule>) return {&Client::Analytcs, "AnalytcsModule"};
+  else if constexpr (std::is_same_v<M, ItemModule>) return {&Client::Item, "ItemModule"};
+  else if constexpr (std::is_same_v<M, LoginModule>) return {&Client::Login, "LoginModule"};
+  else if constexpr (std::is_same_v<M, IAPModule>) return {&Client::IAP, "IAPModule"};
+  else if constexpr (std::is_same_v<M, NotificationModule>) return {&Client::Notification, "NotificationModule"};
+  else if constexpr (std::is_same_v<M, WordFilterModule>) return {&Client::WordFilter, "WordFilterModule"};
+  else if constexpr (std::is_same_v<M, GameModule>) return {&Client::Game, "GameModule"};
+  else if constexpr (std::is_same_v<M, BagModule>) return {&Client::Bag, "BagModule"};
+  else if constexpr (std::is_same_v<M, PlayerModule>) return {&Client::Player, "PlayerModule"};
+  else if constexpr (std::is_same_v<M, ShopModule>) return {&Client::Shop, "ShopModule"};
+  else if constexpr (std::is_same_v<M, CommonPassModule>) return {&Client::CommonPass, "CommonPassModule"};
+  else if constexpr (std::is_same_v<M, TaskModule>) return {&Client::Task, "TaskModule"};
+  else if constexpr (std::is_same_v<M, BeginTaskModule>) return {&Client::BeginTask, "BeginTaskModule"};
+  else if constexpr (std::is_same_v<M, FundModule>) return {&Client::Fund, "FundModule"};
+  else static_assert(kNoSlot<M>, "not one of the client's module slots");
+}
+}  // namespace ClientDetail
+
+template <typename M>
+M* Client::Need() {
+  constexpr ClientDetail::ModuleSlot<M> slot = ClientDetail::SlotOf<M>();
+  Client* client = Ins();
+  if (!client) return nullptr;
+  M* module = client->*slot.field;
+  if (!module) client->ReportMissingModule(slot.name);
+  return module;
 }
 
 template <typename T>

@@ -51,8 +51,7 @@ int ClientEvent::EvtID() { return gLastEventId; }
 
 namespace {
 EventModule* CurrentEventModule() {
-  Client* client = Client::Ins();
-  return client ? client->Event : nullptr;
+  return Client::Need<EventModule>();
 }
 }  // namespace
 

@@ -59,8 +59,7 @@ Framework::JObject BagItemInfo::ToJson() const {
 
 ItemModule* BagModule::Items() const {
   if (items_) return items_;
-  Client* client = Client::Ins();
-  return client ? client->Item : nullptr;
+  return Client::Need<ItemModule>();
 }
 
 void BagModule::Init(Framework::JsonLiteDB& /*db*/, const Framework::JObject& json,

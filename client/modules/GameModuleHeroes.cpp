@@ -47,8 +47,7 @@ int SummonCost(const GameModule* owner, HeroRarity rarity) {
 }
 
 int OwnedGold() {
-  Client* client = Client::Ins();
-  BagModule* bag = client ? client->Bag : nullptr;
+  BagModule* bag = Client::Need<BagModule>();
   BagItemInfo* gold = bag ? bag->AcquireItemInfo(ItemType::Gold) : nullptr;
   return gold ? gold->Amount : 0;
 }

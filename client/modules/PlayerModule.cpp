@@ -97,8 +97,8 @@ void PlayerModule::SetPlayerExp(int value) {
     PlayerLevel += 1;
     LevelUpNum += 1;
     TaskEvents::EventOnPlayerLevelUp.Trigger();
-    if (Client* client = Client::Ins(); client && client->Bag) {
-      client->Bag->AddItem(ItemType::Diamond, LevelUpRewardDiamond);
+    if (BagModule* bag = Client::Need<BagModule>()) {
+      bag->AddItem(ItemType::Diamond, LevelUpRewardDiamond);
     }
     ChangeStamina(LevelUpRewardStamina);
     IsLevelUp = true;

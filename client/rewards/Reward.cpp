@@ -17,14 +17,14 @@ void Reward::GetReward() {
   Client* client = Current();
   const int type = static_cast<int>(Type);
   if (type >= 1 && type <= 5) {
-    BagModule* bag = client ? client->Bag : nullptr;
+    BagModule* bag = Client::Need<BagModule>();
     if (BagItemInfo* record = bag ? bag->AcquireItemInfo(static_cast<ItemType>(type)) : nullptr) {
       record->ChangeAmount(Num);
     }
   } else if (Type == RewardType::Stamina) {
-    if (client && client->Player) client->Player->ChangeStamina(Num);
+    if (PlayerModule* player = Client::Need<PlayerModule>()) player->ChangeStamina(Num);
   } else if (Type == RewardType::Exp) {
-    if (client && client->Player) client->Player->SetPlayerExp(client->Player->PlayerExp() + Num);
+    if (PlayerModule* player = Client::Need<PlayerModule>()) player->SetPlayerExp(player->PlayerExp() + Num);
   } else if (Type == RewardType::PassPoint) {
     if (SeasonPassService* pass = client ? client->Services.seasonPass : nullptr) {
       pass->AddPassPoint(Num);
@@ -44,8 +44,7 @@ RewardPtr Reward::UpdateRandomHeroReward() {
       type > static_cast<int>(RewardType::HeroPuzzleRandomR)) {
     return self;
   }
-  Client* client = Current();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const HeroData* hero = game ? game->GetRandomHeroPuzzleReward(Type) : nullptr;
   if (!hero) {
     Engine::Log::Warning("[奖励]no hero to receive random pieces of type ", type);
@@ -56,8 +55,7 @@ RewardPtr Reward::UpdateRandomHeroReward() {
 
 void RewardHero::GetReward() {
   if (Type != RewardType::HeroPuzzle) return;
-  Client* client = Current();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   HeroInfo* info = game ? game->GetHeroInfo(HeroID) : nullptr;
   if (!info) {
     Engine::Log::Warning("[奖励]hero ", HeroID, " has no record; ", Num, " pieces not granted");
@@ -70,8 +68,7 @@ void RewardHero::GetReward() {
 void RewardBox::GetReward() {
   if (Type != RewardType::RewardBox) return;
   lastGranted_.clear();
-  Client* client = Current();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const RewardBoxData* row = game ? game->GetRewardBoxData(RewardBoxID) : nullptr;
   if (!row) {
     Engine::Log::Warning("[奖励]reward box ", RewardBoxID, " has no row; nothing granted");

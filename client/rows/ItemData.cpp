@@ -18,8 +18,7 @@ ItemData::ItemData(int id, std::string name, ItemType type, int initAmount, int 
 
 namespace {
 BagModule* Bag() {
-  Client* client = Client::Ins();
-  return client ? client->Bag : nullptr;
+  return Client::Need<BagModule>();
 }
 }  // namespace
 

@@ -285,9 +285,9 @@ std::string HeroInfoDialog::TipLevelLine() const {
 // ---- level-up -----------------------------------------------------------------------------------
 
 void HeroInfoDialog::OnBtnClickLevelUp() {
-  Client* client = Client::Ins();
   GameModule* game = Game();
-  BagItemInfo* gold = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Gold) : nullptr;
+  BagModule* bag = Client::Need<BagModule>();
+  BagItemInfo* gold = bag ? bag->AcquireItemInfo(ItemType::Gold) : nullptr;
   if (IsClosing() || !game || !gold || !_heroInfo) return;
   // Checked again here: the button may have been drawn before the gold or pieces went.
   if (HeroRules::LevelUp(*_heroInfo, *gold) != HeroRules::LevelUpCheck::Ready) {

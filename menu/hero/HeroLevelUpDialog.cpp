@@ -56,8 +56,7 @@ void HeroLevelUpDialog::Awake() {
 }
 
 void HeroLevelUpDialog::InitUI() {
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const HeroData* data = game ? game->GetHeroData(_id) : nullptr;
   HeroInfo* info = game ? game->GetHeroInfo(_id) : nullptr;
   Engine::GameObject* root = Content();

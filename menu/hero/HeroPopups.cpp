@@ -80,8 +80,7 @@ void HeroUnlock::Init(const HeroData& h) {
   heroId_ = h.ID;
   UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
   if (auto* bg = bind.Get<UI::Image>("ImgBG")) bg->SetSprite("Atlas/HeroCardBG/" + HeroCardFace::RarityName(h.rarity));
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const std::string picture = HeroCardFace::HeroSprite(h.ID, game ? game->GetHeroEvolutionRank(h) : 2);
   if (auto* image = bind.Get<UI::Image>("ImgHero"); image && !picture.empty()) image->SetSprite(picture);
   SetText(bind, "TxtHeroName", T("UI_HERO_NAME_" + std::to_string(h.ID)));

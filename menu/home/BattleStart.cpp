@@ -33,8 +33,8 @@ bool BattleStart::Open() {
 
 BattleStart::Result BattleStart::Start(int chapter) {
   Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
-  PlayerModule* player = client ? client->Player : nullptr;
+  GameModule* game = Client::Need<GameModule>();
+  PlayerModule* player = Client::Need<PlayerModule>();
   if (!game || !player || !game->GetChapterData(chapter) || !UI::UIPrefabs::Find(kBattleScreen)) {
     Engine::Log::Error("[主页]chapter ", chapter, " cannot start now");
     return Result::NotReady;
@@ -63,8 +63,7 @@ BattleStart::Result BattleStart::Start(int chapter) {
 }
 
 bool BattleStart::Resume() {
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (!game || !game->SaveGameData) return false;
   game->NoInGame = false;
   Engine::Log::Info("[主页]resuming the saved battle of chapter ", game->CurSelectChapterID);
@@ -73,7 +72,7 @@ bool BattleStart::Resume() {
 
 bool BattleStart::FirstBattle(int chapter) {
   Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (!game || !game->GetChapterData(chapter)) return false;
   game->CurSelectChapterID = chapter;
   game->NoInGame = false;

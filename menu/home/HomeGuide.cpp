@@ -27,8 +27,7 @@ constexpr float kMargin = 12;  // around the control
 constexpr float kTipWidth = 900, kTipHeight = 170, kTipInset = 36;  // the tip panel; its text inside the rim
 
 GameModule* Game() {
-  Client* client = Client::Ins();
-  return client ? client->Game : nullptr;
+  return Client::Need<GameModule>();
 }
 
 void PlaceRect(Engine::GameObject* object, const Engine::Rect& r) {

@@ -39,19 +39,18 @@ void InQueueUnlock(Type type) {
 
 void MainBoard::AutoShowDialog() {
   UI::UIQueue& queue = UI::UIQueue::Ins();
-  Client* client = Client::Ins();
   // The season pass's end is queued by the pass itself when the home page shows.
-  if (PlayerModule* player = client ? client->Player : nullptr; player && player->IsLevelUp) {
+  if (PlayerModule* player = Client::Need<PlayerModule>(); player && player->IsLevelUp) {
     player->IsLevelUp = false;
     InQueue(Type::LevelUp, [](Done done) { LevelUpDialog::Show(done); });
   }
-  if (GameModule* game = client ? client->Game : nullptr; game && !game->UnlockHeroList.empty()) {
+  if (GameModule* game = Client::Need<GameModule>(); game && !game->UnlockHeroList.empty()) {
     std::vector<const HeroData*> heroes = game->UnlockHeroList;
     game->UnlockHeroList.clear();
     InQueue(Type::HeroUnlock, [heroes](Done done) { HeroUnlockDialog::Show(heroes, done); });
   }
   InQueueGuide();
-  if (ShopModule* shop = client ? client->Shop : nullptr; shop && shop->BoxIsUp) {
+  if (ShopModule* shop = Client::Need<ShopModule>(); shop && shop->BoxIsUp) {
     shop->BoxIsUp = false;
     InQueue(Type::BoxLevelUp, [](Done done) { RewardBoxUpDialog::Show(done); });
   }
@@ -60,7 +59,7 @@ void MainBoard::AutoShowDialog() {
 
 void MainBoard::InQueueGuide() {
   Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (!game) return;
   Engine::Handle<MainBoard> self(this);
   // The control is looked up when the step's turn comes: the tab it sits on may change first.

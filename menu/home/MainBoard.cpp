@@ -42,8 +42,7 @@ UI::UIGroupPtr MainBoard::Group;
 namespace {
 
 GameModule* Game() {
-  Client* client = Client::Ins();
-  return client ? client->Game : nullptr;
+  return Client::Need<GameModule>();
 }
 
 // The first start seeds the tasks' counts; every show plays the banners waiting since a battle.
@@ -160,7 +159,7 @@ void MainBoard::OnUIShow(const UI::UIArgs& args) {
       if (view) view->SetActive(false);
     }
   }
-  if (Client* client = Client::Ins(); client && client->Shop) client->Shop->RedPoint = true;
+  if (ShopModule* shop = Client::Need<ShopModule>()) shop->RedPoint = true;
   RefreshBottomUI();
   OnClickBtnBattle();
   GameModule* game = Game();
@@ -214,9 +213,9 @@ void MainBoard::RefreshBottomUI() {
   if (Engine::GameObject* dot = bottom_->Buttons[BottomMenu::Hero].ObjRedPoint) {
     dot->SetActive(game && game->IsAnyHeroStateChange());
   }
-  Client* client = Client::Ins();
   if (Engine::GameObject* dot = bottom_->Buttons[BottomMenu::Shop].ObjRedPoint) {
-    dot->SetActive(client && client->Shop && client->Shop->RedPoint);
+    ShopModule* shop = Client::Need<ShopModule>();
+    dot->SetActive(shop && shop->RedPoint);
   }
 }
 

@@ -36,8 +36,7 @@ using Framework::LocalizedUtil::T;
 Engine::Handle<MainView> gShown;
 
 GameModule* Game() {
-  Client* client = Client::Ins();
-  return client ? client->Game : nullptr;
+  return Client::Need<GameModule>();
 }
 
 }  // namespace

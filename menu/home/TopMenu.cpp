@@ -20,8 +20,7 @@ namespace GameClient {
 namespace {
 
 PlayerModule* Player() {
-  Client* client = Client::Ins();
-  return client ? client->Player : nullptr;
+  return Client::Need<PlayerModule>();
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ namespace {
 using Framework::LocalizedUtil::T;
 
 GameModule* Game() {
-  Client* client = Client::Ins();
-  return client ? client->Game : nullptr;
+  return Client::Need<GameModule>();
 }
 
 int NewestChapter() {
@@ -278,9 +277,8 @@ void OutGameDialog::OnClickFree() {
 }
 
 void OutGameDialog::OnClickStamina() {
-  Client* client = Client::Ins();
   GameModule* game = Game();
-  PlayerModule* player = client ? client->Player : nullptr;
+  PlayerModule* player = Client::Need<PlayerModule>();
   if (!game || !player || IsClosing()) return;
   if (game->OUtGameResourceTimes < kPaidClaims || player->GetStamina() < kStaminaPrice) return;
   --game->OUtGameResourceTimes;

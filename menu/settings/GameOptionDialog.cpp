@@ -33,8 +33,7 @@ namespace {
 using Framework::LocalizedUtil::T;
 
 GameModule* Game() {
-  Client* client = Client::Ins();
-  return client ? client->Game : nullptr;
+  return Client::Need<GameModule>();
 }
 
 // Each fixed label of the dialog and its text key.

@@ -80,7 +80,7 @@ bool ValidBundle(int i) { return i >= 0 && i < ShopModule::kTimedBundles; }
 void ShopModule::Init(Framework::JsonLiteDB&, const Framework::JObject& json, std::function<void()> cb) {
   ReadSave(json);
   Client* client = Client::Ins();
-  if (GameModule* game = client ? client->Game : nullptr) {
+  if (GameModule* game = Client::Need<GameModule>()) {
     for (int id : DetailHeroIdList) {
       if (!game->GetHeroData(id)) {
         Engine::Log::Warning("[商店]offer hero ", id, " is not in the hero table; the offers are drawn anew");

@@ -18,8 +18,7 @@ namespace GameClient {
 namespace {
 
 NativeModule* Native() {
-  Client* client = Client::Ins();
-  return client ? client->Native : nullptr;
+  return Client::Need<NativeModule>();
 }
 
 // The short text form of a single-precision number ("0.5", "1", "0.3333333").
@@ -108,7 +107,7 @@ void AdsModule::UpdateAdsConfig() {
 
 bool AdsModule::CanShowInterInGame(const std::function<void()>& cb) {
   Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   bool allowed = false;
   if (game && !game->IsNewPlayer()) {
     const bool played = game->LevelPlayNumInter >= client->Config.is_level;
@@ -128,7 +127,7 @@ void AdsModule::OnGamePauseInterAds(std::int64_t& exitTime) {
     return;
   }
   Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (game && now - LastShowInterAdsTime >= client->Config.is_time && !game->IsNewPlayer() &&
       !game->IsNoADS) {
     LastShowInterAdsTime = now;

@@ -20,8 +20,7 @@ using Framework::JToken;
 namespace {
 
 NativeModule* Native() {
-  Client* client = Client::Ins();
-  return client ? client->Native : nullptr;
+  return Client::Need<NativeModule>();
 }
 
 // The value as the host receives it: texts and numbers as they are, true/false as "True" and

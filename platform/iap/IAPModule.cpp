@@ -29,8 +29,8 @@ void IAPModule::Init(Framework::JsonLiteDB&, const JObject& json, std::function<
     }
   }
   carry_.Log("[IAP]", "ModIAP");
-  if (Client* client = Client::Ins(); client && client->Native) {
-    updateEventId_ = client->Native->RegisterEvent(
+  if (NativeModule* native = Client::Need<NativeModule>()) {
+    updateEventId_ = native->RegisterEvent(
         Defines::IAPUpdateEvent, [](const std::optional<JObject>& prices) {
           Client* current = Client::Ins();
           if (!current || !prices) return;
@@ -40,7 +40,7 @@ void IAPModule::Init(Framework::JsonLiteDB&, const JObject& json, std::function<
           update.Set("IAPPrice", merged);
           current->Config.UpdateNativeConfig(update);
         });
-    resultEventId_ = client->Native->RegisterEvent(
+    resultEventId_ = native->RegisterEvent(
         Defines::IAPResultEvent, [](const std::optional<JObject>& result) {
           Engine::Log::Warning("[IAP] the host reported goods outside an order; not granted: ",
                                result ? result->ToString() : std::string("(none)"));
@@ -52,9 +52,9 @@ void IAPModule::Init(Framework::JsonLiteDB&, const JObject& json, std::function<
 void IAPModule::Ready() { UpdateProducts([this] { SendPriceRequest(); }); }
 
 void IAPModule::Destroy() {
-  if (Client* client = Client::Ins(); client && client->Native) {
-    client->Native->RemoveEvent(Defines::IAPUpdateEvent, updateEventId_);
-    client->Native->RemoveEvent(Defines::IAPResultEvent, resultEventId_);
+  if (NativeModule* native = Client::Need<NativeModule>()) {
+    native->RemoveEvent(Defines::IAPUpdateEvent, updateEventId_);
+    native->RemoveEvent(Defines::IAPResultEvent, resultEventId_);
   }
 }
 
@@ -140,7 +140,7 @@ void IAPModule::SendPriceRequest() {
   for (IAPProduct* product : GetProductList()) {
     if (product->StoreID) request.Set(*product->StoreID, static_cast<int>(product->Type));
   }
-  if (Client* client = Client::Ins(); client && client->Native) client->Native->UpdatePrice(request);
+  if (NativeModule* native = Client::Need<NativeModule>()) native->UpdatePrice(request);
 }
 
 // ---- granting -----------------------------------------------------------------------------------

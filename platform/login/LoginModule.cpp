@@ -16,8 +16,8 @@ LoginModule::LoginModule()
 void LoginModule::Init(Framework::JsonLiteDB&, const Framework::JObject&,
                        std::function<void()> cb) {
   Client* client = Client::Ins();
-  if (client && client->Native) {
-    client->Native->RegisterEvent(Defines::LogoutEvent, [](const auto&) {});
+  if (NativeModule* native = Client::Need<NativeModule>()) {
+    native->RegisterEvent(Defines::LogoutEvent, [](const auto&) {});
   }
   // A player who once signed in with the publisher account keeps using it.
   if (client && !TavroPassLogin::Username().empty()) client->Config.UseTavro = true;
@@ -52,7 +52,7 @@ void LoginModule::Login(bool isAuto, TavroPassLogin::LoginCallback cb) {
 }
 
 void LoginModule::Logout() {
-  if (Client* client = Client::Ins(); client && client->Native) client->Native->Logout();
+  if (NativeModule* native = Client::Need<NativeModule>()) native->Logout();
 }
 
 void LoginModule::OpenUserCenter() {

@@ -31,8 +31,8 @@ std::string TavroPassLogin::Setting(const char* key, const char* fallback) const
 }
 
 std::string TavroPassLogin::Device() const {
-  Client* client = Client::Ins();
-  return client && client->Native ? client->Native->GetDeviceID() : std::string();
+  NativeModule* native = Client::Need<NativeModule>();
+  return native ? native->GetDeviceID() : std::string();
 }
 
 Framework::HttpForm TavroPassLogin::Identity() const {

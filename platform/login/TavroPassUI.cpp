@@ -44,8 +44,8 @@ void TavroPassUI::Register() {
 }
 
 TavroPassLogin* TavroPassUI::Pass() {
-  Client* client = Client::Ins();
-  return client && client->Login ? &client->Login->Pass() : nullptr;
+  LoginModule* login = Client::Need<LoginModule>();
+  return login ? &login->Pass() : nullptr;
 }
 
 TavroPassUI* TavroPassUI::Show(const std::string& appId, TavroPassLogin::LoginCallback onLogin,
@@ -256,7 +256,7 @@ void TavroPassUI::DoFindPassword() {
 }
 
 void TavroPassUI::OpenView(const std::string& url) {
-  if (Client* client = Client::Ins(); client && client->Native) client->Native->OpenNativeView(url);
+  if (NativeModule* native = Client::Need<NativeModule>()) native->OpenNativeView(url);
 }
 
 void TavroPassUI::DoFeedBack() {

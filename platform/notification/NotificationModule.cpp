@@ -34,7 +34,7 @@ void NotificationModule::Register() {
 }
 
 void NotificationModule::Clean() {
-  if (Client* client = Client::Ins(); client && client->Native) client->Native->CleanNotification();
+  if (NativeModule* native = Client::Need<NativeModule>()) native->CleanNotification();
 }
 
 void NotificationModule::AddRepeat(const std::shared_ptr<NotificationInfo>& info) {
@@ -50,8 +50,8 @@ void NotificationModule::Send(NotificationInfo& info) {
 
 void NotificationModule::Schedule(const std::string& title, const std::string& message,
                                   NotificationTime& time, bool isRepeatDay) {
-  if (Client* client = Client::Ins(); client && client->Native) {
-    client->Native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
+  if (NativeModule* native = Client::Need<NativeModule>()) {
+    native->LocalNotification(title, message, time.ToTimeMillis(), isRepeatDay);
   }
 }
 

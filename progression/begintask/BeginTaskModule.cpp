@@ -144,8 +144,8 @@ void BeginTaskModule::Load(const Framework::JObject& saveRoot) {
 
 void BeginTaskModule::CheckUnlock() {
   if (IsBeginTaskUnlocked && TaskBeginTime >= 0) return;
-  Client* client = Client::Ins();
-  const int reached = client && client->Game ? client->Game->CurMaxChapterID() : 0;
+  GameModule* game = Client::Need<GameModule>();
+  const int reached = game ? game->CurMaxChapterID() : 0;
   if (reached < UnLockChapterLevel) return;
   IsBeginTaskUnlocked = true;
   TaskBeginTime = SUtility::Stamp_NowDateTime();

@@ -255,8 +255,8 @@ void CommonPassModule::AddOneLevel() {
 bool CommonPassModule::CanBuyLevel() const { return CurPassLevel >= 1 && !IsPassCompleted(); }
 
 bool CommonPassModule::BuyOneLevel() {
-  Client* client = Client::Ins();
-  BagItemInfo* diamonds = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Diamond) : nullptr;
+  BagModule* bag = Client::Need<BagModule>();
+  BagItemInfo* diamonds = bag ? bag->AcquireItemInfo(ItemType::Diamond) : nullptr;
   if (!CanBuyLevel() || !diamonds || diamonds->Amount < kLevelCost) return false;
   if (!diamonds->ChangeAmount(-kLevelCost)) return false;
   AddOneLevel();
@@ -273,9 +273,8 @@ void CommonPassModule::UnlockGoldPass(int passPoints) {
 }
 
 void CommonPassModule::UnlockFund(bool small) {
-  Client* client = Client::Ins();
-  if (client && client->Fund) {
-    client->Fund->UnlockTrack(small);
+  if (FundModule* fund = Client::Need<FundModule>()) {
+    fund->UnlockTrack(small);
   } else {
     Engine::Log::Error("[IAP] a fund track was bought but no fund module exists");
   }
@@ -428,10 +427,8 @@ RewardList CommonPassModule::GetAllUnActiveGoldRewardData() const {
 
 RewardList CommonPassModule::GetAllUnGotSpecialRewardBoxData() const {
   RewardList list;
-  Client* client = Client::Ins();
-  const RewardBoxData* box = client && client->Game
-                                 ? client->Game->GetRewardBoxDataByType(RewardBoxType::CommonPassSpecific)
-                                 : nullptr;
+  GameModule* game = Client::Need<GameModule>();
+  const RewardBoxData* box = game ? game->GetRewardBoxDataByType(RewardBoxType::CommonPassSpecific) : nullptr;
   if (!box) return list;
   for (int i = 0; i < SpecialRewardBoxPoint / SPECIAL_REWARD_BOX_MAX_POINT; ++i) {
     list.insert(list.end(), box->Reward.begin(), box->Reward.end());
@@ -462,10 +459,8 @@ RewardList CommonPassModule::ClaimLevelReward(int levelId, bool gold) {
 }
 
 RewardList CommonPassModule::OpenSpecialBox() {
-  Client* client = Client::Ins();
-  const RewardBoxData* box = client && client->Game
-                                 ? client->Game->GetRewardBoxDataByType(RewardBoxType::CommonPassSpecific)
-                                 : nullptr;
+  GameModule* game = Client::Need<GameModule>();
+  const RewardBoxData* box = game ? game->GetRewardBoxDataByType(RewardBoxType::CommonPassSpecific) : nullptr;
   if (!box || !IsSpecialRewardBoxCanOpen()) return {};
   OpenSpecialRewardBox();
   RewardList opened;
@@ -498,8 +493,8 @@ void CommonPassModule::GetAllCommonReward() {
 }
 
 Engine::Random& CommonPassModule::Random() const {
-  Client* client = Client::Ins();
-  return client && client->Game ? client->Game->Random() : Engine::Random::Shared();
+  GameModule* game = Client::Need<GameModule>();
+  return game ? game->Random() : Engine::Random::Shared();
 }
 
 }  // namespace GameClient

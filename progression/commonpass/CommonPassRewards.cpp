@@ -102,8 +102,7 @@ RewardList CommonPassModule::MergeBoxReward(const RewardList& rewardList) const 
       default: break;
     }
   };
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   for (const RewardPtr& reward : rewardList) {
     if (auto* box = dynamic_cast<const RewardBox*>(reward.get())) {
       const RewardBoxData* row = game ? game->GetRewardBoxData(box->RewardBoxID) : nullptr;
@@ -121,8 +120,7 @@ RewardList CommonPassModule::MergeBoxReward(const RewardList& rewardList) const 
 }
 
 RewardList CommonPassModule::GetMergeRewardList() {
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const RewardList all = GetAllUnGotRewardData();
 
   // Items, with every box's fixed contents once per box; fixed pieces per hero.

@@ -126,8 +126,8 @@ void FundModule::UnlockTrack(bool small) {
 }
 
 int FundModule::PlayerLevel() const {
-  Client* client = Client::Ins();
-  return client && client->Player ? client->Player->PlayerLevel : 1;
+  PlayerModule* player = Client::Need<PlayerModule>();
+  return player ? player->PlayerLevel : 1;
 }
 
 FundInfo* FundModule::GetLevelInfo(int id) { return AllRewardDataInfo.Get(id); }

@@ -22,8 +22,8 @@ ListTaskInfo::ListTaskInfo(TaskModule& module, bool daily, std::shared_ptr<const
 }
 
 bool ListTaskInfo::PassLocked() const {
-  Client* client = Client::Ins();
-  return !(client && client->CommonPass && client->CommonPass->IsGoldPassUnlocked);
+  CommonPassModule* pass = Client::Need<CommonPassModule>();
+  return !(pass && pass->IsGoldPassUnlocked);
 }
 
 void ListTaskInfo::OnCompletedState() {
@@ -45,8 +45,8 @@ void TaskModule::Save() {
 
 Engine::Random& TaskModule::Rng() const {
   if (random) return *random;
-  Client* client = Client::Ins();
-  return client && client->Game ? client->Game->Random() : Engine::Random::Shared();
+  GameModule* game = Client::Need<GameModule>();
+  return game ? game->Random() : Engine::Random::Shared();
 }
 
 void TaskModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
@@ -167,8 +167,8 @@ const TaskData* TaskModule::TodayTaskData(int id) const {
 
 void TaskModule::CheckUnlock() {
   if (IsTaskUnlocked) return;
-  Client* client = Client::Ins();
-  const int reached = client && client->Game ? client->Game->CurMaxChapterID() : 0;
+  GameModule* game = Client::Need<GameModule>();
+  const int reached = game ? game->CurMaxChapterID() : 0;
   if (reached >= UnLockChapterLevel) IsTaskUnlocked = true;
 }
 
@@ -319,8 +319,8 @@ RewardList OpenBox(RewardBoxType type) {
 }
 
 bool HasBox(RewardBoxType type) {
-  Client* client = Client::Ins();
-  return client && client->Game && client->Game->GetRewardBoxDataByType(type);
+  GameModule* game = Client::Need<GameModule>();
+  return game && game->GetRewardBoxDataByType(type);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ std::string Num(double value) { return std::to_string(RoundEven(value)); }
 int HeroOf(const SkillData& data) { return static_cast<int>(data.P(0)); }
 
 const SkillData* Find(int skillId) {
-  GameClient::Client* client = GameClient::Client::Ins();
-  return client && client->Game ? client->Game->GetSkillByID(skillId) : nullptr;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
+  return game ? game->GetSkillByID(skillId) : nullptr;
 }
 
 }  // namespace

@@ -127,9 +127,8 @@ void GamePauseDialog::BuildGrid() {
   if (manager) {
     const SkillManager& skills = manager->Skills();
     groups.assign(skills.PauseSkill().rbegin(), skills.PauseSkill().rend());  // the group extended last first
-    GameClient::Client* client = GameClient::Client::Ins();
-    if (client && client->Game) {
-      owned_ = PauseSkillTips::OwnedRows(skills.HaveSkill(), [game = client->Game](int id) { return game->GetSkillByID(id); });
+    if (GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>()) {
+      owned_ = PauseSkillTips::OwnedRows(skills.HaveSkill(), [game](int id) { return game->GetSkillByID(id); });
     }
   }
   slots_ = PauseSkillTips::SlotCount(static_cast<int>(groups.size()));
@@ -191,8 +190,8 @@ void GamePauseDialog::OnBtnHome() {
   if (answered_ || IsClosing()) return;
   answered_ = true;
   GameManager* manager = GameManager::Ins();
-  GameClient::Client* client = GameClient::Client::Ins();
-  const int chapter = client && client->Game ? client->Game->CurSelectChapterID : 0;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
+  const int chapter = game ? game->CurSelectChapterID : 0;
   const int day = manager ? manager->Flow().CurDay() : 0;
   // Out at once, without the pop-out: the defeat follows over the battle page.
   DialogParts::LeaveAtOnce(*this);

@@ -60,10 +60,10 @@ void GameRecoverDialog::OnUIShow(const UI::UIArgs& args) {
   answered_ = false;
   DialogParts::Wire(this, {{"Content/BtnOk", &GameRecoverDialog::OnBtnOkClick},
                            {"Content/BtnClose", &GameRecoverDialog::Close}});
-  GameClient::Client* client = GameClient::Client::Ins();
   auto* chapter = UI::Binder(gameObject(), kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Content/TxtChapter");
-  if (chapter && client && client->Game) {
-    const GameClient::GameModule& game = *client->Game;
+  const GameClient::GameModule* module = GameClient::Client::Need<GameClient::GameModule>();
+  if (chapter && module) {
+    const GameClient::GameModule& game = *module;
     const int id = game.SaveGameData ? (*game.SaveGameData)["CurSelectChapterID"].OptInt(game.CurSelectChapterID)
                                      : game.CurSelectChapterID;
     chapter->text = T("UI_CHAPTER_TITLE_" + std::to_string(id));
@@ -84,10 +84,9 @@ void GameRecoverDialog::OnBtnOkClick() {
   if (answered_ || IsClosing()) return;
   answered_ = true;
   isRecover_ = true;
-  GameClient::Client* client = GameClient::Client::Ins();
-  if (client && client->Game) {
-    client->Game->StartPlayGameTime = GameClient::SUtility::Stamp_NowDateTime();
-    client->Game->NoInGame = false;
+  if (GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>()) {
+    game->StartPlayGameTime = GameClient::SUtility::Stamp_NowDateTime();
+    game->NoInGame = false;
   }
   auto* menu = UI::UIMod<GameClient::ModMenu>::Ins();
   // Out at once (its close answers the caller), then the battle page replays the save.
@@ -104,12 +103,12 @@ void GameRecoverDialog::Close() {
   answered_ = true;
   isRecover_ = false;
   GameClient::Client* client = GameClient::Client::Ins();
-  if (client && client->Game) {
-    if (client->Game->SaveGameData) {
-      Engine::Log::Info("[战斗]the saved battle of chapter ", client->Game->CurSelectChapterID, " is given up");
+  if (GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>()) {
+    if (game->SaveGameData) {
+      Engine::Log::Info("[战斗]the saved battle of chapter ", game->CurSelectChapterID, " is given up");
     }
-    client->Game->SaveGameData.reset();
-    client->Game->IsExtraFinishReward = false;
+    game->SaveGameData.reset();
+    game->IsExtraFinishReward = false;
     client->Save();
   }
   UIDialog::Close();

@@ -152,7 +152,7 @@ void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
   step_ = SkillIcon::kSize + kSkillInterval;
 
   GameClient::Client* client = GameClient::Client::Ins();
-  GameClient::GameModule* game = client ? client->Game : nullptr;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
   GameManager* manager = GameManager::Ins();
   std::vector<int> pool;
   if (game && manager) {

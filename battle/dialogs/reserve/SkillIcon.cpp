@@ -26,8 +26,8 @@ SkillIcon* SkillIcon::Create(Engine::GameObject* parent) {
 void SkillIcon::Init(int skillID, bool isUnlock, int orderIndex) {
   (void)orderIndex;
   skillId_ = skillID;
-  GameClient::Client* client = GameClient::Client::Ins();
-  const GameClient::SkillData* row = client && client->Game ? client->Game->GetSkillByID(skillID) : nullptr;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
+  const GameClient::SkillData* row = game ? game->GetSkillByID(skillID) : nullptr;
   auto* bg = gameObject()->GetComponent<UI::Image>();
   const int rarity = row ? std::clamp(static_cast<int>(row->Rarity), 1, 3) : 1;
   bg->SetSprite("Atlas/SkillCard/Bg_" + std::to_string(isUnlock ? rarity : 1));

@@ -129,9 +129,9 @@ void BattleResultDialog::ReportTasks(bool victory) {
   if (victory) GameClient::TaskEvents::EventOnVictory.Trigger();
   GameClient::TaskEvents::EventOnMaxSurviveDays.Trigger({surviveDays_});
   GameClient::Client* client = GameClient::Client::Ins();
-  if (client && client->Game) {
-    GameClient::TaskEvents::EventOnMergeHero.Trigger({client->Game->HeroLevelUpNum});
-    client->Game->HeroLevelUpNum = 0;
+  if (GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>()) {
+    GameClient::TaskEvents::EventOnMergeHero.Trigger({game->HeroLevelUpNum});
+    game->HeroLevelUpNum = 0;
   }
   if (client && client->Services.taskBanner) client->Services.taskBanner->ShowCompletedTasks();
 }

@@ -42,13 +42,13 @@ void GameFailDialog::OnUIShowArgs(bool isNewRecord) {
   if (UI::AudioManager* audio = UI::AudioManager::Ins(); audio && audio->SfxPlayer) {
     audio->SfxPlayer->Play(UI::AudioManager::AudioPath_GameFail);
   }
-  GameClient::Client* client = GameClient::Client::Ins();
-  const int chapter = client && client->Game ? client->Game->CurSelectChapterID : 0;
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
+  const int chapter = game ? game->CurSelectChapterID : 0;
   const int days = DaysOfOpenBattle();
   GameManager* manager = GameManager::Ins();
   GameClient::StatEvent::Level_Failed.Trigger("level_failed_id", chapter, "failed_maxlevel",
                                                manager ? manager->Flow().CurDay() : days + 1);
-  const bool extra = client && client->Game && BattleRewards::TakeExtraFlag(*client->Game);
+  const bool extra = game && BattleRewards::TakeExtraFlag(*game);
   ReportTasks(false);
   Open(chapter, isNewRecord, BattleRewards::Defeat(chapter, days, extra), extra);
   DialogParts::Wire(this, {{"Content/BtnContinue", &GameFailDialog::OnClickBtnContinue}});

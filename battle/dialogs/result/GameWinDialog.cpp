@@ -51,13 +51,12 @@ void GameWinDialog::OnUIShow(const UI::UIArgs& args) {
 
 void GameWinDialog::OnUIShowArgs(int curSelectChapterID, bool isNewRecord) {
   curSelectChapterID_ = curSelectChapterID;
-  GameClient::Client* client = GameClient::Client::Ins();
   GameClient::RewardList rewards;
   bool extra = false;
   const int days = DaysOfOpenBattle();
-  if (client && client->Game) {
-    extra = BattleRewards::TakeExtraFlag(*client->Game);
-    rewards = BattleRewards::Victory(*client->Game, curSelectChapterID, days, extra);
+  if (GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>()) {
+    extra = BattleRewards::TakeExtraFlag(*game);
+    rewards = BattleRewards::Victory(*game, curSelectChapterID, days, extra);
   }
   ReportTasks(true);
   Open(curSelectChapterID, isNewRecord, std::move(rewards), extra);
@@ -73,10 +72,10 @@ void GameWinDialog::OnUIClose() {
 
 void GameWinDialog::OnClickBtnGet() {
   if (!boxRewards_.empty() || IsClosing()) return;
-  GameClient::Client* client = GameClient::Client::Ins();
   StatEvent::Ad_Reward_Any_Click.Trigger("local", "GameWinPage");
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
   StatEvent::Ad_Reward_Victory_Box_Click.Trigger("Ad_Reward_Victory_Box_Click",
-                                                  client && client->Game ? client->Game->CurSelectChapterID : 0);
+                                                  game ? game->CurSelectChapterID : 0);
   // The answer may come after the dialog closed (or never): a closed dialog grants nothing, and
   // of two videos started the first to finish takes the box.
   Engine::Handle<GameWinDialog> self(this);
@@ -92,8 +91,9 @@ void GameWinDialog::OnBoxVideoFinished() {
   StatEvent::Ad_Reward_Victory_Box_Finish.Trigger();
   if (btnReward_) btnReward_->SetActive(false);
   GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
   const GameClient::RewardBoxData* row =
-      client && client->Game ? client->Game->GetRewardBoxDataByType(GameClient::RewardBoxType::GameWin) : nullptr;
+      game ? game->GetRewardBoxDataByType(GameClient::RewardBoxType::GameWin) : nullptr;
   if (!row) return;
   boxRewards_ = GameClient::GrantRewards(row->Reward);
   GameClient::PlayerModule::EventOnRefreshTopMenu.Trigger();

@@ -145,9 +145,9 @@ void ReviveDialog::Revive(bool isFull) {
 
 void ReviveDialog::OnClickBuy() {
   if (answered_ || videoOutstanding_ || IsClosing()) return;
-  GameClient::Client* client = GameClient::Client::Ins();
+  GameClient::BagModule* bag = GameClient::Client::Need<GameClient::BagModule>();
   GameClient::BagItemInfo* diamonds =
-      client && client->Bag ? client->Bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
+      bag ? bag->AcquireItemInfo(GameClient::ItemType::Diamond) : nullptr;
   if (!diamonds || diamonds->Amount < kDiamondCost) {
     UI::CommonTip::Show(T("COMMON_UI_DIAMOND"));
     return;
@@ -158,10 +158,10 @@ void ReviveDialog::OnClickBuy() {
 
 void ReviveDialog::OnClickFree() {
   if (answered_ || videoOutstanding_ || IsClosing()) return;
-  GameClient::Client* client = GameClient::Client::Ins();
   StatEvent::Ad_Reward_Any_Click.Trigger("local", "GamePage");
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
   StatEvent::Ad_Reward_Relive_Click.Trigger("ad_reward_relive_level_id",
-                                            client && client->Game ? client->Game->CurSelectChapterID : 0);
+                                            game ? game->CurSelectChapterID : 0);
   videoOutstanding_ = true;
   SetButtonsEnabled(false);
   Engine::Handle<ReviveDialog> self(this);
@@ -190,10 +190,10 @@ void ReviveDialog::OnClickFree() {
 void ReviveDialog::OnClickClose() {
   if (answered_ || videoOutstanding_ || IsClosing()) return;
   answered_ = true;
-  GameClient::Client* client = GameClient::Client::Ins();
   GameManager* manager = GameManager::Ins();
-  if (client && client->Game && manager) {
-    client->Game->OnHitHeroBattle(3, std::to_string(client->Game->CurSelectChapterID) + "-" +
+  GameClient::GameModule* game = GameClient::Client::Need<GameClient::GameModule>();
+  if (game && manager) {
+    game->OnHitHeroBattle(3, std::to_string(game->CurSelectChapterID) + "-" +
                                          std::to_string(manager->Flow().CurDay()));
   }
   Close();

@@ -50,8 +50,7 @@ void LevelUpDialog::Awake() {
 }
 
 void LevelUpDialog::Refresh() {
-  Client* client = Client::Ins();
-  PlayerModule* player = client ? client->Player : nullptr;
+  PlayerModule* player = Client::Need<PlayerModule>();
   if (!player) return;
   auto set = [this](const char* path, const std::string& text) {
     if (auto* label = parts_.Get<UI::Text>(path)) label->text = text;
@@ -64,8 +63,7 @@ void LevelUpDialog::Refresh() {
 
 void LevelUpDialog::OnClickClose() {
   if (IsClosing()) return;
-  Client* client = Client::Ins();
-  if (PlayerModule* player = client ? client->Player : nullptr) player->LevelUpNum = 0;
+  if (PlayerModule* player = Client::Need<PlayerModule>()) player->LevelUpNum = 0;
   Close();
 }
 

@@ -82,8 +82,7 @@ bool RewardBoxShowDialog::IsAdvanced(RewardBoxType type) {
 }
 
 RewardBoxShowDialog* RewardBoxShowDialog::Show(const RewardBox* data, RewardBoxType boxType) {
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const RewardBoxData* row = !game ? nullptr
                              : data ? game->GetRewardBoxData(data->RewardBoxID)
                                     : game->GetRewardBoxDataByType(boxType);

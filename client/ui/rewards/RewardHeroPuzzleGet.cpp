@@ -77,8 +77,7 @@ void RewardHeroPuzzleGet::OnDestroy() {
 }
 
 void RewardHeroPuzzleGet::RefreshUI(const RewardHero& data) {
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   const HeroData* row = game ? game->GetHeroData(data.HeroID) : nullptr;
   HeroInfo* info = game ? game->GetHeroInfo(data.HeroID) : nullptr;
   if (!row || !info) return;  // the caller's mistake: pieces of a hero the tables lack

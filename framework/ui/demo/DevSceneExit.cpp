@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/focus/FocusKeyItems.h"
 #include "framework/ui/focus/FocusManager.h"
 #include "framework/ui/focus/ScreenKeys.h"
@@ -25,8 +26,8 @@ DevSceneExit* DevSceneExit::Create(std::function<void()> onExit) {
   rect->SetAnchors({0, 0}, {0, 0});
   rect->pivot = {0, 0};
   rect->anchoredPosition = {16, 16};
-  if (Engine::GameObject* label = back->gameObject()->Find("Label")) {
-    if (auto* text = label->GetComponent<Text>()) text->fontSize = 64;
+  if (auto* text = Binder(back->gameObject(), "DevSceneExit", Binder::Lookup::Path).Get<Text>("Label")) {
+    text->fontSize = 64;
   }
   back->onClick.AddListener([exit] { exit->Exit(); });
   back->gameObject()->AddComponent<Framework::FocusCancelItem>();

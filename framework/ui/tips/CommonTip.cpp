@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/template/Template.h"
 #include "framework/ui/tips/ModTip.h"
 
 namespace UI {
@@ -10,9 +11,9 @@ void CommonTip::OnAwake() {
   CanvasGroup = gameObject()->GetComponent<UI::CanvasGroup>();
   if (CanvasGroup == nullptr) CanvasGroup = gameObject()->AddComponent<UI::CanvasGroup>();
   CanvasGroup->blocksRaycasts = false;  // a toast never takes a tap
-  if (Engine::GameObject* content = gameObject()->Find("Content"))
-    Content = content->GetComponent<UI::Text>();
-  if (Content == nullptr) Content = gameObject()->GetComponentInChildren<UI::Text>(true);
+  UI::Binder bind(gameObject(), kTemplate, UI::Binder::Lookup::Path);
+  // Without its "Content" (logged) a toast still shows its text in whatever text it holds.
+  if (!bind.Bind(Content, "Content")) Content = gameObject()->GetComponentInChildren<UI::Text>(true);
 }
 
 void CommonTip::OnDestroy() {

@@ -55,13 +55,13 @@ void GrowPackDialog::Awake() {
   OfferGoods::Build(content, 60, 480, 800, 150);
   ShopUi::Label(content, "TxtTime", "", 44, 0, 690, 920, 70)->bold = true;
   ShopUi::Btn(content, "BtnBuy", "", F::kButtonGreen, 280, 820, 360, 120, [this] { OnClickBuy(); });
-  Client* client = C();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (const HeroData* hero = game ? game->GetHeroData(kHero) : nullptr) {
     ShopUi::Find(gameObject(), "ImgHero")->GetComponent<UI::Image>()->SetSprite(
         "Atlas/Hero/" + std::to_string(kHero) + "_" + std::to_string(game->GetHeroEvolutionRank(*hero)));
   }
-  if (IAPProduct* product = client && client->IAP ? client->IAP->ProductAt(ProductType::GrowBundle, 0) : nullptr) {
+  IAPModule* iap = Client::Need<IAPModule>();
+  if (IAPProduct* product = iap ? iap->ProductAt(ProductType::GrowBundle, 0) : nullptr) {
     RewardList goods = ShopActions::GoodsRewards(product->Goods);
     for (RewardPtr& extra : ShopPromotionPage::BundleExtras(ShopModule::kGrowBundle)) goods.push_back(std::move(extra));
     OfferGoods::Draw(ShopUi::Find(gameObject(), "Goods"), goods);
@@ -74,7 +74,7 @@ void GrowPackDialog::Update() {
   untilTick_ -= Engine::Time::DeltaTime();
   if (untilTick_ > 0) return;
   untilTick_ = 1.0f;  // once a second
-  ShopModule* shop = C() ? C()->Shop : nullptr;
+  ShopModule* shop = Client::Need<ShopModule>();
   if (!shop) return;
   const std::int64_t left = shop->EndLeftTime(ShopModule::kGrowBundle);
   if (left <= 0 || shop->OtherBundlesWeatherBuy[ShopModule::kGrowBundle]) {

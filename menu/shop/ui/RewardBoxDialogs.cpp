@@ -41,10 +41,10 @@ Dialog* Open() {
 }
 
 Client* C() { return Client::Ins(); }
-ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
+ShopModule* Shop() { return Client::Need<ShopModule>(); }
 
 int Owned(ItemType type) {
-  BagModule* bag = C() ? C()->Bag : nullptr;
+  BagModule* bag = Client::Need<BagModule>();
   BagItemInfo* item = bag ? bag->AcquireItemInfo(type) : nullptr;
   return item ? item->Amount : 0;
 }
@@ -186,7 +186,7 @@ void RewardBoxBuyDialog::OnBtnBuyClick() {
 // ---- opening -----------------------------------------------------------------------------------
 
 RewardBoxDialog* RewardBoxDialog::Show(RewardBoxType boxType, const RewardList& granted, std::function<void()> ac) {
-  GameModule* game = C() ? C()->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (game) game->BoxRewardToShowList.push_back(granted);
   RewardBoxDialog* dialog = Open<RewardBoxDialog>();
   if (!dialog) {

@@ -46,11 +46,11 @@ constexpr const char* kDiamondPrice[9] = {"", "1.99", "3.99", "9.99", "15.99", "
 const char* const kBoxNames[3] = {"BoxSmall", "BoxMiddle", "BoxBig"};
 
 Client* C() { return Client::Ins(); }
-ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
-GameModule* Game() { return C() ? C()->Game : nullptr; }
+ShopModule* Shop() { return Client::Need<ShopModule>(); }
+GameModule* Game() { return Client::Need<GameModule>(); }
 
 int Owned(ItemType type) {
-  BagModule* bag = C() ? C()->Bag : nullptr;
+  BagModule* bag = Client::Need<BagModule>();
   BagItemInfo* item = bag ? bag->AcquireItemInfo(type) : nullptr;
   return item ? item->Amount : 0;
 }
@@ -246,7 +246,7 @@ void ShopBasicPage::RefreshBoxes() {
     ShopUi::SetText(boxes_[box], "TxtName", T(BoxRules::Terms(box)->titleKey));
   }
   boxes_[2]->SetActive(!game->RareHeroPool().empty());
-  CommonPassModule* pass = C() ? C()->CommonPass : nullptr;
+  CommonPassModule* pass = Client::Need<CommonPassModule>();
   const bool passOffer = pass && pass->IsPassUnlocked && !pass->IsGoldPassUnlocked;
   ShopUi::Show(boxes_[0]->Parent(), "ObjPass", passOffer);
   if (passOffer) {

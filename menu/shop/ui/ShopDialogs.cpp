@@ -45,8 +45,7 @@ Dialog* Open(const UI::UIArgs& args = {}) {
   return ShopUi::OpenDialog<Dialog>(args);
 }
 
-Client* C() { return Client::Ins(); }
-ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
+ShopModule* Shop() { return Client::Need<ShopModule>(); }
 
 // Shows what a claim granted; a refused claim shows the shortage dialog when currency lacks.
 void ShowResult(const ShopActions::Result& result) {
@@ -103,7 +102,7 @@ void StaminaShopDialog::OnUIClose() {
 }
 
 void StaminaShopDialog::Refresh() {
-  PlayerModule* player = C() ? C()->Player : nullptr;
+  PlayerModule* player = Client::Need<PlayerModule>();
   if (!player) return;
   Engine::GameObject* root = gameObject();
   ShopUi::SetText(root, "TxtBuyLeftTimes", T("UI_STAMINASHOP_LEFTTIMES_TXT", player->BuyStaminaLeftTimes));
@@ -121,7 +120,7 @@ void StaminaShopDialog::OnClickBtnBuy() {
 }
 
 void StaminaShopDialog::OnClickBtnFree() {
-  PlayerModule* player = C() ? C()->Player : nullptr;
+  PlayerModule* player = Client::Need<PlayerModule>();
   if (!player || player->GetFreeStaminaLeftTimes <= 0) return;
   StatEvent::Ad_Reward_Any_Click.Trigger("local", "Staimina");
   StatEvent::Ad_Reward_Power_Click.Trigger();
@@ -186,7 +185,7 @@ HeroCommonCardDialog* HeroCommonCardDialog::Show(RewardType heroPoolType) {
 
 std::vector<int> HeroCommonCardDialog::ListedHeroes(RewardType heroPoolType) {
   std::vector<int> ids;
-  GameModule* game = C() ? C()->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (!game) return ids;
   auto add = [&ids](const std::vector<const HeroData*>& pool) {
     for (const HeroData* hero : pool) ids.push_back(hero->ID);
@@ -222,7 +221,7 @@ void HeroCommonCardDialog::OnUIShowArgs(int heroPoolType) {
   ShopUi::SetText(gameObject(), "Content/Ribbon/TxtTitle", key ? T(key) : std::string());
   if (TypeBG) TypeBG->SetSprite(SpType[static_cast<std::size_t>(HeroRandomItem::PoolIndex(type))]);
   Engine::GameObject* cards = ShopUi::Find(gameObject(), "TransCards");
-  GameModule* game = C() ? C()->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (!cards || !game) return;
   for (int id : ListedHeroes(type)) {
     const HeroData* hero = game->GetHeroData(id);
@@ -285,7 +284,7 @@ void HeroCardBuyDialog::Awake() {
 
 void HeroCardBuyDialog::OnUIShowArgs(int offer) {
   ShopModule* shop = Shop();
-  GameModule* game = C() ? C()->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   offer_ = std::clamp(offer, 0, ShopModule::CAPCITY_DEILYCOSTCARD - 1);
   if (!shop || !game) return;
   const int id = shop->DetailHeroIdList[offer_];

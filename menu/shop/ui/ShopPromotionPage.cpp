@@ -51,12 +51,11 @@ const BundleSpec kBundles[] = {
      "UI_SHOP_BUNDLE_STARTER", "Starter_Pack_Buy_Click", "Starter_Pack_Buy_Finish", "level_starter_pack_buy_id", 200001, 20},
 };
 
-Client* C() { return Client::Ins(); }
-ShopModule* Shop() { return C() ? C()->Shop : nullptr; }
-GameModule* Game() { return C() ? C()->Game : nullptr; }
+ShopModule* Shop() { return Client::Need<ShopModule>(); }
+GameModule* Game() { return Client::Need<GameModule>(); }
 
 IAPProduct* ProductOf(const BundleSpec& terms) {
-  IAPModule* iap = C() ? C()->IAP : nullptr;
+  IAPModule* iap = Client::Need<IAPModule>();
   return iap ? iap->ProductAt(terms.type, terms.indexInType) : nullptr;
 }
 
@@ -67,7 +66,7 @@ void Title(UI::Text* text) {
 }
 
 IAPProduct* ChapterProduct(int pack) {
-  IAPModule* iap = C() ? C()->IAP : nullptr;
+  IAPModule* iap = Client::Need<IAPModule>();
   return iap && pack >= 0 ? iap->ProductAt(ProductType::LevelBundle, pack) : nullptr;
 }
 

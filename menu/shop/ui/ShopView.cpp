@@ -37,8 +37,7 @@ constexpr float kWidth = 1080, kHeight = 1490;
 constexpr float kTopHeight = 130;
 
 ShopModule* Shop() {
-  Client* client = Client::Ins();
-  return client ? client->Shop : nullptr;
+  return Client::Need<ShopModule>();
 }
 
 }  // namespace
@@ -91,8 +90,7 @@ void ShopView::Awake() {
 
 void ShopView::StartDay() {
   ShopModule* shop = Shop();
-  Client* client = Client::Ins();
-  GameModule* game = client ? client->Game : nullptr;
+  GameModule* game = Client::Need<GameModule>();
   if (!shop || !game) return;
   shop->RedPoint = true;
   ShopRules::StartDayTimers(*shop, *game, SUtility::Stamp_NowDateTime());
@@ -216,8 +214,8 @@ void ShopView::BuyProduct(IAPProduct* product, const std::string& clickEvent, co
     Engine::Log::Warning("[商店]", clickEvent, ": the catalogue holds no such product; the offer is hidden");
     return;
   }
-  Client* client = Client::Ins();
-  const int chapter = paramValue >= 0 ? paramValue : client && client->Game ? client->Game->CurMaxChapterID() : 0;
+  GameModule* game = Client::Need<GameModule>();
+  const int chapter = paramValue >= 0 ? paramValue : game ? game->CurMaxChapterID() : 0;
   if (paramKey.empty()) StatEvent(clickEvent).Trigger();
   else StatEvent(clickEvent).Trigger(paramKey, chapter);
   product->Consumable([finishEvent, paramKey, chapter, grant](const std::optional<Framework::JArray>& goods) {

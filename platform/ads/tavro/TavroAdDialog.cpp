@@ -34,7 +34,7 @@ class TavroAdDialogView final : public Engine::Component {
     if (untilBack <= 0) back->SetActive(true);
   }
   void OnDestroy() override {
-    if (Client* client = Client::Ins(); client && client->Ads) client->Ads->CloseTavroAd();
+    if (AdsModule* ads = Client::Need<AdsModule>()) ads->CloseTavroAd();
   }
   void Close() { Engine::GameObject::Destroy(gameObject()); }
   void Claim() {
@@ -61,8 +61,7 @@ Engine::GameObject* Placed(Engine::GameObject* parent, const std::string& name, 
 }  // namespace
 
 void TavroAdDialog::Show(std::function<void(bool)> onReward) {
-  Client* client = Client::Ins();
-  AdsModule* ads = client ? client->Ads : nullptr;
+  AdsModule* ads = Client::Need<AdsModule>();
   std::shared_ptr<TavroAdInfo> info = ads ? ads->GetTavroAdInfo() : nullptr;
   if (!info) return;
 

@@ -186,8 +186,9 @@ std::string TavroAds::BaseUrl() {
 
 Framework::HttpForm TavroAds::BaseForm() {
   Client* client = Client::Ins();
+  NativeModule* native = Client::Need<NativeModule>();
   return {{"app_id", client ? client->Config.TavroAppID : std::string()},
-          {"udid", client && client->Native ? client->Native->GetDeviceID() : std::string()}};
+          {"udid", native ? native->GetDeviceID() : std::string()}};
 }
 
 void TavroAds::RequestAPI(const Framework::HttpForm& form, const std::string& url, ApiDone onDone) {

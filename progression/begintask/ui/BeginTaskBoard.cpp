@@ -39,8 +39,7 @@ constexpr int kDayFont = 44;     // the day tabs' largest label size
 constexpr float kDayInset = 18;  // the label's margin from a tab's round ends
 
 BeginTaskModule* Module() {
-  Client* client = Client::Ins();
-  return client ? client->BeginTask : nullptr;
+  return Client::Need<BeginTaskModule>();
 }
 
 void SetShown(Engine::GameObject* object, bool on) {

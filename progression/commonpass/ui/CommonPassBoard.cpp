@@ -42,8 +42,7 @@ constexpr float kWidth = 1080, kRowWidth = 1000, kBarWidth = 560;
 constexpr float kScrollTop = 560, kScrollFoot = 20, kSpecialHeight = 220;
 
 CommonPassModule* Pass() {
-  Client* client = Client::Ins();
-  return client ? client->CommonPass : nullptr;
+  return Client::Need<CommonPassModule>();
 }
 
 RewardBoxService* Boxes() {
@@ -53,8 +52,8 @@ RewardBoxService* Boxes() {
 
 // Too few diamonds for a level: the shop's shortage dialog (a tip where no shop answers).
 bool EnoughDiamondsForALevel() {
-  Client* client = Client::Ins();
-  BagItemInfo* diamonds = client && client->Bag ? client->Bag->AcquireItemInfo(ItemType::Diamond) : nullptr;
+  BagModule* bag = Client::Need<BagModule>();
+  BagItemInfo* diamonds = bag ? bag->AcquireItemInfo(ItemType::Diamond) : nullptr;
   if (diamonds && diamonds->Amount >= CommonPassModule::kLevelCost) return true;
   if (RewardBoxService* boxes = Boxes()) boxes->ShowResourceLack(true, false);
   else UI::CommonTip::Show(T("UI_COMMON_PASS_TIP_NO_DIAMOND"));

@@ -41,8 +41,7 @@ constexpr float kDialogWidth = 940, kDialogHeight = 1300;
 constexpr float kListMargin = 40, kListMinHeight = 480;
 
 CommonPassModule* Pass() {
-  Client* client = Client::Ins();
-  return client ? client->CommonPass : nullptr;
+  return Client::Need<CommonPassModule>();
 }
 
 template <typename Dialog>
@@ -86,8 +85,8 @@ void BuyProduct(IAPProduct* product, std::function<void()> onBought, std::functi
 }
 
 int CompletedChapters() {
-  Client* client = Client::Ins();
-  return client && client->Game ? client->Game->CompletedChapterCount : 0;
+  GameModule* game = Client::Need<GameModule>();
+  return game ? game->CompletedChapterCount : 0;
 }
 
 }  // namespace
@@ -171,9 +170,9 @@ void CommonPassBuyGoldPassDialog::Awake() {
 void CommonPassBuyGoldPassDialog::OnUIShow(const UI::UIArgs& args) {
   PassCountdownDialog::OnUIShow(args);
   buying_ = false;
-  Client* client = Client::Ins();
   for (int tier = 0; tier < 2; ++tier) {
-    product_[tier] = client && client->IAP ? client->IAP->PassProduct(tier) : nullptr;
+    IAPModule* iap = Client::Need<IAPModule>();
+    product_[tier] = iap ? iap->PassProduct(tier) : nullptr;
     if (auto* label = UI::Binder(buttons_[tier], kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
       label->text = product_[tier] ? product_[tier]->LocalPrice() : T("UI_COMMON_PASS_NO_PRODUCT");
     }
@@ -321,8 +320,8 @@ CommonPassBeforeBuyRewardDialog* CommonPassBeforeBuyRewardDialog::Show(std::func
 void CommonPassBeforeBuyRewardDialog::OnUIShow(const UI::UIArgs& args) {
   PassRewardListDialog::OnUIShow(args);
   buying_ = false;
-  Client* client = Client::Ins();
-  commonPass_ = client && client->IAP ? client->IAP->PassProduct(0) : nullptr;
+  IAPModule* iap = Client::Need<IAPModule>();
+  commonPass_ = iap ? iap->PassProduct(0) : nullptr;
   CommonPassModule* pass = Pass();
   if (!pass) return;
   Fill("UI_COMMON_PASS_END_TITLE", Sorted(pass->MergeReward(pass->GetAllUnGotCommonRewardData())), true);

@@ -26,8 +26,8 @@ void CommonPassModule::OnHomeShown() {
   endOffered_ = true;
   UI::UIQueue& queue = UI::UIQueue::Ins();
   queue.InQueue({UI::QueueEnumType::CommonPassEnd, [](UI::UIQueueItem::Done done) {
-                   Client* client = Client::Ins();
-                   if (client && client->CommonPass && client->CommonPass->IsEnded()) {
+                   CommonPassModule* pass = Client::Need<CommonPassModule>();
+                   if (pass && pass->IsEnded()) {
                      OpenCommonPassEnd(done);
                    } else {
                      done();

@@ -88,8 +88,8 @@ Engine::GameObject* RewardCell(Engine::GameObject* parent, const Reward& reward,
   Engine::GameObject* cell = RewardItem::Create(parent, reward, scale);
   UI::Binder bind(cell, "reward cell", UI::Binder::Lookup::Path);
   if (auto* box = dynamic_cast<const RewardBox*>(&reward)) {
-    Client* client = Client::Ins();
-    const RewardBoxData* row = client && client->Game ? client->Game->GetRewardBoxData(box->RewardBoxID) : nullptr;
+    GameModule* game = Client::Need<GameModule>();
+    const RewardBoxData* row = game ? game->GetRewardBoxData(box->RewardBoxID) : nullptr;
     if (auto* icon = bind.Get<UI::Image>("Icon"); icon && row) icon->SetSprite(std::string("Atlas/Box/") + RewardBoxTypeName(row->Type));
   }
   if (auto* number = bind.Get<UI::Text>("TxtNum")) {

@@ -35,8 +35,7 @@ constexpr float kWidth = 1080, kRowWidth = 1000;
 constexpr float kTrackX[3] = {-170, 95, 360};
 
 FundModule* Fund() {
-  Client* client = Client::Ins();
-  return client ? client->Fund : nullptr;
+  return Client::Need<FundModule>();
 }
 
 }  // namespace
@@ -100,9 +99,9 @@ void GrowthFundBoard::Awake() {
 void GrowthFundBoard::OnUIShow(const UI::UIArgs& args) {
   SingleUiBehaviour::OnUIShow(args);
   buying_ = false;
-  Client* client = Client::Ins();
   for (int i = 0; i < 2; ++i) {
-    products_[i] = client && client->IAP ? FundModule::FundProduct(*client->IAP, i == 0) : nullptr;
+    IAPModule* iap = Client::Need<IAPModule>();
+    products_[i] = iap ? FundModule::FundProduct(*iap, i == 0) : nullptr;
     if (auto* label = UI::Binder(buy_[i], kTemplate, UI::Binder::Lookup::Path).Get<UI::Text>("Label")) {
       label->text = products_[i] ? products_[i]->LocalPrice() : T("UI_COMMON_PASS_NO_PRODUCT");
     }

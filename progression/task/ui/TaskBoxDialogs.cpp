@@ -77,8 +77,8 @@ void TaskBoxTipDialog::Awake() {
 
 void TaskBoxTipDialog::OnUIShow(const UI::UIArgs& args) {
   UIDialog::OnUIShow(args);
-  Client* client = Client::Ins();
-  rewardBoxData_ = client && client->Game ? client->Game->GetRewardBoxDataByType(type_) : nullptr;
+  GameModule* game = Client::Need<GameModule>();
+  rewardBoxData_ = game ? game->GetRewardBoxDataByType(type_) : nullptr;
   InitUI();
 }
 

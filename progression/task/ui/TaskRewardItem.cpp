@@ -21,8 +21,8 @@ namespace F = UI::Factory;
 
 // The rarity of a known hero's row (1 to 3), 1 when the hero is not in the table.
 int RarityOf(int heroId) {
-  Client* client = Client::Ins();
-  const HeroData* hero = client && client->Game ? client->Game->GetHeroData(heroId) : nullptr;
+  GameModule* game = Client::Need<GameModule>();
+  const HeroData* hero = game ? game->GetHeroData(heroId) : nullptr;
   return hero ? std::clamp(static_cast<int>(hero->rarity), 1, 3) : 1;
 }
 

@@ -47,8 +47,7 @@ constexpr float kRowWidth = 920, kRowHeight = 150, kRowGap = 12;
 constexpr float kRewardSize = 80;
 
 TaskModule* Tasks() {
-  Client* client = Client::Ins();
-  return client ? client->Task : nullptr;
+  return Client::Need<TaskModule>();
 }
 
 // The box's picture on the left of its button, over its progress, with its glow behind it
@@ -95,8 +94,8 @@ void ShowGranted(const RewardList& rewards) {
 }
 
 bool GoldPass() {
-  Client* client = Client::Ins();
-  return client && client->CommonPass && client->CommonPass->IsGoldPassUnlocked;
+  CommonPassModule* pass = Client::Need<CommonPassModule>();
+  return pass && pass->IsGoldPassUnlocked;
 }
 
 int Rank(TaskState state) {

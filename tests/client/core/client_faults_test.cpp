@@ -215,5 +215,22 @@ TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
   EXPECT_EQ(SaveWrites(), 1u);  // no retries once it works
 }
 
+// A module the running game always holds is reached through Client::Need: one its composition
+// lacks is named in the log, once however often it is asked for, unless a stand-in of its name
+// holds the slot (a composition leaving it out on purpose). Without a client nothing is logged.
+TEST_F(ClientFaultTest, AModuleLeftOutOfTheCompositionIsNamedOnceUnlessAStandInHoldsItsSlot) {
+  Use({{"ShopModule", Mode::CallBack, ""}});
+  Engine::Log::Capture log;
+  EXPECT_EQ(Client::Need<EventModule>(), nullptr) << "no client yet";
+  Boot();
+  EXPECT_NE(Client::Need<EventModule>(), nullptr);
+  EXPECT_EQ(Client::Need<ShopModule>(), nullptr);
+  EXPECT_EQ(Client::Need<TaskModule>(), nullptr);
+  EXPECT_EQ(Client::Need<TaskModule>(), nullptr);
+  EXPECT_EQ(log.Count("no TaskModule in this client's composition"), 1) << log.Text();
+  EXPECT_FALSE(log.Contains("ShopModule in this client")) << "a stand-in declares the absence";
+  EXPECT_FALSE(log.Contains("EventModule in this client"));
+}
+
 }  // namespace
 }  // namespace GameClient
