@@ -243,7 +243,7 @@ void AutoPlayer::PlayBattle(GameBoard& board) {
   // The fast fight, as a player in a hurry sets it, once the button shows (the tutorial
   // brings it in on day 11; a hidden button is not pressed).
   if (flow.Speed() == 1 && flow.CurrentOffer() == nullptr && board.IsSpeedShown() && PressButton("Battle/BtnSpeed")) return;
-  if (GamePauseDialog* pause = GamePauseDialog::Ins()) {
+  if (GamePauseDialog* pause = GamePauseDialog::Shown()) {
     // Paused by a stray press: back to the battle once the dialog has popped in.
     if (++pauseFrames_ >= kDialogFrames) {
       pauseFrames_ = 0;
@@ -326,7 +326,7 @@ bool AutoPlayer::PressLandsOn(Engine::Vec2 at, const Engine::GameObject* target)
 }
 
 void AutoPlayer::TakeRevive() {
-  ReviveDialog* dialog = ReviveDialog::Ins();
+  ReviveDialog* dialog = ReviveDialog::Shown();
   if (!dialog) {
     PressButton("Battle/RevivePanel/BtnRevive");
     return;
@@ -351,7 +351,7 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
     result_ = line;
     resultFrames_ = 0;
   }
-  if (ReserveSkillBoard* reserve = ReserveSkillBoard::Ins()) {
+  if (ReserveSkillBoard* reserve = ReserveSkillBoard::Shown()) {
     // The kept skill's roll: start it, then confirm once the button shows.
     Engine::GameObject* get = PartOf(reserve->gameObject(), "ObjCloseMask/BtnGet");
     if (!(get && get->ActiveInHierarchy() && UI::ClickCentre(get))) {
@@ -359,8 +359,8 @@ void AutoPlayer::LeaveResult(GameBoard& board) {
     }
     return;
   }
-  BattleResultDialog* dialog = GameWinDialog::Ins();
-  if (!dialog) dialog = GameFailDialog::Ins();
+  BattleResultDialog* dialog = GameWinDialog::Shown();
+  if (!dialog) dialog = GameFailDialog::Shown();
   if (!dialog) {
     if (board.IsCastleFalling()) return;  // the defeat dialog follows the explosion
     if (++resultFrames_ > kDialogFrames) Finish("");  // no dialog opened: the line as it stands

@@ -320,7 +320,7 @@ void GameBoard::Update() {
   // Escape is the pause dialog's while it is open, else the page's; neither takes it under
   // another dialog or while a text field types.
   if (Engine::Input::KeyDown(SDL_SCANCODE_ESCAPE)) {
-    const GamePauseDialog* dialog = GamePauseDialog::Ins();
+    const GamePauseDialog* dialog = GamePauseDialog::Shown();
     const bool pauseOpen = IsPauseOpen();
     const Engine::GameObject* owner = pauseOpen && dialog ? dialog->gameObject() : gameObject();
     if (Framework::ScreenHasKeys(*owner)) {
@@ -350,7 +350,7 @@ void GameBoard::OpenPause() {
 }
 
 void GameBoard::ClosePause() {
-  if (GamePauseDialog* dialog = GamePauseDialog::Ins()) {
+  if (GamePauseDialog* dialog = GamePauseDialog::Shown()) {
     dialog->OnBtnGoOnClick();  // the dialog resumes once it has popped out
     return;
   }
@@ -364,7 +364,7 @@ void GameBoard::ResumeAfterPause() {
 }
 
 bool GameBoard::IsPauseOpen() const {
-  const GamePauseDialog* dialog = GamePauseDialog::Ins();
+  const GamePauseDialog* dialog = GamePauseDialog::Shown();
   return (dialog && !dialog->IsClosing()) || (pausePanel_ && pausePanel_->ActiveSelf());
 }
 

@@ -26,6 +26,13 @@ class GameObject;
 
 namespace GameClient {
 
+class ModMenu;
+
+// The screen with behaviour T open on the menu stack, nearest the top; nullptr when none is
+// open or there is no menu. Screens that are not a Part's single instance are reached so.
+template <typename T>
+T* MenuScreen();
+
 class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListener {
  public:
   static constexpr std::int64_t kRecheckSeconds = 10801;
@@ -78,5 +85,11 @@ class ModMenu final : public UI::UIMod<ModMenu>, public Framework::IUpdateListen
 
   std::string bootError_;
 };
+
+template <typename T>
+T* MenuScreen() {
+  ModMenu* menu = ModMenu::Ins();
+  return menu ? menu->Screen<T>() : nullptr;
+}
 
 }  // namespace GameClient

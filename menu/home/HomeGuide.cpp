@@ -20,7 +20,6 @@ namespace GameClient {
 
 namespace {
 
-Engine::Handle<HomeGuide> gShown;
 
 constexpr Engine::Color kDim = Engine::Color::Hex(0x000000, 150);
 constexpr float kMargin = 12;  // around the control
@@ -40,12 +39,15 @@ void PlaceRect(Engine::GameObject* object, const Engine::Rect& r) {
 
 }  // namespace
 
-HomeGuide* HomeGuide::Ins() { return gShown.Get(); }
+HomeGuide* HomeGuide::Shown() {
+  const MainBoard* board = MainBoard::Ins();
+  return board ? board->shownGuide.Get() : nullptr;
+}
 
 bool HomeGuide::Run(int step, Engine::GameObject* target, std::function<void()> done) {
   GameModule* game = Game();
   const bool visible = target && target->ActiveInHierarchy();
-  if (!game || game->CheckGuide(step) || !visible || Ins()) {
+  if (!game || game->CheckGuide(step) || !visible || Shown()) {
     if (game && !game->CheckGuide(step) && !visible) {
       Engine::Log::Info("[主页]guide step ", step, " waits: its control is not on the page");
     }
@@ -54,7 +56,7 @@ bool HomeGuide::Run(int step, Engine::GameObject* target, std::function<void()> 
   }
   Engine::GameObject* canvas = UI::Factory::RootCanvas("HomeGuide", kSortingOrder);
   HomeGuide* guide = canvas->AddComponent<HomeGuide>();
-  gShown = Engine::Handle<HomeGuide>(guide);
+  if (MainBoard* board = MainBoard::Ins()) board->shownGuide = Engine::Handle<HomeGuide>(guide);
   guide->step_ = step;
   guide->target_ = Engine::Handle<Engine::GameObject>(target);
   guide->done_ = std::move(done);

@@ -29,8 +29,8 @@ class HomeGuide final : public Engine::Component {
 
   // Shows `step` around `target`; false when it continued at once.
   static bool Run(int step, Engine::GameObject* target, std::function<void()> done);
-  // The guide shown now, or null.
-  static HomeGuide* Ins();
+  // The guide the home page shows now, or null.
+  static HomeGuide* Shown();
 
   int Step() const { return step_; }
   bool Finished() const { return finished_; }

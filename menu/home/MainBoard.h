@@ -11,6 +11,7 @@
 #include <array>
 
 #include "client/core/ClientServices.h"
+#include "engine/core/Handle.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
 
@@ -21,6 +22,7 @@ class GameObject;
 namespace GameClient {
 
 class BottomMenu;
+class HomeGuide;
 
 class MainBoard final : public UI::SingleUiBehaviour<MainBoard>, public HomeService {
  public:
@@ -61,6 +63,7 @@ class MainBoard final : public UI::SingleUiBehaviour<MainBoard>, public HomeServ
   void OnClickBtnHero();
   int SelectedTab() const;
   Engine::GameObject* View(int tab) const { return views_[tab]; }
+  Engine::Handle<HomeGuide> shownGuide;  // the guide step over the page now (HomeGuide::Run)
 
  private:
   void BindBottomMenu();

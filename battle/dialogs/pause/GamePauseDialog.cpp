@@ -96,7 +96,6 @@ GamePauseDialog* GamePauseDialog::Show(std::function<void()> cb) {
 
 void GamePauseDialog::OnUIShow(const UI::UIArgs& args) {
   UIDialog::OnUIShow(args);
-  ins_ = this;
   continued_ = false;
   answered_ = false;
   if (auto* catcher = gameObject()->GetComponent<PressCatcher>()) catcher->onPress = [this] { HideTips(); };
@@ -145,7 +144,6 @@ void GamePauseDialog::BuildGrid() {
 }
 
 void GamePauseDialog::OnUIClose() {
-  if (ins_.Get() == this) ins_.Reset();
   std::function<void()> cb = continued_ ? std::move(cb_) : nullptr;
   cb_ = nullptr;
   UIDialog::OnUIClose();
@@ -204,5 +202,7 @@ void GamePauseDialog::OnBtnHome() {
   GameClient::StatEvent::Level_Undone.Trigger("level_undone_id", chapter, "undone_maxlevel",
                                                std::to_string(chapter) + "-" + std::to_string(day));
 }
+
+GamePauseDialog* GamePauseDialog::Shown() { return GameClient::MenuScreen<GamePauseDialog>(); }
 
 }  // namespace Game

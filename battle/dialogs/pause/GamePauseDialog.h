@@ -30,7 +30,8 @@ class GamePauseDialog final : public UI::UIDialog, public UI::UIShowArgs<std::fu
 
   static void Register();
   static GamePauseDialog* Show(std::function<void()> cb);
-  static GamePauseDialog* Ins() { return ins_.Get(); }
+  // The one open on the menu stack, or null.
+  static GamePauseDialog* Shown();
 
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIShowArgs(std::function<void()> cb) override;
@@ -55,7 +56,6 @@ class GamePauseDialog final : public UI::UIDialog, public UI::UIShowArgs<std::fu
   int slots_ = 0;
   bool continued_ = false;  // the callback runs once the dialog has left
   bool answered_ = false;
-  static inline Engine::Handle<GamePauseDialog> ins_;
 };
 
 }  // namespace Game

@@ -55,7 +55,6 @@ GameRecoverDialog* GameRecoverDialog::Show(std::function<void(bool)> cb) {
 
 void GameRecoverDialog::OnUIShow(const UI::UIArgs& args) {
   UIDialog::OnUIShow(args);
-  ins_ = this;
   isRecover_ = false;
   answered_ = false;
   DialogParts::Wire(this, {{"Content/BtnOk", &GameRecoverDialog::OnBtnOkClick},
@@ -73,7 +72,6 @@ void GameRecoverDialog::OnUIShow(const UI::UIArgs& args) {
 void GameRecoverDialog::OnUIShowArgs(std::function<void(bool)> cb) { cb_ = std::move(cb); }
 
 void GameRecoverDialog::OnUIClose() {
-  if (ins_.Get() == this) ins_.Reset();
   std::function<void(bool)> cb = std::move(cb_);
   cb_ = nullptr;
   UIDialog::OnUIClose();
@@ -113,5 +111,7 @@ void GameRecoverDialog::Close() {
   }
   UIDialog::Close();
 }
+
+GameRecoverDialog* GameRecoverDialog::Shown() { return GameClient::MenuScreen<GameRecoverDialog>(); }
 
 }  // namespace Game

@@ -22,7 +22,8 @@ class GameRecoverDialog final : public UI::UIDialog, public UI::UIShowArgs<std::
 
   static void Register();
   static GameRecoverDialog* Show(std::function<void(bool)> cb);
-  static GameRecoverDialog* Ins() { return ins_.Get(); }
+  // The one open on the menu stack, or null.
+  static GameRecoverDialog* Shown();
 
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIShowArgs(std::function<void(bool)> cb) override;
@@ -36,7 +37,6 @@ class GameRecoverDialog final : public UI::UIDialog, public UI::UIShowArgs<std::
   std::function<void(bool)> cb_;
   bool isRecover_ = false;
   bool answered_ = false;
-  static inline Engine::Handle<GameRecoverDialog> ins_;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 
 #include "battle/page/GameManager.h"
 #include "battle/dialogs/DialogParts.h"
+#include "client/boot/ModMenu.h"
 #include "battle/dialogs/reserve/SkillIcon.h"
 #include "client/core/Client.h"
 #include "client/modules/GameModule.h"
@@ -128,7 +129,6 @@ ReserveSkillBoard* ReserveSkillBoard::Show() {
 
 void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
   UIBehaviour::OnUIShow(args);
-  ins_ = this;
   Engine::Time::SetTimeScale(1);
   rolling_ = false;
   animFlag_ = false;
@@ -176,7 +176,6 @@ void ReserveSkillBoard::OnUIShow(const UI::UIArgs& args) {
 }
 
 void ReserveSkillBoard::OnUIClose() {
-  if (ins_.Get() == this) ins_.Reset();
   UIBehaviour::OnUIClose();
 }
 
@@ -337,5 +336,7 @@ void ReserveSkillBoard::OnClickClose() {
   }
   menu->BackTo(home, true);
 }
+
+ReserveSkillBoard* ReserveSkillBoard::Shown() { return GameClient::MenuScreen<ReserveSkillBoard>(); }
 
 }  // namespace Game

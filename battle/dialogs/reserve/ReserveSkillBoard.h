@@ -36,7 +36,8 @@ class ReserveSkillBoard final : public UI::UIBehaviour {
 
   static void Register();
   static ReserveSkillBoard* Show();
-  static ReserveSkillBoard* Ins() { return ins_.Get(); }
+  // The one open on the menu stack, or null.
+  static ReserveSkillBoard* Shown();
 
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIClose() override;
@@ -78,7 +79,6 @@ class ReserveSkillBoard final : public UI::UIBehaviour {
   bool rolling_ = false;
   bool animFlag_ = false;  // the slide has ended: the per-frame scaling stops
   bool closed_ = false;
-  static inline Engine::Handle<ReserveSkillBoard> ins_;
 };
 
 }  // namespace Game

@@ -34,7 +34,6 @@ GameFailDialog* GameFailDialog::Show(bool isNewRecord) {
 
 void GameFailDialog::OnUIShow(const UI::UIArgs& args) {
   BattleResultDialog::OnUIShow(args);
-  ins_ = this;
   continued_ = false;
 }
 
@@ -55,7 +54,6 @@ void GameFailDialog::OnUIShowArgs(bool isNewRecord) {
 }
 
 void GameFailDialog::OnUIClose() {
-  if (ins_.Get() == this) ins_.Reset();
   BattleResultDialog::OnUIClose();
 }
 
@@ -69,5 +67,7 @@ void GameFailDialog::OnClickBtnContinue() {
     ContinueToReserve();
   }
 }
+
+GameFailDialog* GameFailDialog::Shown() { return GameClient::MenuScreen<GameFailDialog>(); }
 
 }  // namespace Game

@@ -17,7 +17,8 @@ class GameFailDialog final : public BattleResultDialog, public UI::UIShowArgs<bo
 
   static void Register();
   static GameFailDialog* Show(bool isNewRecord);
-  static GameFailDialog* Ins() { return ins_.Get(); }
+  // The one open on the menu stack, or null.
+  static GameFailDialog* Shown();
 
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIShowArgs(bool isNewRecord) override;
@@ -28,7 +29,6 @@ class GameFailDialog final : public BattleResultDialog, public UI::UIShowArgs<bo
   void OnClickBtnContinue();
 
  private:
-  static inline Engine::Handle<GameFailDialog> ins_;
 };
 
 }  // namespace Game

@@ -42,7 +42,6 @@ GameWinDialog* GameWinDialog::Show(int curSelectChapterID, bool isNewRecord) {
 
 void GameWinDialog::OnUIShow(const UI::UIArgs& args) {
   BattleResultDialog::OnUIShow(args);
-  ins_ = this;
   continued_ = false;
   boxRewards_.clear();
   UI::Binder(gameObject(), kTemplate, UI::Binder::Lookup::Path).Bind(btnReward_, "Content/BtnReward");
@@ -66,7 +65,6 @@ void GameWinDialog::OnUIShowArgs(int curSelectChapterID, bool isNewRecord) {
 }
 
 void GameWinDialog::OnUIClose() {
-  if (ins_.Get() == this) ins_.Reset();
   BattleResultDialog::OnUIClose();
 }
 
@@ -80,7 +78,7 @@ void GameWinDialog::OnClickBtnGet() {
   // of two videos started the first to finish takes the box.
   Engine::Handle<GameWinDialog> self(this);
   GameClient::Utility::Ads_ShowVideo([self] {
-    if (GameWinDialog* dialog = self.Get(); dialog && dialog == ins_.Get() && !dialog->IsClosing()) {
+    if (GameWinDialog* dialog = self.Get(); dialog && dialog == Shown() && !dialog->IsClosing()) {
       dialog->OnBoxVideoFinished();
     }
   });
@@ -105,5 +103,7 @@ void GameWinDialog::OnClickBtnContinue() {
   continued_ = true;
   ContinueToReserve();
 }
+
+GameWinDialog* GameWinDialog::Shown() { return GameClient::MenuScreen<GameWinDialog>(); }
 
 }  // namespace Game

@@ -17,7 +17,8 @@ class GameWinDialog final : public BattleResultDialog, public UI::UIShowArgs<int
 
   static void Register();
   static GameWinDialog* Show(int curSelectChapterID, bool isNewRecord);
-  static GameWinDialog* Ins() { return ins_.Get(); }
+  // The one open on the menu stack, or null.
+  static GameWinDialog* Shown();
 
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIShowArgs(int curSelectChapterID, bool isNewRecord) override;
@@ -34,7 +35,6 @@ class GameWinDialog final : public BattleResultDialog, public UI::UIShowArgs<int
   int curSelectChapterID_ = 0;
   Engine::GameObject* btnReward_ = nullptr;  // the video box, hidden once it is opened
   GameClient::RewardList boxRewards_;
-  static inline Engine::Handle<GameWinDialog> ins_;
 };
 
 }  // namespace Game

@@ -82,7 +82,6 @@ ReviveDialog* ReviveDialog::Show(bool isNewRecord) {
 
 void ReviveDialog::OnUIShow(const UI::UIArgs& args) {
   UIDialog::OnUIShow(args);
-  ins_ = this;
   elapsed_ = 0;
   shown_ = 0;
   videoOutstanding_ = false;
@@ -101,7 +100,6 @@ void ReviveDialog::OnUIShow(const UI::UIArgs& args) {
 void ReviveDialog::OnUIShowArgs(bool isNewRecord) { isNewRecord_ = isNewRecord; }
 
 void ReviveDialog::OnUIClose() {
-  if (ins_.Get() == this) ins_.Reset();
   UIDialog::OnUIClose();
 }
 
@@ -168,7 +166,7 @@ void ReviveDialog::OnClickFree() {
   // Only the dialog that asked, still open and unanswered, takes the answer.
   auto current = [self]() -> ReviveDialog* {
     ReviveDialog* dialog = self.Get();
-    return dialog && dialog == ins_.Get() && !dialog->answered_ && !dialog->IsClosing() ? dialog : nullptr;
+    return dialog && dialog == Shown() && !dialog->answered_ && !dialog->IsClosing() ? dialog : nullptr;
   };
   GameClient::Utility::Ads_ShowVideo(
       [current] {
@@ -200,5 +198,7 @@ void ReviveDialog::OnClickClose() {
   // The defeat dialog sends the lost battle's analytics and counts its days, once.
   if (manager) manager->Flow().DeclineRevive();
 }
+
+ReviveDialog* ReviveDialog::Shown() { return GameClient::MenuScreen<ReviveDialog>(); }
 
 }  // namespace Game

@@ -27,7 +27,8 @@ class ReviveDialog final : public UI::UIDialog, public UI::UIShowArgs<bool> {
 
   static void Register();
   static ReviveDialog* Show(bool isNewRecord);
-  static ReviveDialog* Ins() { return ins_.Get(); }
+  // The one open on the menu stack, or null.
+  static ReviveDialog* Shown();
 
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIShowArgs(bool isNewRecord) override;
@@ -53,7 +54,6 @@ class ReviveDialog final : public UI::UIDialog, public UI::UIShowArgs<bool> {
   bool isNewRecord_ = false;
   bool videoOutstanding_ = false;
   bool answered_ = false;  // revived or given up: later presses and answers do nothing
-  static inline Engine::Handle<ReviveDialog> ins_;
 };
 
 }  // namespace Game

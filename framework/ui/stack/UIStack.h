@@ -48,6 +48,17 @@ class UIStack : public UIPool {
   UIPage* TopPage() const { return Pages.empty() ? nullptr : Pages.back().get(); }
   UIGroupPtr TopGroup() const;
   bool Contains(const UIGroupPtr& group) const;
+  // The screen with behaviour T on this stack nearest the top (the top page first, its top
+  // group first); nullptr when none is open. `menu->Screen<ReviveDialog>()`
+  template <typename T>
+  T* Screen() const {
+    for (auto page = Pages.rbegin(); page != Pages.rend(); ++page) {
+      for (auto group = (*page)->Groups.rbegin(); group != (*page)->Groups.rend(); ++group) {
+        if (T* screen = (*group)->GetScreen<T>()) return screen;
+      }
+    }
+    return nullptr;
+  }
   // The stack canvas's order, the base of the items' orders.
   int BaseSortingOrder() const;
 

@@ -194,7 +194,6 @@ TaskDialog* TaskDialog::Show() {
 }
 
 void TaskDialog::Awake() {
-  ins_ = this;
   Engine::GameObject* content = F::Element("Content", gameObject(), {kWidth, kHeight});
   F::AddImage(content, F::kPanel, UI::Image::Type::Sliced);
   Label(content, "TxtTitle", T("UI_TASK_TITLE"), 60, 0, 24, 600, 80, UI::Text::Anchor::MiddleCenter)->bold = true;
@@ -232,9 +231,7 @@ void TaskDialog::Awake() {
   TipButton(content, "BtnCountDownTip", 430, kHeight - 80, [] { TaskPromptDialog::Show(); });
 }
 
-void TaskDialog::OnDestroy() {
-  if (ins_ == this) ins_ = nullptr;
-}
+TaskDialog* TaskDialog::Shown() { return MenuScreen<TaskDialog>(); }
 
 void TaskDialog::ClearRows() {
   for (TaskRow& row : dailyRows_) Engine::GameObject::Destroy(row.root);

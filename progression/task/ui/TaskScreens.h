@@ -55,10 +55,10 @@ class TaskDialog final : public UI::UIDialog {
  public:
   static constexpr const char* kTemplate = "UI/TaskDialog";
   static TaskDialog* Show();
-  static TaskDialog* Ins() { return ins_; }
+  // The one open on the menu stack, or null.
+  static TaskDialog* Shown();
 
   void Awake() override;
-  void OnDestroy() override;
   void OnUIShow(const UI::UIArgs& args) override;
   void OnUIClose() override;
   void Update() override;
@@ -81,7 +81,6 @@ class TaskDialog final : public UI::UIDialog {
   void Layout(std::vector<TaskRow>& rows, float top);
   void ClearRows();
 
-  inline static TaskDialog* ins_ = nullptr;
   Engine::GameObject* dailyPage_ = nullptr;
   Engine::GameObject* videoGlow_ = nullptr;  // "TransADSEff"
   Engine::GameObject* dailyGlow_ = nullptr;  // "TransTaskEff"

@@ -114,13 +114,13 @@ TEST_F(RewardBoxRoadTest, TaskShopVictoryAndPassBoxesEachShowTheirOwnListAndLeav
   Frames(10);
   ASSERT_TRUE(Home().Click("Main/MainView/SideLeft/BtnTask"));
   Frames(30);
-  ASSERT_NE(TaskDialog::Ins(), nullptr);
+  ASSERT_NE(TaskDialog::Shown(), nullptr);
   Ledger before = Owned();
-  ASSERT_TRUE(ScreenDriver(TaskDialog::Ins()->gameObject()).Click("Content/Daily/BtnDailyBox"));
+  ASSERT_TRUE(ScreenDriver(TaskDialog::Shown()->gameObject()).Click("Content/Daily/BtnDailyBox"));
   RewardList shown = Opening(RewardBoxType::Task, "road_task_box");
   EXPECT_EQ(shown.size(), 3u) << "gold, diamonds and pieces of the Task box";
   EXPECT_EQ(Change(before, Owned()), Added(shown));
-  ASSERT_TRUE(ScreenDriver(TaskDialog::Ins()->gameObject()).Click("Content/BtnClose"));
+  ASSERT_TRUE(ScreenDriver(TaskDialog::Shown()->gameObject()).Click("Content/BtnClose"));
   Frames(40);
 
   // 2. A small box of the shop, paid with a key: its own pieces, not the task box's list.

@@ -101,8 +101,8 @@ class BattleDialogTest : public GameClient::Testing::ClientTest {
   BattleFlow& Flow() { return GameBoard::Ins()->Manager()->Flow(); }
   // The reserved-skill screen that a victory's continue opens: its confirm button, home.
   void ConfirmReserve() {
-    ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
-    ASSERT_TRUE(UI::Testing::ScreenDriver(ReserveSkillBoard::Ins()->gameObject()).Click("ObjCloseMask/BtnGet"));
+    ASSERT_NE(ReserveSkillBoard::Shown(), nullptr);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(ReserveSkillBoard::Shown()->gameObject()).Click("ObjCloseMask/BtnGet"));
     Frames(2);
   }
   int Gold() { return Client::Ins()->Bag->AcquireItemInfo(GameClient::ItemType::Gold)->Amount; }

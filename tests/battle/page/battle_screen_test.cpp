@@ -125,7 +125,7 @@ TEST_F(BattleScreenTest, AnOpenOfferKeepsTheBattleStoppedWhenThePauseIsLifted) {
     PressEscape();
     ASSERT_TRUE(GameBoard::Ins()->IsPauseOpen());
     if (byButton) {
-      Click(GamePauseDialog::Ins()->gameObject()->Find("Content/BtnGoOn"));
+      Click(GamePauseDialog::Shown()->gameObject()->Find("Content/BtnGoOn"));
       runtime.StepFrames(40, kFrame);
     } else {
       PressEscape();
@@ -162,14 +162,14 @@ TEST_F(BattleScreenTest, ASavedBattleIsResumedAndConsumedAndAFinishedOneLeavesNo
 
   // Giving up from the pause dialog: lost, no revive (it was used), and no battle in the save.
   PressEscape();
-  Click(GamePauseDialog::Ins()->gameObject()->Find("Content/BtnHome"));
+  Click(GamePauseDialog::Shown()->gameObject()->Find("Content/BtnHome"));
   runtime.StepFrames(static_cast<int>(GameBoard::kFailTime * 60) + 2, kFrame);  // the castle falls
   EXPECT_EQ(flow.Outcome(), BattleOutcome::Lost);
   client->NewSave();
   EXPECT_TRUE(SavedGame()["GameData"].IsNone()) << store->files["SaveData"];
-  ASSERT_NE(GameFailDialog::Ins(), nullptr) << "the defeat dialog opened";
+  ASSERT_NE(GameFailDialog::Shown(), nullptr) << "the defeat dialog opened";
   runtime.StepFrames(40, kFrame);  // its pop-in
-  Click(GameFailDialog::Ins()->gameObject()->Find("Content/BtnContinue"));
+  Click(GameFailDialog::Shown()->gameObject()->Find("Content/BtnContinue"));
   runtime.StepFrames(40, kFrame);
   EXPECT_EQ(GameBoard::Ins(), nullptr);
   EXPECT_EQ(client->Services.battleSave, nullptr);
@@ -238,10 +238,10 @@ TEST_F(BattleScreenTest, TheAddRowKeyActsOnlyWhileTheBattlePageHasTheKeyboard) {
   const int top = board.MINYIndex();
 
   PressEscape();
-  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  ASSERT_NE(GamePauseDialog::Shown(), nullptr);
   EXPECT_EQ(pressA(), top) << "a row was added under the pause dialog";
   PressEscape();
-  ASSERT_EQ(GamePauseDialog::Ins(), nullptr);
+  ASSERT_EQ(GamePauseDialog::Shown(), nullptr);
 
   Engine::GameObject* canvas = UI::Factory::RootCanvas("Typing");
   UI::InputField* field = UI::Factory::MakeInputField(canvas, "Name", "");

@@ -29,7 +29,7 @@ class HomePopupsTest : public Testing::HomeTest {
     Engine::GameObject* top = TopScreen();
     return top ? top->GetComponent<T>() : nullptr;
   }
-  UI::Testing::ScreenDriver Guide() { return UI::Testing::ScreenDriver(HomeGuide::Ins()->gameObject()); }
+  UI::Testing::ScreenDriver Guide() { return UI::Testing::ScreenDriver(HomeGuide::Shown()->gameObject()); }
 };
 
 TEST_F(HomePopupsTest, AFeatureNoticeMarksItselfShownAtOnceAndWaitsBehindTheLevelUp) {
@@ -76,19 +76,19 @@ TEST_F(HomePopupsTest, AFeatureNoticeMarksItselfShownAtOnceAndWaitsBehindTheLeve
 TEST_F(HomePopupsTest, TheGuideLeadsToTheHeroTabThenItsDetails) {
   SaveWithGuides("1, 9, 10");
   BootHome();
-  ASSERT_NE(HomeGuide::Ins(), nullptr);
-  EXPECT_EQ(HomeGuide::Ins()->Step(), 11);
+  ASSERT_NE(HomeGuide::Shown(), nullptr);
+  EXPECT_EQ(HomeGuide::Shown()->Step(), 11);
   // The mask covers the page but the hero tab.
   UI::UISystem::Get().UpdateLayout();
   UI::Graphic* hit = UI::UISystem::Get().Raycast(UI::Testing::ScreenDriver::Centre(Home().Find("BottomMenu/BtnShop")));
   ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hit->gameObject()->Parent(), HomeGuide::Ins()->gameObject()) << "the shop tab is covered";
+  EXPECT_EQ(hit->gameObject()->Parent(), HomeGuide::Shown()->gameObject()) << "the shop tab is covered";
   ASSERT_TRUE(Home().Click("BottomMenu/BtnHero"));
   Frames(30);
   EXPECT_TRUE(Game().CheckGuide(11));
   EXPECT_EQ(MainBoard::Ins()->SelectedTab(), BottomMenu::Hero);
-  ASSERT_NE(HomeGuide::Ins(), nullptr);
-  EXPECT_EQ(HomeGuide::Ins()->Step(), 12);
+  ASSERT_NE(HomeGuide::Shown(), nullptr);
+  EXPECT_EQ(HomeGuide::Shown()->Step(), 12);
   // The tip's lines inside its panel's rim, "Tap to go on" on a line of its own.
   UI::UISystem::Get().UpdateLayout();
   const auto* tip = Guide().Find("Tip/TxtTip")->GetComponent<UI::Text>();
@@ -103,7 +103,7 @@ TEST_F(HomePopupsTest, TheGuideLeadsToTheHeroTabThenItsDetails) {
   ASSERT_TRUE(Guide().Click("Mask0"));  // step 12 closes on any tap
   Frames(30);
   EXPECT_TRUE(Game().CheckGuide(12));
-  EXPECT_EQ(HomeGuide::Ins(), nullptr);
+  EXPECT_EQ(HomeGuide::Shown(), nullptr);
   EXPECT_FALSE(UI::UIQueue::Ins().IsProcessing);
 }
 
@@ -112,7 +112,7 @@ TEST_F(HomePopupsTest, TheGuideLeadsToTheHeroTabThenItsDetails) {
 TEST_F(HomePopupsTest, ThePointingStepsShowTheSmallHandOnTheirControl) {
   SaveWithGuides("1, 9, 10, 11, 12");
   BootHome();
-  ASSERT_EQ(HomeGuide::Ins(), nullptr);
+  ASSERT_EQ(HomeGuide::Shown(), nullptr);
   Engine::GameObject* target = MainBoard::Ins()->GuideTarget(11);
   ASSERT_NE(target, nullptr);
   for (const auto& [step, hand] : {std::pair{9, true}, std::pair{10, true}, std::pair{11, true}, std::pair{12, false}}) {
@@ -120,7 +120,7 @@ TEST_F(HomePopupsTest, ThePointingStepsShowTheSmallHandOnTheirControl) {
     Game().ResetGuide(step);
     ASSERT_TRUE(HomeGuide::Run(step, target, [] {}));
     Frames(20);
-    Engine::GameObject* shown = HomeGuide::Ins()->gameObject()->Find("Hand");
+    Engine::GameObject* shown = HomeGuide::Shown()->gameObject()->Find("Hand");
     EXPECT_EQ(shown != nullptr && shown->ActiveInHierarchy(), hand);
     if (hand && shown) {
       UI::UISystem::Get().UpdateLayout();
@@ -135,9 +135,9 @@ TEST_F(HomePopupsTest, ThePointingStepsShowTheSmallHandOnTheirControl) {
       EXPECT_LE(scale, 0.6f + 1e-4f) << "the small hand";
       EXPECT_TRUE(UI::Testing::ScreenDriver::Reachable(target)) << "the hand takes no hits";
     }
-    HomeGuide::Ins()->Finish();
+    HomeGuide::Shown()->Finish();
     Frames(10);
-    ASSERT_EQ(HomeGuide::Ins(), nullptr);
+    ASSERT_EQ(HomeGuide::Shown(), nullptr);
   }
 }
 
@@ -157,7 +157,7 @@ TEST_F(HomePopupsTest, AGuideStepFinishedBeforeItsTurnShowsNothingAndTheQueueGoe
   Game().FinishGuide(11);  // the player found the hero tab before the guide's turn
   queue.Trigger();
   Frames(30);
-  EXPECT_EQ(HomeGuide::Ins(), nullptr);
+  EXPECT_EQ(HomeGuide::Shown(), nullptr);
   EXPECT_NE(Top<SystemUnlockDialog>(), nullptr) << "the queue did not wait on the guide";
 }
 

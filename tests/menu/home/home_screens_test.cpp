@@ -31,7 +31,7 @@ class HomeScreensTest : public Testing::HomeTest {
   // Closes the feature notices by their buttons until a guide step shows; `shot` names a
   // picture of the first.
   void CloseNotices(const char* shot = nullptr) {
-    for (int i = 0; i < 6 && !HomeGuide::Ins(); ++i) {
+    for (int i = 0; i < 6 && !HomeGuide::Shown(); ++i) {
       Engine::GameObject* top = TopScreen();
       ASSERT_NE(top, nullptr);
       ASSERT_NE(top->GetComponent<SystemUnlockDialog>(), nullptr) << top->Name();
@@ -72,8 +72,8 @@ TEST_F(HomeScreensTest, TheFeatureNoticeAndTheGuideStep) {
   Frames(40);
   // The notices come before the guide; the first is photographed.
   CloseNotices("home_feature_notice");
-  ASSERT_NE(HomeGuide::Ins(), nullptr) << "step 11 on the hero tab";
-  EXPECT_EQ(HomeGuide::Ins()->Step(), 11);
+  ASSERT_NE(HomeGuide::Shown(), nullptr) << "step 11 on the hero tab";
+  EXPECT_EQ(HomeGuide::Shown()->Step(), 11);
   Frames(2);
   Shoot("home_guide_step");
 }
@@ -86,8 +86,8 @@ TEST_F(HomeScreensTest, TheNewcomerGuideStepPointsAtTheNewcomerButton) {
   MainBoard::Ins()->AutoShowDialog();
   Frames(40);
   CloseNotices();
-  ASSERT_NE(HomeGuide::Ins(), nullptr);
-  EXPECT_EQ(HomeGuide::Ins()->Step(), 10);
+  ASSERT_NE(HomeGuide::Shown(), nullptr);
+  EXPECT_EQ(HomeGuide::Shown()->Step(), 10);
   Engine::GameObject* button = MainView::Ins()->Side().Button("BtnBeginTask");
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(UI::Testing::ScreenDriver::Click(button));

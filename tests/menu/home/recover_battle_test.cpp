@@ -42,12 +42,12 @@ class RecoverBattleTest : public Testing::HomeTest {
     UI::Testing::ScreenDriver battle(Game::GameBoard::Ins()->gameObject());
     ASSERT_TRUE(battle.Click("Battle/BtnPause"));
     runtime.StepFrames(40, kFrame);
-    ASSERT_NE(Game::GamePauseDialog::Ins(), nullptr);
+    ASSERT_NE(Game::GamePauseDialog::Shown(), nullptr);
     Relaunch();
   }
   UI::Testing::ScreenDriver Offer() {
-    EXPECT_NE(Game::GameRecoverDialog::Ins(), nullptr) << "the home page offers the saved battle";
-    return UI::Testing::ScreenDriver(Game::GameRecoverDialog::Ins() ? Game::GameRecoverDialog::Ins()->gameObject()
+    EXPECT_NE(Game::GameRecoverDialog::Shown(), nullptr) << "the home page offers the saved battle";
+    return UI::Testing::ScreenDriver(Game::GameRecoverDialog::Shown() ? Game::GameRecoverDialog::Shown()->gameObject()
                                                                      : nullptr);
   }
 };
@@ -59,7 +59,7 @@ TEST_F(RecoverBattleTest, APausedBattleIsResumedOnTheNextLaunchWhereItStood) {
   const int stamina = Player().GetStamina();
   ASSERT_TRUE(Offer().Click("Content/BtnOk"));
   runtime.StepFrames(3, kFrame);
-  EXPECT_EQ(Game::GameRecoverDialog::Ins(), nullptr);
+  EXPECT_EQ(Game::GameRecoverDialog::Shown(), nullptr);
   ASSERT_NE(Game::GameBoard::Ins(), nullptr);
   ASSERT_NE(Game::GameBoard::Ins()->Manager(), nullptr);
   EXPECT_TRUE(Game::GameBoard::Ins()->Manager()->Resumed());
@@ -75,7 +75,7 @@ TEST_F(RecoverBattleTest, DecliningDropsTheBattleAndTheExtraRewardAndRunsTheHome
   Player().IsLevelUp = true;          // a popup waiting for the home page
   ASSERT_TRUE(Offer().Click("Content/BtnClose"));
   runtime.StepFrames(40, kFrame);
-  EXPECT_EQ(Game::GameRecoverDialog::Ins(), nullptr);
+  EXPECT_EQ(Game::GameRecoverDialog::Shown(), nullptr);
   EXPECT_EQ(Game::GameBoard::Ins(), nullptr);
   EXPECT_FALSE(Game().SaveGameData.has_value());
   EXPECT_FALSE(Game().IsExtraFinishReward);

@@ -355,7 +355,7 @@ TEST_F(PassScreensTest, ALockedPassTaskOffersTheGoldPass) {
   TaskModule& tasks = *Client::Ins()->Task;
   ASSERT_FALSE(tasks.TodayDailyPassTaskList.empty());
   const std::string lock = "Content/Daily/Task_" + std::to_string(tasks.TodayDailyPassTaskList[0]->ID) + "/ObjLock";
-  ScreenDriver dialog(TaskDialog::Ins()->gameObject());
+  ScreenDriver dialog(TaskDialog::Shown()->gameObject());
   ASSERT_TRUE(dialog.Find(lock)->ActiveSelf());
   ASSERT_TRUE(dialog.Click(lock));
   Frames(40);

@@ -57,7 +57,7 @@ TEST_F(TaskScreensTest, TheTaskEntryOpensTheDialogAndAClaimGrantsOnce) {
   Frames(3);
   ASSERT_TRUE(OpenEntry("BtnTask"));
   Frames(40);  // pops in
-  TaskDialog* dialog = TaskDialog::Ins();
+  TaskDialog* dialog = TaskDialog::Shown();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(tasks.IsCheckTask);
   UI::Testing::ScreenDriver screen(dialog->gameObject());
@@ -81,7 +81,7 @@ TEST_F(TaskScreensTest, TheTaskEntryOpensTheDialogAndAClaimGrantsOnce) {
   EXPECT_EQ(tasks.DailyTaskCompleteCount, claimsBefore + 1) << "challenge claims do not count";
   ASSERT_TRUE(screen.Click("Content/BtnClose"));
   Frames(40);
-  EXPECT_EQ(TaskDialog::Ins(), nullptr);
+  EXPECT_EQ(TaskDialog::Shown(), nullptr);
 }
 
 // Every kind's title, with a two-digit goal, on one line clear of the row's button, in every
@@ -95,7 +95,7 @@ TEST_F(TaskScreensTest, TaskTitlesStayClearOfTheirButtonsInEveryLanguage) {
     Framework::LString::Load_ScriptText();
     ASSERT_TRUE(OpenEntry("BtnTask"));
     Frames(40);
-    TaskDialog* dialog = TaskDialog::Ins();
+    TaskDialog* dialog = TaskDialog::Shown();
     ASSERT_NE(dialog, nullptr);
     UI::Testing::ScreenDriver screen(dialog->gameObject());
     Engine::GameObject* row = screen.Find("Content/Daily/Task_" + std::to_string(Tasks().TodayDailyTaskList[0]->ID));
@@ -155,8 +155,8 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   Engine::Input::HandleEvent(key);
   Frames(40);  // the pause dialog pops in
-  ASSERT_NE(Game::GamePauseDialog::Ins(), nullptr);
-  UI::Testing::ScreenDriver pause(Game::GamePauseDialog::Ins()->gameObject());
+  ASSERT_NE(Game::GamePauseDialog::Shown(), nullptr);
+  UI::Testing::ScreenDriver pause(Game::GamePauseDialog::Shown()->gameObject());
   ASSERT_TRUE(pause.Click("Content/BtnHome"));
   // The defeat dialog (after the castle's fall) reports the battle's tasks and asks for their banners.
   Frames(static_cast<int>(Game::GameBoard::kFailTime * 60) + 20);
@@ -166,7 +166,7 @@ TEST_F(TaskScreensTest, ATaskCompletedInABattleShowsItsBannerAtTheBattlesEnd) {
   EXPECT_FALSE(Tasks().GetDailyTaskInfo(1003)->IsNeedShowComplete);
   Screenshot("task_banner");
   // Never over the result's panel or its ribbon, from its first frame to its last.
-  Engine::GameObject* result = Game::GameFailDialog::Ins() ? Game::GameFailDialog::Ins()->gameObject() : nullptr;
+  Engine::GameObject* result = Game::GameFailDialog::Shown() ? Game::GameFailDialog::Shown()->gameObject() : nullptr;
   ASSERT_NE(result, nullptr);
   for (int frame = 0; frame < 150 && TaskCompleteTip::Ins()->IsAnim(); frame += 5) {
     const Engine::Rect banner =
@@ -189,7 +189,7 @@ TEST_F(TaskScreensTest, ABoxNotReadyShowsWhatItHoldsAndAClaimShowsItsRewards) {
   TaskModule& tasks = Tasks();
   ASSERT_TRUE(OpenEntry("BtnTask"));
   Frames(40);
-  UI::Testing::ScreenDriver screen(TaskDialog::Ins()->gameObject());
+  UI::Testing::ScreenDriver screen(TaskDialog::Shown()->gameObject());
   ASSERT_TRUE(screen.Click("Content/Daily/BtnDailyBox"));
   Frames(40);
   UI::UIGroupPtr top = UI::UIMod<ModMenu>::Ins()->TopGroup();
@@ -213,7 +213,7 @@ TEST_F(TaskScreensTest, ABoxNotReadyShowsWhatItHoldsAndAClaimShowsItsRewards) {
 
   const TaskData row = *tasks.TodayDailyTaskList[1];
   Complete(row);
-  TaskDialog::Ins()->RefreshDaily();
+  TaskDialog::Shown()->RefreshDaily();
   ASSERT_TRUE(screen.Click("Content/Daily/Task_" + std::to_string(row.ID) + "/BtnGet"));
   Frames(5);
   auto* popup = UI::UIMod<ModMenu>::Ins()->TopGroup()->GetScreen<RewardGetDialog>();
@@ -234,7 +234,7 @@ TEST_F(TaskScreensTest, TheBoxGlowsShowWhileABoxCanOpenAndAnOpenedBoxGoesToTheBo
   tasks.WatchVideoTimes = 12;
   ASSERT_TRUE(OpenEntry("BtnTask"));
   Frames(40);
-  UI::Testing::ScreenDriver screen(TaskDialog::Ins()->gameObject());
+  UI::Testing::ScreenDriver screen(TaskDialog::Shown()->gameObject());
   Engine::GameObject* videoGlow = screen.Find("Content/Daily/BtnVideoBox/TransADSEff");
   Engine::GameObject* dailyGlow = screen.Find("Content/Daily/BtnDailyBox/TransTaskEff");
   ASSERT_TRUE(videoGlow && dailyGlow);

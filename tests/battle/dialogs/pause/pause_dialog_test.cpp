@@ -45,9 +45,9 @@ class PauseDialogTest : public Testing::BattleDialogTest {
     UI::Testing::ScreenDriver board(GameBoard::Ins()->gameObject());
     EXPECT_TRUE(board.Click("Battle/BtnPause"));
     Frames(40);  // the pop-in
-    return GamePauseDialog::Ins();
+    return GamePauseDialog::Shown();
   }
-  UI::Testing::ScreenDriver Screen() { return UI::Testing::ScreenDriver(GamePauseDialog::Ins()->gameObject()); }
+  UI::Testing::ScreenDriver Screen() { return UI::Testing::ScreenDriver(GamePauseDialog::Shown()->gameObject()); }
   std::string Tips() { return Screen().Find("ObjTips/TxtTips")->GetComponent<UI::Text>()->text; }
   std::string CountOf(PauseSkillItem* item) { return item->gameObject()->Find("TxtCount")->GetComponent<UI::Text>()->text; }
 };
@@ -64,7 +64,7 @@ TEST_F(PauseDialogTest, TheGridShowsTheGroupExtendedLastFirstAndTheTipsSumTheirS
   Take({100032, 100006, 100060, 100060, 100045, 100032, 100032});
   ASSERT_NE(OpenByButton(), nullptr);
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the battle stays paused under the dialog";
-  GamePauseDialog* dialog = GamePauseDialog::Ins();
+  GamePauseDialog* dialog = GamePauseDialog::Shown();
   EXPECT_EQ(dialog->SlotCount(), 24);
   ASSERT_EQ(dialog->Items().size(), 2u);
   PauseSkillItem* box = dialog->Items()[0];
@@ -91,7 +91,7 @@ TEST_F(PauseDialogTest, TheGridShowsTheGroupExtendedLastFirstAndTheTipsSumTheirS
 
   ASSERT_TRUE(Screen().Click("Content/BtnGoOn"));
   Frames(40);
-  EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
+  EXPECT_EQ(GamePauseDialog::Shown(), nullptr);
   EXPECT_GT(Engine::Time::TimeScale(), 0.0f) << "continue resumes the battle";
 }
 
@@ -100,12 +100,12 @@ TEST_F(PauseDialogTest, EscapeOpensAndContinuesWithAnEmptyGridOfTwentyFourSlots)
   Frames(60);
   UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
   Frames(40);
-  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
-  EXPECT_EQ(GamePauseDialog::Ins()->SlotCount(), 24);
-  EXPECT_TRUE(GamePauseDialog::Ins()->Items().empty());
+  ASSERT_NE(GamePauseDialog::Shown(), nullptr);
+  EXPECT_EQ(GamePauseDialog::Shown()->SlotCount(), 24);
+  EXPECT_TRUE(GamePauseDialog::Shown()->Items().empty());
   UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
   Frames(40);
-  EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
+  EXPECT_EQ(GamePauseDialog::Shown(), nullptr);
   EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
 }
 
@@ -122,16 +122,16 @@ TEST_F(PauseDialogTest, TheArrowsReachEveryButtonOfThePageAndThePauseDialog) {
   EXPECT_TRUE(walk.unreached.empty()) << "never reached: " << walk.Names(walk.unreached);
   UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
   Frames(40);
-  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  ASSERT_NE(GamePauseDialog::Shown(), nullptr);
   walk = Framework::Testing::WalkFocus();
   ASSERT_FALSE(walk.reached.empty());
   EXPECT_TRUE(walk.unreached.empty()) << "never reached: " << walk.Names(walk.unreached);
   for (const Framework::FocusItem* item : walk.reached) {
-    EXPECT_TRUE(item->gameObject()->IsChildOf(GamePauseDialog::Ins()->gameObject())) << walk.Path(item->gameObject());
+    EXPECT_TRUE(item->gameObject()->IsChildOf(GamePauseDialog::Shown()->gameObject())) << walk.Path(item->gameObject());
   }
   UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
   Frames(40);
-  EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
+  EXPECT_EQ(GamePauseDialog::Shown(), nullptr);
   EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
   Framework::FocusManager::Ins().SetEnable(false);
 }
@@ -144,18 +144,18 @@ TEST_F(PauseDialogTest, EscapeClosesThePauseOnceAndOpensNoneUnderAnotherDialog) 
   auto escape = [&] { UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); }); };
   escape();
   Frames(40);
-  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  ASSERT_NE(GamePauseDialog::Shown(), nullptr);
   escape();
   escape();  // again while it pops out
   Frames(40);
-  EXPECT_EQ(GamePauseDialog::Ins(), nullptr) << "the pause opened again";
+  EXPECT_EQ(GamePauseDialog::Shown(), nullptr) << "the pause opened again";
   EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
 
   ASSERT_NE(GameRecoverDialog::Show([](bool) {}), nullptr);
   Frames(40);
   escape();
   Frames(40);
-  EXPECT_EQ(GamePauseDialog::Ins(), nullptr) << "the pause opened under another dialog";
+  EXPECT_EQ(GamePauseDialog::Shown(), nullptr) << "the pause opened under another dialog";
 }
 
 TEST_F(PauseDialogTest, GivingUpLosesOnceAndCountsTheDaysSurvivedOnce) {
@@ -172,8 +172,8 @@ TEST_F(PauseDialogTest, GivingUpLosesOnceAndCountsTheDaysSurvivedOnce) {
   EXPECT_FALSE(GameBoard::Ins()->IsHpSliderShown()) << "the castle's bar leaves with the battle";
   AwaitCastleFall();
   EXPECT_FALSE(GameBoard::Ins()->IsHpSliderShown());
-  EXPECT_EQ(GamePauseDialog::Ins(), nullptr);
-  ASSERT_NE(GameFailDialog::Ins(), nullptr);
+  EXPECT_EQ(GamePauseDialog::Shown(), nullptr);
+  ASSERT_NE(GameFailDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost) << "no revive offer";
   EXPECT_EQ(dayEvents, std::vector<int>{12});
   EXPECT_EQ(Gold(), gold + 12 * 5);
@@ -190,12 +190,12 @@ TEST_F(PauseDialogTest, GivingUpOverAnOpenOfferHidesTheSkillPanel) {
   ASSERT_TRUE(GameBoard::Ins()->SkillPanel()->IsOpen());
   UI::Testing::TapKey(SDL_SCANCODE_ESCAPE, [&] { Frames(1); });
   Frames(40);
-  ASSERT_NE(GamePauseDialog::Ins(), nullptr);
+  ASSERT_NE(GamePauseDialog::Shown(), nullptr);
   ASSERT_TRUE(Screen().Click("Content/BtnHome"));
   EXPECT_FALSE(GameBoard::Ins()->SkillPanel()->IsOpen());
   EXPECT_FALSE(GameBoard::Ins()->IsHpSliderShown());
   AwaitCastleFall();
-  EXPECT_NE(GameFailDialog::Ins(), nullptr);
+  EXPECT_NE(GameFailDialog::Shown(), nullptr);
   EXPECT_FALSE(GameBoard::Ins()->SkillPanel()->IsOpen()) << "the offer never comes back";
 }
 
@@ -208,9 +208,9 @@ TEST_F(PauseDialogTest, TheDialogDrawsOverTheBattle) {
   Frames(2);
   const UI::Testing::DrawnFrame page = Drawn("battle");
   ASSERT_NE(OpenByButton(), nullptr);
-  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(GamePauseDialog::Ins()->Items()[0]->gameObject()));
+  ASSERT_TRUE(UI::Testing::ScreenDriver::Click(GamePauseDialog::Shown()->Items()[0]->gameObject()));
   Frames(2);
-  ExpectDrawnOver(page, GamePauseDialog::Ins()->gameObject(), "Content",
+  ExpectDrawnOver(page, GamePauseDialog::Shown()->gameObject(), "Content",
                   {"Content/BtnGoOn", "Content/BtnHome", "ObjTips"});
 }
 

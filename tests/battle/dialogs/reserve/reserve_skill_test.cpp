@@ -95,18 +95,18 @@ class ReserveSkillBoardTest : public Testing::BattleDialogTest {
     Flow().SetCurDay(21);
     Flow().OnGameWin();
     PopIn();
-    ASSERT_NE(GameWinDialog::Ins(), nullptr);
-    ASSERT_TRUE(UI::Testing::ScreenDriver(GameWinDialog::Ins()->gameObject()).Click("Content/BtnContinue"));
+    ASSERT_NE(GameWinDialog::Shown(), nullptr);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(GameWinDialog::Shown()->gameObject()).Click("Content/BtnContinue"));
     Frames(2);
   }
-  UI::Testing::ScreenDriver Board() { return UI::Testing::ScreenDriver(ReserveSkillBoard::Ins()->gameObject()); }
+  UI::Testing::ScreenDriver Board() { return UI::Testing::ScreenDriver(ReserveSkillBoard::Shown()->gameObject()); }
   // A drawn battle won with six skills taken, and its roll started.
   void StartRollOverADrawnBattle() {
     StartDrawing();
     StartBattle();
     Take({100032, 100006, 100060, 100033, 100020, 100088});
     WinAndContinue();
-    ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
+    ASSERT_NE(ReserveSkillBoard::Shown(), nullptr);
     Frames(30);
     ASSERT_TRUE(Board().Click("ObjMain/BtnStart"));
   }
@@ -116,8 +116,8 @@ TEST_F(ReserveSkillBoardTest, AVictoryKeepsOneOfItsSkillsRollsOntoItAndTheNextBa
   StartBattle();
   Take({100032, 100032, 100033, 100045});  // the castle repair is never kept
   WinAndContinue();
-  ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
-  ReserveSkillBoard& board = *ReserveSkillBoard::Ins();
+  ASSERT_NE(ReserveSkillBoard::Shown(), nullptr);
+  ReserveSkillBoard& board = *ReserveSkillBoard::Shown();
   const int kept = board.ReservedSkill();
   EXPECT_TRUE(kept == 100032 || kept == 100033) << kept;
   EXPECT_EQ(Client::Ins()->Game->ReserveSkillID, kept) << "kept before the roll";
@@ -139,7 +139,7 @@ TEST_F(ReserveSkillBoardTest, AVictoryKeepsOneOfItsSkillsRollsOntoItAndTheNextBa
   EXPECT_FALSE(Board().Find("ObjMain")->ActiveSelf());
   ASSERT_TRUE(Board().Click("ObjCloseMask/BtnGet"));
   Frames(2);
-  EXPECT_EQ(ReserveSkillBoard::Ins(), nullptr);
+  EXPECT_EQ(ReserveSkillBoard::Shown(), nullptr);
   EXPECT_EQ(GameBoard::Ins(), nullptr) << "back home";
 
   ASSERT_TRUE(Testing::OpenBattlePage());
@@ -153,10 +153,10 @@ TEST_F(ReserveSkillBoardTest, ABattleWithoutSkillsToKeepOffersTheConfirmButtonAt
   StartBattle();
   Take({100045});
   WinAndContinue();
-  ASSERT_NE(ReserveSkillBoard::Ins(), nullptr);
-  EXPECT_EQ(ReserveSkillBoard::Ins()->ReservedSkill(), 0);
+  ASSERT_NE(ReserveSkillBoard::Shown(), nullptr);
+  EXPECT_EQ(ReserveSkillBoard::Shown()->ReservedSkill(), 0);
   EXPECT_EQ(Client::Ins()->Game->ReserveSkillID, 0);
-  EXPECT_TRUE(ReserveSkillBoard::Ins()->Icons().empty());
+  EXPECT_TRUE(ReserveSkillBoard::Shown()->Icons().empty());
   ASSERT_TRUE(Board().Click("ObjCloseMask/BtnGet"));
   Frames(2);
   EXPECT_EQ(GameBoard::Ins(), nullptr);
@@ -170,10 +170,10 @@ TEST_F(ReserveSkillBoardTest, ADefeatKeepsASkillFromTenDaysSurvived) {
     Flow().OnGameFail(false);
     AwaitCastleFall();
     PopIn();
-    ASSERT_NE(GameFailDialog::Ins(), nullptr);
-    ASSERT_TRUE(UI::Testing::ScreenDriver(GameFailDialog::Ins()->gameObject()).Click("Content/BtnContinue"));
+    ASSERT_NE(GameFailDialog::Shown(), nullptr);
+    ASSERT_TRUE(UI::Testing::ScreenDriver(GameFailDialog::Shown()->gameObject()).Click("Content/BtnContinue"));
     Frames(40);
-    EXPECT_EQ(ReserveSkillBoard::Ins() != nullptr, rolls);
+    EXPECT_EQ(ReserveSkillBoard::Shown() != nullptr, rolls);
     EXPECT_EQ(GameBoard::Ins() != nullptr, rolls) << "a short battle goes straight home";
     TearDown();
     SetUp();
@@ -218,8 +218,8 @@ TEST_P(ReserveRevealTest, TheKeptSkillShowsOnItsCardWithItsTextInside) {
   };
   ASSERT_NO_FATAL_FAILURE(StartRollOverADrawnBattle());
   Frames(static_cast<int>((ReserveSkillBoard::kShowAt + ReserveSkillBoard::kTextFade) * 60) + 10);
-  ASSERT_TRUE(ReserveSkillBoard::Ins()->Finished());
-  Engine::GameObject* end = ReserveSkillBoard::Ins()->gameObject()->Find("ObjCloseMask");
+  ASSERT_TRUE(ReserveSkillBoard::Shown()->Finished());
+  Engine::GameObject* end = ReserveSkillBoard::Shown()->gameObject()->Find("ObjCloseMask");
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(UI::Testing::TextsCovered(end), "");
   EXPECT_EQ(UI::Testing::MisfitsUnder(end), "");

@@ -35,7 +35,7 @@ TEST_F(ResultDialogsTest, AVictoryGrantsOnceAndItsBoxOnceEvenForASecondTapOrALat
   const int gold = Gold();
   Flow().SetCurDay(21);  // the last of 20 days survived
   Flow().OnGameWin();
-  GameWinDialog* dialog = GameWinDialog::Ins();
+  GameWinDialog* dialog = GameWinDialog::Shown();
   ASSERT_NE(dialog, nullptr);
   PopIn();
   EXPECT_EQ(dialog->SurviveDays(), 20);
@@ -61,7 +61,7 @@ TEST_F(ResultDialogsTest, AVictoryGrantsOnceAndItsBoxOnceEvenForASecondTapOrALat
 
   ASSERT_TRUE(screen.Click("Content/BtnContinue"));
   Frames(40);
-  EXPECT_EQ(GameWinDialog::Ins(), nullptr);
+  EXPECT_EQ(GameWinDialog::Shown(), nullptr);
   ConfirmReserve();
   EXPECT_EQ(GameBoard::Ins(), nullptr) << "continue leaves the battle";
   EXPECT_EQ(Gold(), gold + 460);
@@ -72,7 +72,7 @@ TEST_F(ResultDialogsTest, AVideoFinishedAfterTheVictoryClosedGrantsNothing) {
   Flow().SetCurDay(21);
   Flow().OnGameWin();
   PopIn();
-  UI::Testing::ScreenDriver screen(GameWinDialog::Ins()->gameObject());
+  UI::Testing::ScreenDriver screen(GameWinDialog::Shown()->gameObject());
   ASSERT_TRUE(screen.Click("Content/BtnReward"));
   ASSERT_TRUE(screen.Click("Content/BtnContinue"));
   Frames(40);
@@ -98,7 +98,7 @@ TEST_F(ResultDialogsTest, TheArrowsReachEveryButtonOfTheVictoryAndTheDefeat) {
       AwaitCastleFall();
     }
     PopIn();
-    Engine::GameObject* dialog = victory ? GameWinDialog::Ins()->gameObject() : GameFailDialog::Ins()->gameObject();
+    Engine::GameObject* dialog = victory ? GameWinDialog::Shown()->gameObject() : GameFailDialog::Shown()->gameObject();
     const Framework::Testing::FocusWalk walk = Framework::Testing::WalkFocus();
     ASSERT_FALSE(walk.reached.empty()) << victory;
     EXPECT_TRUE(walk.unreached.empty()) << victory << " never reached: " << walk.Names(walk.unreached);
@@ -120,7 +120,7 @@ TEST_F(ResultDialogsTest, ADirectDefeatSendsLevelFailedOnceAndGrantsTheDaysSurvi
   Flow().SetCurDay(8);  // 7 days survived
   Flow().OnGameFail(false);  // no revive on this path
   AwaitCastleFall();
-  GameFailDialog* dialog = GameFailDialog::Ins();
+  GameFailDialog* dialog = GameFailDialog::Shown();
   ASSERT_NE(dialog, nullptr);
   PopIn();
   EXPECT_EQ(dialog->SurviveDays(), 7);
@@ -168,7 +168,7 @@ TEST_F(ResultDialogsTest, EachResultReportsTheBattlesHeroLevelUpsOnce) {
     PopIn();
     EXPECT_EQ(reported, (std::vector<long long>{before + 2}));
     EXPECT_EQ(game.HeroLevelUpNum, 0);
-    BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Ins()) : GameFailDialog::Ins();
+    BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Shown()) : GameFailDialog::Shown();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(UI::Testing::ScreenDriver(dialog->gameObject()).Click("Content/BtnContinue"));
     Frames(40);
@@ -198,7 +198,7 @@ TEST_F(ResultDialogsTest, BothDialogsDrawOverTheBattle) {
       AwaitCastleFall();
     }
     Frames(60);
-    BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Ins()) : GameFailDialog::Ins();
+    BattleResultDialog* dialog = victory ? static_cast<BattleResultDialog*>(GameWinDialog::Shown()) : GameFailDialog::Shown();
     ASSERT_NE(dialog, nullptr);
     UI::Testing::ScreenDriver screen(dialog->gameObject());
     if (!victory) {

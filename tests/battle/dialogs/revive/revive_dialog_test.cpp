@@ -24,9 +24,9 @@ class ReviveDialogTest : public Testing::BattleDialogTest {
     Flow().SubHp(Flow().Hp());
     if (Flow().Outcome() != BattleOutcome::ReviveOffered) Flow().OnGameFail(true);
     Frames(40);  // the pop-in
-    return ReviveDialog::Ins();
+    return ReviveDialog::Shown();
   }
-  UI::Testing::ScreenDriver Screen() { return UI::Testing::ScreenDriver(ReviveDialog::Ins()->gameObject()); }
+  UI::Testing::ScreenDriver Screen() { return UI::Testing::ScreenDriver(ReviveDialog::Shown()->gameObject()); }
 };
 
 TEST_F(ReviveDialogTest, DiamondsReviveWithFullHitPointsAndASecondFallLosesForGood) {
@@ -35,11 +35,11 @@ TEST_F(ReviveDialogTest, DiamondsReviveWithFullHitPointsAndASecondFallLosesForGo
   Engine::Log::Capture log;
   ASSERT_NE(Fall(6), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::ReviveOffered);
-  EXPECT_FALSE(ReviveDialog::Ins()->gameObject()->Find("Content/BtnClose")->ActiveSelf()) << "no give-up at first";
+  EXPECT_FALSE(ReviveDialog::Shown()->gameObject()->Find("Content/BtnClose")->ActiveSelf()) << "no give-up at first";
   ASSERT_TRUE(Screen().Click("Content/BtnBuy"));
   Frames(40);
   EXPECT_EQ(log.Count("day 6 over"), 0) << "day 6 is fought again after the revive: " << log.Text();
-  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
+  EXPECT_EQ(ReviveDialog::Shown(), nullptr);
   EXPECT_EQ(Diamonds().Amount, 15);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::None);
   EXPECT_EQ(Flow().Hp(), Flow().MaxHp());
@@ -49,8 +49,8 @@ TEST_F(ReviveDialogTest, DiamondsReviveWithFullHitPointsAndASecondFallLosesForGo
   Flow().SubHp(Flow().Hp());
   if (Flow().Outcome() == BattleOutcome::None) Flow().OnGameFail(true);
   AwaitCastleFall();
-  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
-  EXPECT_NE(GameFailDialog::Ins(), nullptr);
+  EXPECT_EQ(ReviveDialog::Shown(), nullptr);
+  EXPECT_NE(GameFailDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost);
   EXPECT_EQ(events.Count("Level_Failed"), 1);
 }
@@ -63,7 +63,7 @@ TEST_F(ReviveDialogTest, ExactlyThePriceInDiamondsRevives) {
   ASSERT_TRUE(Screen().Click("Content/BtnBuy"));
   Frames(40);
   EXPECT_EQ(Diamonds().Amount, 0);
-  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
+  EXPECT_EQ(ReviveDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::None);
 }
 
@@ -74,7 +74,7 @@ TEST_F(ReviveDialogTest, TooFewDiamondsChangeNothing) {
   ASSERT_TRUE(Screen().Click("Content/BtnBuy"));
   Frames(2);
   EXPECT_EQ(Diamonds().Amount, 29);
-  EXPECT_NE(ReviveDialog::Ins(), nullptr);
+  EXPECT_NE(ReviveDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::ReviveOffered);
 }
 
@@ -88,8 +88,8 @@ TEST_F(ReviveDialogTest, GivingUpLosesOnceWithTheDefeatRewards) {
   Frames(200);                  // past the third second: the give-up button shows
   ASSERT_TRUE(Screen().Click("Content/BtnClose"));
   AwaitCastleFall();
-  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
-  ASSERT_NE(GameFailDialog::Ins(), nullptr);
+  EXPECT_EQ(ReviveDialog::Shown(), nullptr);
+  ASSERT_NE(GameFailDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost);
   EXPECT_EQ(events.Count("Level_Failed"), 1);
   EXPECT_EQ(dayEvents, 1) << "the days survived count once";
@@ -101,21 +101,21 @@ TEST_F(ReviveDialogTest, TheCountdownRunsWhileTheBattleIsPausedAndWaitsForAVideo
   ASSERT_NE(Fall(4), nullptr);
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
   Frames(60 * 4);
-  EXPECT_EQ(ReviveDialog::Ins()->ShownNumber(), 6) << "four unscaled seconds went by";
+  EXPECT_EQ(ReviveDialog::Shown()->ShownNumber(), 6) << "four unscaled seconds went by";
   ASSERT_TRUE(Screen().Click("Content/BtnFree"));
   ASSERT_EQ(videos.pending.size(), 1u);
   Frames(60 * 12);  // longer than the whole countdown
-  ASSERT_NE(ReviveDialog::Ins(), nullptr) << "the countdown waits for the video";
+  ASSERT_NE(ReviveDialog::Shown(), nullptr) << "the countdown waits for the video";
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::ReviveOffered);
-  EXPECT_EQ(ReviveDialog::Ins()->ShownNumber(), 6);
+  EXPECT_EQ(ReviveDialog::Shown()->ShownNumber(), 6);
   Screen().Click("Content/BtnClose");  // greyed while the video plays
   Frames(2);
-  ASSERT_NE(ReviveDialog::Ins(), nullptr) << "the buttons wait too";
+  ASSERT_NE(ReviveDialog::Shown(), nullptr) << "the buttons wait too";
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::ReviveOffered);
 
   videos.FinishAll(false);  // abandoned: the countdown goes on and runs out
   Frames(60 * 7);
-  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
+  EXPECT_EQ(ReviveDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::Lost);
   AwaitCastleFall();
   EXPECT_EQ(events.Count("Level_Failed"), 1);
@@ -125,9 +125,9 @@ TEST_F(ReviveDialogTest, AVideoAnsweredAfterTheDialogClosedRevivesNothing) {
   StartBattle();
   ASSERT_NE(Fall(4), nullptr);
   ASSERT_TRUE(Screen().Click("Content/BtnFree"));
-  ReviveDialog::Ins()->Close();  // taken away while the video plays (the page leaving)
+  ReviveDialog::Shown()->Close();  // taken away while the video plays (the page leaving)
   Frames(40);
-  ASSERT_EQ(ReviveDialog::Ins(), nullptr);
+  ASSERT_EQ(ReviveDialog::Shown(), nullptr);
   videos.FinishAll();
   Frames(2);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::ReviveOffered) << "no revive from a closed dialog";
@@ -141,7 +141,7 @@ TEST_F(ReviveDialogTest, AWatchedVideoRevivesWithHalfTheHitPoints) {
   ASSERT_TRUE(Screen().Click("Content/BtnFree"));
   videos.FinishAll();
   Frames(40);
-  EXPECT_EQ(ReviveDialog::Ins(), nullptr);
+  EXPECT_EQ(ReviveDialog::Shown(), nullptr);
   EXPECT_EQ(Flow().Outcome(), BattleOutcome::None);
   EXPECT_EQ(Flow().Hp(), Flow().MaxHp() / 2);
   EXPECT_EQ(events.Count("Ad_Reward_Relive_Finish"), 1);
@@ -155,7 +155,7 @@ TEST_F(ReviveDialogTest, TheDialogDrawsOverTheBattle) {
   const UI::Testing::DrawnFrame page = Drawn("battle");
   ASSERT_NE(Fall(5), nullptr);
   Frames(60 * 5 - 40);  // the countdown's give-up button shows
-  ExpectDrawnOver(page, ReviveDialog::Ins()->gameObject(), "Content",
+  ExpectDrawnOver(page, ReviveDialog::Shown()->gameObject(), "Content",
                   {"Content/BtnBuy", "Content/BtnFree", "Content/BtnClose", "Content/ImgRing"});
 }
 
