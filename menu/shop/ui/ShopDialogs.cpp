@@ -277,7 +277,8 @@ void HeroCardBuyDialog::Awake() {
   Engine::GameObject* holder = ShopUi::Box(content, "TransCard", 270, 110, DailyOfferCard::kWidth, DailyOfferCard::kFaceHeight);
   DailyOfferCard::Build(ShopUi::Box(holder, "HeroCard", 0, 0, DailyOfferCard::kWidth, DailyOfferCard::kFaceHeight),
                         DailyOfferCard::kCopyArrow);
-  ShopUi::Btn(holder, "BtnInfo", "i", F::kButtonBlue, DailyOfferCard::kWidth - 56, -16, 76, 76, [this] { OnBtnInfoClick(); });
+  // The "i" sits on the card's right rim beside the portrait, clear of the name whatever its length.
+  ShopUi::Btn(holder, "BtnInfo", "i", F::kButtonBlue, DailyOfferCard::kWidth - 30, 140, 76, 76, [this] { OnBtnInfoClick(); });
   ShopUi::Label(content, "TxtCardDetails", "", 32, 60, 510, 740, 180)->wrap = true;
   ShopUi::Btn(content, "BtnBuy", "", F::kButtonGreen, 250, 720, 360, 110, [this] { OnBtnBuyClick(); }, "Atlas/RewardIcon/Gold");
 }
