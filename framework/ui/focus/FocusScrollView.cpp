@@ -117,9 +117,12 @@ FocusItem* FocusScrollViewButton::Search(FocusDirType dir, const std::vector<Foc
   weights.dot = kDot;
   weights.alignedBonus = kListBonus;
   static const int kNoList = 0;
+  // A candidate outside any list (a tab, a close button) is in no list and shares none; only a
+  // list button without its list element is a mistake.
   return SearchWith(dir, list, weights, [](const FocusItem& item) -> const void* {
     auto* button = dynamic_cast<const FocusScrollViewButton*>(&item);
-    const FocusScrollViewItem* element = button ? const_cast<FocusScrollViewButton*>(button)->ViewItem() : nullptr;
+    if (button == nullptr) return &kNoList;
+    const FocusScrollViewItem* element = const_cast<FocusScrollViewButton*>(button)->ViewItem();
     if (element == nullptr) {
       Engine::Log::Error("FocusScrollViewButton : " + item.gameObject()->Name() + " ViewItem is NULL");
       return &kNoList;

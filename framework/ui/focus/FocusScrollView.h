@@ -11,7 +11,7 @@
 //                          element into view, on losing the focus stops it; its search takes
 //                          cosine 0.45 as the threshold and gives the aligned bonus (1000) to a
 //                          list button whose list element shares its element's parent (a
-//                          candidate without one logs "FocusScrollViewButton : <name> ViewItem is
+//                          list button without one logs "FocusScrollViewButton : <name> ViewItem is
 //                          NULL"). It takes the focus while its view is reachable, even
 //                          scrolled out of sight.
 //   FocusGridItem          a focus item in a grid: on focus the grid's scroll view glides in
