@@ -38,7 +38,10 @@ void HeroDeathRock::OnTriggerMonster(MonsterBlock* monster, Note* note) {
   ChangeTempAttack(bonus);
   monster->LoseLife(*this, 1);
   ChangeTempAttack(-bonus);
-  monster->AddSkillBuff(BuffType::Burn, this, PassiveSkill(), 0);
+  // The burn is the passive skill's: a Death Rock without that row burns nothing.
+  if (const GameClient::SkillData* passive = PassiveSkill()) {
+    monster->AddSkillBuff(BuffType::Burn, this, passive, 0);
+  }
   switch (note->noteType) {
     case NoteType::Purple: {
       const GameClient::SkillData* row = GetSkillByIndex(5);
