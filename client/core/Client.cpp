@@ -100,6 +100,8 @@ void Client::ReportMissingModule(const char* name) {
 
 bool Client::IsInited() { return gIns != nullptr && gIns->Inited; }
 
+bool Client::HoldsPartialData() { return gIns != nullptr && gIns->setup_.partialData; }
+
 Framework::JsonLiteDB& Client::Database() { return *db_; }
 
 void Client::Awake() {

@@ -109,6 +109,9 @@ class Client final : public Engine::Component {
   static Client* Ins();
   // A client exists and has finished start-up.
   static bool IsInited();
+  // The current client's "Data" holds only the tables its composition needs (ClientSetup::
+  // partialData, a test's): a missing table or a rule between tables is then no fault.
+  static bool HoldsPartialData();
 
   Client();
   ~Client() override;

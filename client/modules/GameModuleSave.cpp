@@ -14,12 +14,6 @@
 namespace GameClient {
 namespace {
 
-// The open client's composition says its "Data" holds only some tables (tests).
-bool PartialData() {
-  const Client* client = Client::Ins();
-  return client && client->Setup().partialData;
-}
-
 constexpr int kDefaultBattleHeroes[4] = {200001, 200002, 200003, 200004};
 // Bounds of stored counts and stamps that have no bound of their own: only what no value can
 // be (negative, or wrapped) is refused.
@@ -60,7 +54,7 @@ void GameModule::Init(Framework::JsonLiteDB& db, const Framework::JObject& json,
   LoadTables(db);
   // Names the table, row and column of every fault of the data in the log (the game still
   // starts when the rows load).
-  if (!PartialData()) GameDataValidator::LogFaults(db);
+  if (!Client::HoldsPartialData()) GameDataValidator::LogFaults(db);
   ReadSave(json);
   AddDayTimer();
   if (cb) cb();
@@ -227,7 +221,7 @@ void GameModule::BuildHeroRecords(const Framework::JObject& save) {
     for (int slot = 0; slot < 4; ++slot) {
       HeroInfo* info = GetHeroInfo(kDefaultBattleHeroes[slot]);
       if (!info) {
-        if (!PartialData()) {
+        if (!Client::HoldsPartialData()) {
           Engine::Log::Error("[游戏]default battle hero ", kDefaultBattleHeroes[slot], " has no hero row");
         }
         continue;

@@ -83,7 +83,7 @@ void CommonPassModule::LoadTables(const Framework::JsonLiteDB& db) {
   CommonPassLevelDatas.Clear();
   const Framework::JsonLiteDB::Table* table = db["CommonPass"];
   if (!table) {
-    Engine::Log::Error("[通行证]the table CommonPass is missing");
+    if (!Client::HoldsPartialData()) Engine::Log::Error("[通行证]the table CommonPass is missing");
     return;
   }
   auto reader = table->GetReader();

@@ -52,7 +52,7 @@ void FundModule::InitJsonLiteDB(const Framework::JsonLiteDB& db) {
   AllRewardData.Clear();
   const Framework::JsonLiteDB::Table* table = db["GrowthFund"];
   if (!table) {
-    Engine::Log::Error("[基金]the table GrowthFund is missing");
+    if (!Client::HoldsPartialData()) Engine::Log::Error("[基金]the table GrowthFund is missing");
     return;
   }
   auto reader = table->GetReader();
