@@ -21,6 +21,15 @@ constexpr int kOverlaySortingOrder = 200;  // the busy overlay and the fader cov
 
 }  // namespace
 
+void BuildTipsAndOverlays() {
+  Engine::GameObject* tipCanvas = UI::Factory::RootCanvas("ModTip", kTipSortingOrder);
+  tipCanvas->AddComponent<UI::ModTip>();
+
+  Engine::GameObject* overlays = UI::Factory::RootCanvas("Overlays", kOverlaySortingOrder);
+  UI::Black::Create(overlays);
+  UI::WaitTip::Create(overlays);
+}
+
 void BuildMenuScene(ClientSetup client, std::function<void()> openHome) {
   Engine::GameObject* menuCanvas = UI::Factory::RootCanvas("ModMenu", kMenuSortingOrder);
   ModMenu* menu = menuCanvas->AddComponent<ModMenu>();
@@ -36,12 +45,7 @@ void BuildMenuScene(ClientSetup client, std::function<void()> openHome) {
   text->outlineWidth = 3;
   menu->goLoading = Engine::Handle<Engine::GameObject>(loadingCanvas);
 
-  Engine::GameObject* tipCanvas = UI::Factory::RootCanvas("ModTip", kTipSortingOrder);
-  tipCanvas->AddComponent<UI::ModTip>();
-
-  Engine::GameObject* overlays = UI::Factory::RootCanvas("Overlays", kOverlaySortingOrder);
-  UI::Black::Create(overlays);
-  UI::WaitTip::Create(overlays);
+  BuildTipsAndOverlays();
   UI::AudioManager::Create(Engine::GameObject::Create("Audio"));
 
   Engine::GameObject::Create("Utility")->AddComponent<Utility>();

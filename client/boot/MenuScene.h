@@ -13,5 +13,8 @@ namespace GameClient {
 // Creates the scene's objects in the current Runtime; the boot screen makes its client from
 // `client` and opens the home screen through `openHome` when one is given.
 void BuildMenuScene(ClientSetup client, std::function<void()> openHome = {});
+// The tip stack and the overlays alone (part of the menu scene): toasts and the busy overlay
+// for a scene without the menu (tests of the services that show them).
+void BuildTipsAndOverlays();
 
 }  // namespace GameClient
