@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/boot/MenuScene.h"
 #include "client/modules/BagModule.h"
 #include "client/modules/GameModule.h"
 #include "client/modules/PlayerModule.h"
@@ -21,6 +22,7 @@
 #include "tests/console/ConsoleSwitch.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/engine/support/SdlEvents.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Console {
 namespace {
@@ -59,6 +61,7 @@ class ConsoleMenuTest : public GameClient::Testing::GameClientFixture {
   }
   void SetUp() override {
     GameClientFixture::SetUp();
+    GameClient::BuildTipsAndOverlays();  // the reset's toast
     gui.AdjustScreen({1600, 900});
   }
   bool Open(GUIModule& module) { return gui.IsWindowOpen(module); }
@@ -182,6 +185,7 @@ class DebugConsoleTest : public GameClient::Testing::GameClientFixture {
 };
 
 TEST_F(DebugConsoleTest, OnOnlyWhenSwitchedOnAndThenToggledByItsKeys) {
+  ::Testing::ExpectErrorLines({"ClientDebugGUI has been created mutiple times!"});
 #ifdef GAME_DEBUG_TOOLS
   GTEST_SKIP() << "a debug build always has the console";
 #endif

@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "client/boot/MenuScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
@@ -19,7 +20,9 @@
 #include "platform/native/DesktopHost.h"
 #include "tests/client/modules/GameClientFixture.h"
 #include "tests/engine/support/RealTimeWait.h"
+#include "tests/framework/support/GameTexts.h"
 #include "tests/platform/support/HostTestFixture.h"
+#include "tests/framework/support/Toast.h"
 
 namespace GameClient::Testing {
 
@@ -27,6 +30,9 @@ class PlatformFixture : public GameClientFixture {
  protected:
   void SetUp() override {
     GameClientFixture::SetUp();
+    // The toasts, the busy overlay and the texts they show, as the menu scene has them.
+    BuildTipsAndOverlays();
+    ::Testing::LoadGameTexts();
     host = std::make_shared<RecordingHost>();
     host->Script("init", hostInit);
   }
@@ -87,6 +93,8 @@ class PlatformFixture : public GameClientFixture {
   }
 
   int Amount(ItemType type) { return Bag().AcquireItemInfo(type)->Amount; }
+  // The text of the toast last shown, or "".
+  std::string Toast() { return ::Testing::ToastText(); }
 
   std::shared_ptr<RecordingHost> host;  // hides the client test's stand-in: the real bridge runs
   std::shared_ptr<DesktopHost> desktop;

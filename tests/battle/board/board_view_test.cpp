@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/battle/board/BoardTestSupport.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Game::Testing {
 namespace {
@@ -191,6 +192,7 @@ TEST(BoardView, APoolMakesOnDemandAndTakesAnObjectBackOnce) {
 }
 
 TEST(BoardView, TheSceneryShowsTheChapterAndItsRuinOnDefeat) {
+  ::Testing::ExpectErrorLines({"Atlas Atlas/Map99: folder not found"});
   Engine::Runtime runtime;
   auto* canvas = UI::Factory::RootCanvas("Canvas");
   auto* scenery = canvas->AddComponent<MapController>();

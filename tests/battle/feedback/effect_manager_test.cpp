@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Game {
 namespace {
@@ -144,6 +145,7 @@ TEST_F(EffectManagerTest, PlayEffectGivesTheCallersLifeInPlaceOfTheKindsOwn) {
 }
 
 TEST_F(EffectManagerTest, AnEffectOfAnotherManagerIsRefusedAndLeftAsItIs) {
+  ::Testing::ExpectErrorLines({"非池中之物: Bomb"});
   EffectManager other;
   other.Init(layer);
   BaseEffect* stranger = other.CreateEffect(EffectType::Bomb, {0, 0});

@@ -40,6 +40,7 @@
 #include "framework/ui/sound/AudioManager.h"
 #include "framework/ui/sound/AudioPlayer.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Game {
 namespace {
@@ -419,6 +420,8 @@ TEST_F(BattleStageTest, AChaptersNewKindIsIntroducedOnceWhenItFirstWalks) {
 // download): its walkers and its introduction show their stand-ins, and the refusal is
 // logged once for the battle however many of them walk.
 TEST_F(BattleStageTest, AMonsterPictureNameThatIsNotPlainShowsTheStandIns) {
+  ::Testing::ExpectErrorLines({"column Src: is not a plain name",
+                               "resource name refused (not a plain name): \"../Hero/200001\""});
   const std::string slime = "\"Slime\"";
   std::string& data = *setup.data;
   ASSERT_NE(data.find(slime), std::string::npos);

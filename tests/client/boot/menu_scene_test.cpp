@@ -21,6 +21,7 @@
 #include "tests/client/core/ClientTestFixture.h"
 #include "tests/client/data/GameDataFiles.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(MenuSceneTest, TheMenusOpenerShowsTheHomePage) {
 }
 
 TEST_F(MenuSceneTest, MalformedTableRowStopsStartUpNamingTableAndRow) {
+  ::Testing::ExpectErrorLines({"start-up stopped"});
   setup.data = ReadTestData("MalformedChapterData.json");
   BuildMenuScene(setup);
   runtime.StepFrames(6, kFrame);
@@ -104,6 +106,7 @@ TEST_F(MenuSceneTest, MalformedTableRowStopsStartUpNamingTableAndRow) {
 // A mistyped goal day (31000030 for 30) once kept start-up in the validator for minutes,
 // logging an error for each of 31 million days: start-up ends at once with one error line.
 TEST_F(MenuSceneTest, AMistypedGoalDayIsOneErrorAndStartUpGoesOn) {
+  ::Testing::ExpectErrorLines({"chapter 3, column GoalDay3"});
   setup.data = Testing::WithCell("Chapter", 2, "GoalDay3", 31000030);
   BootMenu();
   ASSERT_TRUE(Client::IsInited());
@@ -114,6 +117,7 @@ TEST_F(MenuSceneTest, AMistypedGoalDayIsOneErrorAndStartUpGoesOn) {
 // A save that keeps failing is told once as a toast giving the reason in words; the path and
 // the process id of the temporary file stay in the log.
 TEST_F(MenuSceneTest, TheSaveFailureToastGivesTheReasonInWords) {
+  ::Testing::ExpectErrorLines({"No space left on device"});
   BootMenu();
   ASSERT_TRUE(Client::IsInited());
   store->failWrites = true;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/update/UpdateManager.h"
 #include "tests/client/core/ClientTestFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(MenuBootTest, PassedCheckRestartsOnlyWhenAPatchIsWaiting) {
 }
 
 TEST_F(MenuBootTest, UnusableDataKeepsTheLoadingScreenWithTheError) {
+  ::Testing::ExpectErrorLines({"start-up stopped"});
   setup.data = std::string(R"({"Item":{"Columes":["ID"],"Values":7}})");
   BuildMenuScene(setup);
   runtime.StepFrames(5, kFrame);

@@ -23,6 +23,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "framework/storage/PlayerPrefs.h"
 #include "tests/client/support/StandIns.h"
 #include "tests/engine/support/ScratchFolder.h"
 
@@ -41,6 +42,9 @@ class ClientTest : public ::testing::Test {
     static const bool configured =
         Engine::Paths::Configure(::Testing::ScratchFolder("mergedefence-client-tests").string());
     (void)configured;
+    // The preferences of that folder, opened as the game's start opens them (the backend's
+    // session and the sound volumes live there, beside the client's own `setup.prefs`).
+    if (Framework::PlayerPrefs::File().empty()) Framework::PlayerPrefs::InitDefault();
     store = std::make_shared<MemorySaveStore>();
     prefs = std::make_shared<MemoryPrefs>();
     setup.saveStore = store;

@@ -6,6 +6,7 @@
 #include "framework/storage/CacheFile.h"
 #include "framework/storage/KeySettings.h"
 #include "tests/client/core/ClientTestFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -88,6 +89,8 @@ std::size_t FilesAside(const MemorySaveStore& store) {
 }
 
 TEST_F(ClientTest, BackupServesWhenTheSaveIsDamagedOrGoneAndDefaultsWhenBothAre) {
+  ::Testing::ExpectErrorLines({"SaveData is damaged", "is damaged too", "SaveData is missing",
+                               "save restored from SaveData.bak", "save starts empty"});
   struct Case {
     const char* what;
     std::optional<std::string> save;
@@ -134,8 +137,10 @@ TEST_F(ClientTest, SecondInitCreatesNoSecondSetOfModules) {
 TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
   Engine::Clock::ScopedPin pin(1'780'000'000'000, 8 * 3600);  // stamps alike in both boots
   setup.data = std::nullopt;
-  setup.saveStore = std::make_shared<FileSaveStore>();
-  Framework::CacheFile::DeleteFile("SaveData");
+  ASSERT_TRUE(Framework::KeySettings::SaveKey() || Framework::KeySettings::LoadDefault());
+  auto files = std::make_shared<FileSaveStore>();
+  setup.saveStore = files;
+  if (files->Exists("SaveData")) Framework::CacheFile::DeleteFile("SaveData");  // a first start
   Client* first = Boot();
   ASSERT_TRUE(first->Inited) << first->FatalError();
   EXPECT_TRUE(first->FatalError().empty());
@@ -155,6 +160,7 @@ TEST_F(ClientTest, BootsWithTheShippedTablesAndTheRealSaveStore) {
 }
 
 TEST_F(ClientTest, StartUpTakesTheBackupOfTheRealStoreWhenTheSaveOnDiskIsDamaged) {
+  ::Testing::ExpectErrorLines({"SaveData is damaged", "save restored from SaveData.bak"});
   ASSERT_TRUE(Framework::KeySettings::SaveKey() || Framework::KeySettings::LoadDefault());
   auto files = std::make_shared<FileSaveStore>();
   setup.saveStore = files;

@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "client/boot/MenuScene.h"
+#include "framework/ui/tips/CommonTip.h"
 #include "tests/client/core/ClientTestFixture.h"
+#include "tests/engine/support/ErrorLines.h"
+#include "tests/framework/support/GameTexts.h"
 
 namespace GameClient {
 namespace {
@@ -115,6 +119,7 @@ TEST_F(ClientFaultTest, FramesPassingFastDoNotEndAModulesWait) {
 }
 
 TEST_F(ClientFaultTest, ExceptionsInInitAndReadyAreLoggedWithTheModuleName) {
+  ::Testing::ExpectErrorLines({"Broken.Init threw: broken table", "Grumpy.Ready threw: not ready"});
   Use({{"Broken", Mode::ThrowInInit, ""},
        {"Grumpy", Mode::ThrowInReady, ""},
        {"Fine", Mode::CallBack, ""}});
@@ -128,6 +133,7 @@ TEST_F(ClientFaultTest, ExceptionsInInitAndReadyAreLoggedWithTheModuleName) {
 }
 
 TEST_F(ClientFaultTest, MalformedDataStopsStartUpWithAnErrorNamingTableAndRow) {
+  ::Testing::ExpectErrorLines({"start-up stopped"});
   Use({{"Fine", Mode::CallBack, ""}});
   setup.data = std::string(R"({"Hero":{"Columes":["ID"],"Values":[[1],{"ID":2}]}})");
   Client* client = Boot();
@@ -143,6 +149,7 @@ TEST_F(ClientFaultTest, MalformedDataStopsStartUpWithAnErrorNamingTableAndRow) {
 }
 
 TEST_F(ClientFaultTest, SaveObjectThatThrowsKeepsTheFileAndTheError) {
+  ::Testing::ExpectErrorLines({"Bad: cannot build save"});
   Use({{"Good", Mode::CallBack, "ModGood"}, {"Bad", Mode::ThrowInSave, "ModBad"}});
   Client* client = Boot();
   client->NewSave();  // must not throw into the caller
@@ -184,6 +191,9 @@ TEST_F(ClientFaultTest, ClearDataWritesAnEmptySaveAndRestarts) {
 }
 
 TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
+  ::Testing::ExpectErrorLines({"\"SaveData\" cannot be written", "saving keeps failing"});
+  BuildTipsAndOverlays();
+  ::Testing::LoadGameTexts();
   Use({{"Good", Mode::CallBack, "ModGood"}});
   Client* client = Boot();
   store->failWrites = true;
@@ -200,7 +210,8 @@ TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
   EXPECT_EQ(client->FailedSaveWrites(), 2);
   EXPECT_EQ(log.Count("saving keeps failing; the player is told: \"SaveData\" cannot be written: "
                       "cannot write /home/p/.local/share/MergeDefence/Save/SaveData.tmp-4242: No space left on device"), 1);
-  EXPECT_TRUE(log.Contains("toast"));  // no tip stack in this test: the toast is logged lost
+  ASSERT_NE(UI::CommonTip::Ins(), nullptr) << "the player is told by a toast";
+  EXPECT_FALSE(UI::CommonTip::Ins()->Content->text.empty());
 
   runtime.StepFrames(11 * 60, kFrame);
   EXPECT_EQ(client->FailedSaveWrites(), 4);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/client/core/ClientTestFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(ClientTest, ListenerThatRemovesItselfIsStillCalledInThatTrigger) {
 }
 
 TEST_F(ClientTest, ListenerThatThrowsIsLoggedAndTheOthersStillRun) {
+  ::Testing::ExpectErrorLines({"daily reset failed"});
   Boot();
   std::vector<int> order;
   gEventB.Register(EventListener::Make(&order, 1, [&](ClientEvent&, const EventArgs&) {

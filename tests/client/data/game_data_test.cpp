@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "framework/json/JsonReader.h"
 #include "tests/client/data/GameDataFiles.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -202,6 +203,7 @@ TEST(DataValidator, MissingLevelRowAndUnknownBoxReferenceAreReported) {
 // A mistyped goal (31000030 for 30) once made the validator log a fault for each of 31 million
 // days; it is one fault now, and days without rows are one fault with their count.
 TEST(DataValidator, ARepeatedFaultIsReportedOnceWithItsCount) {
+  ::Testing::ExpectErrorLines({"table Chapter, chapter 3, column GoalDay3: later chapters"});
   {
     Framework::JsonLiteDB db;
     db.Load(WithCell("Chapter", 2, "GoalDay3", 31000030));

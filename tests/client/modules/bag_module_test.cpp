@@ -1,5 +1,6 @@
 // Items and bag: clamping, task events of applied changes only, save writes, tolerant load.
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -124,6 +125,7 @@ TEST_F(BagModuleTest, ABagOfTheWrongKindIsLoggedNotSilentlyReset) {
 }
 
 TEST_F(BagModuleTest, UnknownItemsAndPropPurchases) {
+  ::Testing::ExpectErrorLines({"Item 999 not exist !"});
   BootWith(R"({"ModBag": {"1": {"Amount": 100}}})");
   EXPECT_EQ(Bag().AcquireItemInfo(999), nullptr);
   EXPECT_TRUE(log.Contains("Item 999 not exist !"));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -63,6 +64,7 @@ class SaveCarryTest : public Testing::GameClientFixture {
 };
 
 TEST_F(SaveCarryTest, AnUpdateThatDropsRowsOrTablesLosesNothingOfTheSave) {
+  ::Testing::ExpectErrorLines({"[数据]table "});
   struct Case {
     const char* what;
     std::string data;
@@ -102,6 +104,7 @@ TEST_F(SaveCarryTest, AnUpdateThatDropsRowsOrTablesLosesNothingOfTheSave) {
 }
 
 TEST_F(SaveCarryTest, DataThatIsMissingOrEmptyStopsStartUpAndSavesNothing) {
+  ::Testing::ExpectErrorLines({"start-up stopped: \"Data\" holds no tables"});
   for (const char* data : {"{}", "  {  }  "}) {
     SCOPED_TRACE(data);
     store->files = {{"SaveData", kSeedSave}};

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "tests/client/modules/GameClientFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(HeroPiecesTest, BattleSkillListsFollowTheHeroesAndTheirLevels) {
 }
 
 TEST_F(HeroPiecesTest, AHeroListingFewerSkillsThanItsLevelUnlocksGivesWhatItHas) {
+  ::Testing::ExpectErrorLines({"resolves 3 skills"});
   Framework::JObject data = Framework::JObject::OptParse(Testing::AuthoredDataText());
   Framework::JArray archer = data["Hero"]["Values"].AsArray()[0].AsArray();
   archer.Set(1, "100001|100002|100003");

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,7 @@ struct ResourcePaths : ::testing::Test {
 }  // namespace
 
 TEST_F(ResourcePaths, RefusesPathsThatAreNotPlainNames) {
+  ::Testing::ExpectErrorLines({"resource path refused"});
   const char* refused[] = {"../secret", "UI/../../secret", "/etc/passwd", "", "UI//Panel",
                            "UI/./Panel", "UI\\Panel", "C:/x", "UI/", "a\nb"};
   for (const char* path : refused) {
@@ -49,6 +51,7 @@ TEST_F(ResourcePaths, RefusesPathsThatAreNotPlainNames) {
 }
 
 TEST(ResourceNames, TableTextNamesOnePlainNameUnderItsFolder) {
+  ::Testing::ExpectErrorLines({"monster 301001: resource name refused"});
   struct Case {
     std::string name;
     bool plain;
@@ -75,6 +78,7 @@ TEST(ResourceNames, TableTextNamesOnePlainNameUnderItsFolder) {
 }
 
 TEST_F(ResourcePaths, FindsTheFirstRootThenTheFirstExtension) {
+  ::Testing::ExpectErrorLines({"resource \"UI/Missing\" not found"});
   EXPECT_EQ(Engine::Paths::ResolveResource("UI/Panel", {".png", ".svg"}), first / "UI" / "Panel.svg");
   EXPECT_EQ(Engine::Paths::ResolveResource("UI/Only", {".json"}), second / "UI" / "Only.json");
   Engine::Log::Capture capture;
@@ -83,6 +87,7 @@ TEST_F(ResourcePaths, FindsTheFirstRootThenTheFirstExtension) {
 }
 
 TEST_F(ResourcePaths, RefusesALinkLeadingOutOfItsRoot) {
+  ::Testing::ExpectErrorLines({"leads out of"});
   fs::create_symlink(base / "secret.txt", first / "UI" / "Link.txt");
   Engine::Log::Capture capture;
   EXPECT_FALSE(Engine::Paths::ResolveResource("UI/Link", {".txt"}, true));
@@ -90,6 +95,7 @@ TEST_F(ResourcePaths, RefusesALinkLeadingOutOfItsRoot) {
 }
 
 TEST(DataFolder, ConfiguredFolderIsCreatedAndHoldsTheLog) {
+  ::Testing::ExpectErrorLines({"../escape"});
   const fs::path dir = fs::temp_directory_path() / ("data_dir_test_" + std::to_string(::getpid())) / "nested";
   ASSERT_TRUE(Engine::Paths::Configure(dir.string()));
   EXPECT_TRUE(fs::is_directory(dir));

@@ -15,10 +15,12 @@
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/SvgRasterizer.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
 TEST(SvgRasterizer, ReadsSizeFromAttributesOrViewBoxAndRasterisesAtTheAskedSize) {
+  ::Testing::ExpectErrorLines({"Atlas/Bad/Broken.svg"});
   EXPECT_EQ(Engine::ReadSvgSize(R"(<svg width="128" height="64px">)").width, 128);
   Engine::SvgSize fromViewBox = Engine::ReadSvgSize(R"(<svg viewBox="0 0 240 120" width="100%">)");
   EXPECT_EQ(fromViewBox.width, 240);
@@ -266,6 +268,7 @@ TEST_F(HugePictures, LoosePicturesPastTheirBudgetAreRasterisedSmallerWithOneWarn
 }
 
 TEST(Atlas, MissingSpritesAndFoldersAreLoggedByName) {
+  ::Testing::ExpectErrorLines({"NoSuchSprite", "Atlas/NoSuchAtlas", "../etc"});
   Engine::Log::Capture capture;
   EXPECT_FALSE(Engine::Sprites::Load("Atlas/Common/NoSuchSprite"));
   EXPECT_TRUE(capture.Contains("Atlas/Common: no sprite NoSuchSprite"));

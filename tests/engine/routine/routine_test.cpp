@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ TEST_F(Routines, StopRoutineAndStoppingItselfFromInside) {
 }
 
 TEST_F(Routines, ExceptionsAreLoggedWithTheOwnerAndCaughtByAwaitingParents) {
+  ::Testing::ExpectErrorLines({"routine of 'Owner/"});
   Engine::Log::Capture capture;
   auto failing = []() -> Engine::Routine {
     co_await Engine::NextFrame();

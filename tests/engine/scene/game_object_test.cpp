@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/support/Recorder.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ TEST_F(SceneTree, FindByPathAndComponentLookups) {
 }
 
 TEST_F(SceneTree, SiblingOrderAndReparenting) {
+  ::Testing::ExpectErrorLines({"cannot become a child"});
   auto* root = Engine::GameObject::Create("Root");
   auto* x = Engine::GameObject::Create("x", root);
   auto* y = Engine::GameObject::Create("y", root);
@@ -183,6 +185,7 @@ TEST_F(SceneTree, HooksThatChangeTheTreeDuringActivationAreSafe) {
 }
 
 TEST_F(SceneTree, HookThatTakesAwayAChildTheWalkHasReachedIsRefusedAndNoSiblingIsSkipped) {
+  ::Testing::ExpectErrorLines({"SetParent: 'First' stays under 'Parent'"});
   // The second child's OnEnable (or OnDisable) tries to move the first out: the walk would
   // then skip the third. A later child may move.
   struct Mover : Engine::Component {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "tests/engine/support/Recorder.h"
+#include "tests/engine/support/ErrorLines.h"
 
 using EngineTest::Journal;
 using EngineTest::Recorder;
@@ -114,6 +115,7 @@ TEST_F(LifeCycle, DestroyingOneComponentKeepsTheObject) {
 }
 
 TEST_F(LifeCycle, ThrowingHookIsLoggedWithTheObjectNameAndTheFrameGoesOn) {
+  ::Testing::ExpectErrorLines({"Update of 'Broken/"});
   struct Faulty : Engine::Component {
     void Update() override { throw std::runtime_error("boom"); }
   };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/support/Recorder.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST_F(Scenes, LoadInsideAFrameHappensAtItsEndAndASceneCanBeReloaded) {
 }
 
 TEST_F(Scenes, UnknownSceneIsRefusedAndHigherPriorityRegistrationWins) {
+  ::Testing::ExpectErrorLines({"no scene named 'NoSuchScene'"});
   Engine::Log::Capture capture;
   EXPECT_FALSE(Engine::SceneManager::LoadScene("NoSuchScene"));
   EXPECT_TRUE(capture.Contains("no scene named 'NoSuchScene'"));

@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Paths.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Engine {
 namespace {
@@ -25,8 +26,9 @@ constexpr const char* kArm = R"({
   "bones": [{"name": "root", "px": 50, "py": 50},
             {"name": "arm", "parent": "root", "px": 50, "py": 50},
             {"name": "hand", "parent": "arm", "px": 90, "py": 50}],
-  "slots": [{"name": "arm", "bone": "arm", "attachment": "Atlas/X/arm"}, {"name": "frame", "bone": "root"}],
-  "skins": {"2": {"frame": "Atlas/Block/Block_2"}, "default": {"arm": "Atlas/X/arm0"}},
+  "slots": [{"name": "arm", "bone": "arm", "attachment": "Atlas/Block/Block_1"},
+            {"name": "frame", "bone": "root"}],
+  "skins": {"2": {"frame": "Atlas/Block/Block_2"}, "default": {"arm": "Atlas/Block/Block_3"}},
   "animations": {"wave": {"bones": {"arm": {"rotation": [[0, 0], [1, 90]], "y": [[0, 0], [0.5, 10], [1, 0]]}}}}
 })";
 
@@ -55,7 +57,7 @@ TEST(Skeleton, BonesTurnAroundTheirPivotAndChildrenFollow) {
 TEST(Skeleton, SkinsFallBackToDefaultThenToTheSlot) {
   auto data = SkeletonData::FromJsonText(kArm, "arm", nullptr);
   ASSERT_TRUE(data);
-  EXPECT_EQ(data->AttachmentFor(0, "2"), "Atlas/X/arm0");
+  EXPECT_EQ(data->AttachmentFor(0, "2"), "Atlas/Block/Block_3");
   EXPECT_EQ(data->AttachmentFor(1, "2"), "Atlas/Block/Block_2");
   EXPECT_EQ(data->AttachmentFor(1, "5"), "");
 }
@@ -70,6 +72,7 @@ TEST(Skeleton, MalformedFilesAreRefusedWithAReason) {
 }
 
 TEST(Skeleton, PathsLeavingTheResourceFolderAreRefused) {
+  ::Testing::ExpectErrorLines({"../Hero/200001", "/etc/passwd", "Hero/999", "skeleton Hero/999"});
   Log::Capture capture;
   EXPECT_EQ(SkeletonData::Load("../Hero/200001"), nullptr);
   EXPECT_EQ(SkeletonData::Load("/etc/passwd"), nullptr);

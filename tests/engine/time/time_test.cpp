@@ -3,8 +3,10 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "tests/engine/support/ErrorLines.h"
 
 TEST(Time, ClocksScaleClampAndCountFrames) {
+  ::Testing::ExpectErrorLines({"Time::SetTimeScale: refused scale -1"});
   Engine::Runtime runtime;
   runtime.Step(0.1);
   EXPECT_EQ(Engine::Time::FrameCount(), 1);

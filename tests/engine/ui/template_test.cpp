@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/template/Template.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ TEST_F(TemplateTest, BuildsTheTreeWithPropertiesAndResolvesReferences) {
 }
 
 TEST_F(TemplateTest, MistakesAreReportedWithTheTemplateAndNodePath) {
+  ::Testing::ExpectErrorLines({"unknown component type 'Imag'", "'alignment' has an unknown value 'Sideways'",
+                               "reference 'Nowhere' names no node", "UI/Bad: line 2", "UI/DoesNotExist"});
   Engine::Log::Capture capture;
   const char* broken = R"({ "name": "Root", "children": [
       { "name": "Box", "components": [ { "type": "Imag" },
@@ -82,6 +85,8 @@ TEST_F(TemplateTest, MistakesAreReportedWithTheTemplateAndNodePath) {
 }
 
 TEST_F(TemplateTest, WholeNumbersOutOfRangeAreClampedAndNamed) {
+  ::Testing::ExpectErrorLines({"'fontSize' is outside 1..1024", "'sortingOrder' is outside",
+                               "'constraintCount' is outside"});
   struct Case {
     const char* component;
     const char* number;
@@ -121,6 +126,8 @@ TEST_F(TemplateTest, WholeNumbersOutOfRangeAreClampedAndNamed) {
 }
 
 TEST_F(TemplateTest, BinderFindsChildrenByNameAndNamesWhatIsMissing) {
+  ::Testing::ExpectErrorLines({"UI/TestDialog: missing child 'TxtStep' under Canvas/Dialog ",
+                               "child 'TxtTitle' under Canvas/Dialog has no UI::Button"});
   Engine::GameObject* dialog = UI::Template::InstantiateText(kDialog, "UI/TestDialog", canvas);
   Engine::Log::Capture capture;
   UI::Binder bind(dialog, "UI/TestDialog");
@@ -179,6 +186,7 @@ TEST_F(TemplateTest, IncludedTemplatesTakeTheIncludingNodesNameRectAndExtras) {
 }
 
 TEST_F(TemplateTest, PoolReusesDespawnedObjectsAndSkipsOnesDestroyedElsewhere) {
+  ::Testing::ExpectErrorLines({"Pool UI/Gallery: a parked object was destroyed"});
   UI::ObjectPool pool("UI/Gallery");
   Engine::GameObject* first = pool.Spawn(canvas);
   ASSERT_NE(first, nullptr);

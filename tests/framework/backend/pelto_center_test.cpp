@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -68,6 +69,7 @@ class PeltoCenterTest : public ::testing::Test {
   }
   void TearDown() override {
     Center().Reset();
+    runtime_.reset();  // its scene's PeltoCenter object writes the last alive time as it goes
     PlayerPrefs::Shutdown();
     fs::remove_all(dir_);
   }
@@ -87,11 +89,11 @@ class PeltoCenterTest : public ::testing::Test {
   void Frames(int seconds, bool awaitAnswers = true) {
     for (int i = 0; i < seconds * 4; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      runtime_.Step(0.25);
+      runtime_->Step(0.25);
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       while (awaitAnswers && HttpManager::Ins().RunningCount() > 0 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        runtime_.Step(0);
+        runtime_->Step(0);
       }
     }
   }
@@ -100,7 +102,7 @@ class PeltoCenterTest : public ::testing::Test {
   std::shared_ptr<TestConfig> config_ = std::make_shared<TestConfig>();
   Engine::Clock::ScopedPin pin_{kNow * 1000, 0};
   std::unique_ptr<Backend> backend_;
-  Engine::Runtime runtime_;
+  std::optional<Engine::Runtime> runtime_{std::in_place};
 };
 
 TEST_F(PeltoCenterTest, ASessionContinuesWithin30SecondsAndIsClosedAfter) {

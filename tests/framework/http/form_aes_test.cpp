@@ -6,6 +6,7 @@
 #include "framework/http/WWWFormAESExtention.h"
 #include "framework/storage/AESUtil.h"
 #include "framework/storage/KeySettings.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* kKey = "0123456789abcdef";
 constexpr const char* kIv = "fedcba9876543210";
 
 TEST(WWWFormAESExtention, EnciphersTheValueOrTheNameAndTheValueAfterTheFieldsBefore) {
+  ::Testing::ExpectErrorLines({"key asset \"AESKey\" is not loaded"});
   KeySettings::SetAESKey(CipherKey{kKey, kIv});
   HttpForm form{{"plain", "1"}};
   ASSERT_TRUE(WWWFormAESExtention::AddFieldAES(form, "uid", "hello"));

@@ -18,6 +18,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -107,6 +108,7 @@ TEST_F(LocalizationTest, TablesMergeLaterValuesWinAndLookupsExpandLineBreaks) {
 }
 
 TEST_F(LocalizationTest, MissingOrEmptyTextsShowTheKeyAndLog) {
+  ::Testing::ExpectErrorLines({"没有找到相应的本地化字符串:", "没有找到当前语言对应的资源TavroText"});
   Localization::Init(LanguageEnum::zh);
   LString::Load_ScriptText();
   for (const std::string key : {"NO_SUCH_KEY", "EMPTY"}) {
@@ -120,6 +122,7 @@ TEST_F(LocalizationTest, MissingOrEmptyTextsShowTheKeyAndLog) {
 }
 
 TEST_F(LocalizationTest, FormattingFillsPlaceholdersAndSurvivesTooFewArguments) {
+  ::Testing::ExpectErrorLines({"本地化字符串格式化失败"});
   Localization::Init(LanguageEnum::zh);
   LString::Load_ScriptText();
   EXPECT_EQ(T("FMT", 1, 2, 3), "1+2=3");
@@ -150,6 +153,7 @@ TEST_F(LocalizationTest, FormattingFillsPlaceholdersAndSurvivesTooFewArguments) 
 }
 
 TEST_F(LocalizationTest, BadTablesAreLoggedAndNeverStopLoading) {
+  ::Testing::ExpectErrorLines({"bad/NonString", "bad/Malformed", "bad/Array"});
   Engine::Log::Capture capture;
   LocalizedDict::Instance().Load("bad/NonString");
   EXPECT_EQ(T("GOOD_A"), "ok");
@@ -224,6 +228,7 @@ TEST_F(SystemLangTest, DeviceLanguageFromTheEnvironment) {
 }
 
 TEST_F(SystemLangTest, PackageLanguageFileWinsAndABadOneIsIgnored) {
+  ::Testing::ExpectErrorLines({"Klingon"});
   ::setenv("LANG", "en_US.UTF-8", 1);
   WriteLanguageFile("zht");
   {

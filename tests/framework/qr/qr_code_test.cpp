@@ -10,6 +10,7 @@
 #include "framework/qr/QRCode.h"
 #include "framework/qr/QRGenerator.h"
 #include "framework/qr/QRTables.h"
+#include "tests/engine/support/ErrorLines.h"
 #include "tests/framework/support/QRDecode.h"
 
 namespace Framework {
@@ -126,6 +127,7 @@ TEST(QRGeneratorTest, PictureIsTwentyPixelsAModuleWithAFourModuleQuietZone) {
 }
 
 TEST(QRGeneratorTest, ATextTooLongForAnyVersionGivesNoPicture) {
+  ::Testing::ExpectErrorLines({"does not fit a QR code"});
   EXPECT_EQ(QRGenerator::EncodeString(std::string(3000, 'a')), nullptr);
 }
 

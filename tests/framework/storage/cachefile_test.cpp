@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/storage/Base64.h"
 #include "tests/framework/storage/storage_fixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(CacheFileTest, WritesAreAtomicAndKeepThePreviousFile) {
 }
 
 TEST_F(CacheFileTest, DamagedSaveIsKeptAsideAndTheBackupUsed) {
+  ::Testing::ExpectErrorLines({"SaveData is damaged", "save restored from SaveData.bak"});
   ASSERT_TRUE(CacheFile::Save("SaveData", "{\"Level\":1}"));
   ASSERT_TRUE(CacheFile::Save("SaveData", "{\"Level\":2}"));
   WriteRaw(CacheFile::RootDir() / "SaveData", "garbage that is not a save");
@@ -88,6 +90,7 @@ TEST_F(CacheFileTest, DamagedSaveIsKeptAsideAndTheBackupUsed) {
 }
 
 TEST_F(CacheFileTest, DamagedSaveAndBackupStartFromAnEmptyObject) {
+  ::Testing::ExpectErrorLines({"SaveData is damaged", "is damaged too", "save starts empty"});
   const char* damaged[] = {"{\"Level\":", "[1,2]", "", "QUJD"};  // the last unscrambles to junk
   for (const char* content : damaged) {
     WriteRaw(CacheFile::RootDir() / "SaveData", content);
@@ -121,6 +124,7 @@ TEST_F(CacheFileTest, ClearEmptiesOnlyTheSaveFolderAndKeepsPreferences) {
 }
 
 TEST_F(CacheFileTest, ClearRefusesAFolderTheStoreDidNotMake) {
+  ::Testing::ExpectErrorLines({"Clear refused"});
   auto foreign = dataDir_ / "elsewhere";
   WriteRaw(foreign / "Save" / "precious.txt", "keep me");
   ASSERT_TRUE(CacheFile::Init(foreign, *KeySettings::SaveKey()));
@@ -139,6 +143,7 @@ TEST_F(CacheFileTest, DeleteReportsSuccessAlsoForMissingFiles) {
 }
 
 TEST(CacheFileKeys, WrongKeyLengthIsRefused) {
+  ::Testing::ExpectErrorLines({"the save key must be 32 bytes"});
   Engine::Log::Capture capture;
   EXPECT_FALSE(CacheFile::Init(std::filesystem::temp_directory_path(), "short"));
   EXPECT_TRUE(capture.Contains("SaveKey"));

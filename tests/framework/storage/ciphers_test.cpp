@@ -11,6 +11,7 @@
 #include "framework/storage/MD5Util.h"
 #include "tests/framework/storage/storage_fixture.h"
 #include "engine/platform/Paths.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(CipherFileTest, DesFilesRoundTripWithTheKeyAsset) {
 }
 
 TEST(KeySettings, AMissingAssetIsNamedInOneErrorLine) {
+  ::Testing::ExpectErrorLines({"cannot read key settings /nonexistent/Keys.json",
+                               "is missing or malformed in test keys", "is not loaded"});
   struct Case {
     const char* json;
     const char* asset;

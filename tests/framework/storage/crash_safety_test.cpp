@@ -20,6 +20,7 @@
 #include "framework/storage/DataFolderLock.h"
 #include "framework/storage/PlayerPrefsAES.h"
 #include "tests/framework/storage/storage_fixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -133,6 +134,7 @@ TEST_F(CrashSafetyTest, OnlyOneProcessHoldsADataFolder) {
 }
 
 TEST_F(CrashSafetyTest, AMarkerWriteCutShortIsFinishedAtTheNextStart) {
+  ::Testing::ExpectErrorLines({"Clear refused"});
   for (const char* leftover : {".save-folder.tmp", ".save-folder.tmp-4242"}) {
     const fs::path fresh = dataDir_ / ("fresh-" + std::string(leftover));
     WriteRaw(fresh / CacheFile::kFolderName / leftover, "save fo");
@@ -149,6 +151,8 @@ TEST_F(CrashSafetyTest, AMarkerWriteCutShortIsFinishedAtTheNextStart) {
 }
 
 TEST_F(CrashSafetyTest, WritesThatCannotHappenSayWhy) {
+  ::Testing::ExpectErrorLines({"is a folder", "be 32 bytes", "the save store is unavailable",
+                               "CacheFile::Read before CacheFile::Init"});
   fs::create_directories(CacheFile::RootDir() / "SaveData");
   std::string error;
   EXPECT_FALSE(CacheFile::Save("SaveData", "{}", &error));
@@ -173,6 +177,7 @@ TEST_F(CrashSafetyTest, WritesThatCannotHappenSayWhy) {
 }
 
 TEST_F(CrashSafetyTest, AMissingKeyLeavesTheEncipheredPreferencesAsStored) {
+  ::Testing::ExpectErrorLines({"AES key asset is unavailable"});
   ASSERT_TRUE(PlayerPrefsAES::SetString("UDID", "device-1"));
   ASSERT_TRUE(PlayerPrefsAES::SetInt("Score", 7));
   const std::string before = ReadRaw(dataDir_ / PlayerPrefs::kFileName);

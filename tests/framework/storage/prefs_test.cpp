@@ -10,6 +10,7 @@
 #include "framework/storage/PlayerPrefsAES.h"
 #include "tests/framework/json/comma_locale.h"
 #include "tests/framework/storage/storage_fixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(PrefsTest, StoredBoolTextIsReadInAnyCase) {
 }
 
 TEST_F(PrefsTest, DamagedValuesAreLoggedDroppedAndDefaulted) {
+  ::Testing::ExpectErrorLines({"stored value of \"UDID\" is damaged"});
   // Not Base64, and Base64 that is not whole cipher blocks.
   for (const char* value : {"not base64!", "QUJD", "QUJDRA=="}) {
     PlayerPrefs::SetString(PlayerPrefsAES::EntryName("UDID"), value);
@@ -94,6 +96,7 @@ TEST_F(PrefsTest, NumbersAreStoredInInvariantForm) {
 }
 
 TEST_F(PrefsTest, PlainPreferencesPersistAndSurviveADamagedFile) {
+  ::Testing::ExpectErrorLines({"Prefs.json is damaged", "preferences restored from Prefs.json.bak"});
   PlayerPrefs::SetFloat("Vol", 0.5f);
   PlayerPrefs::SetInt("Count", 3);
   PlayerPrefs::SetString("Name", "x");
@@ -116,6 +119,7 @@ TEST_F(PrefsTest, PlainPreferencesPersistAndSurviveADamagedFile) {
 }
 
 TEST_F(PrefsTest, MissingAesKeyIsOneClearErrorAndNothingIsStored) {
+  ::Testing::ExpectErrorLines({"key asset \"AESKey\" is not loaded", "cannot store \"lang\""});
   KeySettings::SetAESKey(std::nullopt);
   Engine::Log::Capture capture;
   EXPECT_FALSE(PlayerPrefsAES::SetString("lang", "en"));

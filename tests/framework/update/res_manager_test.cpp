@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/update/Digest.h"
 #include "framework/update/UResources.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(ResManagerTest, VerifiedReplacementWinsAndIsCachedUntilSceneChange) {
 }
 
 TEST_F(ResManagerTest, UnlistedOrAlteredReplacementsAreIgnored) {
+  ::Testing::ExpectErrorLines({"下载文件校验失败,忽略: UI_!_MainBoard"});
   Engine::Log::Capture capture;
   auto& rm = ResManager::Ins();
   rm.SetUpdatingEnabled(true);
@@ -119,6 +121,7 @@ TEST_F(ResManagerTest, UnlistedOrAlteredReplacementsAreIgnored) {
 }
 
 TEST_F(ResManagerTest, UnsafePathsAreRefusedBeforeAnyFileIsTouched) {
+  ::Testing::ExpectErrorLines({"拒绝加载非法路径"});
   WriteFile(root_ / "secret.json", "secret");
   Engine::Log::Capture capture;
   for (const std::string path : {"", "/etc/passwd", "../secret", "UI/../../secret", "UI\\MainBoard",

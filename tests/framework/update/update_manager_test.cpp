@@ -24,6 +24,7 @@
 #include "framework/update/UResources.h"
 #include "framework/update/UpdateManager.h"
 #include "tests/framework/http/LoopbackServer.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -213,6 +214,10 @@ TEST_F(UpdateManagerTest, DownloadsVerifiesAndServesAPatchThatOutlivesARestart) 
 }
 
 TEST_F(UpdateManagerTest, FailedRoundsLeaveTheInstalledResourcesUntouched) {
+  ::Testing::ExpectErrorLines({"[UPDATER_LOG] patch UI_!_MainBoard is damaged: its MD5 ",
+                               "[UPDATER_LOG] refused patch UI_!_MainBoard: its MD5 is not a hex digest",
+                               "[UPDATER_LOG] patch UI_!_MainBoard download failed: HTTP 404",
+                               "[UPDATER_LOG] patch UI_!_MainBoard download failed: TimeOut"});
   struct Case {
     const char* what;
     std::function<void(UpdateService&)> breakService;
@@ -253,6 +258,8 @@ TEST_F(UpdateManagerTest, FailedRoundsLeaveTheInstalledResourcesUntouched) {
 }
 
 TEST_F(UpdateManagerTest, AServiceThatKeepsOfferingPatchesGetsOneRoundPerRun) {
+  ::Testing::ExpectErrorLines({"a download round already ran in this run",
+                               "offers patches again right after a download"});
   service_->alwaysPatch = true;
   Engine::Log::Capture log;
   Check();
@@ -270,6 +277,7 @@ TEST_F(UpdateManagerTest, AServiceThatKeepsOfferingPatchesGetsOneRoundPerRun) {
 }
 
 TEST_F(UpdateManagerTest, PatchNamesThatAreNotPlainFileNamesAreRefused) {
+  ::Testing::ExpectErrorLines({"refused a patch whose name is not a plain file name"});
   const std::string md5 = Digest::Md5Hex("evil");
   service_->patches = "{" + PatchEntry("../escape", 1, md5) + "," + PatchEntry("..", 1, md5) + "," +
                       PatchEntry(".patchIndex", 1, md5) + "," + PatchEntry("sub/dir", 1, md5) + "," +
@@ -289,6 +297,7 @@ TEST_F(UpdateManagerTest, PatchNamesThatAreNotPlainFileNamesAreRefused) {
 }
 
 TEST_F(UpdateManagerTest, AModifiedDownloadFailsVerificationAndIsOfferedAgain) {
+  ::Testing::ExpectErrorLines({"a download round already ran in this run", "下载文件校验失败"});
   Check();
   ASSERT_EQ(Served(), "patched");
   WriteFile(DownloadDir() / kPatchName, "tampered");
@@ -302,6 +311,7 @@ TEST_F(UpdateManagerTest, AModifiedDownloadFailsVerificationAndIsOfferedAgain) {
 }
 
 TEST_F(UpdateManagerTest, ANewPackageOrADamagedIndexDropsEveryDownloadedFile) {
+  ::Testing::ExpectErrorLines({"[UPDATER_LOG] the local patch index does not read back; it counts as empty"});
   Check();
   ASSERT_EQ(Served(), "patched");
   UpdateManager::Ins().Init(kVersionCode + 1, true);

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "framework/util/DateTimeExt.h"
+#include "tests/engine/support/ErrorLines.h"
 
 using Framework::DateTime;
 using Framework::DateTimeExt;
@@ -47,6 +48,7 @@ TEST(DateTimeExt, NowComesFromThePinnedLocalClock) {
 }
 
 TEST(DateTimeExt, BadInputGivesAnErrorValueAndALogLineInsteadOfThrowing) {
+  ::Testing::ExpectErrorLines({"DateTimeExt::"});
   Engine::Log::Capture capture;
   EXPECT_EQ(DateTimeExt::GetTimestampFromString("0930"), std::nullopt);
   EXPECT_TRUE(capture.Contains("no \":\""));

@@ -20,6 +20,7 @@
 #include "tests/client/data/GameDataFiles.h"
 #include "tests/engine/support/HeadlessWindow.h"
 #include "tests/engine/support/ScreenDriver.h"
+#include "tests/framework/support/Toast.h"
 
 namespace GameClient::Testing {
 
@@ -76,10 +77,7 @@ class HomeTest : public ClientTest {
     Engine::GameObject* object = Home().Find(path);
     return object ? object->GetComponent<UI::Text>()->text : std::string();
   }
-  std::string Toast() {
-    UI::CommonTip* tip = UI::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text : std::string();
-  }
+  std::string Toast() { return ::Testing::ToastText(); }
   // The topmost shown screen object (a dialog over the home page, or the page itself).
   Engine::GameObject* TopScreen() {
     UI::UIGroupPtr top = UI::UIMod<ModMenu>::Ins()->TopGroup();

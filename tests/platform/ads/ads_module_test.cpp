@@ -5,6 +5,7 @@
 #include "engine/ui/Factory.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -110,6 +111,7 @@ TEST_F(AdsTest, ComingBackShowsAnInterstitialOnlyAfterTheIntervalAndNeverAfterAV
 }
 
 TEST_F(AdsTest, RectangleAdsSendTheirScreenAreaAndNothingWithoutARectangle) {
+  ::Testing::ExpectErrorLines({"[AdModule]:ShowNative Rect is NULL", "[AdModule]:ShowFloat Rect is NULL"});
   BootWith();
   Engine::GameObject* canvas = UI::Factory::RootCanvas("AdArea", 1);
   Engine::GameObject* half = UI::Factory::Element("LeftHalf", canvas);
@@ -162,7 +164,7 @@ TEST_F(StandInVideoTest, OnlyAVideoWatchedToTheEndRewardsAndEveryOtherOutcomeSay
     WaitFor([&] { return rewarded > 0; }, 30);
     EXPECT_EQ(rewarded, c.rewarded);
     if (c.tip) {
-      EXPECT_TRUE(log.Contains(Framework::LocalizedUtil::T(c.tip)));
+      EXPECT_EQ(Toast(), Framework::LocalizedUtil::T(c.tip));
     }
     if (c.mode == HostAnswerMode::Fail) {
       EXPECT_EQ(Ads().IsLastShowRewardAds, wasTimeSet);

@@ -8,6 +8,7 @@
 #include "platform/ads/tavro/TavroAds.h"
 #include "tests/platform/ads/HouseAdServer.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -140,10 +141,11 @@ TEST_F(HouseAdsTest, TheDialogShowsPictureAndCodeAndClaimsTheRewardOnce) {
   Click(Dialog()->Find("BtnReward"));
   runtime.StepFrames(5, kFrame);
   EXPECT_EQ(server.RewardRequests(), claims);
-  EXPECT_TRUE(log.Contains(TavroAdDialog::kAlreadyClaimed));
+  EXPECT_EQ(Toast(), TavroAdDialog::kAlreadyClaimed);
 }
 
 TEST_F(HouseAdsTest, RefusedOrMalformedAnswersFailOnceAndKeepTheHeldAd) {
+  ::Testing::ExpectErrorLines({"the answer's handler threw: screen gone"});
   BootTv();
   const std::shared_ptr<TavroAdInfo> held = Ads().GetTavroAdInfo();
   struct Case {
@@ -191,11 +193,13 @@ TEST_F(HouseAdsTest, RefusedOrMalformedAnswersFailOnceAndKeepTheHeldAd) {
   Ads().ShowTavroAd([&](bool rewarded) { rewards.push_back(rewarded); });
   ASSERT_TRUE(WaitFor([&] { return !rewards.empty(); }));
   EXPECT_FALSE(rewards[0]);
-  EXPECT_TRUE(log.Contains("busy"));
+  EXPECT_EQ(Toast(), "busy");
   EXPECT_EQ(Dialog(), nullptr);
 }
 
 TEST_F(HouseAdsTest, PicturesComeOnlyFromWebAddressesAndTheCacheStaysSmall) {
+  ::Testing::ExpectErrorLines({"Download Texture Fail! Error:not an http(s) address", "not a picture",
+                               "Download Texture Fail! Error:the picture declares 20000x20000 pixels"});
   BootTv();
   auto local = std::make_shared<TavroAdInfo>(JObject::OptParse(
       R"({"id":20,"type":1,"url":"https://e.org","img":"file:///etc/passwd"})"));

@@ -7,6 +7,7 @@
 #include "client/core/SUtility.h"
 #include "platform/analytics/StatEvent.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -49,6 +50,7 @@ TEST(StatEventCatalogue, EveryEventInCatalogueOrderWithItsMemberName) {
 }
 
 TEST_F(AnalyticsTest, ParametersReachTheHostWithTheirValueKinds) {
+  ::Testing::ExpectErrorLines({"Param should be pair!"});
   BootWith();
   StatEvent::Ad_Reward_Any_Click.Trigger("local", "ShopView");
   EXPECT_EQ(LastEventName(), "Ad_Reward_Any_Click");
@@ -81,6 +83,7 @@ TEST_F(AnalyticsTest, ParametersReachTheHostWithTheirValueKinds) {
 }
 
 TEST_F(AnalyticsTest, AnalyticsNeverThrowsIntoTheSender) {
+  ::Testing::ExpectErrorLines({"given twice", "NativeFunc reportEvent not found"});
   BootWith();
   const std::size_t sent = host->CountCalls("reportEvent");
   EXPECT_NO_THROW(StatEvent::Level_Failed.Trigger("k", 1, "k", 2));  // repeated key: dropped

@@ -5,6 +5,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "platform/iap/IAPModule.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(IAPTest, CatalogueHoldsEveryOfferTheScreensPickByKindAndIndex) {
 }
 
 TEST_F(IAPTest, AMissingOfferIsHiddenAndLoggedNeverIndexedPastTheEnd) {
+  ::Testing::ExpectErrorLines({"the offer is hidden"});
   BootWith();
   EXPECT_EQ(IAP().ProductAt(ProductType::LevelBundle, 20), nullptr);
   EXPECT_EQ(IAP().ProductAt(ProductType::Diamond, -1), nullptr);
@@ -101,6 +103,7 @@ TEST_F(IAPTest, AMissingOfferIsHiddenAndLoggedNeverIndexedPastTheEnd) {
 }
 
 TEST_F(IAPTest, MalformedCatalogueKeepsTheProductsAndSkipsTheCallback) {
+  ::Testing::ExpectErrorLines({"catalogue not loaded"});
   BootWith();
   const std::vector<std::string> broken = {
       R"([{"id":1,"name":"a","payload":[],"info":{},"usPrice":1,"cnPrice":1}])",           // no order

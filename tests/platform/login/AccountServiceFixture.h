@@ -49,7 +49,9 @@ class AccountServiceFixture : public PlatformFixture {
   void TearDown() override {
     PlatformFixture::TearDown();
     server.reset();
-    Framework::PlayerPrefs::Shutdown();
+    // Back to the scratch folder's preferences: the scene's backend object still writes its
+    // last alive time as the runtime ends.
+    Framework::PlayerPrefs::InitDefault();
     std::filesystem::remove_all(dataDir);
   }
 

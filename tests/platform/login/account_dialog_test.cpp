@@ -28,10 +28,6 @@ class AccountDialogTest : public Testing::AccountServiceFixture {
     group = ui->Group();
     screen = std::make_unique<UI::Testing::ScreenDriver>(ui->gameObject());
   }
-  std::string Toast() {
-    UI::CommonTip* tip = UI::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text : std::string();
-  }
   // Clicks a button and waits for the request it may send.
   void Press(const std::string& path) {
     ASSERT_TRUE(screen->Click(path));

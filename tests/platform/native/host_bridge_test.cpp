@@ -7,6 +7,7 @@
 
 #include "platform/native/DesktopHost.h"
 #include "tests/platform/support/HostTestFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -77,6 +78,8 @@ TEST_F(HostBridgeTest, AnswersArriveOnTheNextFrameNeverInsideTheHostsCall) {
 }
 
 TEST_F(HostBridgeTest, OperationTheHostDoesNotOfferIsLoggedAndNothingIsSent) {
+  ::Testing::ExpectErrorLines({"NativeFunc vibrator not found",
+                               "NativeFunc noSuchOperation not found in dict"});
   Boot();
   hostRuntime->Withdraw("vibrator");
   const std::size_t sent = hostRuntime->calls.size();
@@ -101,6 +104,7 @@ TEST_F(HostBridgeTest, MalformedInitAnswerStillEndsStartUpWithAnEmptyHostLayer) 
 }
 
 TEST_F(HostBridgeTest, AMalformedDesktopHostFileIsNamedInTheLog) {
+  ::Testing::ExpectErrorLines({" is not a JSON object (28 bytes)"});
   const std::filesystem::path file = Engine::Paths::DataDir() / "DesktopHost.json";
   std::ofstream(file) << R"({"Config": {"Life_max": 40},)";
   EXPECT_EQ(DesktopHost::ReadHostFile(), R"({"Config": {"Life_max": 40},)");

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/platform/support/HostTestFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(HostOperationsTest, ArgumentValuesKeepTheirPlaceAndHandlersAreNumberedInO
 }
 
 TEST_F(HostOperationsTest, AWithdrawnOperationSendsNothingAndNumbersNoHandler) {
+  ::Testing::ExpectErrorLines({"NativeFunc showVideoAds not found"});
   Boot();
   hostRuntime->Withdraw("showVideoAds");
   const std::size_t sent = hostRuntime->calls.size();

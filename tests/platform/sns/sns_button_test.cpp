@@ -43,7 +43,7 @@ TEST_F(SNSButtonTest, AFailedConnectionKeepsTheButtonAndASuccessGreysItForGood) 
 
   host->Script("connectSNS", R"({"Status":false})");
   Press(button);
-  EXPECT_TRUE(log.Contains("Connect Failed"));
+  EXPECT_EQ(Toast(), "Connect Failed");
   EXPECT_TRUE(button->interactable());
   EXPECT_FALSE(Settings::GetBool(SNSButton::SnsState, false));
 

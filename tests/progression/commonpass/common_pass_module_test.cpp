@@ -9,6 +9,7 @@
 #include "framework/util/DateTimeExt.h"
 #include "progression/commonpass/CommonPassModule.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/framework/support/GameTexts.h"
 
 namespace GameClient {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(CommonPassTest, MonthsMapToThemesAndThePassEndsAtTheFirstOfTheNextMonth) 
 
 TEST_F(CommonPassTest, CountdownShowsDaysFromADayOnAndSecondsBelowIt) {
   BootTasks();
+  ::Testing::LoadGameTexts();  // the units' own words
   const std::string d = T("UI_COMMON_PASS_COUNTDOWN_DAY"), h = T("UI_COMMON_PASS_COUNTDOWN_HOUR"),
                     m = T("UI_COMMON_PASS_COUNTDOWN_MINUTE"), s = T("UI_COMMON_PASS_COUNTDOWN_SECOND");
   const std::pair<std::int64_t, std::string> cases[] = {

@@ -21,6 +21,7 @@
 #include "tests/engine/support/ScreenLayout.h"
 #include "tests/progression/PurchaseFixture.h"
 #include "tests/progression/ScreenFixture.h"
+#include "tests/framework/support/Toast.h"
 
 namespace GameClient::Testing {
 namespace {
@@ -46,10 +47,7 @@ class PassScreensTest : public ScreenFixture<PurchaseFixture> {
     Pass().SetEndTime();
     Pass().CurPassLevel = level;
   }
-  std::string Toast() {
-    UI::CommonTip* tip = UI::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text : std::string();
-  }
+  std::string Toast() { return ::Testing::ToastText(); }
   // The special box is the list's last entry.
   static constexpr const char* kSpecialBox = "ScrollReward/Viewport/Content/ObjSpecialRewardBoxProgress";
   void ScrollToTheSpecialBox() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient::Testing {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(TaskCheckerTest, SharedCounterCompletesBothTasksAndStopsTheirListening) {
 }
 
 TEST_F(TaskCheckerTest, UnknownKindAndNullStoreNeverProgress) {
+  ::Testing::ExpectErrorLines({"TaskChecker  not found!"});
   BootTasks();
   TaskCounter counter;
   counter.Start();

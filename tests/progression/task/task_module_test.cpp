@@ -6,6 +6,7 @@
 
 #include "client/modules/GameModule.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace GameClient::Testing {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(TaskModuleTest, FreshPickFollowsTheDaysRules) {
 }
 
 TEST_F(TaskModuleTest, TablesSmallerThanThePickStillStartAndDrawWhatExists) {
+  ::Testing::ExpectErrorLines({"table DailyTask: at least 6 rows", "table PassTask: at least 3 rows"});
   // No video row and two daily tasks; one pass row for three places.
   Framework::JObject cut = Framework::JObject::OptParse(DataWith("DailyTask", 2));
   Framework::JArray pass = cut["PassTask"].AsObject()["Values"].AsArray();
@@ -144,6 +146,7 @@ TEST_F(TaskModuleTest, DailyBoxAtFiveClaimsAndVideoBoxAtTenKeepTheSurplus) {
 }
 
 TEST_F(TaskModuleTest, MissingBoxRowSpendsNothing) {
+  ::Testing::ExpectErrorLines({"no RewardBox row of type", "table RewardBox, column Type: no box of type"});
   Framework::JObject data = Framework::JObject::OptParse(AuthoredDataText());
   Framework::JArray boxes = data["RewardBox"].AsObject()["Values"].AsArray();
   boxes.RemoveAt(1);  // ADS

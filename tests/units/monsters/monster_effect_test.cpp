@@ -5,7 +5,10 @@
 #include "tests/units/monsters/MonsterTestSupport.h"
 #include "engine/core/Log.h"
 #include "units/heroes/HeroManager.h"
+#include "units/monsters/buffs/PreActiveBuff.h"
+#include "units/monsters/buffs/PreActiveBuffPool.h"
 #include "units/skills/SkillParam.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Game {
 namespace {
@@ -113,9 +116,15 @@ TEST(MonsterEffect, ImmunityRefusesOnlyControlEffects) {
   EffectRig rig;
   rig.monsterRows[301001]->passiveSkills = {{MonsterPassiveSkillType::Immunity, {}}};
   MonsterBlock& m = rig.Spawn();
+  PreActiveBuffPool pool;
   for (int t = 0; t < kBuffTypeCount; ++t) {
     const auto type = static_cast<BuffType>(t);
-    auto row = EffectRig::Row({1, 0.5f, 1, 0.5f});
+    // A row of the effect's own length: chance 1, then halves and ones.
+    std::vector<float> params = {1, 0.5f, 1, 0.5f};
+    PreActiveBuff* shape = pool.Pop(type);
+    params.resize(static_cast<std::size_t>(shape->paramCount()));
+    pool.Push(shape);
+    auto row = EffectRig::Row(params);
     EXPECT_EQ(m.AddSkillBuff(type, &rig.hero, &row, 0), !GetIsControlBuff(type)) << "effect " << t;
   }
   EXPECT_EQ(m.Stuns(), 0);
@@ -206,6 +215,7 @@ TEST(MonsterEffect, TheListFormKeepsItsOwnCopyOfTheCallersList) {
 }
 
 TEST(SkillParam, AShortRowReadsZeroAndIsReportedOnce) {
+  ::Testing::ExpectErrorLines({"skill 100777", "skill parameter 0 is read from a missing skill row"});
   auto row = EffectRig::Row({0.5f, 2.5f}, 100777);
   EXPECT_FLOAT_EQ(SkillParam(&row, 1), 2.5f);
   Engine::Log::Capture log;
@@ -219,6 +229,7 @@ TEST(SkillParam, AShortRowReadsZeroAndIsReportedOnce) {
 }
 
 TEST(SkillParam, AnEffectWithTooFewParametersRunsOnZeroAndSaysSo) {
+  ::Testing::ExpectErrorLines({"skill 100779"});
   EffectRig rig;
   MonsterBlock& m = rig.Spawn();
   auto shortRow = EffectRig::Row({1}, 100779);  // a SlowDown reads P1 and P2

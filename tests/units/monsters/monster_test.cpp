@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/units/monsters/MonsterTestSupport.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Game {
 namespace {
@@ -176,6 +177,7 @@ TEST(MonsterManager, BossDaysPutEveryMonsterInTheBossColumn) {
 }
 
 TEST(MonsterManager, AMissingDayEndsTheFightAtOnce) {
+  ::Testing::ExpectErrorLines({"no Level row \"1003\""});
   MonsterRig rig;
   rig.flow.SetCurDay(3);  // no row "1003"
   rig.EnterFight();

@@ -9,6 +9,7 @@
 #include "units/heroes/HeroManager.h"
 #include "units/skills/SkillControl.h"
 #include "tests/battle/flow/FlowTestSupport.h"
+#include "tests/framework/support/GameTexts.h"
 
 namespace Game {
 namespace {
@@ -177,6 +178,7 @@ TEST(SkillPicks, PauseListGroupsByKeyAndMovesTheTouchedGroupLast) {
 // The debug console's pick by typed id: only a whole number naming a row adds the skill, as an
 // offer's pick does (counted, recorded, grouped, applied); any other text is the tip alone.
 TEST(SkillPicks, DebugPickAddsAKnownIdAndShowsTheTipForAnyOtherText) {
+  ::Testing::LoadGameTexts();  // the tips are the skills' own texts
   Testing::FlowRig flow;
   flow.Start();
   auto steps = MakeSkill({.id = 7, .type = 1, .params = {5}});
@@ -214,6 +216,7 @@ TEST(SkillPicks, DebugPickAddsAKnownIdAndShowsTheTipForAnyOtherText) {
 // A resumed battle: the picks come back in order; steps, rows, heals and levels are in the
 // save already, lasting bonuses are applied again, and no tip is shown.
 TEST(SkillPicks, ReplayRestoresLastingEffectsOnlyAndShowsNoTips) {
+  ::Testing::LoadGameTexts();  // the tips are the skills' own texts
   Testing::FlowRig flow;
   flow.Start();
   HeroManager heroes;

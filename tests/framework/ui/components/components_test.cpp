@@ -23,6 +23,7 @@
 #include "framework/ui/components/InputExtras.h"
 #include "framework/ui/components/TextFit.h"
 #include "framework/ui/stack/UITypeRegistry.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace UI {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(ComponentsTest, AutoWrapTextFitsAnUnwrappedLineToItsWidthWheneverTheTextC
 }
 
 TEST_F(ComponentsTest, AlphaRaycastFilterFollowsTheTexture) {
+  ::Testing::ExpectErrorLines({"alphaHitTestMinimumThreshold greater than 0"});
   SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(raw, nullptr);
   auto* px = static_cast<Uint32*>(raw->pixels);
@@ -134,6 +136,7 @@ TEST_F(ComponentsTest, ToggleSetShowsOneOfTwoNodes) {
 }
 
 TEST_F(ComponentsTest, ShowByFuncHidesTargetsWhenShowIsFalseAndTheAnswerTrue) {
+  ::Testing::ExpectErrorLines({"ShowByFunc: SettingDialog.Nope not found!"});
   ShowByFunc::Register("SettingDialog", "IsTV", [] { return true; });
   GameObject* target = Child("Target", {10, 10});
   GameObject* holder = Child("Holder", {10, 10});
@@ -173,6 +176,7 @@ TEST_F(ComponentsTest, DisabledButtonGreysEveryGraphicBelowIt) {
 }
 
 TEST_F(ComponentsTest, EffectOrdersStayAboveTheHoldingCanvas) {
+  ::Testing::ExpectErrorLines({"canvas not found in parent"});
   canvas_->sortingOrder = 40;
   GameObject* fx = Child("Effect", {10, 10});
   GameObject* inner = Child("Glow", {10, 10}, fx);

@@ -12,6 +12,7 @@
 #include "framework/ui/components/SceneEffects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace UI {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(MeshEffectsTest, GradientAlphaAndBlendModes) {
 }
 
 TEST_F(MeshEffectsTest, CornerMovesAndTheGemShapeNeedASimpleImage) {
+  ::Testing::ExpectErrorLines({"这个组件只能用在simple的image上"});
   auto* clip = Make<ClipImageByMoveVert>();
   clip->LT = {10, 5};
   std::vector<SDL_Vertex> v;
@@ -107,6 +109,7 @@ TEST_F(MeshEffectsTest, CornerMovesAndTheGemShapeNeedASimpleImage) {
 }
 
 TEST_F(MeshEffectsTest, TextSpacingKeepsEachLinesAlignment) {
+  ::Testing::ExpectErrorLines({"Missing Text component"});
   auto* spacing = Make<TextSpacing>();
   spacing->Spacing = 10;
   struct Case { TextSpacing::LineAlign align; float first, middle, last; };
@@ -128,6 +131,7 @@ TEST_F(MeshEffectsTest, TextSpacingKeepsEachLinesAlignment) {
 }
 
 TEST_F(MeshEffectsTest, EffectsDriveTheGraphicsCornerSettingsEachLateUpdate) {
+  ::Testing::ExpectErrorLines({"这个组件只能用在simple的image上"});
   Engine::GameObject* obj = Engine::GameObject::Create("Banner");
   auto* image = obj->AddComponent<Image>();
   auto* colour = obj->AddComponent<GradientColor>();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/components/ScreenFit.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace UI {
 namespace {
@@ -104,6 +105,7 @@ TEST_F(ScreenFitTest, NotchedSafeAreaIsExtendedDownAndScaledWhenSmallerThanTheRe
 }
 
 TEST_F(ScreenFitTest, InvalidSetUpIsReportedAndFitsNothing) {
+  ::Testing::ExpectErrorLines({"ScreenFit: Tall rate < Wide rate!"});
   fit_->Wide = {9, 20};  // taller than Tall
   Engine::Log::Capture capture;
   EXPECT_FALSE(fit_->Fit({1080, 2400}, {0, 0, 1080, 2400}));

@@ -272,6 +272,8 @@ TEST_F(FocusItemTest, AButtonScrolledOutOfAListIsReachedAndBroughtIntoView) {
   }
   Start();
   ASSERT_EQ(Focused(), "Row0");
+  Add("Close", 540, 1500);  // outside the list: a candidate of the rows' searches in no list
+  Frames(2);
   ASSERT_NE(FocusManager::Ins().CurrentFocus(), nullptr);
   EXPECT_NE(dynamic_cast<FocusScrollViewButton*>(FocusManager::Ins().CurrentFocus()), nullptr)
       << "a list's buttons get the list item";
@@ -283,6 +285,8 @@ TEST_F(FocusItemTest, AButtonScrolledOutOfAListIsReachedAndBroughtIntoView) {
   EXPECT_GT(view->VerticalNormalizedPosition(), 0.9f);
   Key(SDL_SCANCODE_RETURN);
   EXPECT_EQ(clicks_["Row7"], 1) << "pressed where it now shows";
+  Key(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(Focused(), "Close") << "out of the list to the button below it";
 }
 
 }  // namespace

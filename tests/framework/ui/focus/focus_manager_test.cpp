@@ -18,6 +18,7 @@
 #include "framework/ui/demo/StackDemoScreens.h"
 #include "framework/ui/focus/FocusItem.h"
 #include "framework/ui/focus/FocusManager.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace Framework {
 namespace {
@@ -126,6 +127,7 @@ TEST_F(FocusManagerTest, AGamePadsDpadAndAButtonDriveItLikeTheKeys) {
 }
 
 TEST(FocusSearchTest, PicksTheBestPlacedNeighbour) {
+  ::Testing::ExpectErrorLines({"找到完全重合的点，跳过twin"});
   using C = FocusCandidate;
   const int parentA = 0, parentB = 0;
   // A row of three, one off to the lower right, one exactly on top of the first.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/framework/ui/stack/StackTestScreens.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class UIStackTest : public ::testing::Test {
 };
 
 TEST_F(UIStackTest, HookOrderOfCoverOverlayBackAndBackToIsExact) {
+  ::Testing::ExpectErrorLines({"没有任何界面可以回退"});
   auto& stack = *f.stack;
   Engine::GameObject* payload = Engine::GameObject::Create("o");
 
@@ -77,12 +79,13 @@ TEST_F(UIStackTest, SortingOrdersStartAtTheStackCanvasOrder) {
   Engine::GameObject* tipRoot = Engine::GameObject::Create("ModTip");
   tipRoot->AddComponent<UI::Canvas>()->sortingOrder = 100;
   auto* tips = tipRoot->AddComponent<UI::UIMod<>>();
-  auto group = tips->Overlay({"UI/BlackBg", "A"});
+  auto group = tips->Overlay({"UI/BlackBg", "B"});
   EXPECT_EQ(f.OrderOf(group, "UI/BlackBg"), 100);
-  EXPECT_EQ(f.OrderOf(group, "A"), 120);
+  EXPECT_EQ(f.OrderOf(group, "B"), 120);
 }
 
 TEST_F(UIStackTest, BackToAGroupNotOnTheStackLogsFailAndChangesNothing) {
+  ::Testing::ExpectErrorLines({"fail"});
   auto& stack = *f.stack;
   stack.Cover({"Home"});
   auto dialog = stack.Overlay({"B"});
@@ -131,6 +134,8 @@ TEST_F(UIStackTest, BackToFromTheSamePageResumesTheGroupWithoutCover) {
 }
 
 TEST_F(UIStackTest, TypedHookWithWrongArgumentsIsLoggedAndNotCalled) {
+  ::Testing::ExpectErrorLines({"OnUIShowArgs of A: argument 0 should be int",
+                               "expects 3 arguments, the opener passed 1"});
   auto& stack = *f.stack;
   Engine::Log::Capture capture;
   stack.Overlay({"A"}, UI::MakeArgs("seven", "t", nullptr));
@@ -161,6 +166,7 @@ TEST_F(UIStackTest, RemoveTakesOutAGroupBelowTheTopQuietly) {
 }
 
 TEST_F(UIStackTest, MissingTemplateIsLoggedAndSkipped) {
+  ::Testing::ExpectErrorLines({"UI/NoSuchScreen"});
   Engine::Log::Capture capture;
   auto group = f.stack->Overlay({"UI/NoSuchScreen", "B"});
   EXPECT_TRUE(capture.Contains("UI/NoSuchScreen"));
@@ -168,6 +174,7 @@ TEST_F(UIStackTest, MissingTemplateIsLoggedAndSkipped) {
 }
 
 TEST_F(UIStackTest, PoolParksObjectsAndSkipsOnesDestroyedByOtherCode) {
+  ::Testing::ExpectErrorLines({"生成物体:B时出错，回收池中的一个实例为空，你是否手动的销毁了该物体"});
   auto& stack = *f.stack;
   stack.Overlay({"B"});
   stack.Back(false);  // parked, not destroyed

@@ -16,6 +16,7 @@
 #include "framework/ui/tips/WaitTip.h"
 #include "tests/engine/support/ScreenDriver.h"
 #include "tests/framework/ui/stack/StackTestScreens.h"
+#include "tests/engine/support/ErrorLines.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_F(TipsTest, ASecondToastReplacesTheFirstAndStaysItsFullTime) {
 }
 
 TEST_F(TipsTest, ToastWithoutATipStackIsLoggedNotShown) {
+  ::Testing::ExpectErrorLines({"no tip stack"});
   UI::ModTip::Ins()->gameObject()->SetActive(false);
   Engine::GameObject::Destroy(UI::ModTip::Ins()->gameObject());
   f.runtime.Step(0.02);
