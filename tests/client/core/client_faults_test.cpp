@@ -230,6 +230,7 @@ TEST_F(ClientFaultTest, ASaveFailureThatLastsIsToldOnceAndRetriedUntilItWorks) {
 // lacks is named in the log, once however often it is asked for, unless a stand-in of its name
 // holds the slot (a composition leaving it out on purpose). Without a client nothing is logged.
 TEST_F(ClientFaultTest, AModuleLeftOutOfTheCompositionIsNamedOnceUnlessAStandInHoldsItsSlot) {
+  ::Testing::ExpectErrorLines({"no TaskModule in this client's composition"});
   Use({{"ShopModule", Mode::CallBack, ""}});
   Engine::Log::Capture log;
   EXPECT_EQ(Client::Need<EventModule>(), nullptr) << "no client yet";
