@@ -13,8 +13,8 @@
 // rewards granted), rolls and confirms the kept skill when the roll opens, and once the battle page has closed it writes one summary line and asks
 // the game to quit:
 //
-//   autoplay: chapter 1 won (victory), day 20/20, hp 2800/2800, merges 239, frames 38551,
-//   simulated 642.5 s, wall W s (Nx)
+//   autoplay: chapter 1 won (victory), day 20/20, hp 1200/1200, merges 235, frames 38212,
+//   simulated 636.9 s, wall W s (Nx)
 //
 // Frames and seconds count from the press of the battle button. Everything but the wall seconds
 // and the speed-up (simulated seconds per wall second, which depends on the machine and its
