@@ -25,6 +25,7 @@
 #include "progression/task/TaskModule.h"
 #include "progression/task/ui/TaskScreens.h"
 #include "tests/menu/support/ShopScreensFixture.h"
+#include "tests/battle/autoplay/QuietAutoPlayer.h"
 
 namespace GameClient::Testing {
 namespace {
@@ -221,10 +222,8 @@ TEST_F(RewardBoxRoadTest, TheHeadlessPlayerAnswersABoxOpeningOverTheHomePage) {
   Client::Ins()->Services.rewardBoxes->OpenRewardBox(RewardBoxType::ShopSmall, opened.rewards);
   Frames(2);
   ASSERT_NE(Top<RewardBoxDialog>(), nullptr);
-  Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
-  auto* player = holder->AddComponent<Game::AutoPlayer>();
-  player->out = nullptr;
-  player->quitWhenDone = false;
+  auto* player = Game::Testing::StartQuietAutoPlayer();
+  Engine::GameObject* holder = player->gameObject();
   bool popupSeen = false;
   for (int i = 0; i < 600 && TopScreen() != MainBoard::Ins()->gameObject() && !Game::GameBoard::Ins(); ++i) {
     Frames(1);

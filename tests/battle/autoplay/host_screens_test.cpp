@@ -5,6 +5,7 @@
 #include "battle/autoplay/AutoPlayer.h"
 #include "platform/native/desktop/StandInScreens.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
+#include "tests/battle/autoplay/QuietAutoPlayer.h"
 
 namespace Game {
 namespace {
@@ -13,10 +14,7 @@ class HostScreensTest : public Testing::BattleDialogTest {
  protected:
   void Play(int frames) {
     if (!player) {
-      Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
-      player = holder->AddComponent<AutoPlayer>();
-      player->out = nullptr;
-      player->quitWhenDone = false;
+      player = Testing::StartQuietAutoPlayer();
     }
     Frames(frames);
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/UISystem.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
 #include "tests/engine/support/ScreenLayout.h"
+#include "tests/battle/autoplay/QuietAutoPlayer.h"
 
 namespace Game {
 namespace {
@@ -58,10 +59,8 @@ class GuideLayoutTest : public Testing::BattleDialogTest {
 TEST_F(GuideLayoutTest, PicturesStandAboveTheirTipsAndTheSkillStepLeavesTheCardsTextsClear) {
   StartDrawing();
   StartBattle();
-  Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
-  AutoPlayer* player = holder->AddComponent<AutoPlayer>();
-  player->out = nullptr;
-  player->quitWhenDone = false;
+  AutoPlayer* player = Testing::StartQuietAutoPlayer();
+  Engine::GameObject* holder = player->gameObject();
   // Each step is read with the player paused, once it has laid itself out over a laid-out page.
   std::set<int> checked;
   for (int i = 0; i < 20000 && !player->Done() && checked.size() < 3; ++i) {

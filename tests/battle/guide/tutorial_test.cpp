@@ -16,6 +16,7 @@
 #include "framework/ui/stack/UIStack.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
 #include "tests/engine/support/SdlEvents.h"
+#include "tests/battle/autoplay/QuietAutoPlayer.h"
 
 namespace Game {
 namespace {
@@ -30,10 +31,8 @@ class TutorialTest : public Testing::BattleDialogTest {
   }
   // Plays until the page closes (or `frames` pass), noting every step that opens.
   std::vector<int> Play(int frames) {
-    Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
-    AutoPlayer* player = holder->AddComponent<AutoPlayer>();
-    player->out = nullptr;
-    player->quitWhenDone = false;
+    AutoPlayer* player = Testing::StartQuietAutoPlayer();
+    Engine::GameObject* holder = player->gameObject();
     std::vector<int> shown;
     for (int i = 0; i < frames && !player->Done(); ++i) {
       Frames(1);

@@ -41,6 +41,7 @@
 #include "framework/ui/sound/AudioPlayer.h"
 #include "tests/battle/dialogs/BattleDialogFixture.h"
 #include "tests/engine/support/ErrorLines.h"
+#include "tests/battle/autoplay/QuietAutoPlayer.h"
 
 namespace Game {
 namespace {
@@ -274,10 +275,8 @@ TEST_F(BattleStageTest, TheLongestReadOutsFitTheirBoxesInEveryLanguage) {
 TEST_F(BattleStageTest, AFightWithAnOpenOfferDrawsTheWholePage) {
   StartDrawing();
   StartBattle();
-  Engine::GameObject* holder = Engine::GameObject::Create("AutoPlayer");
-  AutoPlayer* player = holder->AddComponent<AutoPlayer>();
-  player->out = nullptr;
-  player->quitWhenDone = false;
+  AutoPlayer* player = Testing::StartQuietAutoPlayer();
+  Engine::GameObject* holder = player->gameObject();
   app->GetRuntime().SetDrawEnabled(false);  // drawn from the offer on
   for (int i = 0; i < 60 * 120 && !(Flow().Phase() == BattlePhase::Fighting && Board().Manager()->Floats()->ShownDamage() >= 3);
        ++i) {
