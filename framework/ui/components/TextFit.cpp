@@ -86,8 +86,6 @@ namespace {
 UIFontDirty* gFontDirty = nullptr;
 }
 
-UIFontDirty* UIFontDirty::Ins() { return gFontDirty; }
-
 void UIFontDirty::Awake() {
   if (gFontDirty != nullptr && gFontDirty != this) {
     Engine::GameObject::Destroy(gameObject());

@@ -60,7 +60,6 @@ class LayoutRefreshAutoSize : public Engine::Component {
 
 class UIFontDirty : public Engine::Component {
  public:
-  static UIFontDirty* Ins();
   void Awake() override;
   void OnDestroy() override;
 };
